@@ -1,0 +1,54 @@
+# Targets made from folders. Sources are globbed, so adding a file edits no list.
+
+# kavlo_add_library(NAME SOURCES files... USES targets...)
+# A static library or, when there is nothing to compile, a target that only passes on what it uses.
+function(kavlo_add_library name)
+    cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "SOURCES;USES")
+    if(ARG_SOURCES)
+        add_library(${name} STATIC ${ARG_SOURCES})
+        target_link_libraries(${name} PUBLIC ${ARG_USES})
+    else()
+        add_library(${name} INTERFACE)
+        target_link_libraries(${name} INTERFACE ${ARG_USES})
+    endif()
+endfunction()
+
+# kavlo_add_layer(NAME FOLDER [USES targets...] [FLAT] [ONLY pattern] [EXCEPT file])
+# A library of the sources below FOLDER; FLAT leaves out its subfolders.
+function(kavlo_add_layer name folder)
+    cmake_parse_arguments(PARSE_ARGV 2 ARG "FLAT" "ONLY;EXCEPT" "USES")
+    set(root ${PROJECT_SOURCE_DIR}/${folder})
+    if(ARG_ONLY)
+        file(GLOB sources CONFIGURE_DEPENDS ${root}/${ARG_ONLY})
+    elseif(ARG_FLAT)
+        file(GLOB sources CONFIGURE_DEPENDS ${root}/*.cpp)
+    else()
+        file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${root}/*.cpp)
+    endif()
+    list(REMOVE_ITEM sources ${root}/${ARG_EXCEPT})
+
+    kavlo_add_library(${name} SOURCES ${sources} USES ${ARG_USES})
+    if(sources)
+        set_property(GLOBAL APPEND PROPERTY KAVLO_LAYERS ${name})
+    endif()
+endfunction()
+
+# kavlo_add_module(NAME EXPORTS version-script SOURCES files...)
+# The loadable library, of all the layers added so far. They are linked whole, so that a missing definition fails the
+# build and not the load. Its own copy of the C++ runtime and the version script keep its operator new to itself.
+function(kavlo_add_module name)
+    cmake_parse_arguments(PARSE_ARGV 1 ARG "" "EXPORTS" "SOURCES")
+    file(GLOB sources CONFIGURE_DEPENDS ${ARG_SOURCES})
+    if(NOT sources)
+        return()
+    endif()
+    get_property(layers GLOBAL PROPERTY KAVLO_LAYERS)
+    set(exports ${PROJECT_SOURCE_DIR}/${ARG_EXPORTS})
+
+    add_library(${name} MODULE ${sources})
+    foreach(layer IN LISTS layers)
+        target_sources(${name} PRIVATE $<TARGET_OBJECTS:${layer}>)
+    endforeach()
+    target_link_options(${name} PRIVATE -static-libstdc++ LINKER:--version-script=${exports} LINKER:-z,defs)
+    set_property(TARGET ${name} PROPERTY LINK_DEPENDS ${exports})
+endfunction()
