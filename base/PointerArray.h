@@ -1,0 +1,40 @@
+#pragma once
+
+/// The untyped array under every `CAdvList`, so that the rules for growing and shrinking are compiled once.
+class PointerArray {
+public:
+    /// A full array grows by `growStep` entries; with 0 it doubles, starting at 32.
+    constexpr explicit PointerArray(int growStep = 0) : m_growStep(growStep) {}
+    PointerArray(const PointerArray&) = delete;
+    PointerArray& operator=(const PointerArray&) = delete;
+    ~PointerArray() { delete[] m_items; }
+
+    int Count() const { return m_count; }
+    int Capacity() const { return m_capacity; }
+    int GrowStep() const { return m_growStep; }
+    void SetGrowStep(int step) { m_growStep = step; }
+
+    bool IsValidIndex(int index) const { return index >= 0 && index < m_count; }
+    void* GetAt(int index) const { return IsValidIndex(index) ? m_items[index] : nullptr; }
+    int IndexOf(const void* item) const;
+    /// As `IndexOf`, and reports an item that is present as inserted twice.
+    int FindDuplicate(const void* item) const;
+
+    /// An index outside 0..Count() means the end. Returns the index taken.
+    int InsertAt(int index, void* item);
+    /// These two return the entry that was at `index`, or null when there is none.
+    void* Exchange(int index, void* item);
+    void* RemoveAt(int index);
+    void MoveItem(int from, int to);
+    void Grow(int step);
+    void Clear();
+    void Swap(PointerArray& other) noexcept;
+
+private:
+    void Reallocate(int capacity);
+
+    void** m_items = nullptr;
+    int m_capacity = 0;
+    int m_growStep;
+    int m_count = 0;
+};
