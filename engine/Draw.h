@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+
+#include "base/Color.h"
+#include "base/XVec2.h"
+#include "engine/IEngineRenderer.h"
+
+constexpr XVec2 kVirtualScreenSize{kVirtualScreenWidth, kVirtualScreenHeight};
+constexpr XVec2 kVirtualScreenCentre{kVirtualScreenWidth / 2, kVirtualScreenHeight / 2};
+
+/// The part of a texture that a quad shows. Outside 0 to 1 the texture repeats.
+struct TextureWindow {
+    float left = 0.0f;
+    float top = 0.0f;
+    float right = 1.0f;
+    float bottom = 1.0f;
+};
+
+/// A textured, tinted rectangle on the screen. Unless told otherwise it covers the virtual screen.
+struct Quad {
+    TextureHandle texture = kNoHandle;
+    XVec2 centre = kVirtualScreenCentre;
+    XVec2 size = kVirtualScreenSize;
+    uint32_t color = kColorWhite;
+    float rotation = 0.0f;  ///< In radians, about the centre.
+    QuadFlags flags = {};
+    TextureWindow window = {};
+    float depth = 0.0f;  ///< With `perspective` (1 / w), places the quad at a projected point of the world.
+    float perspective = 1.0f;
+    const uint32_t* rightColor = nullptr;  ///< When given, the tint runs from `color` at the left edge to this.
+};
+
+/// A picture in the world that faces the camera.
+struct Sprite {
+    TextureHandle texture = kNoHandle;
+    XVec3 position = {};
+    XVec2 size = {};
+    uint32_t color = kColorWhite;
+    float rotation = 0.0f;
+    SpriteMode mode = SpriteMode::Plain;
+    float phase = 0.0f;  ///< How far an animated sprite has played, from 0 to 1.
+};
+
+/// Draws a quad that acts on the picture of the view: a fade, a tint, a flare.
+void DrawQuad(const Quad& quad);
+
+/// Draws a quad of the interface.
+void DrawOverlay(const Quad& quad);
+
+void DrawSprite(const Sprite& sprite);
+
+/// The screen's sizes and the renderer's counters as they are now.
+ScreenInfoRecord GetScreenInfo();

@@ -1,0 +1,27 @@
+#include "engine/EngineFile.h"
+
+#include "engine/EngineInterface.h"
+
+EngineFile::EngineFile(const char* path) : m_handle(gm->pFileSystem->Open(path, "rb")) {}
+
+EngineFile::~EngineFile() {
+    if (IsOpen()) gm->pFileSystem->Close(&m_handle);
+}
+
+int32_t EngineFile::Size() const {
+    return IsOpen() ? gm->pFileSystem->GetSize(m_handle) : 0;
+}
+
+bool EngineFile::Read(void* buffer, int32_t size) {
+    return IsOpen() && gm->pFileSystem->Read(buffer, size, m_handle) == size;
+}
+
+std::optional<std::string> ReadEngineFile(const char* path) {
+    EngineFile file(path);
+    const int32_t size = file.Size();
+    if (size < 0) return std::nullopt;
+
+    std::string bytes(static_cast<size_t>(size), '\0');
+    if (!file.Read(bytes.data(), size)) return std::nullopt;
+    return bytes;
+}

@@ -1,0 +1,3 @@
+#include "engine/EngineInterface.h"
+
+EngineInterface* gm = nullptr;

@@ -1,0 +1,8 @@
+#include "engine/Print.h"
+
+void PrintList(PrintLevel level, std::string_view format, FormatArgs args) {
+    // On the stack, since running out of memory is among the things reported.
+    char line[4096];
+    FormatListTo(line, format, args);
+    gm->LevelPrintf(level, "%s", line);
+}
