@@ -41,6 +41,11 @@ constexpr char ToAnsiChar(char32_t character) {
     return kUnknownChar;
 }
 
+/// Whether a byte starts a two-byte character, of which this code page has none.
+constexpr bool IsLeadByte(char) {
+    return false;
+}
+
 // Case folding covers the letters of the code page: Latin and Cyrillic. Everything else stays as it is.
 
 char ToLower(char ansi);
@@ -54,5 +59,8 @@ int CompareNoCase(std::u16string_view a, std::u16string_view b);
 
 bool EqualsNoCase(std::string_view a, std::string_view b);
 bool EqualsNoCase(std::u16string_view a, std::u16string_view b);
+
+/// Dictionary order, for names shown to people: signs, digits, Latin, Cyrillic, with case only breaking ties.
+int Collate(std::string_view a, std::string_view b);
 
 }  // namespace platform

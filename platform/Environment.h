@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace platform {
+
+/// The value of an environment variable, as the system holds it.
+std::optional<std::string> ReadEnvironment(const char* name);
+
+/// $XDG_DOCUMENTS_DIR, else $HOME/Documents, as a module path without a closing separator. It is created when missing;
+/// none when that fails or neither variable is set.
+std::optional<std::string> DocumentsFolder();
+
+/// The process's current folder as a module path; "." when the system cannot name it.
+std::string WorkingFolder();
+
+/// The machine's memory in bytes; 0 when unknown.
+uint64_t PhysicalMemory();
+
+/// Frees all the memory that this layer holds and detaches the window, so that nothing is left to do at unload.
+void Shutdown();
+
+}  // namespace platform

@@ -1,0 +1,81 @@
+#include "platform/File.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <utility>
+
+#include "platform/Descriptor.h"
+#include "platform/Path.h"
+
+namespace platform {
+namespace {
+
+constexpr mode_t kNewFileMode = 0666;
+
+int OpenFlags(FileAccess access, FileCreation creation) {
+    const int flags = access == FileAccess::Read ? O_RDONLY : access == FileAccess::Write ? O_WRONLY : O_RDWR;
+    const int empty = access == FileAccess::Read ? 0 : O_TRUNC;
+    switch (creation) {
+        case FileCreation::OpenExisting:
+            break;
+        case FileCreation::EmptyExisting:
+            return flags | empty;
+        case FileCreation::CreateOrEmpty:
+            return flags | O_CREAT | empty;
+        case FileCreation::CreateNew:
+            return flags | O_CREAT | O_EXCL;
+    }
+    return flags;
+}
+
+}  // namespace
+
+File::File(File&& other) noexcept : m_nDescriptor(std::exchange(other.m_nDescriptor, kClosed)) {}
+
+File& File::operator=(File&& other) noexcept {
+    const int descriptor = std::exchange(other.m_nDescriptor, kClosed);
+    Close();
+    m_nDescriptor = descriptor;
+    return *this;
+}
+
+File File::Open(std::string_view path, FileAccess access, FileCreation creation) {
+    File file;
+    file.m_nDescriptor = open(ResolvePath(path).c_str(), OpenFlags(access, creation) | O_CLOEXEC, kNewFileMode);
+
+    struct stat status {};
+    if (file.IsOpen() && fstat(file.m_nDescriptor, &status) == 0 && S_ISDIR(status.st_mode)) file.Close();
+    return file;
+}
+
+size_t File::Read(void* buffer, size_t size) {
+    return IsOpen() ? TransferAll(read, m_nDescriptor, static_cast<char*>(buffer), size) : 0;
+}
+
+bool File::Write(const void* bytes, size_t size) {
+    return IsOpen() && TransferAll(write, m_nDescriptor, static_cast<const char*>(bytes), size) == size;
+}
+
+std::optional<int64_t> File::Seek(int64_t offset, SeekOrigin origin) {
+    const int whence = origin == SeekOrigin::Start ? SEEK_SET : origin == SeekOrigin::Current ? SEEK_CUR : SEEK_END;
+    const int64_t position = lseek(m_nDescriptor, offset, whence);
+    if (position < 0) return std::nullopt;
+    return position;
+}
+
+std::optional<int64_t> File::Size() const {
+    struct stat status {};
+    if (fstat(m_nDescriptor, &status) != 0) return std::nullopt;
+    return status.st_size;
+}
+
+bool File::Sync() {
+    return fsync(m_nDescriptor) == 0;
+}
+
+bool File::Close() {
+    return IsOpen() && close(std::exchange(m_nDescriptor, kClosed)) == 0;
+}
+
+}  // namespace platform

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace platform {
+
+enum class FileAccess { Read, Write, ReadWrite };
+
+/// What opening does with the file. One that is opened for reading only is never emptied.
+enum class FileCreation {
+    OpenExisting,   ///< Fails when it is missing; keeps its content.
+    EmptyExisting,  ///< Fails when it is missing; empties it.
+    CreateOrEmpty,  ///< Creates it when it is missing; else empties it.
+    CreateNew,      ///< Fails when it exists.
+};
+
+enum class SeekOrigin { Start, Current, End };
+
+/// An unbuffered file, closed by its destructor. Everything fails on a closed one. See Path.h for the form of paths,
+/// and FileSystem.h for reading or replacing a file as a whole.
+class File {
+public:
+    File() = default;
+    File(File&& other) noexcept;
+    File& operator=(File&& other) noexcept;
+    ~File() { Close(); }
+
+    /// The result is closed when opening fails, as it does for a folder.
+    [[nodiscard]] static File Open(std::string_view path, FileAccess access = FileAccess::Read,
+                                   FileCreation creation = FileCreation::OpenExisting);
+
+    [[nodiscard]] static File Create(std::string_view path) {
+        return Open(path, FileAccess::Write, FileCreation::CreateOrEmpty);
+    }
+
+    bool IsOpen() const { return m_nDescriptor != kClosed; }
+
+    /// The number of bytes read, which is below `size` only at the end of the file or on an error.
+    [[nodiscard]] size_t Read(void* buffer, size_t size);
+
+    /// True when all the bytes were written.
+    bool Write(const void* bytes, size_t size);
+    bool Write(std::string_view bytes) { return Write(bytes.data(), bytes.size()); }
+
+    /// The new position.
+    std::optional<int64_t> Seek(int64_t offset, SeekOrigin origin = SeekOrigin::Start);
+    std::optional<int64_t> Size() const;
+
+    /// Waits until what was written is on the disk.
+    bool Sync();
+
+    /// False also when the system reports only now that a write has failed.
+    bool Close();
+
+private:
+    static constexpr int kClosed = -1;
+
+    int m_nDescriptor = kClosed;
+};
+
+}  // namespace platform

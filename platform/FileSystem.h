@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Whole files and folders. See Path.h for the form of paths. Symbolic links count as what they lead to.
+
+namespace platform {
+
+struct FolderEntry {
+    std::string name;
+    int64_t size = 0;      ///< Bytes; 0 for a folder.
+    int64_t modified = 0;  ///< Nanoseconds since 1970.
+    bool isFolder = false;
+};
+
+/// True for a file and for a folder.
+bool Exists(std::string_view path);
+bool IsFolder(std::string_view path);
+
+/// The entries that match a path whose last part is a pattern, such as "saves/*.jsv": "." and ".." first (if they
+/// match, and never in the root), then the names in order without regard to case. Empty when the folder cannot be read.
+std::vector<FolderEntry> ListFolder(std::string_view pattern);
+
+std::optional<std::string> ReadWholeFile(std::string_view path);
+
+/// Creates or replaces a file by writing beside it and renaming, so that on any failure the old content stays whole.
+[[nodiscard]] bool ReplaceFile(std::string_view path, std::string_view bytes);
+
+bool DeleteFile(std::string_view path);
+
+/// Creates a folder and any that are missing above it. True when it exists afterwards.
+bool CreateFolders(std::string_view folder);
+/// The same for the folder that a file is to be written into.
+bool CreateParentFolders(std::string_view file);
+
+}  // namespace platform
