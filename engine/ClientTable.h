@@ -5,9 +5,9 @@
 
 #include "engine/Handles.h"
 
+class CClEntManagerBase;
 class CHUD;
 class CMedia;
-class IClientGame;
 class IConsole;
 class IScreenTextPrinter;
 class ISurfaceManager;
@@ -20,7 +20,7 @@ struct ClientTable {
     void* reserved0;
 
     // Published by Client_Init. The host stops using them before it calls Client_Shutdown.
-    IClientGame* pEntities;
+    CClEntManagerBase* pEntities;
     IConsole* pConsole;
     CHUD* pHUD;  ///< Opaque to the host; Client_ResetHUD replaces it.
     IScreenTextPrinter* pScreenText;
