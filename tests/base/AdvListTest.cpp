@@ -1,0 +1,123 @@
+#include "base/AdvList.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "tests/support/ErrorRecorder.h"
+
+namespace {
+
+using Numbers = CAdvList<std::unique_ptr<int>>;
+using Values = std::vector<int>;
+
+Numbers CountTo(int count, int growStep = 0) {
+    Numbers list(growStep);
+    for (int value = 0; value < count; ++value) list.Emplace(value);
+    return list;
+}
+
+Values ValuesOf(const auto& list) {
+    Values values;
+    for (const int* item : list) values.push_back(*item);
+    return values;
+}
+
+TEST(AdvList, GrowsByDoublingOrByItsStep) {
+    EXPECT_EQ(CountTo(1).Capacity(), 32);
+    EXPECT_EQ(CountTo(33).Capacity(), 64);
+    EXPECT_EQ(CountTo(21, 10).Capacity(), 30);
+}
+
+TEST(AdvList, ShrinksOnlyWhenFarTooLarge) {
+    Numbers list = CountTo(64);
+    for (const auto& [count, capacity] : {std::pair{32, 64}, {31, 31}, {0, 0}}) {
+        while (list.Count() > count) list.RemoveAt(0);
+        EXPECT_EQ(list.Capacity(), capacity) << count;
+    }
+}
+
+TEST(AdvList, RefusesADuplicateUnlessAllowed) {
+    ErrorRecorder errors;
+    int item = 0;
+    CAdvList<int*> strict;
+    CAdvList<const int*, Duplicates::Allowed> lenient;
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(strict.Add(&item), 0);
+        EXPECT_EQ(lenient.Add(&item), round);
+    }
+    EXPECT_EQ(strict.Count(), 1);
+    EXPECT_EQ(lenient.IndexOf(&item), 1);
+    EXPECT_EQ(errors.Take(), ErrorRecorder::Messages{"Item Inserted Twice"});
+}
+
+TEST(AdvList, MovesInsertsAndTakesItems) {
+    ErrorRecorder errors;
+    Numbers list = CountTo(5);
+    list.MoveItem(0, 3);
+    list.MoveItem(4, 1);
+    list.MoveItem(0, 5);
+    EXPECT_EQ(ValuesOf(list), (Values{1, 4, 2, 3, 0}));
+    EXPECT_EQ(errors.Take(), ErrorRecorder::Messages{"CAdvList::MoveItem, Illegal Index passed to function."});
+
+    list.InsertAt(1, list.Take(list.FindIf([](int value) { return value == 3; })));
+    list.RemoveAt(5);
+    EXPECT_EQ(ValuesOf(list), (Values{1, 3, 4, 2, 0}));
+    EXPECT_EQ(list.GetAt(-1), nullptr);
+    EXPECT_EQ(list.GetAt(5), nullptr);
+}
+
+TEST(AdvList, CopiesOwnedItemsAndSharesBorrowedOnes) {
+    const Numbers source = CountTo(3, 5);
+    Numbers copy = CountTo(1);
+    copy = source;
+    copy.Assign(copy);
+    EXPECT_EQ(ValuesOf(copy), (Values{0, 1, 2}));
+    EXPECT_NE(copy[0], source[0]);
+    EXPECT_EQ(copy.Capacity(), 5);
+
+    CAdvList<int*> borrowed;
+    borrowed.Add(source[1]);
+    EXPECT_EQ(CAdvList<int*>(borrowed).First(), source[1]);
+}
+
+TEST(AdvList, CopiesThroughCloneWhereThereIsOne) {
+    struct Marked {
+        bool cloned = false;
+        std::unique_ptr<Marked> Clone() const { return std::make_unique<Marked>(true); }
+    };
+    CAdvList<std::unique_ptr<Marked>> list;
+    list.Emplace();
+    const auto copy = list;
+    EXPECT_TRUE(copy.First()->cloned);
+}
+
+TEST(AdvList, ADyingItemIsNoLongerInTheList) {
+    struct Watcher {
+        std::function<void(Watcher*)> onDeath;
+        ~Watcher() { onDeath(this); }
+    };
+    Values deaths;
+    {
+        CAdvList<std::unique_ptr<Watcher>> list;
+        for (int id = 0; id < 3; ++id) {
+            list.Emplace([&, id](Watcher* self) {
+                EXPECT_FALSE(list.Remove(self));
+                deaths.push_back(id);
+            });
+        }
+        list.RemoveAt(1);
+    }
+    EXPECT_EQ(deaths, (Values{1, 0, 2}));
+}
+
+TEST(AdvList, ABackwardLoopMayRemoveItems) {
+    Numbers list = CountTo(5);
+    for (const int* item : list.Reversed()) {
+        if (*item % 2 == 0) list.Remove(item);
+    }
+    EXPECT_EQ(ValuesOf(list), (Values{1, 3}));
+    EXPECT_EQ(list.FindLastIf([](int value) { return value > 0; }), list.Last());
+}
+
+}  // namespace

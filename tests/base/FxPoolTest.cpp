@@ -1,0 +1,67 @@
+#include "base/FxPool.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+using Values = std::vector<int>;
+
+Values ValuesOf(const auto& range) {
+    Values values;
+    for (const int node : range) values.push_back(node);
+    return values;
+}
+
+/// Each node holds its place in the block.
+FxPool<int> FullPool(int capacity) {
+    FxPool<int> pool(capacity);
+    while (int* node = pool.Take()) *node = pool.IndexOf(node);
+    return pool;
+}
+
+TEST(FxPool, KeepsNodesInOrderOfAge) {
+    FxPool<int> pool = FullPool(5);
+    EXPECT_EQ(ValuesOf(pool), (Values{4, 3, 2, 1, 0}));
+    for (const int index : {0, 4, 2, 2}) pool.Release(pool.NodeAt(index));
+    EXPECT_EQ(ValuesOf(pool.OldestFirst()), (Values{1, 3}));
+    EXPECT_EQ(pool.Count(), 2);
+    EXPECT_EQ(pool.Next(pool.Head()), pool.Tail());
+    EXPECT_EQ(pool.Prev(pool.Head()), nullptr);
+}
+
+TEST(FxPool, TakesTheNodeReleasedLastWithItsContents) {
+    FxPool<int> pool = FullPool(3);
+    pool.Release(pool.NodeAt(2));
+    pool.Release(pool.NodeAt(1));
+    EXPECT_EQ(*pool.Take(), 1);
+    pool.Init();
+    EXPECT_EQ(pool.Take(), pool.NodeAt(0));
+    EXPECT_EQ(pool.Count(), 1);
+}
+
+TEST(FxPool, RecyclesTheOldestNodeWhenFull) {
+    FxPool<int> pool = FullPool(3);
+    *pool.TakeOrRecycle() = 9;
+    EXPECT_EQ(ValuesOf(pool), (Values{9, 2, 1}));
+    EXPECT_EQ(FxPool<int>(-1).TakeOrRecycle(), nullptr);
+}
+
+TEST(FxPool, ALoopSurvivesTheReuseOfItsOwnNodeAndTheNext) {
+    FxPool<int> pool = FullPool(5);
+    Values visited;
+    for (int& node : pool) {
+        visited.push_back(node);
+        if (node != 3) continue;
+        pool.Release(&node);
+        for (const int& inner : pool) {
+            if (inner == 2) pool.Release(&inner);
+        }
+        while (int* spawned = pool.Take()) *spawned = 9;
+    }
+    EXPECT_EQ(visited, (Values{4, 3, 1, 0}));
+    EXPECT_EQ(ValuesOf(pool), (Values{9, 9, 4, 1, 0}));
+}
+
+}  // namespace
