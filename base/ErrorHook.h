@@ -10,6 +10,10 @@ using ErrorHandler = void (*)(const char* type, const char* message, const char*
 void AssertionHandler(const char* type, const char* condition, const char* file, int line);
 void RuntimeErrorHandler(const char* type, const char* message, const char* file, int line);
 
+/// The boxes of the default hooks, for hooks that must not break into the debugger. True when the user asked for that.
+bool ShowAssertionBox(const char* type, const char* condition, const char* file, int line);
+bool ShowRuntimeErrorBox(const char* type, const char* message, const char* file, int line);
+
 /// The one error channel of strings, lists and the toolkit. The application may replace either hook.
 struct ErrorHooks {
     ErrorHandler pfnAssertionHandler = AssertionHandler;

@@ -19,6 +19,9 @@ std::string WorkingFolder();
 /// The machine's memory in bytes; 0 when unknown.
 uint64_t PhysicalMemory();
 
+/// Stops in the debugger. Without one, the process ends.
+void BreakIntoDebugger();
+
 /// Frees all the memory that this layer holds and detaches the window, so that nothing is left to do at unload.
 void Shutdown();
 
