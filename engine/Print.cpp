@@ -6,3 +6,9 @@ void PrintList(PrintLevel level, std::string_view format, FormatArgs args) {
     FormatListTo(line, format, args);
     gm->LevelPrintf(level, "%s", line);
 }
+
+void PrintTiming(double seconds, std::string_view name) {
+    const std::string line = Format("%s TIMING: %f", name, seconds);
+    gm->DPrintf("%s", line.c_str());
+    gm->Printf("%s", line.c_str());
+}

@@ -23,3 +23,6 @@ template <class... Args>
 void PrintError(std::string_view format, const Args&... args) {
     PrintList(PrintLevel::Error, format, {args...});
 }
+
+/// Prints how long `name` took, as a developer line and as a plain one.
+void PrintTiming(double seconds, std::string_view name);
