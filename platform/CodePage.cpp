@@ -33,18 +33,31 @@ consteval std::array<char, 256> MakeCaseTable(char16_t Alphabet::*from, char16_t
 constexpr auto kLowerCase = MakeCaseTable(&Alphabet::upper, &Alphabet::lower);
 constexpr auto kUpperCase = MakeCaseTable(&Alphabet::lower, &Alphabet::upper);
 
-int SortKey(char ansi) {
+int AnsiKey(char ansi) {
     return static_cast<unsigned char>(ToLower(ansi));
 }
-int SortKey(char16_t wide) {
+
+int WideKey(char16_t wide) {
     return ToLower(wide);
 }
 
-template <class Text>
-int CompareFolded(Text a, Text b) {
+int CaseKey(char ansi) {
+    return ansi != ToLower(ansi);
+}
+
+/// Signs keep their byte value; digits and letters follow them all.
+int DictionaryKey(char ansi) {
+    constexpr std::u16string_view kOrder =
+        u"0123456789abcdefghijklmnopqrstuvwxyzабвгґдђѓеёєжзѕиіїйјклљмнњопрстћќуўфхцчџшщъыьэюя";
+    const size_t place = kOrder.find(ToWideChar(ToLower(ansi)));
+    return place == kOrder.npos ? static_cast<unsigned char>(ansi) : 256 + static_cast<int>(place);
+}
+
+template <auto Key, class Text>
+int CompareBy(Text a, Text b) {
     for (size_t i = 0; i < a.size() && i < b.size(); ++i) {
         if (a[i] == b[i]) continue;
-        if (const int difference = SortKey(a[i]) - SortKey(b[i])) return difference;
+        if (const int difference = Key(a[i]) - Key(b[i])) return difference;
     }
     return (a.size() > b.size()) - (a.size() < b.size());
 }
@@ -54,29 +67,38 @@ int CompareFolded(Text a, Text b) {
 char ToLower(char ansi) {
     return kLowerCase[static_cast<unsigned char>(ansi)];
 }
+
 char ToUpper(char ansi) {
     return kUpperCase[static_cast<unsigned char>(ansi)];
 }
+
 char16_t ToLower(char16_t wide) {
     return ChangeCase(wide, &Alphabet::upper, &Alphabet::lower);
 }
+
 char16_t ToUpper(char16_t wide) {
     return ChangeCase(wide, &Alphabet::lower, &Alphabet::upper);
 }
 
 int CompareNoCase(std::string_view a, std::string_view b) {
-    return CompareFolded(a, b);
+    return CompareBy<AnsiKey>(a, b);
 }
+
 int CompareNoCase(std::u16string_view a, std::u16string_view b) {
-    return CompareFolded(a, b);
+    return CompareBy<WideKey>(a, b);
 }
 
 bool EqualsNoCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && CompareFolded(a, b) == 0;
+    return a.size() == b.size() && CompareNoCase(a, b) == 0;
 }
 
 bool EqualsNoCase(std::u16string_view a, std::u16string_view b) {
-    return a.size() == b.size() && CompareFolded(a, b) == 0;
+    return a.size() == b.size() && CompareNoCase(a, b) == 0;
+}
+
+int Collate(std::string_view a, std::string_view b) {
+    const int order = CompareBy<DictionaryKey>(a, b);
+    return order != 0 ? order : CompareBy<CaseKey>(a, b);
 }
 
 }  // namespace platform

@@ -1,0 +1,17 @@
+#include "cl/effects/EffectRandom.h"
+
+XVec3 RandomFractionVector() {
+    return {RandomFloat(), RandomFloat(), RandomFloat()};
+}
+
+XVec3 RandomCentredVector() {
+    return RandomFractionVector() - XVec3{0.5f, 0.5f, 0.5f};
+}
+
+XVec3 RandomSignedVector() {
+    return {RandomFloatSigned(), RandomFloatSigned(), RandomFloatSigned()};
+}
+
+XVec3 RandomDirection() {
+    return RandomCentredVector().Normalized();
+}
