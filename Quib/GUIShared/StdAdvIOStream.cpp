@@ -1,0 +1,54 @@
+#include "Quib/GUIShared/StdAdvIOStream.h"
+
+#include <climits>
+
+#include "Quib/GUIShared/Toolkit.h"
+#include "platform/FileSystem.h"
+
+namespace {
+
+platform::FileAccess AccessOf(uint32_t mode) {
+    using enum platform::FileAccess;
+    if (!(mode & kOpenWrite)) return Read;
+    return mode & kOpenRead ? ReadWrite : Write;
+}
+
+platform::FileCreation CreationOf(uint32_t mode) {
+    using enum platform::FileCreation;
+    if (!(mode & kOpenMustExist)) return CreateOrEmpty;
+    return mode & kOpenTruncate ? EmptyExisting : OpenExisting;
+}
+
+int CodeOf(bool success) {
+    return success ? kStreamOk : kStreamFailed;
+}
+
+}  // namespace
+
+int CStdAdvIOStream::Open(const char* name, uint32_t mode) {
+    if (m_file.IsOpen() || !name) return kStreamFailed;
+    if (mode & (platform::Exists(name) ? kOpenMustBeNew : kOpenMustExist)) return kStreamFailed;
+
+    m_file = platform::File::Open(name, AccessOf(mode), CreationOf(mode));
+    if (!m_file.IsOpen()) ReportToolkitError("failure to open stream '%s'", name);
+    return CodeOf(m_file.IsOpen());
+}
+
+int CStdAdvIOStream::Close() {
+    return CodeOf(m_file.IsOpen() && m_file.Close());
+}
+
+int CStdAdvIOStream::Read(void* buffer, int count, uint32_t /*flags*/) {
+    return CodeOf(m_file.IsOpen() && count >= 0 && m_file.Read(buffer, count) == static_cast<size_t>(count));
+}
+
+int CStdAdvIOStream::Write(const void* buffer, int count, uint32_t /*flags*/) {
+    return CodeOf(m_file.IsOpen() && count >= 0 && m_file.Write(buffer, count));
+}
+
+int CStdAdvIOStream::Seek(SeekOrigin origin, int offset, int* position) {
+    const std::optional<int64_t> reached = m_file.Seek(offset, origin);
+    const bool success = reached && *reached <= INT_MAX;
+    *position = success ? static_cast<int>(*reached) : -1;
+    return CodeOf(success);
+}

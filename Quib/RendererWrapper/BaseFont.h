@@ -1,0 +1,50 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "Quib/RendererWrapper/TexRect.h"
+#include "base/SmartStr.h"
+
+class CImage;
+
+/// In pixels.
+struct TCharSize {
+    constexpr bool operator==(const TCharSize&) const = default;
+
+    float width = 0.0f;
+    float height = 0.0f;
+};
+
+/// A character's place in a glyph table. `char` is signed, and the Cyrillic letters lie above 127.
+constexpr int GlyphCode(char c) {
+    return static_cast<unsigned char>(c);
+}
+
+/// A font face: one texture and a rectangle in it for each character code. The application's subclass reads the file.
+class CBaseFont {
+public:
+    CBaseFont();
+    virtual ~CBaseFont();
+
+    /// A null name loads the last file again. Returns the result of `Load`.
+    int LoadFromFile(const char* fileName);
+
+    const char* GetName() const { return m_name.c_str(); }
+    CImage* GetImage(int /*code*/) const { return m_texture.get(); }
+    bool HasImage() const;
+    /// An empty rectangle and a zero size for a code outside the table.
+    const TTexRect& GetGlyph(int code) const;
+    TCharSize GetCharSize(int code) const;
+
+protected:
+    /// Reads `m_fileName` and fills the other members: 0 or -1.
+    virtual int Load();
+    virtual void Unload();
+
+    std::unique_ptr<CImage> m_texture;  ///< its `size` is the texture's size in pixels
+    TSmartStr m_name;
+    TSmartStr m_fileName;
+    std::vector<TTexRect> m_glyphs;
+    int m_firstCode = 0;
+};

@@ -1,0 +1,44 @@
+#include "Quib/RendererWrapper/EdgeShading.h"
+
+#include "Quib/GUIShared/Toolkit.h"
+#include "base/Color.h"
+
+namespace {
+
+constexpr uint32_t kIndexMask = 0xFFFF;
+
+struct EdgeRule {
+    FrameEdge edge;
+    BorderShade lighter;
+    BorderShade darker;
+    BorderShade swap;
+    size_t opposite;  ///< row of the table
+};
+
+constexpr EdgeRule kEdgeRules[] = {
+    {kEdgeTop, kShadeTopLighter, kShadeTopDarker, kShadeSwapTopAndBottom, 1},
+    {kEdgeBottom, kShadeBottomLighter, kShadeBottomDarker, kShadeSwapTopAndBottom, 0},
+    {kEdgeLeft, kShadeLeftLighter, kShadeLeftDarker, kShadeSwapLeftAndRight, 3},
+    {kEdgeRight, kShadeRightLighter, kShadeRightDarker, kShadeSwapLeftAndRight, 2},
+};
+
+/// How much each nested frame adds to the channels of this edge.
+int ShadeFactor(uint32_t edge, TDrawBorderFlags flags) {
+    const auto step = static_cast<int>(flags >> kShadeStepShift);
+    for (const EdgeRule& own : kEdgeRules) {
+        if (own.edge != edge) continue;
+        const EdgeRule& rule = flags & own.swap ? kEdgeRules[own.opposite] : own;
+        if (flags & rule.darker) return -step;
+        return flags & rule.lighter ? step : 1;
+    }
+    ReportToolkitError("Invalid Arg");
+    return 1;
+}
+
+}  // namespace
+
+TColor32 ShadeEdgeColor(TColor32 color, uint32_t edgeAndIndex, TDrawBorderFlags flags) {
+    const auto index = static_cast<int>(edgeAndIndex & kIndexMask);
+    const int shade = (index + 1) * ShadeFactor(edgeAndIndex & ~kIndexMask, flags);
+    return PackColor(AlphaOf(color), BlueOf(color) + shade, GreenOf(color) + shade, RedOf(color) + shade);
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+
+#include "Quib/GUIShared/Color32.h"
+
+/// How a frame's edges are shaded: the bits of `BorderShade`, and the step of brightness in the top byte.
+using TDrawBorderFlags = uint32_t;
+
+enum BorderShade : TDrawBorderFlags {
+    kShadeTopLighter = 0x1,
+    kShadeTopDarker = 0x2,
+    kShadeRightLighter = 0x4,
+    kShadeRightDarker = 0x8,
+    kShadeBottomLighter = 0x10,
+    kShadeBottomDarker = 0x20,
+    kShadeLeftLighter = 0x40,
+    kShadeLeftDarker = 0x80,
+    kShadeSwapTopAndBottom = 0x100,
+    kShadeSwapLeftAndRight = 0x200,
+
+    kShadePressed = kShadeSwapTopAndBottom | kShadeSwapLeftAndRight,
+};
+
+inline constexpr int kShadeStepShift = 24;
+
+constexpr TDrawBorderFlags ShadeStep(uint8_t step) {
+    return TDrawBorderFlags{step} << kShadeStepShift;
+}
+
+/// An edge of a frame. The low 16 bits are free for the frame's index, 0 being the outermost.
+enum FrameEdge : uint32_t {
+    kEdgeTop = 0x10000,
+    kEdgeLeft = 0x20000,
+    kEdgeBottom = 0x40000,
+    kEdgeRight = 0x80000,
+};
+
+/// The colour of one edge of one of a set of nested frames. Channels wrap, and red and blue change places, which
+/// the border colours stored in form files rely on.
+TColor32 ShadeEdgeColor(TColor32 color, uint32_t edgeAndIndex, TDrawBorderFlags flags);

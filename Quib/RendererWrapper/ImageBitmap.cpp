@@ -1,0 +1,73 @@
+#include "Quib/RendererWrapper/ImageBitmap.h"
+
+#include "Quib/GUIShared/ScopedStream.h"
+#include "Quib/GUIShared/Toolkit.h"
+#include "base/Color.h"
+
+namespace {
+
+constexpr int kWidthOffset = 12;
+constexpr int kHeightOffset = 14;
+constexpr int kDepthOffset = 16;
+constexpr int kHeaderSize = 18;
+constexpr int kBitsPerByte = 8;
+
+/// Reads a whole file that is large enough to have a header.
+int ReadImageFile(CAdvIOStream& stream, const char* name, std::vector<uint8_t>& bytes) {
+    int size = 0;
+    int code = stream.GetSize(&size);
+    if (code == kStreamOk && size == 0) {
+        ReportToolkitError("Image Load Failure \"%s\", zero size", name);
+        return kStreamFailed;
+    }
+    if (code == kStreamOk && size < kHeaderSize) code = kStreamFailed;
+    if (code != kStreamOk) {
+        ReportToolkitError("Image Load Failure \"%s\", code %d", name, code);
+        return code;
+    }
+
+    bytes.resize(size);
+    code = stream.Read(bytes.data(), size);
+    if (code != kStreamOk) ReportToolkitError("Failure to load text source from stream, code %d", code);
+    return code;
+}
+
+}  // namespace
+
+int CImageBitmap::LoadFromFile(const char* name) {
+    if (!name) return kStreamFailed;
+    ScopedStream file(name, kOpenToLoad);
+    if (const int code = file.OpenCode()) {
+        ReportToolkitError("Image Load Failure \"%s\", code %d", name, code);
+        return code;
+    }
+    if (const int code = ReadImageFile(*file, name, m_file)) {
+        FreeData();
+        return code;
+    }
+    ReadHeader();
+
+    const int code = file.Close();
+    if (code != kStreamOk) ReportToolkitError("Failure to load text source from file '%s', code %d", name, code);
+    return code;
+}
+
+void CImageBitmap::ReadHeader() {
+    const auto word = [this](int offset) { return m_file[offset] | m_file[offset + 1] << kBitsPerByte; };
+    m_size = {word(kWidthOffset), word(kHeightOffset)};
+    m_bitsPerPixel = m_file[kDepthOffset];
+}
+
+void CImageBitmap::FreeData() {
+    *this = CImageBitmap();
+}
+
+uint32_t CImageBitmap::GetPixel(TPoint2D point) const {
+    const int64_t rowBytes = m_size.x * m_bitsPerPixel / kBitsPerByte;
+    const int64_t fileRow = int64_t{m_size.y} - 1 - point.y;
+    const int64_t offset = kHeaderSize + fileRow * rowBytes + int64_t{point.x} * m_bitsPerPixel / kBitsPerByte;
+    if (offset < 0) return 0;
+
+    const auto byte = [&](int64_t at) { return at < std::ssize(m_file) ? m_file[static_cast<size_t>(at)] : 0; };
+    return PackColor(0, byte(offset + 2), byte(offset + 1), byte(offset));
+}

@@ -1,0 +1,24 @@
+#include "Quib/RendererWrapper/QuibFont.h"
+
+#include "Quib/GUIShared/Toolkit.h"
+#include "Quib/RendererWrapper/BaseFont.h"
+#include "Quib/RendererWrapper/FontList.h"
+
+CBaseFont* CQuibFont::SetName(const char* faceName) {
+    name = faceName;
+    if (const CFontList* fonts = g_toolkit.fontList) {
+        m_face = fonts->FindFont(name.c_str());
+        if (!m_face) m_face = fonts->GetDefaultFont();
+    }
+    return m_face;
+}
+
+void CQuibFont::SetDefaultName() {
+    SetName(GetToolkitStartupInfo()->szDefaultFont);
+}
+
+TCharSize CQuibFont::GetCharSize(char c) const {
+    if (!m_face) return {};
+    const TCharSize size = m_face->GetCharSize(GlyphCode(c));
+    return {size.width * font_scale.x, size.height * font_scale.y};
+}

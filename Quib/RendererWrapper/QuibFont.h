@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+
+#include "Quib/GUIShared/Color32.h"
+#include "Quib/GUIShared/Geometry.h"
+#include "base/Color.h"
+#include "base/SmartStr.h"
+
+class CBaseFont;
+struct TCharSize;
+
+/// The font of a text: a face of the font list, found by name, and how to draw it.
+class CQuibFont {
+public:
+    /// Finds the face now; an unknown name gives the default face. Without a font list the face stays as it is.
+    CBaseFont* SetName(const char* faceName);
+    void SetDefaultName();
+    CBaseFont* GetFace() const { return m_face; }
+
+    /// A character's size in pixels, scaled; (0, 0) without a face.
+    TCharSize GetCharSize(char c) const;
+
+    int32_t font_height = 12;  ///< for the application's renderer; the toolkit's layout goes by `font_scale`
+    TScale2D font_scale;
+    TColor32 color = kColorWhite;
+    TSmartStr name;
+
+private:
+    CBaseFont* m_face = nullptr;
+};

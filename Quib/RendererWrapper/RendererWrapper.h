@@ -1,0 +1,118 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "Quib/GUIShared/Color32.h"
+#include "Quib/GUIShared/Geometry.h"
+#include "Quib/RendererWrapper/Caret.h"
+#include "Quib/RendererWrapper/EdgeShading.h"
+#include "Quib/RendererWrapper/QuibFont.h"
+#include "Quib/RendererWrapper/TexRect.h"
+#include "base/Flags.h"
+
+class CImage;
+class CMousePointerEx;
+struct TTextInfo;
+
+enum class TextLineFlag : uint32_t {
+    MeasureOnly = 1,
+    ReportNoWidth = 2,
+};
+KAVLO_FLAGS(TextLineFlag);
+
+/// The toolkit's only way to the screen. The application's subclass fills rectangles and draws images; lines, frames
+/// and text are built on those here. It owns the caret and the mouse pointers.
+class CRendererWrapper {
+public:
+    static constexpr int kDefaultWidth = -1;    ///< as a line's width
+    static constexpr int kWholeText = -1;       ///< as a count of characters
+    static constexpr TColor32 kBlinkColor = 0;  ///< as the colour of an animated line or frame
+
+    CRendererWrapper();
+    CRendererWrapper(const CRendererWrapper&) = delete;
+    CRendererWrapper& operator=(const CRendererWrapper&) = delete;
+    virtual ~CRendererWrapper();
+
+    // What the subclass supplies. It converts each rectangle with `ApplyScaleToRect` and clips it.
+    virtual void Shutdown() {}
+    virtual void Reset() {}
+    virtual void FillRect(const TRect2D& /*rect*/, TColor32 /*color*/) {}
+    virtual void FillRectHalfTone(const TRect2D& /*rect*/) {}
+    virtual void DrawImage(const CImage* /*image*/, const TRect2D& /*destination*/, TColor32 /*color*/,
+                           const TTexRect& /*source*/) {}
+    virtual std::unique_ptr<CImage> CreateImage(const char* fileName, int id);
+
+    /// Gives `image` another file, as a new object with the old id. Does nothing for an empty slot or the same name.
+    void ReplaceImage(const char* fileName, std::unique_ptr<CImage>& image);
+
+    TPoint2D GetOrigin() const { return m_origin; }
+    void SetOrigin(TPoint2D origin) { m_origin = origin; }
+    void SetScale(TScale2D scale) { m_scale = scale; }
+    /// In screen coordinates.
+    const TRect2D& GetClipRect() const { return m_clipRect; }
+    /// With `scale`, the rectangle is in the current coordinates; without, in the screen's.
+    void SetClipRect(const TRect2D& rect, bool scale);
+    TPoint2D GetScreenSize() const { return m_screenSize; }
+    void SetScreenSize(TPoint2D size) { m_screenSize = size; }
+    /// Makes the whole screen drawable, in its own coordinates.
+    void ResetViewport();
+    /// From the current coordinates to the screen's: moved by the origin, then scaled.
+    void ApplyScaleToRect(TRect2D& rect) const;
+    void ApplyScaleToPoint(TPoint2D& point) const;
+
+    /// Fills with half-transparent grey.
+    void FillRectDefault(const TRect2D& rect);
+    TPoint2D GetPenPosition() const { return m_pen; }
+    void MoveTo(TPoint2D point) { m_pen = point; }
+    /// Only horizontal and vertical lines: a slanted one is not drawn and leaves the pen where it is.
+    void LineTo(TPoint2D to, TColor32 color, int width = kDefaultWidth);
+    /// `thickness` nested frames inside the rectangle. Frames leave the pen where it was.
+    void FrameRect(const TRect2D& rect, int thickness, TColor32 color, TDrawBorderFlags shade);
+
+    /// Runs from black to green, over and over, while it is being asked for.
+    TColor32 GetBlinkColor();
+    void AnimatedLineTo(TPoint2D to, TColor32 color = kBlinkColor);
+    void DrawAnimatedFrame(const TRect2D& rect, TColor32 color = kBlinkColor);
+
+    // In these three a null `text` means the info's, and a null `info` the default font. The range is cut to the text.
+    /// Draws the text aligned in `rect` as the info says; (x, y) shifts it, or places it where it is not aligned.
+    void DrawTextBlock(const TRect2D& rect, int x, int y, const TTextInfo* info, const char* text = nullptr,
+                       int start = 0, int count = kWholeText);
+    /// The width of the last line and the height of all.
+    TPoint2D MeasureText(const TTextInfo* info, const char* text = nullptr, int start = 0, int count = kWholeText);
+    /// Draws from (x, y) and returns what `MeasureText` would.
+    TPoint2D DrawTextLine(int x, int y, const TTextInfo* info, const char* text = nullptr, int start = 0,
+                          int count = kWholeText, Flags<TextLineFlag> flags = {});
+    /// Draws one character from its top left corner and returns its size.
+    TPoint2D DrawChar(TPoint2D position, char c, const CQuibFont* font);
+    CQuibFont& GetDefaultFont() { return m_defaultFont; }
+
+    CCaret& GetCaret() { return m_caret; }
+    /// Creates the pointer set with the standard pointers, the arrow selected.
+    void InitMousePointers();
+    /// Null before `InitMousePointers`.
+    CMousePointerEx* GetMousePointer() const { return m_mousePointer.get(); }
+
+protected:
+    virtual std::unique_ptr<CMousePointerEx> CreateMousePointer();
+    /// `DrawImage`, unless the subclass places glyphs on its pixels in another way.
+    virtual void DrawGlyphImage(const CImage* image, const TRect2D& destination, TColor32 color,
+                                const TTexRect& source);
+    /// Told of each line that `LineTo` refuses.
+    virtual void OnSlantedLine() {}
+
+private:
+    void DrawFrame(const TRect2D& rect, TColor32 top, TColor32 right, TColor32 bottom, TColor32 left);
+
+    TPoint2D m_pen;
+    TPoint2D m_origin;
+    TRect2D m_clipRect;
+    TScale2D m_scale;
+    TPoint2D m_screenSize{2048, 2048};
+    uint32_t m_lastBlinkMs = 0;
+    uint8_t m_blinkGreen = 0;
+    CQuibFont m_defaultFont;
+    CCaret m_caret;
+    std::unique_ptr<CMousePointerEx> m_mousePointer;
+};
