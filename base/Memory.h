@@ -7,11 +7,12 @@
 
 /// The account that the engine books a block of memory under.
 enum class MemoryTag : int32_t {
-    Default = 0,    ///< The client's long-lived objects.
-    Temporary = 1,  ///< Whole files read for parsing.
-    Client = 3,     ///< Bulk data: effect and mark pools, entities, HUD elements. Exists from Client_Init on.
-    Quib = 11,      ///< The toolkit and its tools. Exists once the toolkit has started.
-    Untagged = 13,  ///< Every plain `new`, and so the standard containers.
+    Default = 0,      ///< The client's long-lived objects.
+    Temporary = 1,    ///< Whole files read for parsing.
+    Client = 3,       ///< Bulk data: effect and mark pools, entities, HUD elements. Exists from Client_Init on.
+    Quib = 11,        ///< The toolkit and its tools. Exists once the toolkit has started.
+    StringPool = 12,  ///< The texts of event arguments.
+    Untagged = 13,    ///< Every plain `new`, and so the standard containers.
 };
 
 // `new (MemoryTag::Client) T` names the tag of a block; a plain `delete` releases it whatever its tag. Inside the

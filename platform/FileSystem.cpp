@@ -109,6 +109,10 @@ bool ReplaceFile(std::string_view path, std::string_view bytes) {
     return false;
 }
 
+bool RenameFile(std::string_view from, std::string_view to) {
+    return std::rename(ResolvePath(from).c_str(), ResolvePath(to).c_str()) == 0;
+}
+
 bool DeleteFile(std::string_view path) {
     return unlink(ResolvePath(path).c_str()) == 0;
 }

@@ -30,6 +30,9 @@ std::optional<std::string> ReadWholeFile(std::string_view path);
 /// Creates or replaces a file by writing beside it and renaming, so that on any failure the old content stays whole.
 [[nodiscard]] bool ReplaceFile(std::string_view path, std::string_view bytes);
 
+/// Replaces a file of the new name in one step.
+[[nodiscard]] bool RenameFile(std::string_view from, std::string_view to);
+
 bool DeleteFile(std::string_view path);
 
 /// Creates a folder and any that are missing above it. True when it exists afterwards.

@@ -1,0 +1,169 @@
+#pragma once
+
+#include <cstdint>
+
+#include "base/FixedString.h"
+#include "base/Memory.h"
+#include "engine/CEvent.h"
+#include "platform/File.h"
+
+struct XEuler;
+struct XMatrix;
+struct XMatrix3;
+
+/// What stands before every value of a save file.
+enum class ArchiveTag : uint32_t {
+    Byte = 0,
+    Char = 1,
+    UChar = 2,
+    UShort = 3,
+    Short = 4,
+    Int = 5,
+    UInt = 6,
+    Word32 = 7,
+    Float = 8,
+    Double = 9,
+    String = 10,
+    Path = 11,
+    Vec3 = 12,
+    Euler = 13,
+    CharPtr = 16,
+    StringPtr = 17,
+    Event = 18,
+    Args = 19,
+    Block = 20,
+    AllocBlock = 21,
+    AllocText = 22,
+    /// Never written: what a tag reads as when the file has ended.
+    Missing = 23,
+};
+
+/// The values of CMedia::ArchiveRecord.
+struct ArchivedRecord {
+    int32_t head = 0;
+    float values[6] = {};
+    uint32_t tail = 0;
+};
+
+/// The archive of a saved game. Each operation writes its variable while saving and reads it back while loading, so
+/// one function describes both directions.
+///
+/// Every value is tagged with its type, so loading notices at once when the file does not match the code. The archive
+/// then fails: the variable keeps its value and all later operations do nothing.
+///
+/// The host opens and closes the archive and the module archives into it, each with its own copy of this code. So the
+/// object holds only what both can use: a descriptor, a buffer from the engine's allocator and plain values.
+class CMedia {
+public:
+    /// A tolerant archive fails without a message, and also on a wrong mark.
+    explicit CMedia(bool tolerant = false) : m_bTolerant(tolerant) {}
+    /// Abandons a save that was not closed.
+    ~CMedia();
+    CMedia(const CMedia&) = delete;
+    CMedia& operator=(const CMedia&) = delete;
+
+    /// Begins a save in the user's "saves" folder. A file of that name stays as it is until Close succeeds.
+    /// False also for a name that is too long or leaves the folder.
+    bool OpenWrite(const char* name, const char* extension);
+    /// A small buffer suits reading just the head of a file.
+    bool OpenRead(const char* name, const char* extension, bool small = false);
+    /// Puts a save in place unless it has failed; HasFailed tells afterwards.
+    void Close();
+    const char* GetFileName(const char* extension) const;
+
+    bool IsSaving() const { return m_bSaving; }
+    bool IsLoading() const { return !m_bSaving; }
+    bool HasFailed() const { return m_bFailed; }
+    /// For a caller that has read a value which cannot be right.
+    void Fail() { m_bFailed = true; }
+
+    /// Writes the tag, or reads one and compares. False once the archive has failed.
+    bool CheckIntegrity(ArchiveTag tag);
+    /// Writes a section's name, or reads it and compares. A strict archive prints a mismatch and goes on.
+    void Mark(const char* name);
+
+    void ArchiveByte(bool& value);
+    void ArchiveByte(uint8_t& value) { ArchiveNumber(ArchiveTag::Byte, value); }
+    void ArchiveChar(int8_t& value) { ArchiveNumber(ArchiveTag::Char, value); }
+    void ArchiveUChar(uint8_t& value) { ArchiveNumber(ArchiveTag::UChar, value); }
+    void ArchiveUShort(uint16_t& value) { ArchiveNumber(ArchiveTag::UShort, value); }
+    void ArchiveShort(int16_t& value) { ArchiveNumber(ArchiveTag::Short, value); }
+    void ArchiveInt(int32_t& value) { ArchiveNumber(ArchiveTag::Int, value); }
+    void ArchiveUInt(uint32_t& value) { ArchiveNumber(ArchiveTag::UInt, value); }
+    void ArchiveWord32(uint32_t& value) { ArchiveNumber(ArchiveTag::Word32, value); }
+    void ArchiveFloat(float& value) { ArchiveNumber(ArchiveTag::Float, value); }
+    void ArchiveDouble(double& value) { ArchiveNumber(ArchiveTag::Double, value); }
+
+    void ArchiveVec3(XVec3& value);
+    void ArchiveEuler(XEuler& value);
+    void ArchiveMatrix(XMatrix& value);
+    void ArchiveMatrix3(XMatrix3& value);
+    void ArchiveRecord(ArchivedRecord& value);
+
+    void Archive(XString& text);
+    void ArchivePath(XPathString& path);
+    /// A text that may be null. Loading fills the caller's buffer or, with `allocate`, a new one from the engine's
+    /// allocator; `capacity` is the most characters that either may take, the terminator included.
+    void ArchiveCharPtr(char*& text, uint32_t capacity, bool allocate);
+    void ArchiveStringPtr(char16_t*& text, uint32_t capacity, bool allocate);
+    /// Loads into a new buffer from the engine's allocator; an empty text loads as null.
+    void ArchiveAllocText(char*& text, uint32_t capacity, MemoryTag memoryTag);
+
+    /// Bytes whose number both sides know.
+    void ArchiveBlock(void* data, uint32_t length);
+    /// As ArchiveBlock, but loads into a new buffer from the engine's allocator.
+    void ArchiveAllocBlock(void*& data, uint32_t length, MemoryTag memoryTag);
+
+    /// Loading appends to the container.
+    void ArchiveArgs(CVarsContainer& args);
+    /// Loading takes an event from this side's pool; when that is full, the event is skipped and loads as null.
+    void ArchiveEvent(EventPtr& event);
+
+private:
+    bool Prepare(const char* name, const char* extension);
+    bool AllocateBuffer(uint32_t size);
+    bool Commit();
+    void Abandon();
+    const char* GetTemporaryName() const;
+
+    void WriteBytes(const void* data, uint32_t size);
+    uint32_t ReadBytes(void* out, uint32_t size);
+    void Flush();
+    void Fill();
+    bool Transfer(void* data, uint32_t size);
+    void FailShort();
+    void ReportCorruption(const char* message) const;
+
+    template <typename T>
+    void ArchiveNumber(ArchiveTag tag, T& value) {
+        if (CheckIntegrity(tag)) Transfer(&value, sizeof value);
+    }
+    template <typename Triple>
+    void ArchiveTriple(ArchiveTag tag, Triple& value);
+    template <typename Text>
+    void ArchiveFixedText(ArchiveTag tag, Text& text);
+    template <typename Char>
+    void ArchiveNullableText(ArchiveTag tag, Char*& text, uint32_t capacity, bool allocate);
+    template <typename Char>
+    void LoadNewText(Char*& text, uint32_t length, MemoryTag memoryTag);
+    bool AcceptLength(uint32_t length, uint32_t capacity, uint32_t charSize);
+    void* LoadNewBlock(uint32_t size, uint32_t spare, MemoryTag memoryTag);
+    void ArchiveArgumentList(CVarsContainer& args);
+    CEventVar ArchiveArgument(const CEventVar& argument);
+
+    uint8_t* m_pBuffer = nullptr;
+    /// Saving: the bytes waiting in the buffer. Loading: the next byte to read.
+    uint32_t m_nPosition = 0;
+    uint32_t m_nCapacity = 0;
+    /// Loading: the valid bytes in the buffer.
+    uint32_t m_nFilled = 0;
+    bool m_bTolerant;
+    bool m_bFailed = false;
+    bool m_bSaving = false;
+    platform::File m_File;
+    /// Loading: the bytes of the file that no operation has taken yet.
+    uint64_t m_nRemaining = 0;
+    /// Folder and base name, and the extension of the open file.
+    FixedString<768> m_Path;
+    XString m_Extension;
+};

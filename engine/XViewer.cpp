@@ -1,0 +1,19 @@
+#include "engine/XViewer.h"
+
+namespace {
+
+constexpr int kViewerClassId = 3;
+
+}  // namespace
+
+XFrustum::XFrustum() = default;
+XFrustum::XFrustum(const XFrustum& other) = default;
+XFrustum& XFrustum::operator=(const XFrustum& other) = default;
+
+XViewer::XViewer() = default;
+XViewer::XViewer(const XViewer& other) = default;
+XViewer& XViewer::operator=(const XViewer& other) = default;
+
+int XViewer::GetClassID() const {
+    return kViewerClassId;
+}
