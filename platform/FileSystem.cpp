@@ -104,6 +104,7 @@ bool ReplaceFile(std::string_view path, std::string_view bytes) {
     if (old && (!S_ISREG(old->st_mode) || access(target.c_str(), W_OK) != 0)) return false;
 
     const std::string temporary = target + '.' + std::to_string(getpid()) + ".tmp";
+    unlink(temporary.c_str());  // A crashed run with the same process number may have left one.
     if (WriteNewFile(temporary, bytes, old) && std::rename(temporary.c_str(), target.c_str()) == 0) return true;
     unlink(temporary.c_str());
     return false;
