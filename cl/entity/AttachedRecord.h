@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/Handles.h"
+#include "engine/RenderEntityRecord.h"
+
+/// The render record of a model that is no entity: a weapon, an item, the player's hands.
+inline RenderEntityRecord MakeAttachedRecord(ModelHandle model, int32_t renderId, RenderFlags flags) {
+    RenderEntityRecord record;
+    record.handle = model;
+    record.renderId = renderId;
+    record.flags = flags;
+    record.hostInts[0] = record.hostInts[1] = -1;
+    return record;
+}
