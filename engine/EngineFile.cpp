@@ -13,7 +13,11 @@ int32_t EngineFile::Size() const {
 }
 
 bool EngineFile::Read(void* buffer, int32_t size) {
-    return IsOpen() && gm->pFileSystem->Read(buffer, size, m_handle) == size;
+    return IsOpen() && ReadUpTo(buffer, size) == size;
+}
+
+int32_t EngineFile::ReadUpTo(void* buffer, int32_t size) {
+    return IsOpen() ? gm->pFileSystem->Read(buffer, size, m_handle) : 0;
 }
 
 std::optional<std::string> ReadEngineFile(const char* path) {

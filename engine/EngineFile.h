@@ -20,6 +20,8 @@ public:
     int32_t Size() const;
     /// True when all `size` bytes were read.
     [[nodiscard]] bool Read(void* buffer, int32_t size);
+    /// Returns the number of bytes that arrived.
+    int32_t ReadUpTo(void* buffer, int32_t size);
 
 private:
     FileHandle m_handle;

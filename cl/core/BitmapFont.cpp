@@ -1,0 +1,129 @@
+#include "cl/core/BitmapFont.h"
+
+#include <algorithm>
+
+#include "base/Format.h"
+#include "cl/core/Script.h"
+#include "engine/EngineFile.h"
+#include "engine/EngineInterface.h"
+#include "platform/CodePage.h"
+
+namespace {
+
+constexpr std::string_view k8BitMagic = "!!DornaFont";
+constexpr std::string_view kWideMagic = "!!QXUniFont";
+constexpr std::string_view kExtension = ".jfn";
+constexpr std::string_view kTextureFolder = "font\\";
+constexpr std::string_view kBadBody = "TRANSKELD: Font '%s' body is bad";
+
+constexpr uint32_t kWideVersion = 1;
+constexpr int32_t kAsciiCount = 128;
+constexpr int32_t kAsciiTableSize = kAsciiCount * sizeof(GlyphRect);
+constexpr uint32_t kWideRecordSize = sizeof(char16_t) + sizeof(GlyphRect);
+
+struct FontHeader {
+    char magic[12] = "!!DornaFont";
+    XVec2 baseScale;
+    char textureName[256] = {};
+};
+static_assert(sizeof(FontHeader) == 276 && sizeof(GlyphRect) == 16);
+
+/// A text field of the file, which need not be terminated.
+std::string_view FieldText(std::span<const char> field) {
+    return {field.begin(), std::ranges::find(field, '\0')};
+}
+
+/// Both texts or, when they do not fit into a name together, the first alone.
+XString JoinIfFits(std::string_view first, std::string_view second) {
+    XString joined = first;
+    if (first.size() + second.size() < XString::kMaxLength) joined.Append(second);
+    return joined;
+}
+
+}  // namespace
+
+Flags<FontFault> CBitmapFont::Load(const char* name) {
+    state.Set(FontFault::NotLoaded);
+    fileName = name;
+
+    EngineFile file(JoinIfFits(name, kExtension).c_str());
+    if (!file.IsOpen()) {
+        Fail(FontFault::NoFile, "TRANSKELD: Cant load font '%s'", name);
+        return state;
+    }
+
+    FontHeader header;
+    const bool is8Bit = file.Read(&header, sizeof header) && FieldText(header.magic) == k8BitMagic;
+    if (!is8Bit && FieldText(header.magic) != kWideMagic) {
+        Fail(FontFault::BadHeader, "TRANSKELD: Font '%s' header is bad", name);
+        return state;
+    }
+
+    m_is8Bit = is8Bit;
+    m_baseScale = header.baseScale;
+    LoadTexture(FieldText(header.textureName), name);
+    if (!m_is8Bit) {
+        ReadWideBody(file, name);
+    } else if (!file.Read(m_glyphs, sizeof m_glyphs)) {
+        Fail(FontFault::ShortBody, kBadBody, name);
+    }
+    state.Clear(FontFault::NotLoaded);
+    return state;
+}
+
+void CBitmapFont::Fail(FontFault fault, std::string_view format, const char* name) {
+    char message[256];
+    FormatTo(message, format, name);
+    gm->ErrorBox(BoxStyle::Error, "%s", message);
+    state.Set(fault);
+}
+
+void CBitmapFont::LoadTexture(std::string_view textureName, const char* name) {
+    const XString path = JoinIfFits(kTextureFolder, textureName);
+    gm->pFileSystem->Touch(path.c_str());
+    texture = gm->pRenderer->LoadTexture(path.c_str());
+    if (texture == kNoHandle) Fail(FontFault::NoTexture, "TRANSKELD: Cant load font '%s' texture", name);
+}
+
+void CBitmapFont::ReadWideBody(EngineFile& file, const char* name) {
+    uint32_t version = 0;
+    if (!file.Read(&version, sizeof version) || version != kWideVersion) {
+        Fail(FontFault::BadHeader, "TRANSKELD: Font '%s' has unknown version", name);
+        return;
+    }
+    if (!file.Read(m_glyphs, kAsciiTableSize)) Fail(FontFault::ShortBody, kBadBody, name);
+    if (!ReadWideGlyphs(file)) {
+        m_wideGlyphs.clear();
+        Fail(FontFault::ShortBody, kBadBody, name);
+    }
+}
+
+bool CBitmapFont::ReadWideGlyphs(EngineFile& file) {
+    uint32_t count = 0;
+    file.ReadUpTo(&count, sizeof count);
+    if (int64_t{count} * kWideRecordSize > file.Size()) return false;
+
+    m_wideGlyphs.resize(count);
+    // The records are packed in the file, so each is read field by field.
+    return std::ranges::all_of(m_wideGlyphs, [&file](WideGlyph& glyph) {
+        return file.Read(&glyph.code, sizeof glyph.code) && file.Read(&glyph.rect, sizeof glyph.rect);
+    });
+}
+
+void CBitmapFont::ReadScript(CScript& script) {
+    while (!script.AtEnd()) {
+        const XString token = script.GetTokenStr();
+        if (token == "}") break;
+        if (token == "file") fileName = script.ReadQuoted();
+        if (token == "scale") scriptScale = script.ReadFloat();
+    }
+    Load(fileName.c_str());
+}
+
+GlyphRect CBitmapFont::GetGlyph(char16_t character) const {
+    if (character < kAsciiCount) return m_glyphs[character];
+    if (m_is8Bit) return m_glyphs[static_cast<unsigned char>(platform::ToAnsiChar(character))];
+
+    const auto found = std::ranges::lower_bound(m_wideGlyphs, character, {}, &WideGlyph::code);
+    return found != m_wideGlyphs.end() && found->code == character ? found->rect : GlyphRect{};
+}
