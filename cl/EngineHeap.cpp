@@ -8,6 +8,10 @@
 #include "engine/EngineInterface.h"
 #include "engine/IEngineAllocator.h"
 
+namespace __gnu_cxx {
+void __freeres() noexcept;
+}
+
 namespace {
 
 /// Kept apart from `gm`, since a static object may free a block while the library unloads. Only the allocator is sure
@@ -28,6 +32,12 @@ void* Allocate(std::size_t size, MemoryTag tag) {
 
 void Release(void* block) noexcept {
     if (block) g_allocator->Free(block);
+}
+
+/// The library's own copy of the C++ runtime reserves memory for exceptions as it loads, and gives it back only when
+/// asked. Without this every unload would leak 71 KB.
+[[gnu::destructor]] void ReleaseRuntimeReserve() {
+    __gnu_cxx::__freeres();
 }
 
 }  // namespace
