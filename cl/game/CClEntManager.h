@@ -1,0 +1,164 @@
+#pragma once
+
+#include <cstdint>
+
+#include "cl/entity/EntityStore.h"
+#include "cl/entity/IEntityWorld.h"
+#include "cl/entity/WeaponSoundBudget.h"
+#include "cl/game/Autosave.h"
+#include "cl/game/LevelInfo.h"
+#include "cl/game/LoadingHints.h"
+#include "cl/game/audio/NearRooms.h"
+#include "cl/game/audio/RoomSound.h"
+#include "cl/game/events/DeferredHudAction.h"
+#include "cl/game/events/GameConfig.h"
+#include "cl/game/hud/HudState.h"
+#include "cl/game/scene/EntityPass.h"
+#include "cl/game/view/DeathCamera.h"
+#include "cl/game/view/PlayerInput.h"
+#include "cl/game/view/ViewState.h"
+#include "engine/CClEntManagerBase.h"
+#include "engine/PlayerState.h"
+#include "engine/Texture.h"
+
+class ISurfaceManager;
+
+/// The client's game object: everything that the client keeps about the game in progress, and the face through which
+/// the host drives it. State and logic live in the parts; this class decides in which order they run.
+class CClEntManager final : public CClEntManagerBase, public IEntityWorld {
+public:
+    CClEntManager();
+    CClEntManager(const CClEntManager&) = delete;
+    CClEntManager& operator=(const CClEntManager&) = delete;
+    ~CClEntManager() override;
+
+    // The frame (CClEntManager.cpp).
+    /// False, with nothing done, while no game is running.
+    bool Frame();
+    void AcquireSurfaceManager();
+    void SetLerpFactor(float fraction) override { m_fLerpFraction = fraction; }
+    void SetLocalPlayer(int32_t player) override { m_nLocalPlayer = player; }
+    void Reserved24(int32_t) override {}
+    bool IsScreenDrawn() override { return m_Autosave.IsScreenDrawn(); }
+    void SetSaving(bool saving, const char* name) override;
+
+    // The life of a level (LevelLife.cpp).
+    void AllocResources() override;
+    void LoadingMap(const char* levelFolder, const char* levelPath) override;
+    void ShowBriefing() override;
+    void PrecacheEffects() override;
+    void PrecacheSounds() override;
+    void PrepareUpdate() override;
+    void FreeResources() override;
+    /// Brings the entities up to date after the host has restored its state. False, with a message, outside a level.
+    bool ValidateAll();
+    /// The text of a hint; see LoadingHints.
+    const char16_t* PickLoadingHint(const char* prefix, const CVarsContainer& arguments, BookScope scope);
+    bool IsMainMenuRequested() override { return m_bMainMenuRequest; }
+    void ClearMainMenuRequest() override { m_bMainMenuRequest = false; }
+
+    // The entities (scene/EntityOperations.cpp).
+    int32_t FirstEntity() override { return m_Entities.First(); }
+    int32_t NextEntity(int32_t number) override { return m_Entities.Next(number); }
+    int32_t GetEntityCount() override { return m_Entities.GetCount(); }
+    CClEnt* GetEntity(int32_t number) override { return m_Entities.Find(number); }
+    bool EntityExists(int32_t number) override { return m_Entities.Contains(number); }
+    CClEnt* GetPlayerEntity() const { return m_Entities.Find(m_CurState.playerEntity); }
+    CClEnt* CreateEntity(int32_t number) override;
+    bool AdvanceEntityState(int32_t number) override;
+    void SetEntityFromState(int32_t number, const CClEntBase* record) override;
+    void RemoveEntity(int32_t number) override;
+    void SetEntityAuxRecord(int32_t player, const AuxRecord* record) override;
+    void SetEntityEffect(int32_t number, EventCode event, int32_t param) override;
+    void SetEntitySound(int32_t number, int32_t slot, SampleHandle sample) override;
+    void PlayPlayerSound(SampleHandle sample, int32_t flag) override;
+    void PostEvent(int32_t number, CEvent* event) override;
+    TraceResult* Trace(TraceResult* result, const int32_t* ignoredEntity, const XVec3& start, const XVec3& end,
+                       const XBBox& box, TraceMask mask) override;
+
+    // The player (view/PlayerOperations.cpp).
+    UserCommand* ProcessInput(UserCommand* command) override;
+    void SetPlayerState(int32_t reserved, const PlayerState* state) override;
+
+    // The server's events and requests, and saved games (events/ServerRequests.cpp).
+    void HandleServerEvent(const ServerEventRecord* record) override;
+    void Archive(CMedia* archive) override;
+    void ReturnToMainMenu() override;
+    void SetBriefingAutoDeactivate(int32_t value) override;
+    void SetHudStateValue(const int32_t& value) override { m_Hud.m_nHudStateValue = value; }
+    void ParseHudControlAction(const HudControlAction& action, const char* target, const char* args) override;
+    void ShowMessageBox(const char* titleKey, const char* textKey) override;
+    int32_t GetHudSlotId(const char* name) override;
+
+    // The game configuration file (events/ConfigOperations.cpp).
+    void ReadGameConfig(const char* path) override;
+    int32_t GetGameConfigVarCount(const ConfigSection& section) override;
+    bool GetGameConfigVar(const ConfigSection& section, const int32_t& index, XString* name, XString* value) override;
+    const char* FindGameConfigVar(const ConfigSection& section, const char* name) override;
+    void UpdateGameConfigVar(const char* name, const char* value) override;
+    void WriteGameConfig(const char* path) override;
+
+    // What the entities ask.
+    float GetLerpFraction() const override { return m_fLerpFraction; }
+    const PlayerState& GetPlayerState() const override { return m_CurState; }
+    const XVec3& GetPlayerOrigin() const override { return m_View.m_vPlayerOrigin; }
+    const XVec3& GetViewOrigin() const override { return m_View.m_vViewOrigin; }
+    const XViewer& GetViewer() const override { return m_View.m_Viewer; }
+    bool IsNearRoom(int32_t room) const override { return m_NearRooms.Contains(room); }
+    int32_t ObstacleForRoom(int32_t room) const override;
+    WeaponSoundBudget& GetWeaponSoundBudget() override { return m_WeaponSoundBudget; }
+    bool IsFormActive() const override;
+
+    // How far the level has come.
+    bool m_bResourcesAllocated = false;
+    bool m_bMapLoading = false;
+    bool m_bActive = false;  ///< From the briefing on.
+    bool m_bSkipBriefing = false;
+    bool m_bMainMenuRequest = false;
+    LevelInfo m_Level;
+    LoadingHints m_LoadingHints;
+    Autosave m_Autosave;
+
+    // Both stores are empty outside a level.
+    EntityStore m_Entities;
+    AuxRecordStore m_AuxRecords;
+    EntityPass m_EntityPass;
+    float m_fLerpFraction = 0.0f;
+
+    // The player.
+    int32_t m_nLocalPlayer = 0;  ///< A number of m_AuxRecords.
+    PlayerState m_PrevState;
+    PlayerState m_CurState;
+    PlayerInput m_Input;
+    ViewState m_View;
+    DeathCamera m_DeathCam;
+
+    // Sound.
+    RoomSound m_RoomSound;
+    NearRooms m_NearRooms;
+    WeaponSoundBudget m_WeaponSoundBudget;
+    ISurfaceManager* m_pSurfaceManager = nullptr;
+    uint32_t m_nNextContactSound = 0;  ///< Client time, in milliseconds.
+    float m_fSoundTimeScale = 1.0f;    ///< What the sound's filter was last set to.
+
+    // The screen.
+    HudState m_Hud;
+    DeferredHudActions m_DeferredActions;
+    Texture m_hFadeTexture{"textures/sfx/fade"};
+    Texture m_hSelHorzTexture{"textures/system/sel_hrz"};
+    Texture m_hSelVertTexture{"textures/system/sel_vrt"};
+
+    GameConfig m_Config;
+
+private:
+    void SkipCutSceneOnRequest();
+    void CollectNearRooms();
+    void UpdateStaticBounds();
+
+    void ClearEntities();
+    void ReplayDeferredActions();
+    void FollowTimeScale();
+};
+
+/// The one game object, for as long as it lives.
+inline CClEntManager* g_pGame = nullptr;

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+
+#include "base/FixedString.h"
+#include "engine/IEngineSound.h"
+#include "engine/WorldLimits.h"
+
+/// The sound of one room. What it leaves empty carries over from the room before.
+struct RoomRecord {
+    int32_t reserved = 0;  ///< Only saved games carry it.
+    int32_t preset = IEngineSound::kNoEAXPreset;
+    XString track;
+    XString ambient;
+};
+
+/// The acoustics, music and ambience of the level's rooms, and which of them the listener is in.
+class RoomSound {
+public:
+    /// No room has a sound, and none is current.
+    void Reset();
+
+    RoomRecord m_Rooms[kMaxRooms];
+    int32_t m_nCurrentRoom = kNoRoom;  ///< kNoRoom makes the next switch apply whatever room it is given.
+    XString m_CurrentTrack;
+    XString m_CurrentAmbient;
+};

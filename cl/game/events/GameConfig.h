@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "base/FixedString.h"
+#include "engine/CClEntManagerBase.h"
+
+struct GameConfigVar {
+    XString name;
+    XString value;
+};
+
+/// The variables of the game configuration file: one set of names and texts for the client, one for the server.
+class GameConfig {
+public:
+    static constexpr int32_t kNotFound = -1;
+
+    std::span<const GameConfigVar> GetSection(ConfigSection section) const {
+        return section == ConfigSection::Client ? m_ConfigClient : m_ConfigServer;
+    }
+
+    /// Null for an index outside the section.
+    const GameConfigVar* GetVar(ConfigSection section, int32_t index) const;
+
+    /// The index of the first variable of that name, or kNotFound.
+    int32_t FindGameConfigVarIndex(ConfigSection section, const char* name) const;
+
+private:
+    std::vector<GameConfigVar> m_ConfigClient;
+    std::vector<GameConfigVar> m_ConfigServer;
+};

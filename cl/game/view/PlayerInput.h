@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/UserCommand.h"
+
+struct PlayerState;
+struct XVec3;
+
+/// Turns the held buttons and the mouse into commands for the server, and remembers the latest of them so that the one
+/// that the server acknowledges can be found. Angles are in degrees.
+class PlayerInput {
+public:
+    static constexpr int32_t kCommandCount = 64;
+    static constexpr int32_t kNoCommand = -1;
+
+    PlayerInput();
+
+    /// Back to the first command of a level.
+    void Reset();
+
+    /// Takes the acknowledgement and the look correction of a new state. The correction is consumed.
+    void OnPlayerState(PlayerState& state);
+
+    /// Null when there is none, or when it is so old that it has been overwritten.
+    UserCommand* FindAcknowledgedCommand();
+
+    InputButtons ButtonBits;
+    bool m_bRunToggle = false;
+    uint32_t m_nShowPlayerListUntil = 0;  ///< Client time, in milliseconds.
+
+    float m_fLookUD = 0.0f;
+    float m_fLookLR = 0.0f;
+    float m_fLookUDRaw = 0.0f;  ///< These two are where the smoothing leads the look.
+    float m_fLookLRRaw = 0.0f;
+
+    UserCommand m_Commands[kCommandCount];  ///< By sequence, modulo the count.
+    UserCommand m_DemoCommand;              ///< The only one kept while a demo plays.
+    int32_t m_nCommandCounter = 0;          ///< The sequence of the next command.
+    int32_t m_nAckCommand = kNoCommand;
+};
