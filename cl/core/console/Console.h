@@ -1,0 +1,63 @@
+#pragma once
+
+#include <optional>
+
+#include "cl/core/console/ConsoleView.h"
+#include "cl/core/console/InputHistory.h"
+#include "cl/core/console/InputLine.h"
+#include "cl/core/console/Scrollback.h"
+#include "engine/IConsole.h"
+#include "engine/Texture.h"
+#include "platform/File.h"
+#include "platform/Terminal.h"
+
+/// The text console, which the host prints every message into. It is drawn over the game or, on a dedicated server,
+/// lives in the terminal. Either way each printed line also goes to the log file, and the lines entered run as commands
+/// at the next frame.
+class Console final : public IConsole {
+public:
+    /// Starts an empty log.
+    Console();
+
+    /// Chooses the console's face by "sv_dedicated".
+    void Create(platform::Terminal terminal = {});
+
+    void SetMiniConsole(bool shown) override;
+    void SetActive(bool active) override { m_active = active; }
+    bool IsActive() const override { return m_active; }
+    void Print(const char16_t* text) override;
+    void KeyEvent(const char16_t* character) override { Type(*character); }
+    void Frame() override;
+    void PumpMessages() override;
+    void Clear() override { m_input.Assign({}); }
+
+    /// Only developers see the mini console over a form.
+    void Draw(bool formOpen);
+    void PrintHistory();
+
+private:
+    void Type(char16_t code);
+    /// Handles the keys that leave the selection to themselves; false for all others.
+    bool Erase(char16_t code);
+    void Edit(char16_t code);
+    void CopySelection() const;
+    void Paste();
+    void EnterLine();
+    void Complete();
+
+    platform::File m_log;
+    std::optional<platform::Terminal> m_terminal;  ///< Only a dedicated server has one.
+    Texture m_white;
+    bool m_active = false;
+
+    Scrollback m_output;
+    MiniConsole m_miniConsole;
+
+    InputLine m_input;
+    InputHistory m_history;
+    RingQueue<ConsoleLine, 4> m_queuedCommands;
+    std::optional<ConsoleLine> m_completedPrefix;  ///< What was typed, while Tab steps through its completions.
+};
+
+/// Exists from start-up to shutdown.
+extern Console* g_pConsole;
