@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/FileSystem.h"
-
 namespace platform {
 namespace {
 
@@ -121,11 +119,6 @@ std::optional<CursorPicture> CursorPicture::Decode(std::string_view bytes) {
         .hotSpot = {inside(directory::kHotSpotX, bitmap->colors.width), inside(directory::kHotSpotY, bitmap->height)},
         .pixels = ReadPixels(*bitmap),
     };
-}
-
-std::optional<CursorPicture> CursorPicture::Load(std::string_view path) {
-    const std::optional<std::string> bytes = ReadWholeFile(path);
-    return bytes ? Decode(*bytes) : std::nullopt;
 }
 
 CursorPicture CursorPicture::StandardArrow() {

@@ -19,7 +19,6 @@ struct CursorPicture {
 
     /// The first picture of a ".cur" file: an uncompressed bitmap of 1, 4, 8, 24 or 32 bits a pixel, with its mask.
     static std::optional<CursorPicture> Decode(std::string_view bytes);
-    static std::optional<CursorPicture> Load(std::string_view path);
 
     /// The built-in arrow, for when there is no cursor file.
     static CursorPicture StandardArrow();

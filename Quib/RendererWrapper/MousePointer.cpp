@@ -36,7 +36,7 @@ std::string NormalizeName(const char* fileName) {
 
 std::optional<platform::Cursor> LoadCursorFile(const char* name) {
     const std::optional<std::string> bytes = ReadToolkitFile(name);
-    std::optional<platform::CursorPicture> picture = bytes ? platform::DecodeCursorFile(*bytes) : std::nullopt;
+    std::optional<platform::CursorPicture> picture = bytes ? platform::CursorPicture::Decode(*bytes) : std::nullopt;
     return picture ? platform::Cursor::Create(std::move(*picture)) : std::nullopt;
 }
 
@@ -44,7 +44,7 @@ std::optional<platform::Cursor> LoadBestCursor(const char* name) {
     const bool commonFirst = GetToolkitStartupInfo()->bCommonCursorFirst;
     if (auto cursor = LoadCursorFile(commonFirst ? kCommonCursorFile : name)) return cursor;
     if (auto cursor = LoadCursorFile(commonFirst ? name : kCommonCursorFile)) return cursor;
-    if (auto cursor = platform::Cursor::Create(platform::StandardArrow())) return cursor;
+    if (auto cursor = platform::Cursor::Create(platform::CursorPicture::StandardArrow())) return cursor;
     return platform::Cursor::BorrowCurrent();
 }
 

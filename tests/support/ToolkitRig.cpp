@@ -1,16 +1,8 @@
 #include "tests/support/ToolkitRig.h"
 
-#include <utility>
-
 #include "Quib/RendererWrapper/SharedImageLib.h"
 
 namespace {
-
-std::vector<std::string> g_errors;
-
-void RecordError(const char* /*type*/, const char* message, const char* /*file*/, int /*line*/) {
-    g_errors.emplace_back(message);
-}
 
 std::unique_ptr<CImage> CreateNamedImage(int id) {
     return std::make_unique<NamedImage>(id);
@@ -39,7 +31,6 @@ ToolkitTest::ToolkitTest() {
     info.pfnCreateImage = CreateNamedImage;
     info.pfnRecreateImage = RecreateNamedImage;
     info.pfnCreateFontFace = CreateFixedWidthFace;
-    info.pfnAssertionHandler = info.pfnRuntimeErrorHandler = RecordError;
 }
 
 ToolkitTest::~ToolkitTest() {
@@ -49,9 +40,4 @@ ToolkitTest::~ToolkitTest() {
 
     g_toolkit.renderer = nullptr;
     std::construct_at(GetToolkitStartupInfo());
-    ResetErrorHandlers();
-}
-
-std::vector<std::string> ToolkitTest::TakeErrors() {
-    return std::exchange(g_errors, {});
 }

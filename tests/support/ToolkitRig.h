@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Quib/GUIShared/Toolkit.h"
+#include "tests/support/ErrorRecorder.h"
 #include "tests/support/ToolkitFiles.h"
 #include "tests/support/ToolkitRenderer.h"
 
@@ -36,9 +37,12 @@ protected:
     ~ToolkitTest() override;
 
     /// The messages that have reached the error hook since the last call.
-    static std::vector<std::string> TakeErrors();
+    std::vector<std::string> TakeErrors() { return m_errors.Take(); }
 
     MemoryToolkitFiles files;
     ManualToolkitClock clock;
     RecordingWrapper renderer;
+
+private:
+    ErrorRecorder m_errors;
 };
