@@ -1,0 +1,105 @@
+#include "tests/support/ToolkitRig.h"
+
+namespace {
+
+using testing::ElementsAre;
+using Drawing = ToolkitTest;
+
+TEST_F(Drawing, CoordinatesAreMovedThenScaledAndTruncated) {
+    renderer.SetOrigin({1, -10});
+    renderer.SetScale({1.5f, 0.5f});
+    renderer.SetClipRect({0, 5, 10, 21}, true);
+    EXPECT_EQ(renderer.GetClipRect(), TRect2D(1, -2, 16, 5));
+
+    renderer.ResetViewport();
+    renderer.FillRectDefault({1, 2, 3, 4});
+    EXPECT_THAT(renderer.FilledRects(), ElementsAre(TRect2D(1, 2, 3, 4)));
+    EXPECT_EQ(renderer.GetClipRect(), TRect2D(0, 0, 800, 600));
+}
+
+TEST_F(Drawing, LinesAreBarsAndSlantedOnesAreRefused) {
+    renderer.MoveTo({10, 10});
+    renderer.LineTo({20, 20}, 1);
+    renderer.LineTo({10, 20}, 1, -1);
+    renderer.LineTo({4, 20}, 1, 3);
+    EXPECT_THAT(renderer.FilledRects(), ElementsAre(TRect2D(10, 10, 11, 20), TRect2D(4, 20, 10, 23)));
+}
+
+TEST_F(Drawing, FramesNestInwardsAndLeaveThePen) {
+    renderer.MoveTo({7, 7});
+    renderer.FrameRect({0, 0, 10, 8}, 2, 0xFF404040, ShadeStep(16) | kShadeTopLighter | kShadeRightDarker);
+
+    EXPECT_THAT(renderer.FilledRects(),
+                ElementsAre(TRect2D(0, 0, 10, 1), TRect2D(9, 1, 10, 8), TRect2D(0, 7, 9, 8), TRect2D(0, 1, 1, 7),
+                            TRect2D(1, 1, 9, 2), TRect2D(8, 2, 9, 7), TRect2D(1, 6, 8, 7), TRect2D(1, 2, 2, 6)));
+    EXPECT_EQ(renderer.FillAt({5, 0}), 0xFF505050);
+    EXPECT_EQ(renderer.FillAt({5, 1}), 0xFF606060);
+    EXPECT_EQ(renderer.FillAt({9, 4}), 0xFF303030);
+    EXPECT_EQ(renderer.GetPenPosition(), TPoint2D(7, 7));
+}
+
+TEST_F(Drawing, EdgeShadesWrapAndSwapRedAndBlue) {
+    const struct {
+        uint32_t edgeAndIndex;
+        TDrawBorderFlags flags;
+        TColor32 shaded;
+    } rows[] = {
+        {0x10000, 0x01000001, 0xFF312111}, {0x10002, 0x04000000, 0xFF332313},  // no flag: a factor of 1
+        {0x10000, 0x20000003, 0xFF1000F0},                                     // darker wins
+        {0x80001, 0x02000004, 0xFF342414}, {0x40000, 0x02000020, 0xFF2E1E0E}, {0x20000, 0x02000040, 0xFF322212},
+        {0x10000, 0x02000121, 0xFF2E1E0E}, {0x80000, 0x02000284, 0xFF2E1E0E},  // exchanged with the opposite edge
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(ShadeEdgeColor(0xFF102030, row.edgeAndIndex, row.flags), row.shaded) << std::hex << row.flags;
+    }
+    EXPECT_EQ(ShadeEdgeColor(0xFF102030, 0x30000, 0x050000FF), 0xFF312111);
+    EXPECT_THAT(TakeErrors(), ElementsAre("Invalid Arg"));
+}
+
+TEST_F(Drawing, TheBlinkColourRunsThroughGreen) {
+    clock.Advance(300);
+    EXPECT_EQ(renderer.GetBlinkColor(), 0xFF006400);
+    clock.Advance(600);
+    renderer.DrawAnimatedFrame({0, 0, 4, 4});
+    EXPECT_EQ(renderer.FillAt({0, 2}), 0xFF002C00);
+}
+
+class Caret : public ToolkitTest {
+protected:
+    bool ShowsAfter(int ms) {
+        clock.Advance(ms);
+        renderer.ClearDraws();
+        caret.Draw(&renderer);
+        return !renderer.Draws().empty();
+    }
+
+    CCaret& caret = renderer.GetCaret();
+};
+
+TEST_F(Caret, BlinksOnlyWhileItIsDrawn) {
+    caret.Show();
+    EXPECT_FALSE(ShowsAfter(500));
+    EXPECT_TRUE(ShowsAfter(1));
+    EXPECT_TRUE(ShowsAfter(500));
+    caret.Hide();
+    EXPECT_FALSE(ShowsAfter(1));
+    caret.Show();
+    EXPECT_FALSE(ShowsAfter(5000));
+    EXPECT_TRUE(ShowsAfter(INT_MAX));  // across the clock's overflow
+}
+
+TEST_F(Caret, ShowsAnywhereOnAWideScreenWhateverTheViewport) {
+    renderer.SetScreenSize({2560, 1440});
+    renderer.SetOrigin({5, 5});
+    renderer.SetClipRect({1, 1, 2, 2}, false);
+    caret.SetPos({2000, 10});
+    caret.Show();
+
+    ASSERT_TRUE(ShowsAfter(501));
+    EXPECT_EQ(renderer.Draws()[0].Visible(), TRect2D(2000, 10, 2001, 24));
+    EXPECT_EQ(renderer.Draws()[0].color, 0x7F7F7F7Fu);
+    EXPECT_EQ(renderer.GetOrigin(), TPoint2D(5, 5));
+    EXPECT_EQ(renderer.GetClipRect(), TRect2D(1, 1, 2, 2));
+}
+
+}  // namespace
