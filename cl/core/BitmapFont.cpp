@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/Format.h"
+#include "base/JoinIfFits.h"
 #include "cl/core/Script.h"
 #include "engine/EngineFile.h"
 #include "engine/EngineInterface.h"
@@ -31,13 +32,6 @@ static_assert(sizeof(FontHeader) == 276 && sizeof(GlyphRect) == 16);
 /// A text field of the file, which need not be terminated.
 std::string_view FieldText(std::span<const char> field) {
     return {field.begin(), std::ranges::find(field, '\0')};
-}
-
-/// Both texts or, when they do not fit into a name together, the first alone.
-XString JoinIfFits(std::string_view first, std::string_view second) {
-    XString joined = first;
-    if (first.size() + second.size() < XString::kMaxLength) joined.Append(second);
-    return joined;
 }
 
 }  // namespace

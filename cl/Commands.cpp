@@ -1,0 +1,57 @@
+#include "cl/Commands.h"
+
+#include "cl/core/Variables.h"
+#include "cl/core/console/Console.h"
+#include "engine/CVarsContainer.h"
+#include "engine/EngineInterface.h"
+#include "engine/IEngineCommands.h"
+#include "engine/IObstacleList.h"
+
+namespace {
+
+using enum CVarFlag;
+using Args = CVarsContainer*;
+
+constexpr float kCloseCompassScale = 0.33f;
+
+/// The handler of a command without arguments that calls one operation of a global object, if that exists.
+template <auto& kObject, auto kOperation>
+void Call(Args) {
+    if (kObject) (kObject->*kOperation)();
+}
+
+void Cmd_ToggleConsole(Args) {
+    if (g_pConsole) g_pConsole->SetActive(!g_pConsole->IsActive());
+}
+
+void Cmd_ReloadObstacles(Args) {
+    gm->GetObstacles()->Load("scripts/obstacles.cfg");
+}
+
+struct Command {
+    const char* name;
+    CommandHandler handler;
+    CVarFlags flags;
+};
+
+/// In the order of registration, which follows the buttons.
+constexpr Command kCommands[] = {
+    {"compasscale_on", [](Args) { cl_compasmapscale->floatValue = kCloseCompassScale; }},
+    {"compasscale_off", [](Args) { cl_compasmapscale->floatValue = 1.0f; }},
+    {"console_showhide", Cmd_ToggleConsole},
+    {"screenshot", Cmd_Screenshot},
+    {"apply_volume", [](Args) { ApplyVolumes(); }},
+    {"name", Cmd_Name},
+    {"model", Cmd_Model},
+    {"test_diary", [](Args) {}, Developer},  // Has no effect, but old bindings name it.
+    {"showconsolehistory", Call<g_pConsole, &Console::PrintHistory>},
+    {"reload_obstacles", Cmd_ReloadObstacles, Developer},
+    {"ui_checkdevicesettings", Cmd_CheckDeviceSettings, Internal},
+    {"change_grenade", [](Args) { gm->pCommands->ExecuteText("change_wpn_type 4"); }},
+};
+
+}  // namespace
+
+void Cmd_RegisterClientCommands() {
+    for (const Command& command : kCommands) gm->pCommands->AddCommand(command.name, command.handler, command.flags);
+}

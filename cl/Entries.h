@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/Handles.h"
+
+// What the host calls. ClientTable says what each entry is for.
+
+// Startup.cpp
+void Client_Init();
+void Client_Shutdown();
+
+// Frame.cpp
+void Client_GameFrame(int32_t unused);
+void Client_IdleFrame(int32_t unused);
+
+// InputEntries.cpp
+bool Client_IsUIActive();
+void Client_CharInput(int32_t character);
+void Client_LuaBreak(int32_t line, const char* source);
+
+// ResourceEntries.cpp
+int32_t Client_ConfigString(int32_t index, const char* text);
+ModelHandle Client_PrecacheModel(const char* name, int32_t serverId);
+SampleHandle Client_PrecacheSound(const char* name, int32_t serverId);
+void Client_RemoveModel(InstanceHandle handle);
+void Client_RemoveSound(SampleHandle handle);

@@ -1,0 +1,36 @@
+// The two kinds of frame that the host chooses between.
+
+#include "cl/Entries.h"
+#include "cl/Screen.h"
+#include "cl/core/ClientGlobals.h"
+#include "cl/core/console/Console.h"
+#include "engine/IEngineInput.h"
+#include "engine/ProfileScope.h"
+
+namespace {
+
+constexpr const char* kFrameScope = "CLIENT: GameFrame";
+
+void UpdateTimeAndInput() {
+    g_pTimer->Update();
+    gm->pInput->Update();
+}
+
+}  // namespace
+
+void Client_GameFrame(int32_t) {
+    const ProfileScope frame(kFrameScope);
+    UpdateTimeAndInput();
+
+    g_pConsole->Frame();
+
+    const ProfileScope drawing("ClientFXProcess");
+    g_pScreen->ScreenUpdate();
+}
+
+void Client_IdleFrame(int32_t) {
+    const ProfileScope frame(kFrameScope);
+    gm->IdleFrameHook();
+    UpdateTimeAndInput();
+    g_pScreen->IdleUpdate();
+}

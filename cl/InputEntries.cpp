@@ -1,0 +1,46 @@
+// Who gets the player's typing: the console, the current form or the toolkit.
+
+#include "base/Text.h"
+#include "cl/Entries.h"
+#include "cl/core/Variables.h"
+#include "cl/core/console/Console.h"
+#include "engine/EngineInterface.h"
+#include "engine/IEngineInput.h"
+
+namespace {
+
+bool IsConsoleActive() {
+    return g_pConsole && g_pConsole->IsActive();
+}
+
+void Client_DispatchText(const char16_t* text) {
+    if (gm->pInput->IsCaptureMode()) return;
+    if (IsConsoleActive()) {
+        g_pConsole->KeyEvent(text);
+        return;
+    }
+}
+
+}  // namespace
+
+bool Client_IsUIActive() {
+    return cl_show_ui_editor->intValue != 0 || IsConsoleActive();
+}
+
+void Client_CharInput(int32_t character) {
+    // A lead byte waits for one more byte and no longer, so a bad pair cannot swallow later typing.
+    static FixedString<3> pending;
+    const auto byte = static_cast<char>(character);
+    const bool first = pending.IsEmpty();
+    pending.Append(byte);
+    if (first && platform::IsLeadByte(byte)) return;
+
+    const XStringW text = AnsiToWide(pending);
+    pending.Clear();
+    Client_DispatchText(text.c_str());
+}
+
+void Client_LuaBreak([[maybe_unused]] int32_t line, [[maybe_unused]] const char* source) {
+    // The game module's scripts start running while the client is still starting up.
+    if (g_pConsole) g_pConsole->SetActive(false);
+}

@@ -1,0 +1,100 @@
+#include "cl/Screen.h"
+
+#include <utility>
+
+#include "cl/core/ClientGlobals.h"
+#include "cl/core/Variables.h"
+#include "cl/core/console/Console.h"
+#include "engine/GameInterface.h"
+#include "engine/IEngineCvars.h"
+#include "engine/IEngineScene.h"
+#include "engine/ProfileScope.h"
+
+namespace {
+
+/// Whether this frame begins only after its 2D layers.
+bool BeginsLate(bool& firstFrame) {
+    return !std::exchange(firstFrame, false) && r_optimizedgpupipeline->intValue != 0;
+}
+
+void SetStage(RenderStage stage) {
+    gm->pScene->SetStage(stage);
+    gm->pRenderer->SetStage(stage);
+}
+
+void Draw3DPass(bool beginScene) {
+    gm->pRenderer->BeginFrame();
+    if (beginScene) gm->pScene->BeginScene();
+    SetStage(RenderStage::World);
+    gm->pScene->RenderScene();
+    SetStage(RenderStage::Overlay);
+}
+
+void CallMenuHooks() {
+    if (const auto menuFrame = gm->GetGameInterface()->pMenuFrame) menuFrame();
+    if (gm->pMenuOverlayHook) gm->pMenuOverlayHook();
+}
+
+/// What lies on the picture of the view, below the HUD.
+void DrawViewOverlays() {
+    if (g_video_started->intValue == 0) gm->pRenderer->PrepareMenuFrame();
+    gm->pRenderer->FlushSprites();
+    CallMenuHooks();
+}
+
+/// Either the game has the mouse to itself, or the interface has a pointer.
+void GiveMouseToInterface(bool toInterface) {
+    gm->pCvars->SetInt("cl_exclusive_mouse", toInterface ? 0 : 1);
+}
+
+/// Forms, toolkit and pointer.
+void UpdateInterface() {
+    GiveMouseToInterface(false);
+}
+
+void DrawConsole() {
+    g_pConsole->Draw(false);
+}
+
+}  // namespace
+
+XCLScreen* g_pScreen = nullptr;
+
+void XCLScreen::ScreenUpdate() {
+    const ProfileScope scope("ScreenUpdate");
+    const bool late = BeginsLate(m_bFirstScreenUpdate);
+    if (!late) Draw3DPass(false);
+
+    DrawViewOverlays();
+    UpdateInterface();
+    DrawStatistics();
+    DrawConsole();
+    SetStage(RenderStage::Overlay);
+
+    if (late) Draw3DPass(true);
+    gm->pRenderer->EndFrame();
+}
+
+void XCLScreen::IdleUpdate() {
+    const auto beginFrame = [] {
+        gm->pRenderer->BeginFrame();
+        gm->pRenderer->SetStage(RenderStage::World);
+    };
+    const bool late = BeginsLate(m_bFirstIdleUpdate);
+    if (!late) {
+        beginFrame();
+        gm->pRenderer->SetStage(RenderStage::Overlay);
+    }
+
+    UpdateInterface();
+    DrawConsole();
+
+    if (late) beginFrame();
+    gm->pRenderer->EndFrame();
+}
+
+void XCLScreen::DrawStatistics() {
+    const float fps = m_FrameRate.CountFrame(g_pTimer->GetTime());
+    DrawStatisticsOverlay(m_ScreenText, fps, {});
+    cl_fps->SetFloat(fps);
+}

@@ -1,0 +1,112 @@
+// Start-up and shutdown. The long-lived objects are made and destroyed here, and reached through their globals.
+
+#include "base/Memory.h"
+#include "cl/Commands.h"
+#include "cl/Entries.h"
+#include "cl/Screen.h"
+#include "cl/core/ClientGlobals.h"
+#include "cl/core/FontSlots.h"
+#include "cl/core/Variables.h"
+#include "cl/core/console/Console.h"
+#include "engine/AppWindowInfo.h"
+#include "engine/ClientTable.h"
+#include "engine/EngineInterface.h"
+#include "engine/GameInterface.h"
+#include "engine/IEngineAllocator.h"
+#include "engine/IEngineSound.h"
+#include "platform/Environment.h"
+#include "platform/Window.h"
+
+namespace {
+
+constexpr size_t kClientTagSize = 32 * 1024 * 1024;
+constexpr float kMinAudibleVolume = 0.0001f;
+
+/// The engine logs the memory in use with each label, which shows what every step costs.
+void Checkpoint(const char* label) {
+    gm->pAllocator->LogCheckpoint("%s", label);
+}
+
+template <class T, class... Args>
+T* Create(T*& global, Args... args) {
+    return global = new (MemoryTag::Default) T(args...);
+}
+
+/// The object stays reachable while its destructor runs.
+template <class T>
+void Destroy(T*& global) {
+    delete global;
+    global = nullptr;
+}
+
+void InitAudio() {
+    gm->pSound->Init();
+    ApplyVolumes();
+    gm->pSound->SetMinVolume(kMinAudibleVolume);
+    gm->pSound->Set3DAlgorithm(snd_3dalg->intValue);
+}
+
+}  // namespace
+
+void Client_Init() {
+    platform::AttachWindow(gm->GetAppWindowInfo()->window);
+    gm->pAllocator->CreateTag(MemoryTag::Client, kClientTagSize, IEngineAllocator::kDefaultTagFlags, "client tag");
+    Checkpoint("after allocate cl tag");
+
+    FindEngineVariables();
+    Create(g_pTimer, gm->pTimer);
+    Checkpoint("after create timer");
+
+    g_pClientTable->pConsole = Create(g_pConsole);
+    Checkpoint("after create console");
+
+    Checkpoint("after create HUD");
+
+    gm->pInitMain();
+    Checkpoint("after gm->pInitMain()");
+
+    // The client has no keys of its own; the label keeps logs comparable.
+    Checkpoint("after Input_RegisterCustomKeys()");
+
+    Cmd_RegisterClientCommands();
+    Checkpoint("after Cmd_RegisterClientCommands()");
+
+    Create(g_pScreen);
+    Checkpoint("after create XCLScreen");
+
+    g_pConsole->Create();
+    Checkpoint("after console->Create( NULL, NULL )");
+
+    Checkpoint("after create XCLFXManager");
+
+    Checkpoint("after create CFormManager");
+
+    Checkpoint("after HUD()->Initialize()");
+
+    Checkpoint("after CreateMapView");
+
+    g_pClientTable->pScreenText = g_pScreenText;
+    InitAudio();
+    Checkpoint("after init AUDIO");
+
+    Create(g_pFontSlots);
+    Checkpoint("after create CClEntManager");
+
+    g_pEventTypes = gm->GetGameInterface()->pEventTypes;
+    Checkpoint("after CEvent::InitializeTypes");
+
+    Checkpoint("after Initialize_Quib");
+
+    gm->Printf("Client initialized");
+}
+
+void Client_Shutdown() {
+    Destroy(g_pFontSlots);
+    gm->pSound->Shutdown();
+    gm->pShutdownMain();
+    Destroy(g_pConsole);
+    Destroy(g_pScreen);
+    Destroy(g_pTimer);
+    gm->Printf("Client deinitialized");
+    platform::Shutdown();
+}
