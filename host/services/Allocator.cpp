@@ -1,0 +1,84 @@
+#include "host/services/Allocator.h"
+
+#include <cstdarg>
+#include <cstdint>
+#include <cstdlib>
+#include <new>
+
+#include "base/Format.h"
+#include "base/Math.h"
+#include "base/Text.h"
+#include "host/services/CallTrace.h"
+#include "host/services/Log.h"
+
+namespace host {
+namespace {
+
+/// What the statistics measure the use against. Nothing stops at it.
+constexpr int32_t kMemoryBudget = 512 * 1048576;
+
+/// Stands before each block.
+struct alignas(16) BlockHeader {
+    size_t size;
+    Allocator::Account* account;
+};
+
+}  // namespace
+
+void* Allocator::Alloc(size_t size, MemoryTag tag) {
+    void* memory = nullptr;
+    if (size > PTRDIFF_MAX || posix_memalign(&memory, alignof(BlockHeader), sizeof(BlockHeader) + size) != 0) {
+        return nullptr;
+    }
+    Account& account = m_Accounts[tag];
+    account.bytes += size;
+    ++account.blocks;
+    ++m_nAllocations;
+    return new (memory) BlockHeader{size, &account} + 1;
+}
+
+void Allocator::Free(void* block) {
+    if (!block) return;
+    BlockHeader* header = static_cast<BlockHeader*>(block) - 1;
+    header->account->bytes -= header->size;
+    --header->account->blocks;
+    std::free(header);
+}
+
+void Allocator::CreateTag(MemoryTag tag, size_t size, int32_t flags, const char* name) {
+    m_Trace.Note("CreateTag", tag, size, flags, name);
+    m_Accounts[tag].name = ViewOf(name);
+}
+
+void Allocator::ResetTag(MemoryTag tag) {
+    m_Trace.Note("ResetTag", tag);
+}
+
+void Allocator::LogCheckpoint(const char* format, ...) {
+    char label[256];
+    va_list args;
+    va_start(args, format);
+    FormatV(label, format, args);
+    va_end(args);
+    m_Trace.Note("LogCheckpoint", label);
+    m_Log.Write(LogChannel::File, Format("%s: %d bytes in use", label, GetUsedMemory()));
+}
+
+int32_t Allocator::GetUsedMemory() {
+    size_t bytes = 0;
+    for (const auto& [tag, account] : m_Accounts) bytes += account.bytes;
+    return static_cast<int32_t>(Min<size_t>(bytes, INT32_MAX));
+}
+
+int32_t Allocator::GetTotalMemory() {
+    return kMemoryBudget;
+}
+
+const char* Allocator::GetTagUsage(MemoryTag tag) {
+    const Account& account = m_Accounts[tag];
+    const std::string name = account.name.empty() ? Format("tag %d", tag) : account.name;
+    m_UsageLine = Format("%s: %u bytes in %u blocks", name, account.bytes, account.blocks);
+    return m_UsageLine.c_str();
+}
+
+}  // namespace host

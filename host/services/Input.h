@@ -1,0 +1,82 @@
+#pragma once
+
+#include <bitset>
+#include <deque>
+#include <functional>
+
+#include "engine/IEngineInput.h"
+#include "host/services/Bindings.h"
+
+class IEngineCommands;
+
+namespace host {
+
+class CallTrace;
+
+/// Keys, mouse and bindings. What the window or a script feeds in waits for the module's next Update, which also queues
+/// the bound commands. A key changes at most once a frame, so that even the shortest press is seen.
+class Input final : public IEngineInput {
+public:
+    Input(IEngineCommands& commands, CallTrace& trace) : m_Commands(commands), m_Trace(trace) {}
+
+    /// A press of a key that is down already, such as the keyboard's repeat, is ignored.
+    void Press(Key key) { m_Events.push_back({key, KeyEdge::Down}); }
+    void Release(Key key) { m_Events.push_back({key, KeyEdge::Up}); }
+    /// For a window that loses the focus.
+    void ReleaseAll();
+    /// Positive is away from the user.
+    void TurnWheel(int32_t notches) { m_Pending.wheel += notches * kWheelNotch; }
+    void MoveMouse(int32_t dx, int32_t dy);
+    /// Whether presses or releases still wait for a frame.
+    bool HasPendingKeys() const { return !m_Events.empty(); }
+
+    void Update() override;
+    bool IsKeyDown(Key key) override;
+    bool WasKeyPressed(Key key) override;
+    bool AnyInput() override { return m_Down.any(); }
+    int32_t GetMouseDeltaX() override { return m_Motion.dx; }
+    int32_t GetMouseDeltaY() override { return m_Motion.dy; }
+    int32_t GetCursorPos() override { return m_Motion.wheel; }
+    void SetCaptureMode(bool capture) override;
+    bool IsCaptureMode() override { return m_bCapturing; }
+    bool GetCapturedKey(Key& key, KeyEdge edge = KeyEdge::Down) override;
+    void GetKeyNames(Key key, XString& name, XString& displayName) override;
+    Key KeyNameToCode(const XString& name) override;
+    Key FindKeyForCommand(const XString& command, KeyEdge edge = KeyEdge::Down) override;
+    void BindKey(KeyEdge edge, Key key, const char* command, bool temporary, bool executeInConsole) override;
+    void UnbindCommand(const XString& command) override;
+
+    Bindings bindings;
+    /// Whether the console, a form or the toolkit has the keyboard: the module's Client_IsUIActive.
+    std::function<bool()> isInterfaceActive;
+
+private:
+    struct Event {
+        Key key;
+        KeyEdge edge;
+    };
+
+    struct Motion {
+        int32_t dx = 0;
+        int32_t dy = 0;
+        int32_t wheel = 0;
+    };
+
+    void UpdateWheelKeys();
+    void Apply(Event event);
+    void RunBinding(Event event);
+
+    IEngineCommands& m_Commands;
+    CallTrace& m_Trace;
+    std::deque<Event> m_Events;
+    std::bitset<kKeyCount> m_Down;
+    std::bitset<kKeyCount> m_Changed;
+    /// Keys whose press went to the game, so that their release has to.
+    std::bitset<kKeyCount> m_HeldInGame;
+    Motion m_Pending;
+    Motion m_Motion;
+    bool m_bCapturing = false;
+    Key m_CapturedKey = Key::None;
+};
+
+}  // namespace host

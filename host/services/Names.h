@@ -1,0 +1,23 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "platform/CodePage.h"
+
+namespace host {
+
+struct LessNoCase {
+    using is_transparent = void;
+    bool operator()(std::string_view a, std::string_view b) const { return platform::CompareNoCase(a, b) < 0; }
+};
+
+/// Values by names in which case does not matter. A value stays where it is while others come and go.
+template <class Value>
+using NameMap = std::map<std::string, Value, LessNoCase>;
+
+/// The one spelling of a resource's name: lower case, with forward slashes.
+std::string CanonicalName(std::string_view name);
+
+}  // namespace host

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "engine/IEngineResources.h"
+
+namespace host {
+
+class CallTrace;
+class Sound;
+
+/// Numbers the models and sounds that are asked for. Nothing is read from disk: every path is accepted.
+class Resources final : public IEngineResources {
+public:
+    Resources(Sound& sound, CallTrace& trace) : m_Sound(sound), m_Trace(trace) {}
+
+    ModelHandle PrecacheModel(XPathString path, const int32_t* serverId = nullptr) override;
+    SampleHandle PrecacheSound(XPathString path, const int32_t* serverId = nullptr) override;
+    int32_t SetConfigString(int32_t index, XString text) override;
+    void SetBatchLoading(bool loading) override;
+
+    /// The path as it was first given; empty for a handle that is no model's.
+    std::string_view GetModelPath(ModelHandle model) const;
+    std::string_view GetConfigString(int32_t index) const;
+
+private:
+    Sound& m_Sound;
+    CallTrace& m_Trace;
+    std::map<std::string, ModelHandle> m_ModelsByName;
+    std::map<ModelHandle, std::string> m_ModelPaths;
+    std::map<int32_t, std::string> m_ConfigStrings;
+};
+
+}  // namespace host

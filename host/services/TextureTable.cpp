@@ -1,0 +1,76 @@
+#include "host/services/TextureTable.h"
+
+#include "base/Format.h"
+#include "host/services/Names.h"
+#include "platform/FileSystem.h"
+
+namespace host {
+namespace {
+
+constexpr std::string_view kExtensions[] = {".tga", ".bmp", ".png"};
+
+/// The canonical name without a picture's extension.
+std::string KeyOf(std::string_view name) {
+    std::string key = CanonicalName(name);
+    for (const std::string_view extension : kExtensions) {
+        if (key.ends_with(extension)) return key.substr(0, key.size() - extension.size());
+    }
+    return key;
+}
+
+/// Of several pictures that differ in their extension only, the one that the name gives comes first.
+std::string FindPicture(std::string_view name, const std::string& key) {
+    if (name.size() > key.size() && platform::Exists(name)) return std::string(name);
+    for (const std::string_view extension : kExtensions) {
+        std::string file = Format("%s%s", name.substr(0, key.size()), extension);
+        if (platform::Exists(file)) return file;
+    }
+    return {};
+}
+
+}  // namespace
+
+TextureHandle TextureTable::Load(std::string_view name) {
+    const std::string key = KeyOf(name);
+    if (key.empty() || m_Refused.contains(key)) return kNoHandle;
+
+    const auto next = static_cast<TextureHandle>(m_Entries.size() + 1);
+    const TextureHandle texture = m_HandlesByName.try_emplace(key, next).first->second;
+    TextureEntry& entry = m_Entries.try_emplace(texture, TextureEntry{std::string(name)}).first->second;
+    // The file may have come or gone while nobody held the texture.
+    if (entry.references == 0) entry.file = FindPicture(name, key);
+    if (requireFiles && entry.file.empty() && !m_Provided.contains(key)) return kNoHandle;
+    ++entry.references;
+    return texture;
+}
+
+void TextureTable::Release(TextureHandle texture) {
+    const auto found = m_Entries.find(texture);
+    if (found != m_Entries.end() && found->second.references > 0) --found->second.references;
+}
+
+const TextureEntry* TextureTable::Find(TextureHandle texture) const {
+    const auto found = m_Entries.find(texture);
+    return found == m_Entries.end() ? nullptr : &found->second;
+}
+
+TextureHandle TextureTable::FindByName(std::string_view name) const {
+    const auto found = m_HandlesByName.find(KeyOf(name));
+    return found == m_HandlesByName.end() ? kNoHandle : found->second;
+}
+
+int32_t TextureTable::CountReferences() const {
+    int32_t count = 0;
+    for (const auto& [texture, entry] : m_Entries) count += entry.references;
+    return count;
+}
+
+void TextureTable::Refuse(std::string_view name) {
+    m_Refused.insert(KeyOf(name));
+}
+
+void TextureTable::Provide(std::string_view name) {
+    m_Provided.insert(KeyOf(name));
+}
+
+}  // namespace host

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "engine/Handles.h"
+
+namespace host {
+
+struct TextureEntry {
+    std::string name;  ///< As it was first asked for.
+    std::string file;  ///< The picture's module path; empty when none was found.
+    int32_t references = 0;
+};
+
+/// Gives each texture name a handle of its own and counts its references. A name is found without regard to case,
+/// separator or extension, as a TGA, BMP or PNG file.
+///
+/// A name keeps its handle for good, so a quad that is still queued when its texture is released can be drawn.
+class TextureTable {
+public:
+    /// kNoHandle for an empty or a refused name.
+    TextureHandle Load(std::string_view name);
+    void Release(TextureHandle texture);
+
+    /// Null for a handle that was never given out.
+    const TextureEntry* Find(TextureHandle texture) const;
+    /// kNoHandle for a name that was never loaded.
+    TextureHandle FindByName(std::string_view name) const;
+    /// The references to all textures together.
+    int32_t CountReferences() const;
+
+    /// Makes loading this name fail.
+    void Refuse(std::string_view name);
+    /// Lets a name load without a file, for a picture that the host makes itself.
+    void Provide(std::string_view name);
+
+    /// Whether loading fails for a name without a file.
+    bool requireFiles = false;
+
+private:
+    std::map<std::string, TextureHandle> m_HandlesByName;
+    std::map<TextureHandle, TextureEntry> m_Entries;
+    std::set<std::string> m_Refused;
+    std::set<std::string> m_Provided;
+};
+
+}  // namespace host
