@@ -1,0 +1,66 @@
+#include "host/driver/Screen.h"
+
+#include <algorithm>
+
+#include "base/Format.h"
+#include "host/driver/HostError.h"
+#include "host/services/Log.h"
+#include "platform/FileSystem.h"
+
+namespace host {
+
+Screen::Screen(Renderer& renderer, Log& log, IFrontEnd& frontEnd, ScreenSize size)
+    : m_Renderer(renderer), m_Log(log), m_FrontEnd(frontEnd), m_Frame{.size = size} {
+    m_Renderer.display = this;
+    m_Renderer.SetScreenSize(size.width, size.height);
+}
+
+bool Screen::Save(const std::string& path) {
+    std::string reason = "the file cannot be written";
+    try {
+        if (m_FrontEnd.Save(m_Frame, path)) return true;
+    } catch (const HostError& error) {
+        reason = error.what();
+    }
+    m_Log.Write(LogChannel::Error, "No picture in " + path + ": " + reason);
+    return false;
+}
+
+void Screen::Present(const DrawList& drawn) {
+    m_Frame.size = {static_cast<int>(m_Renderer.screen.width), static_cast<int>(m_Renderer.screen.height)};
+    m_Frame.quads.clear();
+    for (const DrawnQuad& quad : drawn.quads) {
+        // The stand-in does not bend the picture.
+        if (quad.flags.Has(QuadFlag::Distort)) continue;
+        m_Frame.quads.push_back(PlaceQuad(quad, FileOf(quad.texture), m_Frame.size));
+    }
+    m_FrontEnd.Show(m_Frame);
+}
+
+void Screen::SetMode(uint32_t width, uint32_t height) {
+    const ScreenSize size = {static_cast<int>(width), static_cast<int>(height)};
+    if (size.IsUsable()) m_Renderer.SetScreenSize(width, height);
+}
+
+void Screen::TakeScreenshot() {
+    std::string path;
+    for (int number = 0; path.empty() || platform::Exists(path); ++number)
+        path = va("screenshots/shot%04d.png", number);
+    if (Save(path)) m_Log.Write(LogChannel::Print, "Wrote " + path);
+}
+
+void Screen::KeepPicture(const std::string& textureName) {
+    const std::string file = "kept/" + textureName + ".tga";
+    if (Save(file)) m_KeptFiles[textureName] = file;
+}
+
+std::string Screen::FileOf(TextureHandle texture) const {
+    const TextureEntry* const entry = m_Renderer.textures.Find(texture);
+    if (!entry) return {};
+    const auto kept = m_KeptFiles.find(entry->name);
+    std::string file = kept != m_KeptFiles.end() ? kept->second : entry->file;
+    std::ranges::replace(file, '\\', '/');
+    return file;
+}
+
+}  // namespace host

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "host/driver/IFrontEnd.h"
+#include "host/services/Names.h"
+#include "host/services/Renderer.h"
+
+namespace host {
+
+class Log;
+
+/// The renderer's display: it turns what a frame has recorded into a Frame, which it keeps until the next one.
+class Screen final : public IDisplay {
+public:
+    Screen(Renderer& renderer, Log& log, IFrontEnd& frontEnd, ScreenSize size);
+    ~Screen() { m_Renderer.display = nullptr; }
+    Screen(const Screen&) = delete;
+    Screen& operator=(const Screen&) = delete;
+
+    const Frame& GetFrame() const { return m_Frame; }
+    /// Writes the last frame as a PNG or TGA file, and says in the log why when it cannot.
+    bool Save(const std::string& path);
+
+    void Present(const DrawList& drawn) override;
+    void SetMode(uint32_t width, uint32_t height) override;
+    void SetGamma(float gamma) override { m_Frame.gamma = gamma; }
+    void TakeScreenshot() override;
+    void KeepPicture(const std::string& textureName) override;
+
+private:
+    std::string FileOf(TextureHandle texture) const;
+
+    Renderer& m_Renderer;
+    Log& m_Log;
+    IFrontEnd& m_FrontEnd;
+    Frame m_Frame;
+    NameMap<std::string> m_KeptFiles;  ///< By texture name.
+};
+
+}  // namespace host

@@ -1,0 +1,76 @@
+#include "host/window/GlWindow.h"
+
+#include <SDL_image.h>
+
+#include "base/Text.h"
+#include "host/driver/HostError.h"
+#include "platform/FileSystem.h"
+#include "platform/Path.h"
+
+namespace host {
+namespace {
+
+/// With no display to be had, SDL falls back on a driver that shows nothing.
+bool HasDisplay() {
+    const std::string_view driver = ViewOf(SDL_GetCurrentVideoDriver());
+    return !driver.empty() && driver != "offscreen" && driver != "dummy";
+}
+
+std::string EncodeTga(const SDL_Surface& rgb) {
+    const auto byte = [](int value) { return static_cast<char>(value); };
+    constexpr char kTrueColor = 2;
+    std::string file = {0, 0, kTrueColor};
+    file.resize(12);
+    file += {byte(rgb.w), byte(rgb.w >> 8), byte(rgb.h), byte(rgb.h >> 8), 24, 0};
+    for (int y = rgb.h - 1; y >= 0; --y) {
+        const char* pixel = static_cast<const char*>(rgb.pixels) + y * rgb.pitch;
+        for (int x = 0; x < rgb.w; ++x, pixel += 3) file += {pixel[2], pixel[1], pixel[0]};
+    }
+    return file;
+}
+
+}  // namespace
+
+GlWindow::Video::Video(Kind kind) {
+    if (kind == Kind::Offscreen) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        // Nobody reads events here, so an interrupt must keep its usual effect.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        if (SDL_Init(SDL_INIT_VIDEO) != 0) throw HostError(std::string("cannot draw off screen: ") + SDL_GetError());
+    } else if (SDL_Init(SDL_INIT_VIDEO) != 0 || !HasDisplay()) {
+        SDL_Quit();
+        throw HostError("there is no display to open a window on; --headless runs without one");
+    }
+}
+
+GlWindow::GlWindow(Kind kind, ScreenSize size) : m_Video(kind), m_ShownSize(size) {
+    const Uint32 flags = SDL_WINDOW_OPENGL | (kind == Kind::Resizable ? SDL_WINDOW_RESIZABLE : 0);
+    m_pWindow.reset(
+        SDL_CreateWindow("Kavlo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height, flags));
+    if (m_pWindow) m_pContext.reset(SDL_GL_CreateContext(Handle()));
+    if (!m_pContext) throw HostError(std::string("cannot start OpenGL: ") + SDL_GetError());
+    SDL_GL_SetSwapInterval(1);
+    m_Painter.emplace();
+}
+
+void GlWindow::Show(const Frame& frame) {
+    ScreenSize window;
+    SDL_GL_GetDrawableSize(Handle(), &window.width, &window.height);
+    if (frame.size != m_ShownSize && frame.size != window)
+        SDL_SetWindowSize(Handle(), frame.size.width, frame.size.height);
+    m_ShownSize = frame.size;
+
+    m_Painter->Paint(frame);
+    m_Painter->CopyToWindow(window);
+    SDL_GL_SwapWindow(Handle());
+}
+
+bool GlWindow::Save(const Frame& frame, const std::string& path) {
+    m_Painter->Paint(frame);
+    const SdlPtr<SDL_Surface> picture = m_Painter->Read();
+    if (!picture || !platform::CreateParentFolders(path)) return false;
+    if (EndsWithNoCase(path, ".tga")) return platform::ReplaceFile(path, EncodeTga(*picture));
+    return IMG_SavePNG(picture.get(), platform::ResolvePath(path).c_str()) == 0;
+}
+
+}  // namespace host

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <optional>
+
+#include "host/driver/IFrontEnd.h"
+#include "host/window/GlWindow.h"
+
+namespace host {
+
+/// The front end of a headless run. It draws only the frames that are saved, and starts OpenGL for the first of them.
+class OffscreenFrontEnd final : public IFrontEnd {
+public:
+    platform::IWindow* UserWindow() override { return nullptr; }
+    void PollInput(IInputSink&) override {}
+    void GrabMouse(bool) override {}
+
+    void Show(const Frame&) override {}
+    bool Save(const Frame& frame, const std::string& path) override {
+        if (!m_Window) m_Window.emplace(GlWindow::Kind::Offscreen, frame.size);
+        return m_Window->Save(frame, path);
+    }
+
+private:
+    std::optional<GlWindow> m_Window;
+};
+
+}  // namespace host

@@ -1,0 +1,158 @@
+#include "host/window/Painter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <span>
+
+namespace host {
+namespace {
+
+constexpr uint32_t kBackground = 0xff0e141b;
+constexpr float kLeastGamma = 0.1f;
+
+constexpr const char* kGammaShader = R"(
+    uniform sampler2D picture;
+    uniform vec2 size;
+    uniform float exponent;
+    void main() {
+        gl_FragColor = vec4(pow(texture2D(picture, gl_FragCoord.xy / size).rgb, vec3(exponent)), 1.0);
+    }
+)";
+
+GLuint BuildProgram(const char* fragmentSource) {
+    const GLuint shader = glCreateShader(GL_FRAGMENT_SHADER);
+    glShaderSource(shader, 1, &fragmentSource, nullptr);
+    glCompileShader(shader);
+    const GLuint program = glCreateProgram();
+    glAttachShader(program, shader);
+    glLinkProgram(program);
+    return program;
+}
+
+void SetBlend(Blend blend) {
+    switch (blend) {
+        case Blend::Alpha:
+            return glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        case Blend::Add:
+            return glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+        case Blend::Tint:
+            return glBlendFunc(GL_ZERO, GL_SRC_COLOR);
+    }
+}
+
+/// Only a window that leaves the texture wraps around; otherwise the far edge would bleed into the near one.
+bool Repeats(const TextureWindow& window) {
+    const auto [least, most] = std::minmax({window.left, window.top, window.right, window.bottom});
+    return least < 0.0f || most > 1.0f;
+}
+
+bool SharesState(const ScreenQuad& a, const ScreenQuad& b) {
+    return a.blend == b.blend && a.filtered == b.filtered && Repeats(a.window) == Repeats(b.window) && a.file == b.file;
+}
+
+void EmitCorners(const ScreenQuad& quad) {
+    const float sine = std::sin(quad.rotation);
+    const float cosine = std::cos(quad.rotation);
+    const auto emit = [&](XVec2 offset, float u, float v, uint32_t color) {
+        glColor4ub(RedOf(color), GreenOf(color), BlueOf(color), AlphaOf(color));
+        glTexCoord2f(u, v);
+        glVertex2f(quad.centre.x + offset.x * cosine - offset.y * sine,
+                   quad.centre.y + offset.x * sine + offset.y * cosine);
+    };
+    const XVec2 half = quad.size / 2;
+    emit({-half.x, -half.y}, quad.window.left, quad.window.top, quad.leftColor);
+    emit({half.x, -half.y}, quad.window.right, quad.window.top, quad.rightColor);
+    emit({half.x, half.y}, quad.window.right, quad.window.bottom, quad.rightColor);
+    emit({-half.x, half.y}, quad.window.left, quad.window.bottom, quad.leftColor);
+}
+
+void UsePixelCoordinates(ScreenSize size) {
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(0, size.width, size.height, 0, -1, 1);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+}
+
+}  // namespace
+
+Painter::Painter() {
+    glGenFramebuffers(1, &m_hFramebuffer);
+    glGenRenderbuffers(1, &m_hColor);
+    glGenRenderbuffers(1, &m_hDepth);
+    glGenTextures(1, &m_hCopy);
+}
+
+void Painter::Paint(const Frame& frame) {
+    glBindFramebuffer(GL_FRAMEBUFFER, m_hFramebuffer);
+    if (frame.size != m_Size) Resize(frame.size);
+    glViewport(0, 0, m_Size.width, m_Size.height);
+    glClearColor(ColorFraction(RedOf(kBackground)), ColorFraction(GreenOf(kBackground)),
+                 ColorFraction(BlueOf(kBackground)), 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+    PaintQuads(frame);
+    if (frame.gamma != 1.0f) ApplyGamma(frame.gamma);
+    m_Textures.EndFrame();
+}
+
+void Painter::CopyToWindow(ScreenSize window) const {
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, m_Size.width, m_Size.height, 0, 0, window.width, window.height, GL_COLOR_BUFFER_BIT,
+                      GL_LINEAR);
+}
+
+SdlPtr<SDL_Surface> Painter::Read() const {
+    SdlPtr<SDL_Surface> picture(
+        SDL_CreateRGBSurfaceWithFormat(0, m_Size.width, m_Size.height, 24, SDL_PIXELFORMAT_RGB24));
+    if (!picture) return nullptr;
+
+    // SDL and OpenGL both pad rows to four bytes, but OpenGL starts at the bottom.
+    auto* const pixels = static_cast<uint8_t*>(picture->pixels);
+    glReadPixels(0, 0, m_Size.width, m_Size.height, GL_RGB, GL_UNSIGNED_BYTE, pixels);
+    const auto row = [&](int y) { return std::span(pixels + y * picture->pitch, picture->pitch); };
+    for (int y = 0; y < m_Size.height / 2; ++y) std::ranges::swap_ranges(row(y), row(m_Size.height - 1 - y));
+    return picture;
+}
+
+void Painter::Resize(ScreenSize size) {
+    m_Size = size;
+    const auto attach = [&](GLuint buffer, GLenum format, GLenum attachment) {
+        glBindRenderbuffer(GL_RENDERBUFFER, buffer);
+        glRenderbufferStorage(GL_RENDERBUFFER, format, size.width, size.height);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
+    };
+    attach(m_hColor, GL_RGBA8, GL_COLOR_ATTACHMENT0);
+    attach(m_hDepth, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
+}
+
+void Painter::PaintQuads(const Frame& frame) {
+    UsePixelCoordinates(m_Size);
+    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_BLEND);
+    glEnable(GL_TEXTURE_2D);
+    for (auto quad = frame.quads.begin(); quad != frame.quads.end();) {
+        const ScreenQuad& first = *quad;
+        SetBlend(first.blend);
+        m_Textures.Bind(first.blend == Blend::Tint ? "" : first.file, first.filtered, Repeats(first.window));
+        glBegin(GL_QUADS);
+        for (; quad != frame.quads.end() && SharesState(first, *quad); ++quad) EmitCorners(*quad);
+        glEnd();
+    }
+}
+
+void Painter::ApplyGamma(float gamma) {
+    if (m_hGammaProgram == 0) m_hGammaProgram = BuildProgram(kGammaShader);
+    glBindTexture(GL_TEXTURE_2D, m_hCopy);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glCopyTexImage2D(GL_TEXTURE_2D, 0, GL_RGB8, 0, 0, m_Size.width, m_Size.height, 0);
+
+    glDisable(GL_BLEND);
+    glUseProgram(m_hGammaProgram);
+    glUniform2f(glGetUniformLocation(m_hGammaProgram, "size"), m_Size.width, m_Size.height);
+    glUniform1f(glGetUniformLocation(m_hGammaProgram, "exponent"), 1.0f / std::fmax(gamma, kLeastGamma));
+    glRecti(0, 0, m_Size.width, m_Size.height);
+    glUseProgram(0);
+}
+
+}  // namespace host

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "host/driver/IFrontEnd.h"
+#include "host/window/Gl.h"
+#include "host/window/Sdl.h"
+#include "host/window/TextureCache.h"
+
+namespace host {
+
+/// Draws frames with OpenGL. It draws into a buffer of its own, with depth, so that the picture is the same with a
+/// window and without one. It needs a current context, and what it creates goes with that context.
+class Painter {
+public:
+    Painter();
+
+    void Paint(const Frame& frame);
+
+    /// Copies the last picture into the window's back buffer.
+    void CopyToWindow(ScreenSize window) const;
+    /// The last picture, as 24-bit RGB.
+    SdlPtr<SDL_Surface> Read() const;
+
+private:
+    void Resize(ScreenSize size);
+    void PaintQuads(const Frame& frame);
+    void ApplyGamma(float gamma);
+
+    TextureCache m_Textures;
+    ScreenSize m_Size;
+    GLuint m_hFramebuffer = 0;
+    GLuint m_hColor = 0;
+    GLuint m_hDepth = 0;
+    GLuint m_hCopy = 0;
+    GLuint m_hGammaProgram = 0;
+};
+
+}  // namespace host

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <map>
+
+#include "host/driver/IFrontEnd.h"
+#include "host/window/GlWindow.h"
+#include "platform/HeadlessWindow.h"
+
+namespace host {
+
+/// A real window, with the desktop's pointer, cursors, clipboard and message boxes.
+class WindowFrontEnd final : public IFrontEnd, private platform::HeadlessWindow {
+public:
+    /// Who drives the client. During a script the window only shows the frames, and can be closed.
+    enum class Driver { User, Script };
+
+    /// Throws HostError when there is no display.
+    WindowFrontEnd(ScreenSize size, Driver driver);
+
+    platform::IWindow* UserWindow() override { return m_Driver == Driver::User ? this : nullptr; }
+    void PollInput(IInputSink& sink) override;
+    void GrabMouse(bool grab) override;
+    void Show(const Frame& frame) override { m_Window.Show(frame); }
+    bool Save(const Frame& frame, const std::string& path) override { return m_Window.Save(frame, path); }
+
+private:
+    bool IsForeground() override;
+    platform::Point GetPointerPosition() override;
+    void SetPointerPosition(platform::Point position) override;
+    platform::CursorHandle CreateCursor(const uint32_t* pixels, int32_t width, int32_t height,
+                                        platform::Point hotSpot) override;
+    void DestroyCursor(platform::CursorHandle cursor) override;
+    void SetCursor(platform::CursorHandle cursor) override;
+    void ShowCursor(bool show) override;
+    const char* GetClipboardText() override;
+    void SetClipboardText(const char* text) override;
+    platform::BoxAnswer AskYesNoCancel(const char* caption, const char* text) override;
+
+    Driver m_Driver;
+    GlWindow m_Window;
+    std::map<platform::CursorHandle, SdlPtr<SDL_Cursor>> m_Cursors;
+    SdlPtr<char> m_pClipboardText;
+};
+
+}  // namespace host
