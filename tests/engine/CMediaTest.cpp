@@ -1,0 +1,277 @@
+#include "engine/CMedia.h"
+
+#include <sys/resource.h>
+
+#include <csignal>
+#include <functional>
+
+#include "base/XEuler.h"
+#include "base/XMatrix.h"
+#include "engine/EventPool.h"
+#include "tests/support/EngineRig.h"
+
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr char kFile[] = "saves/game.sav";
+constexpr char kTooLong[] = "CMedia::Archive : too long string! can't read the save file";
+
+/// Little-endian 32-bit words.
+std::string Words(std::initializer_list<uint32_t> words) {
+    std::string bytes;
+    for (const uint32_t word : words) {
+        for (int shift = 0; shift < 32; shift += 8) bytes += static_cast<char>(word >> shift);
+    }
+    return bytes;
+}
+
+class Archive : public EngineTest {
+protected:
+    std::string Save(const std::function<void(CMedia&)>& write) {
+        CMedia out;
+        EXPECT_TRUE(out.OpenWrite("game", "sav"));
+        write(out);
+        out.Close();
+        EXPECT_FALSE(out.HasFailed());
+        return ReadFile(kFile).value_or("missing");
+    }
+
+    /// The small buffer makes longer values span several refills.
+    CMedia& Load(const std::string& bytes, bool tolerant = false) {
+        WriteFile(kFile, bytes);
+        EXPECT_TRUE(m_In.emplace(tolerant).OpenRead("game", "sav", true));
+        return *m_In;
+    }
+
+private:
+    std::optional<CMedia> m_In;
+};
+
+/// One of each kind of value that needs no memory of its own.
+struct Values {
+    void Transfer(CMedia& archive) {
+        archive.Mark("values");
+        archive.ArchiveByte(flag);
+        archive.ArchiveShort(small);
+        archive.ArchiveDouble(precise);
+        archive.Archive(name);
+        archive.ArchivePath(path);
+        archive.ArchiveVec3(point);
+        archive.ArchiveEuler(angles);
+        archive.ArchiveMatrix(matrix);
+        archive.ArchiveMatrix3(axes);
+    }
+    bool operator==(const Values&) const = default;
+
+    bool flag = false;
+    int16_t small = 0;
+    double precise = 0.0;
+    XString name;
+    XPathString path;
+    XVec3 point;
+    XEuler angles;
+    XMatrix matrix;
+    XMatrix3 axes;
+};
+
+Values SampleValues() {
+    return {true,
+            -2,
+            0.1,
+            "door",
+            std::string(259, 'p'),
+            {1, 2, 3},
+            {4, 5, 6},
+            XMatrix::MakeTranslation(7, 8, 9),
+            XMatrix3::FromEuler({10, 20, 30})};
+}
+
+TEST_F(Archive, WritesTheFileFormat) {
+    const std::string bytes = Save([](CMedia& out) {
+        int32_t five = 5;
+        XString name("abc");
+        char16_t letters[] = u"Яb";
+        char16_t* wide = letters;
+        char* none = nullptr;
+        CVarsContainer args("x");
+        args.Add(9);
+        ArchivedRecord record{.head = 1, .tail = 2};
+        out.ArchiveInt(five);
+        out.Archive(name);
+        out.ArchiveStringPtr(wide, 3, false);
+        out.ArchiveCharPtr(none, 1, true);
+        out.ArchiveAllocText(none, 1, MemoryTag::Client);
+        out.ArchiveArgs(args);
+        out.ArchiveRecord(record);
+    });
+    using namespace std::string_literals;
+    EXPECT_EQ(bytes, Words({5, 5, 10, 6, 3, 20}) + "abc" + Words({17, 6, 2, 20}) + "\x2f\x04\x62\0"s +
+                         Words({16, 6, 0xffffffff, 22, 6, 0, 20, 19, 6, 2, 3}) + "\0\0"s + Words({16, 6, 1, 20}) + "x" +
+                         Words({3}) + "\2\0"s + Words({6, 9, 5, 1, 8, 0, 8, 0, 8, 0, 8, 0, 8, 0, 8, 0, 6, 2}));
+}
+
+TEST_F(Archive, LoadsWhatItSaved) {
+    Values saved = SampleValues();
+    Values loaded;
+    loaded.Transfer(Load(Save([&](CMedia& out) { saved.Transfer(out); })));
+    EXPECT_TRUE(loaded == saved);
+    EXPECT_THAT(TakeLog(), IsEmpty());
+}
+
+TEST_F(Archive, ACutFileFailsAndLeavesNoValueHalfRead) {
+    const Values saved = SampleValues();
+    const std::string bytes = Save([&](CMedia& out) { Values(saved).Transfer(out); });
+    for (size_t size = 0; size < bytes.size(); ++size) {
+        const bool tolerant = size % 2 == 0;
+        CMedia& in = Load(bytes.substr(0, size), tolerant);
+        Values loaded;
+        loaded.Transfer(in);
+        ASSERT_TRUE(in.HasFailed()) << size;
+        EXPECT_EQ(TakeLog().empty(), tolerant) << size;
+        EXPECT_TRUE(loaded.precise == 0.0 || loaded.precise == saved.precise) << size;
+        EXPECT_TRUE(loaded.path.IsEmpty() || loaded.path == saved.path) << size;
+        EXPECT_TRUE(loaded.point.IsZero() || loaded.point == saved.point) << size;
+        EXPECT_EQ(loaded.axes, XMatrix3()) << size;
+    }
+}
+
+TEST_F(Archive, LoadsTextsAndBlocksIntoNewMemory) {
+    std::string longText(1000, 't');
+    CMedia& in = Load(Words({16, 6, 1000, 20}) + longText + Words({16, 6, 0xffffffff, 22, 6, 0, 20, 21, 77}));
+    char* text = nullptr;
+    char* null = longText.data();
+    char* empty = longText.data();
+    void* block = nullptr;
+    in.ArchiveCharPtr(text, 1001, true);
+    in.ArchiveCharPtr(null, 1, true);
+    in.ArchiveAllocText(empty, 1, MemoryTag::Client);
+    in.ArchiveAllocBlock(block, 4, MemoryTag::Client);
+
+    ASSERT_FALSE(in.HasFailed());
+    EXPECT_EQ(text, longText);
+    EXPECT_EQ(null, nullptr);
+    EXPECT_EQ(empty, nullptr);
+    EXPECT_EQ(*static_cast<int32_t*>(block), 77);
+    EXPECT_EQ(engine.allocator.GetAccount(MemoryTag::Temporary).bytes, 1001u);
+    EXPECT_EQ(engine.allocator.GetAccount(MemoryTag::Client).bytes, 4u);
+    engine.allocator.Free(text);
+    engine.allocator.Free(block);
+}
+
+TEST_F(Archive, RefusesLengthsBeyondTheBufferOrTheFile) {
+    const std::string filler(300, 'x');
+    for (const uint32_t length : {128u, 200u, 0x7fffffffu, 0xfffffffeu}) {
+        XString name("kept");
+        Load(Words({10, 6, length, 20}) + filler).Archive(name);
+        EXPECT_EQ(name, "kept");
+        EXPECT_THAT(TakeLog(), ElementsAre(kTooLong, kTooLong)) << length;
+
+        char buffer[128] = "kept";
+        char* text = buffer;
+        Load(Words({16, 6, length, 20}) + filler, true).ArchiveCharPtr(text, sizeof buffer, false);
+        EXPECT_STREQ(buffer, "kept");
+
+        char16_t* wide = nullptr;
+        CMedia& in = Load(Words({17, 6, length, 20}) + filler.substr(0, 200), true);
+        in.ArchiveStringPtr(wide, UINT32_MAX, true);
+        EXPECT_TRUE(in.HasFailed() && !wide) << length;
+    }
+}
+
+TEST_F(Archive, StopsAtAWrongTag) {
+    CMedia& in = Load(Words({5, 1, 5, 2}));
+    float real = 9.0f;
+    int32_t integer = 9;
+    in.ArchiveFloat(real);
+    in.ArchiveInt(integer);
+    EXPECT_TRUE(in.HasFailed() && real == 9.0f && integer == 9);
+    EXPECT_EQ(TakeLog(), Lines(3, "CMedia::CheckIntegrity : corrupted file (tag 5 instead of 8)"));
+
+    Load("ab").ArchiveInt(integer);
+    EXPECT_THAT(TakeLog(), Contains("CMedia::CheckIntegrity : corrupted file (tag 23 instead of 5)"));
+}
+
+TEST_F(Archive, OnlyATolerantArchiveStopsAtAWrongMark) {
+    for (const bool tolerant : {false, true}) {
+        CMedia& in = Load(Words({10, 6, 3, 20}) + "%s!", tolerant);
+        in.Mark("new");
+        EXPECT_EQ(in.HasFailed(), tolerant);
+        EXPECT_EQ(TakeLog(), Lines(tolerant ? 0 : 3, "CMedia::Mark : corrupted file (mark '%s!' instead of 'new')"));
+    }
+}
+
+TEST_F(Archive, LoadsAnEventOrSkipsItWhenThePoolIsFull) {
+    const std::string bytes = Save([](CMedia& out) {
+        EventPtr event = g_EventPool.Take();
+        event->eventType = 4;
+        event->flags = 2;
+        event->Parse("step");
+        event->Add(1.5f);
+        event->Add(XVec3{1, 2, 3});
+        out.ArchiveEvent(event);
+        out.ArchiveEvent(event);
+        out.Mark("end");
+    });
+    while (g_EventPool.GetCount() < 255) g_EventPool.Alloc();
+
+    CMedia& in = Load(bytes, true);
+    EventPtr first;
+    EventPtr second;
+    in.ArchiveEvent(first);
+    in.ArchiveEvent(second);
+    in.Mark("end");
+    ASSERT_TRUE(first && !second && !in.HasFailed());
+    EXPECT_EQ(first->eventType, 4);
+    EXPECT_EQ(first->flags, 2);
+    EXPECT_TRUE((*first)[0].Equals("step") && (*first)[1].Equals(1.5f) && (*first)[2].Equals(XVec3{1, 2, 3}));
+}
+
+TEST_F(Archive, AnEndlessArgumentCountEndsWithTheFile) {
+    EventPtr event;
+    CMedia& in = Load(Words({18, 6, 1, 5, 0, 6, 0xffffffff}), true);
+    in.ArchiveEvent(event);
+    EXPECT_TRUE(in.HasFailed() && !event);
+    EXPECT_EQ(g_EventPool.GetCount(), 0);
+}
+
+TEST_F(Archive, ASaveThatFailsOrIsNotClosedKeepsTheOldOne) {
+    WriteFile(kFile, "good");
+    {
+        CMedia unclosed;
+        ASSERT_TRUE(unclosed.OpenWrite("game", "sav"));
+        unclosed.Mark("new");
+    }
+
+    CMedia out;
+    ASSERT_TRUE(out.OpenWrite("game", "sav"));
+    out.Mark("longer than the disk has room for");
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit fullDisk{8, limit.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &fullDisk);
+    out.Close();
+    setrlimit(RLIMIT_FSIZE, &limit);
+
+    EXPECT_TRUE(out.HasFailed());
+    EXPECT_THAT(TakeLog(), ElementsAre("Archiving fails (no space?)"));
+    EXPECT_EQ(ReadFile(kFile), "good");
+    EXPECT_EQ(platform::ListFolder("saves/game*").size(), 1u);
+    EXPECT_EQ(engine.allocator.GetUsedMemory(), 0);
+}
+
+TEST_F(Archive, RefusesNamesThatDoNotFitOrLeaveTheFolder) {
+    WriteFile("outside.sav", "");
+    WriteFile("saves/sub/game.sav", "");
+    for (const std::string& name : Lines{"../outside", "sub/game", "sub\\game", std::string(128, 'n')}) {
+        CMedia archive;
+        EXPECT_FALSE(archive.OpenWrite(name.c_str(), "sav")) << name;
+        EXPECT_FALSE(archive.OpenRead(name.c_str(), "sav")) << name;
+    }
+    EXPECT_FALSE(CMedia().OpenRead("missing", "sav"));
+}
+
+}  // namespace

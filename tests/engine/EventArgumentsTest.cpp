@@ -1,0 +1,146 @@
+#include <cstdio>
+#include <cstring>
+
+#include "engine/EventPool.h"
+#include "tests/support/EngineRig.h"
+
+namespace {
+
+using testing::ElementsAre;
+using EventArguments = EngineTest;
+
+EngineRig::Lines TextsOf(const CVarsContainer& args) {
+    EngineRig::Lines texts;
+    for (const CEventVar& argument : args) texts.push_back(argument.GetString());
+    return texts;
+}
+
+TEST_F(EventArguments, ReadInEveryForm) {
+    const struct {
+        CEventVar value;
+        const char* text;
+        int integer;
+        float real;
+        XVec3 vector;
+    } cases[] = {
+        {"12.5", "12.5", 12, 12.5f, {12.5f, 0, 0}},
+        {"(1 2 3)", "(1 2 3)", 0, 0.0f, {1, 2, 3}},
+        {"(1, 2, 3)", "(1, 2, 3)", 0, 0.0f, {1, 0, 0}},
+        {static_cast<const char*>(nullptr), "", 0, 0.0f, {}},
+        {7, "7", 7, 7.0f, {}},
+        {-2.7f, "-2.700000", -2, -2.7f, {}},
+        {XVec3{1, 2, 3}, "(1.000000, 2.000000, 3.000000)", 0, 0.0f, {1, 2, 3}},
+        {{}, "", 0, 0.0f, {}},
+    };
+    // One variable takes them all in turn, so a cached form that outlived its value would show.
+    CEventVar variable;
+    for (const auto& c : cases) {
+        variable = c.value;
+        EXPECT_STREQ(variable.GetString(), c.text);
+        EXPECT_EQ(variable.GetInt(), c.integer) << c.text;
+        EXPECT_EQ(variable.GetFloat(), c.real) << c.text;
+        EXPECT_EQ(variable.GetVector(), c.vector) << c.text;
+        EXPECT_TRUE(variable.Equals(c.value)) << c.text;
+    }
+}
+
+TEST_F(EventArguments, AreEqualOnlyInTheSameType) {
+    EXPECT_FALSE(CEventVar(7).Equals("7"));
+    EXPECT_FALSE(CEventVar("a").Equals("A"));
+    EXPECT_TRUE(CEventVar(1.0f).Equals(1.000005f));
+    EXPECT_FALSE(CEventVar(1.0f).Equals(1.00002f));
+    EXPECT_TRUE(CEventVar(XVec3{}).Equals(XVec3{0.0009f, 0, 0}));
+    EXPECT_FALSE(CEventVar(XVec3{}).Equals(XVec3{0.0011f, 0, 0}));
+}
+
+TEST_F(EventArguments, BorrowTheirTextsAndGiveThemBack) {
+    {
+        CEventVar original("a long enough text");
+        const CEventVar copy = original;
+        const size_t allocations = engine.allocator.GetAllocationCount();
+        original.SetText(original.GetString() + 2);
+        EXPECT_EQ(engine.allocator.GetAllocationCount(), allocations);
+        EXPECT_STREQ(original.GetString(), "long enough text");
+        EXPECT_STREQ(copy.GetString(), "a long enough text");
+        EXPECT_EQ(engine.allocator.GetAccount(MemoryTag{12}).blocks, 2u);
+    }
+    EXPECT_EQ(engine.stringPool.GetLentCount(), 0u);
+
+    engine.stringPool.limit = 0;
+    EXPECT_STREQ(CEventVar("lost").GetString(), "");
+    EXPECT_THAT(TakeLog(host::LogChannel::Error), ElementsAre("Can't alloc string from pool"));
+}
+
+TEST_F(EventArguments, AreSplitFromALine) {
+    const std::pair<std::string, Lines> cases[] = {
+        {"a, (b c), \"d e\"", {"a", "b c", "d e"}},
+        {" \t\n,", {}},
+        {"f(x (y) z)w", {"f", "x (y) z", "w"}},
+        {"() \"\" a\"b", {"", "", "a\"b"}},
+        {"(open (still", {"open (still"}},
+        {"\"open", {"open"}},
+        {std::string(1500, 'x') + " y", {std::string(1023, 'x'), "y"}},
+        {"1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 2 2 2 2", Lines(16, "1")},
+    };
+    for (const auto& [line, items] : cases) EXPECT_EQ(TextsOf(CVarsContainer(line.c_str())), items) << line;
+    EXPECT_STREQ(CVarsContainer("a")[1].GetString(), "");
+}
+
+TEST_F(EventArguments, AreJoinedWithinTheBuffer) {
+    using enum CVarsContainer::JoinMode;
+    CVarsContainer args("say (a b) c");
+    EXPECT_STREQ(args.ToText(1), "a b c");
+    EXPECT_STREQ(args.ToText(1, Semicolons), "a b; c; ");
+    EXPECT_STREQ(args.ToText(1, Parentheses), "(a b) (c) ");
+    EXPECT_STREQ(args.ToText(3), "");
+
+    args.Clear();
+    for (int i = 0; i < 17; ++i) args.Parse(std::string(1023, 'x').c_str());
+    EXPECT_EQ(std::strlen(args.ToText(0, Parentheses)), 16383u);
+}
+
+TEST_F(EventArguments, DumpAndCheckThemselves) {
+    CVarsContainer args("go");
+    for (const CEventVar& value : {CEventVar(XVec3{3, 4, 0}), CEventVar(26), CEventVar(0.5f), CEventVar()}) {
+        args.Add(value);
+    }
+    std::FILE* file = std::fopen("dump", "w");
+    args.Dump(file);
+    std::fclose(file);
+    EXPECT_EQ(ReadFile("dump"),
+              "\t Number of arguments 5 \n\t\t string: go \n"
+              "\t\t vector: [3.000000 4.000000 0.000000], length 5.000000 \n"
+              "\t\t integer: 26, ( 0x1a ) \n\t\t float: 0.500000 \n\t\t <BAD ARGUMENT> \n");
+
+    EXPECT_TRUE(args.SelfCheck());
+    args.Add(std::string(100001, 'x').c_str());
+    EXPECT_FALSE(args.SelfCheck());
+    EXPECT_THAT(TakeLog(), ElementsAre("CEventVar::SelfCheck : Suspicious string (100001 is too long)",
+                                       "CVarsContainer::SelfCheck : variable 5 is corrupted"));
+}
+
+TEST_F(EventArguments, ThePoolHandsOutTheEntryFreedLast) {
+    for (int i = 0; i < 256; ++i) ASSERT_EQ(g_EventPool.Alloc(), i);
+    EXPECT_EQ(g_EventPool.Alloc(), -1);
+    g_EventPool.Free(1);
+    g_EventPool.Free(2);
+    EXPECT_EQ(g_EventPool.Alloc(), 2);
+    EXPECT_EQ(g_EventPool.Alloc(), 1);
+}
+
+TEST_F(EventArguments, AnEventGoesBackEmptyToThePoolThatMadeIt) {
+    const auto other = std::make_unique<EventPool>();
+    const EventPtr own = g_EventPool.Take();
+    EventPtr event = other->Take();
+    event->Parse("sound 1 step");
+    event->eventType = event->flags = 2;
+    event.reset();
+    EXPECT_EQ(other->GetCount(), 0);
+    EXPECT_EQ(g_EventPool.GetCount(), 1);
+    EXPECT_EQ(engine.stringPool.GetLentCount(), 0u);
+
+    event = other->Take();
+    EXPECT_EQ(event->GetCount() | event->eventType | event->flags, 0);
+}
+
+}  // namespace

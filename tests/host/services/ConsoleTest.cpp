@@ -1,0 +1,67 @@
+#include "engine/CVarsContainer.h"
+#include "tests/support/EngineRig.h"
+
+namespace {
+
+using testing::ElementsAre;
+using HostConsole = EngineTest;
+
+TEST_F(HostConsole, AVariableKeepsItsValueAndItsFirstDefault) {
+    engine.commands.Run("set CL_FOV 75.5");
+    CVar* fov = gm->pCvars->RegisterInt("cl_fov", 90, CVarFlag::Archive);
+    EXPECT_EQ(gm->pCvars->RegisterInt("cl_fov", 0, {}), fov);
+    EXPECT_TRUE(fov->intValue == 75 && fov->floatValue == 75.5f && fov->flags == CVarFlag::Archive);
+
+    fov->intValue = 3;
+    EXPECT_EQ(gm->pCvars->GetInt("cl_fov"), 3);
+    EXPECT_STREQ(gm->pCvars->GetString("cl_fov"), "75.5");
+
+    engine.commands.Run("reset cl_fov");
+    engine.commands.Run("cl_fov");
+    EXPECT_THAT(TakeLog(), ElementsAre("CL_FOV = \"90\""));
+}
+
+TEST_F(HostConsole, UnknownAndEmptyNamesAreSafe) {
+    gm->pCvars->SetString("", "x");
+    for (const char* name : {"", "nobody", static_cast<const char*>(nullptr)}) {
+        gm->pCvars->Reset(name);
+        EXPECT_STREQ(gm->pCvars->GetString(name), "");
+        EXPECT_EQ(gm->pCvars->Find(name), nullptr);
+    }
+}
+
+TEST_F(HostConsole, LinesRunAtOnceOrInTheNextFrame) {
+    gm->pCommands->AddCommand("say", [](CVarsContainer* args) { gm->Printf("%s\n", (*args)[1].GetString()); });
+    gm->pCommands->ExecuteText("say (one word)");
+    gm->pCommands->ExecuteText("echo a,  (b)", ExecMode::Script);
+    gm->pCommands->ExecuteText("SAY now", ExecMode::Now);
+    EXPECT_THAT(TakeLog(), ElementsAre("now"));
+    engine.BeginFrame();
+    EXPECT_THAT(TakeLog(), ElementsAre("one word", "a,  (b)"));
+
+    engine.commands.RemoveModuleCommands();
+    EXPECT_FALSE(engine.commands.Run("say gone"));
+    EXPECT_TRUE(engine.commands.Run("echo kept"));
+    EXPECT_THAT(TakeLog(), ElementsAre("Unknown command 'say'", "kept"));
+}
+
+TEST_F(HostConsole, LoopsOfCommandsAndFilesEnd) {
+    gm->pCommands->AddCommand("again", [](CVarsContainer*) { gm->pCommands->ExecuteText("again"); });
+    gm->pCommands->ExecuteText("again");
+    engine.BeginFrame();
+    EXPECT_THAT(engine.commands.GetQueued(), ElementsAre("again"));
+
+    WriteFile("loop.cfg", "// comment\r\n\r\ng_developer 2\r\nexec loop.cfg");
+    engine.commands.Run("exec loop.cfg");
+    EXPECT_STREQ(gm->pCvars->GetString("g_developer"), "2");
+    EXPECT_THAT(TakeLog(), ElementsAre("Can't run 'loop.cfg'"));
+}
+
+TEST_F(HostConsole, CompletesCommandsAndVariablesInOrder) {
+    engine.commands.Add("cl_vol_mute", [](CVarsContainer&) {});
+    Lines names;
+    while (const char* name = gm->pCommands->CompleteCommand("CL_VOL", names.empty())) names.push_back(name);
+    EXPECT_THAT(names, ElementsAre("cl_vol_ambient", "cl_vol_mute", "cl_vol_snd", "cl_vol_stream"));
+}
+
+}  // namespace

@@ -1,0 +1,92 @@
+#include "host/services/KeyNames.h"
+#include "tests/support/EngineRig.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class HostInput : public EngineTest {
+protected:
+    Lines Tap(Key key) {
+        PressKey(key);
+        ReleaseKey(key);
+        return TakeCommands();
+    }
+
+    host::Input& input = engine.input;
+};
+
+TEST_F(HostInput, TheShortestPressLastsAFrame) {
+    input.Press(Key::W);
+    input.Release(Key::W);
+    EXPECT_FALSE(input.IsKeyDown(Key::W));
+    input.Update();
+    EXPECT_TRUE(input.IsKeyDown(Key::W) && input.WasKeyPressed(Key::W) && input.AnyInput());
+    input.Update();
+    EXPECT_FALSE(input.AnyInput());
+    EXPECT_THAT(TakeCommands(), ElementsAre("forward_on", "forward_off"));
+
+    PressKey(Key::W);
+    PressKey(Key::W);
+    EXPECT_FALSE(input.WasKeyPressed(Key::W));
+    EXPECT_FALSE(input.IsKeyDown(Key::Unknown) || input.IsKeyDown(Key{4000}));
+}
+
+TEST_F(HostInput, TheWheelIsAKeyForOneFrame) {
+    input.TurnWheel(-2);
+    input.Update();
+    EXPECT_TRUE(input.IsKeyDown(Key{251}));
+    EXPECT_EQ(input.GetCursorPos(), -240);
+    input.Update();
+    EXPECT_FALSE(input.IsKeyDown(Key{251}));
+    EXPECT_EQ(input.GetCursorPos(), 0);
+}
+
+TEST_F(HostInput, ATemporaryBindingHidesTheLastingOne) {
+    engine.commands.Run("bind 1 echo (a b)");
+    engine.commands.Run("sbind +DIK_1 (actionmenu 1)");
+    EXPECT_THAT(Tap(Key::Digit1), ElementsAre("actionmenu 1"));
+    engine.commands.Run("sbind +DIK_1");
+    EXPECT_THAT(Tap(Key::Digit1), ElementsAre("echo (a b)"));
+
+    EXPECT_EQ(input.FindKeyForCommand("echo (a b)"), Key::Digit1);
+    input.UnbindCommand("echo (a b)");
+    EXPECT_THAT(Tap(Key::Digit1), IsEmpty());
+}
+
+TEST_F(HostInput, TheInterfaceKeepsKeysFromTheGameButLetsHeldOnesGo) {
+    PressKey(Key::W);
+    input.isInterfaceActive = [] { return true; };
+    ReleaseKey(Key::W);
+    EXPECT_THAT(TakeCommands(), ElementsAre("forward_on", "forward_off"));
+    EXPECT_THAT(Tap(Key::W), IsEmpty());
+    EXPECT_THAT(Tap(Key::Grave), ElementsAre("console_showhide"));
+    EXPECT_THAT(Tap(Key::Escape), ElementsAre("togglemenu"));
+}
+
+TEST_F(HostInput, CaptureTakesTheNextKeyAndRunsNothing) {
+    PressKey(Key::MouseLeft);
+    input.SetCaptureMode(true);
+    input.Update();
+    Key key = Key::None;
+    EXPECT_FALSE(input.GetCapturedKey(key));
+
+    TakeCommands();
+    EXPECT_THAT(Tap(Key::Escape), IsEmpty());
+    EXPECT_THAT(Tap(Key::W), IsEmpty());
+    EXPECT_TRUE(input.GetCapturedKey(key));
+    EXPECT_EQ(key, Key::Escape);
+}
+
+TEST(HostKeyNames, BothNamesLeadBackToTheKey) {
+    for (int32_t number = 0; number < kKeyCount; ++number) {
+        const Key key{number};
+        const Key expected = host::NameOfKey(key).empty() ? Key::Unknown : key;
+        EXPECT_EQ(host::KeyOfName(host::NameOfKey(key)), expected) << number;
+        EXPECT_EQ(host::KeyOfName(host::ScriptNameOfKey(key)), expected) << number;
+    }
+    EXPECT_EQ(host::KeyOfName("dik_return"), Key{28});
+}
+
+}  // namespace
