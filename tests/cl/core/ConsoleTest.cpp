@@ -1,0 +1,192 @@
+#include "cl/core/console/Console.h"
+
+#include <unistd.h>
+
+#include "base/Format.h"
+#include "platform/Clipboard.h"
+#include "tests/support/CoreRig.h"
+
+namespace {
+
+using namespace CharCode;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr uint32_t kOutputColor = 0xff2060ff;
+
+class ConsoleTest : public CoreTest {
+protected:
+    ConsoleTest() {
+        engine.renderer.SetScreenSize(640, 480);
+        console.Create();
+    }
+
+    /// Takes texts and editing codes.
+    template <class... Keys>
+    void Type(const Keys&... keys) {
+        std::u16string typed;
+        ((typed += keys), ...);
+        for (const char16_t code : typed) console.KeyEvent(&code);
+    }
+
+    /// Enters the input line, and returns the command that it became.
+    std::string Submit() {
+        console.Frame();
+        TakeCommands();
+        Type(Enter);
+        console.Frame();
+        return TakeCommands().at(0);
+    }
+
+    void PrintNumbers(int first, int last) {
+        for (int number = first; number <= last; ++number) console.Print(vaW(u"%d", number));
+    }
+
+    std::vector<DrawnText> Draw(bool formOpen = false) {
+        console.Draw(formOpen);
+        return TakeTexts();
+    }
+
+    /// The oldest and the newest line of the open console.
+    std::string ShownRange() {
+        console.SetActive(true);
+        auto texts = Draw();
+        std::erase_if(texts, [](const DrawnText& text) { return text.color != kOutputColor; });
+        return texts.at(texts.size() - 1).text + ".." + texts.at(0).text;
+    }
+
+    Console console;
+};
+
+TEST_F(ConsoleTest, EditsTheInputLine) {
+    Type(u"ac`", Left, u"b", End, Right, u"d", Home, Left, Backspace, Delete, Insert);
+    EXPECT_EQ(Submit(), "bcd");
+    Type(u"abc", Backspace);
+    EXPECT_EQ(Submit(), "ab");
+    Type(u"abc", Delete);
+    EXPECT_EQ(Submit(), "");
+    Type(std::u16string(300, u'x'));
+    EXPECT_EQ(Submit(), std::string(254, 'x'));
+}
+
+TEST_F(ConsoleTest, CutsAndPastesAnyTextOfTheCodePage) {
+    Type(u"abЖ");
+    PressKey(Key::LeftShift);
+    Type(Left, Left);
+    ReleaseKey(Key::LeftShift);
+    PressKey(Key::RightCtrl);
+    Type(Cut, Home, Paste);
+    EXPECT_EQ(Submit(), "b\xC6\x61");
+
+    platform::clipboard::SetText("x\x16y");
+    Type(Paste);
+    EXPECT_EQ(Submit(), "xy");
+}
+
+TEST_F(ConsoleTest, ReplacingTheLineEndsTheSelection) {
+    Type(u"ab", Enter, u"a long line");
+    PressKey(Key::LeftShift);
+    Type(Left, Up, Backspace);
+    EXPECT_EQ(Submit(), "a");
+}
+
+TEST_F(ConsoleTest, RunsFourLinesAFrameAndRemembersSixtyThree) {
+    for (int number = 1; number <= 70; ++number) Type(vaW(u"%d", number), Enter);
+    console.Frame();
+    EXPECT_THAT(TakeCommands(), ElementsAre("1", "2", "3", "4"));
+
+    Type(Enter);
+    console.PrintHistory();
+    EXPECT_THAT(*ReadFile("kavlo.log"), testing::StartsWith("0: '8'\n1: '9'\n"));
+    EXPECT_THAT(*ReadFile("kavlo.log"), testing::EndsWith("62: '70'\nTotal entries in history: 63\n"));
+
+    Type(std::u16string(80, Up), Down);
+    EXPECT_EQ(Submit(), "9");
+    Type(Up, Down);
+    EXPECT_EQ(Submit(), "");
+}
+
+TEST_F(ConsoleTest, TabStepsThroughCompletionsAndBackToThePrefix) {
+    for (const std::string& name : {std::string("zz_a"), std::string("zz_b"), "zy" + std::string(300, 'y')}) {
+        engine.commands.Add(name, [](CVarsContainer&) {});
+    }
+    size_t tabs = 0;
+    for (const char* expected : {"zz_a ", "zz_b ", "zz", "zz_a "}) {
+        Type(u"zz", std::u16string(++tabs, Tab));
+        EXPECT_EQ(Submit(), expected);
+    }
+    Type(u"zx", Tab);
+    EXPECT_EQ(Submit(), "zx");
+    Type(u"zy", Tab);
+    EXPECT_EQ(Submit().size(), 254u);
+}
+
+TEST_F(ConsoleTest, ScrollsWithinTheLinesThatItKeeps) {
+    PrintNumbers(0, 4);
+    Type(PageUp);
+    EXPECT_EQ(ShownRange(), "0..4");
+
+    PrintNumbers(5, 299);
+    EXPECT_EQ(ShownRange(), "283..299");
+    Type(PageUp);
+    PrintNumbers(300, 300);
+    EXPECT_EQ(ShownRange(), "273..289");
+    EXPECT_THAT(Wording(Draw()), testing::IsSupersetOf({"PgUp", "PgDn"}));
+
+    Type(std::u16string(30, PageUp));
+    EXPECT_EQ(ShownRange(), "45..61");
+    PrintNumbers(301, 301);
+    EXPECT_EQ(ShownRange(), "46..62");
+    Type(std::u16string(30, PageDown));
+    EXPECT_EQ(ShownRange(), "285..301");
+}
+
+TEST_F(ConsoleTest, TextStartsAtTheRealEdgeOfAWideScreen) {
+    engine.renderer.screen.virtualWidth = 840;
+    engine.statusLines = {"ping"};
+    console.SetActive(true);
+    console.Print(u"out");
+    Type(u"ab", Left);
+    EXPECT_THAT(Draw(), ElementsAre(DrawnText{"out", {-90, 197}, kOutputColor},
+                                    DrawnText{"ping", {312, 460}, 0xffff2030}, DrawnText{"a", {-90, 226}, 0xffff8040},
+                                    DrawnText{"|", {-86, 226}, 0xffffffff}, DrawnText{"b", {-82, 226}, 0xffff8040}));
+}
+
+TEST_F(ConsoleTest, MiniConsoleLinesDriftAway) {
+    PrintNumbers(1, 7);
+    EXPECT_THAT(Draw(true), IsEmpty());
+    EXPECT_THAT(Wording(Draw()), ElementsAre("7", "6", "5", "4", "3"));
+
+    RunFrame(1000);
+    EXPECT_THAT(Draw(), Contains(DrawnText{"7", {10, 42}, 0xffc0c0c0}));
+    RunFrame(1000);
+    EXPECT_THAT(Wording(Draw()), ElementsAre("7", "6", "5", "4"));
+
+    console.SetMiniConsole(false);
+    EXPECT_THAT(Draw(), IsEmpty());
+}
+
+TEST_F(ConsoleTest, ADedicatedServerUsesTheTerminalAndLosesNoPipedLine) {
+    int input[2];
+    int output[2];
+    ASSERT_EQ(pipe(input) | pipe(output), 0);
+    sv_dedicated->SetInt(1);
+    console.Create({input[0], output[1]});
+
+    ASSERT_EQ(write(input[1], "a\nb\nc\nd\ne\n", 10), 10);
+    for (int frame = 0; frame < 2; ++frame) {
+        console.PumpMessages();
+        console.Frame();
+    }
+    EXPECT_THAT(TakeCommands(), ElementsAre("a", "b", "c", "d", "e"));
+
+    console.Print(u"hi");
+    char printed[8] = {};
+    EXPECT_EQ(read(output[0], printed, 7), 3);
+    EXPECT_STREQ(printed, "hi\n");
+    EXPECT_THAT(Draw(), IsEmpty());
+    for (const int descriptor : {input[0], input[1], output[0], output[1]}) close(descriptor);
+}
+
+}  // namespace
