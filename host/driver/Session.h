@@ -7,6 +7,7 @@
 #include "host/driver/ClientModule.h"
 #include "host/driver/Keyboard.h"
 #include "host/driver/Screen.h"
+#include "host/services/NoLevel.h"
 #include "host/services/Services.h"
 
 namespace host {
@@ -56,6 +57,7 @@ private:
     platform::IWindow& m_Window;
     IFrontEnd& m_FrontEnd;
     Settings m_Settings;
+    NoLevel m_Game;
     std::optional<ClientModule> m_Module;
     ClientTable m_Client{};
     Keyboard m_Keyboard;
