@@ -59,6 +59,8 @@ public:
     /// The last token with the blanks and comments before it: 0, or 1 when there is none.
     int GetLastTokenText(TSmartStr& text) const;
     TSmartStr LastTokenText() const;
+    /// Where the last read of a token began; the position when there was none.
+    int GetLastTokenStart() const { return m_tokenStarts.empty() ? m_position : m_tokenStarts.back(); }
     /// 0, or 1 and no text when the range is empty or not wholly inside.
     int GetSubText(TSmartStr& text, int start, int count) const;
     /// The first occurrence at or after `from`, or -1.

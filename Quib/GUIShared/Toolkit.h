@@ -18,6 +18,7 @@ class CRendererWrapper;
 class CSharedImageLib;
 class CTypeBuilderFactory;
 class CTypesList;
+class CVarEditorControlsDB;
 class IToolkitFileSystem;
 struct TPoint2D;
 
@@ -80,6 +81,10 @@ struct ToolkitServices {
     CRendererWrapper* renderer = nullptr;
     CSharedImageLib* sharedImages = nullptr;
     CFontList* fontList = nullptr;
+    CObjectManager* objectManager = nullptr;
+    CTypesList* typesList = nullptr;
+    CVarEditorControlsDB* varEditors = nullptr;
+    CDeskTop* deskTop = nullptr;
     /// The desktop's own size field, lent so that the mouse pointer can be held inside it.
     const TPoint2D* deskTopSize = nullptr;
 };

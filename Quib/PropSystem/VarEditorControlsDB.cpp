@@ -1,0 +1,16 @@
+#include "Quib/PropSystem/VarEditorControlsDB.h"
+
+#include <algorithm>
+
+void CVarEditorControlsDB::Add(TypeKind kind, const char* editorClass, const char* typePattern) {
+    m_rows.push_back({kind, typePattern, editorClass});
+}
+
+const TVarEditorControlInfo* CVarEditorControlsDB::Find(TypeKind kind, std::string_view typeName) const {
+    auto row = std::ranges::find_if(m_rows, [typeName](const TVarEditorControlInfo& candidate) {
+        const std::string_view pattern = candidate.type_pattern;
+        return !typeName.empty() && (typeName == pattern || typeName == pattern.substr(0, pattern.find(';')));
+    });
+    if (row == m_rows.end()) row = std::ranges::find(m_rows, kind, &TVarEditorControlInfo::type_kind);
+    return row != m_rows.end() ? &*row : nullptr;
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <vector>
+
+#include "Quib/PropSystem/VariableType.h"
+
+struct TVarEditorControlInfo {
+    TypeKind type_kind = TypeKind::Unknown;
+    TSmartStr type_pattern;  ///< a type's name, which may be followed by ";" and more; or empty
+    TSmartStr editor_class;
+};
+
+/// Says which control class edits the values of a type.
+class CVarEditorControlsDB {
+public:
+    void Add(TypeKind kind, const char* editorClass, const char* typePattern = nullptr);
+
+    /// The first row whose pattern names the type, else the first row of its kind, else null. Good until the next
+    /// `Add`.
+    const TVarEditorControlInfo* Find(TypeKind kind, std::string_view typeName = {}) const;
+
+private:
+    std::vector<TVarEditorControlInfo> m_rows;
+};

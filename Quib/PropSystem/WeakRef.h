@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+/// The part of `WeakRef` that is the same for every type. The allocator reuses addresses, so an object is known by its
+/// address together with its serial number.
+class WeakRefBase {
+public:
+    /// Null unless the object manager holds that very object.
+    void* LiveAddress() const;
+
+protected:
+    WeakRefBase() = default;
+    WeakRefBase(const void* address, uint32_t serial) : m_address(address), m_serial(serial) {}
+
+private:
+    const void* m_address = nullptr;
+    uint32_t m_serial = 0;
+};
+
+/// A pointer to a toolkit object that reads as null unless the object is alive: after its `InitInstance` and before its
+/// destruction. It converts to and from `T*`, and only the conversion from `T*` needs the definition of `T`.
+template <class T>
+class WeakRef : public WeakRefBase {
+public:
+    WeakRef() = default;
+    WeakRef(std::nullptr_t) {}
+    WeakRef(T* object) : WeakRefBase(object, object ? object->GetSerial() : 0) {}
+
+    T* Get() const { return static_cast<T*>(LiveAddress()); }
+    operator T*() const { return Get(); }
+    T* operator->() const { return Get(); }
+};
