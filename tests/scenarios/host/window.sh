@@ -1,0 +1,44 @@
+# A real window on a virtual X server, with keys and mouse sent from outside, and then asked to close.
+set -euo pipefail
+host=$1
+cd "$2"
+trap 'kill $(jobs -p) 2>/dev/null || true' EXIT
+
+# await COMMAND...
+await() {
+    for _ in $(seq 600); do
+        "$@" && return
+        sleep 0.1
+    done
+    echo "gave up waiting for: $*"
+    cat output.txt
+    exit 1
+}
+
+Xvfb -displayfd 3 -screen 0 1280x800x24 3>display.txt 2>/dev/null &
+await test -s display.txt
+export DISPLAY=":$(cat display.txt)" SDL_VIDEODRIVER=x11
+
+# The interface would keep the button for itself.
+"$host" --dir . --size 800x600 +cl_noui 1 +bind mouse2 "echo clicked" >output.txt </dev/null &
+host_process=$!
+await grep -q "Client initialized" output.txt
+window=$(xdotool search --sync --name '^Kavlo$')
+xdotool windowfocus --sync "$window" mousemove --window "$window" 400 300
+
+xdotool click 3
+await grep -qx clicked output.txt
+
+xdotool key grave
+sleep 1
+xdotool type "echo Typed in a windoq"
+xdotool key BackSpace w Return
+await grep -qx "Typed in a window" output.txt
+
+xdotool key F12
+await test -s screenshots/shot0000.png
+
+# There is no window manager here; SDL reports this signal with the same event as the close button.
+kill -TERM "$host_process"
+wait "$host_process"
+grep -q "Client deinitialized" output.txt
