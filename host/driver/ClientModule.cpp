@@ -3,6 +3,7 @@
 #include <dlfcn.h>
 
 #include "host/driver/HostError.h"
+#include "host/driver/LeakCheck.h"
 
 namespace host {
 namespace {
@@ -26,6 +27,10 @@ ClientModule::ClientModule(const std::string& path) : m_pLibrary(dlopen(path.c_s
     if (m_Version.find(kSupportedVersion) == std::string::npos)
         throw HostError("this host cannot run the " + m_Version);
     m_pGetApi = FindExport<decltype(GetKavloClientAPI)>(m_pLibrary.get(), "GetKavloClientAPI");
+}
+
+ClientModule::~ClientModule() {
+    CheckLeaksBeforeUnloading(reinterpret_cast<const void*>(m_pGetApi));
 }
 
 }  // namespace host

@@ -12,6 +12,7 @@ class ClientModule {
 public:
     /// Throws HostError when the library is missing, is no client module or has another interface version.
     explicit ClientModule(const std::string& path);
+    ~ClientModule();
 
     const std::string& Version() const { return m_Version; }
 

@@ -4,6 +4,7 @@
 
 #include "base/Text.h"
 #include "host/driver/HostError.h"
+#include "host/driver/LeakCheck.h"
 #include "platform/FileSystem.h"
 #include "platform/Path.h"
 
@@ -32,6 +33,7 @@ std::string EncodeTga(const SDL_Surface& rgb) {
 }  // namespace
 
 GlWindow::Video::Video(Kind kind) {
+    const ForeignAllocations drivers;
     if (kind == Kind::Offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         // Nobody reads events here, so an interrupt must keep its usual effect.
@@ -44,6 +46,7 @@ GlWindow::Video::Video(Kind kind) {
 }
 
 GlWindow::GlWindow(Kind kind, ScreenSize size) : m_Video(kind), m_ShownSize(size) {
+    const ForeignAllocations drivers;
     const Uint32 flags = SDL_WINDOW_OPENGL | (kind == Kind::Resizable ? SDL_WINDOW_RESIZABLE : 0);
     m_pWindow.reset(
         SDL_CreateWindow("Kavlo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height, flags));
@@ -54,6 +57,7 @@ GlWindow::GlWindow(Kind kind, ScreenSize size) : m_Video(kind), m_ShownSize(size
 }
 
 void GlWindow::Show(const Frame& frame) {
+    const ForeignAllocations drivers;
     ScreenSize window;
     SDL_GL_GetDrawableSize(Handle(), &window.width, &window.height);
     if (frame.size != m_ShownSize && frame.size != window)
@@ -66,6 +70,7 @@ void GlWindow::Show(const Frame& frame) {
 }
 
 bool GlWindow::Save(const Frame& frame, const std::string& path) {
+    const ForeignAllocations drivers;
     m_Painter->Paint(frame);
     const SdlPtr<SDL_Surface> picture = m_Painter->Read();
     if (!picture || !platform::CreateParentFolders(path)) return false;
