@@ -7,6 +7,7 @@
 #include "base/XBBox.h"
 #include "base/XEuler.h"
 #include "base/XQuat.h"
+#include "cl/entity/AttachedRecord.h"
 #include "cl/entity/EntitySounds.h"
 #include "cl/entity/IEntityEffects.h"
 #include "engine/CClEntBase.h"
@@ -17,8 +18,6 @@ class EntityMarkNode;
 class IMarkRenderObject;
 class ISceneInstance;
 class RagdollState;
-struct RagdollTags;
-struct RenderEntityRecord;
 template <class T>
 class FxPool;
 
@@ -111,7 +110,7 @@ public:
     XVec3 m_vOrigin{};
     XEuler m_vAngles{};
     AnimChannelState m_Channels[kChannelCount];
-    XQuat m_Rotations[2];
+    XQuat m_Rotations[2] = {kUnusedRotation, kUnusedRotation};
     XVec3 m_vVelocity{};  ///< For motion blur: as long as its projection on the view plane.
 
     ModelLinkBlock m_LinkBlock = ModelLinkBlock::ForEntityModel();
@@ -121,7 +120,8 @@ public:
 private:
     static constexpr int kWeaponSoundQueueSize = 64;
 
-    int GetUsedChannelCount() const { return current.flags.Has(EntityFlag::SecondChannel) ? 2 : 1; }
+    bool HasSecondChannel() const { return current.flags.Has(EntityFlag::SecondChannel); }
+    int GetUsedChannelCount() const { return HasSecondChannel() ? 2 : 1; }
     void JumpToCurrentPlace();
     void NotifyEffects(EntityLife life);
 
@@ -130,7 +130,6 @@ private:
     XVec3 InterpolateOrigin(float t) const;
     void InterpolateRotations(float t);
     void TrackMotion();
-    void ApplyRagdoll(bool interpolate);
 
     void ExecuteChannelCommands(ISceneInstance& instance, int channel);
     void ExecuteAttachModel(const CEvent& event);

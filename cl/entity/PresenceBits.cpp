@@ -23,8 +23,3 @@ void PresenceBits::Set(int32_t number, bool present) {
     m_Words[number / kWordBits] ^= Bit(number);
     m_nSetCount += present ? 1 : -1;
 }
-
-void PresenceBits::ClearAll() {
-    std::ranges::fill(m_Words, 0u);
-    m_nSetCount = 0;
-}

@@ -19,7 +19,6 @@ public:
     /// Adds clear bits up to that count; never takes any away.
     void Grow(int32_t bitCount);
     void Set(int32_t number, bool present);
-    void ClearAll();
 
 private:
     static constexpr int32_t kWordBits = 32;

@@ -71,9 +71,8 @@ public:
         return record.get();
     }
 
-    // Both only mark numbers as absent: the records stay until they are replaced.
+    /// Only marks the number as absent: the record stays until it is replaced.
     void Remove(int32_t number) { m_Bits.Set(number, false); }
-    void RemoveAll() { m_Bits.ClearAll(); }
 
 private:
     static constexpr int32_t kGrowthMargin = 5;

@@ -9,17 +9,16 @@ public:
     void Begin(const char* name);
     void End();
 
-    bool IsSaving() const { return m_bSaving; }
-
-    /// The screen calls this when it has drawn the frame with the notice.
-    void MarkScreenDrawn() { m_bScreenDrawn = true; }
-    bool IsScreenDrawn() const { return m_bScreenDrawn; }
+    /// While this holds, the screen draws the game's view even under a form, and then calls MarkScreenDrawn.
+    bool IsSaveFramePending() const { return m_bSaveFramePending; }
+    void MarkScreenDrawn();
+    bool IsScreenDrawn() const { return m_bSaveFrameDrawn; }
 
     /// Sends the command in each frame from then until End.
     void Frame() const;
 
 private:
     XString m_SaveName;
-    bool m_bSaving = false;
-    bool m_bScreenDrawn = false;
+    bool m_bSaveFramePending = false;
+    bool m_bSaveFrameDrawn = false;
 };

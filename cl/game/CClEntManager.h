@@ -50,8 +50,8 @@ public:
     void PrecacheSounds() override;
     void PrepareUpdate() override;
     void FreeResources() override;
-    /// Brings the entities up to date after the host has restored its state. False, with a message, outside a level.
-    bool ValidateAll();
+    /// Brings the entities up to date after the host has restored its state.
+    void ValidateAll();
     /// The text of a hint; see LoadingHints.
     const char16_t* PickLoadingHint(const char* prefix, const CVarsContainer& arguments, BookScope scope);
     bool IsMainMenuRequested() override { return m_bMainMenuRequest; }

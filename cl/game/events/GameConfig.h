@@ -17,6 +17,15 @@ class GameConfig {
 public:
     static constexpr int32_t kNotFound = -1;
 
+    /// Replaces both sections. They are left empty without a path or a file.
+    void Read(const char* path);
+    /// The path is taken under the user's folder. A failure gives a warning and keeps the old file.
+    void Write(const char* path) const;
+
+    /// Changes a variable that exists, the client's before the server's. With `announce`, the engine is told of a
+    /// client variable's change. A value that neither a command nor the file can carry is refused with a warning.
+    void Update(const char* name, const char* value, bool announce);
+
     std::span<const GameConfigVar> GetSection(ConfigSection section) const {
         return section == ConfigSection::Client ? m_ConfigClient : m_ConfigServer;
     }

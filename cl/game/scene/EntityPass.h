@@ -33,6 +33,8 @@ public:
     bool m_bReloadLoopSounds = false;
 
 private:
+    void RunListedEntities(CClEntManager& game) const;
+
     std::vector<int32_t> m_UpdateList;
     int32_t m_nMarkCursor = 0;
 };

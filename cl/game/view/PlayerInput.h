@@ -5,7 +5,6 @@
 #include "engine/UserCommand.h"
 
 struct PlayerState;
-struct XVec3;
 
 /// Turns the held buttons and the mouse into commands for the server, and remembers the latest of them so that the one
 /// that the server acknowledges can be found. Angles are in degrees.
@@ -19,11 +18,19 @@ public:
     /// Back to the first command of a level.
     void Reset();
 
-    /// Takes the acknowledgement and the look correction of a new state. The correction is consumed.
-    void OnPlayerState(PlayerState& state);
+    /// Turns the look by the mouse and the rotation keys. True when the mouse has moved.
+    bool ReadLook(const PlayerState& state);
+    /// Fills the command's buttons and its three moves from what is held.
+    void ReadButtons(const PlayerState& state, UserCommand& command);
+    /// Adds what every command carries, whether or not the input was read.
+    void FinishCommand(const PlayerState& state, UserCommand& command) const;
+    /// Keeps the command and moves on to the next sequence. Returns the kept command that the server has acknowledged:
+    /// null when there is none, or when it is so old that it has been overwritten.
+    UserCommand* Store(const UserCommand& command, bool demo);
 
-    /// Null when there is none, or when it is so old that it has been overwritten.
-    UserCommand* FindAcknowledgedCommand();
+    void Acknowledge(int32_t sequence);
+    /// Applies the server's correction of the look, and takes it out of the state.
+    void CorrectLook(PlayerState& state);
 
     InputButtons ButtonBits;
     bool m_bRunToggle = false;
@@ -38,4 +45,7 @@ public:
     UserCommand m_DemoCommand;              ///< The only one kept while a demo plays.
     int32_t m_nCommandCounter = 0;          ///< The sequence of the next command.
     int32_t m_nAckCommand = kNoCommand;
+
+private:
+    void LimitLook(const PlayerState& state);
 };

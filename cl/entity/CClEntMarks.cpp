@@ -1,0 +1,91 @@
+// The marks that effects leave on an entity's model.
+
+#include <utility>
+
+#include "base/FxPool.h"
+#include "cl/core/ClientGlobals.h"
+#include "cl/core/Variables.h"
+#include "cl/entity/CClEnt.h"
+#include "cl/entity/EntityMarkNode.h"
+#include "cl/entity/IEntityWorld.h"
+#include "engine/IEngineRenderer.h"
+#include "engine/IEngineScene.h"
+#include "engine/ProfileScope.h"
+#include "platform/Environment.h"
+
+namespace {
+
+constexpr uint64_t kAmpleMemory = uint64_t{768} << 20;
+constexpr int kMarksWithLittleMemory = 32;
+constexpr int kMarksWithAmpleMemory = 64;
+
+constexpr float kIdleTime = 30.0f;  // seconds
+constexpr float kFarDistance = 10000.0f;
+
+constexpr uint32_t kDebugMarkColor = 0x20FF0000;
+
+int ChooseMarkCapacity() {
+    if (cl_maxentitymarks->intValue >= 0) return cl_maxentitymarks->intValue;
+    return platform::PhysicalMemory() < kAmpleMemory ? kMarksWithLittleMemory : kMarksWithAmpleMemory;
+}
+
+/// The first pool of a run settles the size of all.
+int MarkCapacity() {
+    static const int capacity = ChooseMarkCapacity();
+    return capacity;
+}
+
+TextureHandle DebugMarkTexture() {
+    static const TextureHandle texture = gm->pRenderer->LoadTexture("textures/sfx/tri_mark");
+    return texture;
+}
+
+void SubmitMarks(EntityMarkPool& marks, ISceneInstance& target, IMarkRenderObject*& renderObject) {
+    const bool debug = cl_debugmarks->intValue != 0;
+    target.BeginMarks(renderObject);
+    for (EntityMarkNode& mark : marks) {
+        target.AddMarks(debug ? DebugMarkTexture() : mark.texture, debug ? kDebugMarkColor : mark.color,
+                        mark.GetTriangleCount(), mark.Triangles().data(), mark.TexCoords().data());
+    }
+    target.EndMarks();
+}
+
+}  // namespace
+
+EntityMarkNode* CClEnt::AllocMark() {
+    if (!m_pMarks) m_pMarks = MakeTagged<EntityMarkPool>(MemoryTag::Client, MarkCapacity());
+    EntityMarkNode* mark = m_pMarks->TakeOrRecycle();
+    if (!mark) return nullptr;
+    *mark = {};
+    UpdateMarks(false);
+    return mark;
+}
+
+void CClEnt::UpdateMarks(bool submit) {
+    if (!m_pMarks) return;
+    const ProfileScope scope("CClEnt::UpdateMarks");
+    const bool changed = std::exchange(m_bMarksChanged, !submit);
+    if (!submit) return;
+
+    // A model of this frame needs its marks each time; a static instance keeps them.
+    ISceneInstance* target = gm->pScene->GetModel(GetNumber());
+    if (!target && changed) target = GetInstance();
+    if (target) SubmitMarks(*m_pMarks, *target, m_pMarkRenderObject);
+}
+
+void CClEnt::ReleaseMarks() {
+    if (m_pMarkRenderObject) {
+        std::exchange(m_pMarkRenderObject, nullptr)->Release();
+        if (ISceneInstance* instance = GetInstance()) instance->ResetMarks();
+    }
+    m_pMarks.reset();
+}
+
+void CClEnt::ReleaseMarksIfFar() {
+    const float now = g_pTimer->GetTime();
+    if (now - m_fLastFrameTime < kIdleTime) return;
+    m_fLastFrameTime = now;
+
+    const bool far = DistanceSquared(current.origin, g_pEntityWorld->GetPlayerOrigin()) >= Square(kFarDistance);
+    if (far && !g_pEntityWorld->IsNearRoom(current.room)) ReleaseMarks();
+}

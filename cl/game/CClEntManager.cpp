@@ -1,0 +1,83 @@
+#include "cl/game/CClEntManager.h"
+
+#include "cl/core/Variables.h"
+#include "cl/game/audio/RoomObstacleTable.h"
+#include "engine/EngineInterface.h"
+#include "engine/GameInterface.h"
+#include "engine/IEngineCvars.h"
+#include "engine/IEngineInput.h"
+#include "engine/IEngineScene.h"
+#include "engine/IObstacleList.h"
+
+namespace {
+
+/// The value of "sv_levelresult" that makes the server go on to "g_loadmap".
+constexpr int32_t kLevelResultNextLevel = 2;
+
+}  // namespace
+
+CClEntManager::CClEntManager() {
+    g_pGame = this;
+    g_pEntityWorld = this;
+}
+
+CClEntManager::~CClEntManager() {
+    g_pEntityWorld = nullptr;
+    g_pGame = nullptr;
+}
+
+bool CClEntManager::Frame() {
+    if (!m_bActive) return false;
+    SkipCutSceneOnRequest();
+
+    CollectNearRooms();
+    m_EntityPass.AddEntities(*this);
+    m_EntityPass.UpdateMarksRoundRobin(m_Entities);
+    gm->pScene->SetFrameParams(3, 0);
+    UpdateStaticBounds();
+
+    m_Autosave.Frame();
+    return true;
+}
+
+void CClEntManager::AcquireSurfaceManager() {
+    m_pSurfaceManager = gm->GetGameInterface()->GetSurfaceManager();
+}
+
+void CClEntManager::SetSaving(bool saving, const char* name) {
+    if (saving) {
+        m_Autosave.Begin(name);
+    } else {
+        m_Autosave.End();
+    }
+}
+
+int32_t CClEntManager::ObstacleForRoom(int32_t room) const {
+    return IsNearRoom(room) ? kNoObstacle : GetRoomObstacleTable()->GetRoomObstacle(m_RoomSound.m_nCurrentRoom, room);
+}
+
+bool CClEntManager::IsFormActive() const {
+    return false;
+}
+
+void CClEntManager::SkipCutSceneOnRequest() {
+    if (!m_CurState.IsInCutScene() || !gm->pInput->WasKeyPressed(Key::Space)) return;
+    gm->pCvars->SetInt("sv_wish_to_break_cutscene", 1);
+
+    if (cl_nextlevel->text[0] == '\0') return;
+    gm->pCvars->SetString("g_loadmap", cl_nextlevel->text);
+    gm->pCvars->SetInt("sv_levelresult", kLevelResultNextLevel);
+    gm->pCvars->SetString("cl_nextlevel", "");
+}
+
+void CClEntManager::CollectNearRooms() {
+    if (m_CurState.IsInCutScene()) {
+        m_NearRooms.Clear();
+    } else {
+        m_NearRooms.Collect(m_RoomSound.m_nCurrentRoom, m_View.m_vViewOrigin);
+    }
+}
+
+void CClEntManager::UpdateStaticBounds() {
+    for (auto [number, entity] : m_Entities) entity.UpdateStaticBounds();
+}

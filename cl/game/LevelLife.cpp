@@ -1,0 +1,176 @@
+// The life of a level, in the order in which the host takes the game object through it.
+
+#include "base/Format.h"
+#include "base/Text.h"
+#include "cl/core/ClientGlobals.h"
+#include "cl/core/Variables.h"
+#include "cl/game/CClEntManager.h"
+#include "cl/game/audio/RoomObstacleTable.h"
+#include "engine/ClientTable.h"
+#include "engine/EngineInterface.h"
+#include "engine/IEngineAllocator.h"
+#include "engine/IEngineCvars.h"
+#include "engine/IEngineResources.h"
+#include "engine/IEngineScene.h"
+
+namespace {
+
+constexpr int32_t kInitialPlayerCapacity = 8;
+constexpr uint32_t kFadeInTime = 5000;  // milliseconds
+constexpr uint32_t kInitialHelpScanFactor = 2;
+constexpr float kNoSoundFilter = -1.0f;
+
+void Checkpoint(const char* label) {
+    gm->pAllocator->LogCheckpoint("%s", label);
+}
+
+/// Whether the level is the scene behind the main menu.
+bool IsStartScene(std::string_view folder, std::string_view path) {
+    return path.size() >= folder.size() && path.substr(folder.size()) == g_startscene->text;
+}
+
+void PrecachePutBombSound() {
+    gm->pResources->PrecacheSound("waves\\players\\common\\put_bomb");
+}
+
+}  // namespace
+
+void CClEntManager::AllocResources() {
+    if (m_bResourcesAllocated) {
+        gm->ErrorBox(BoxStyle::Plain, "CClEntManager::AllocResources: ERROR: Resources are already allocated");
+        return;
+    }
+    m_fLerpFraction = 1.0f;
+    m_View.m_vListenerUp = kWorldUp;
+    m_Input.Reset();
+    m_Entities = EntityStore(kMaxEntities);
+    m_bResourcesAllocated = true;
+    m_Hud.m_nHudStateValue = HudState::kNormalPlayMask;
+}
+
+void CClEntManager::LoadingMap(const char* levelFolder, const char* levelPath) {
+    m_bMainMenuRequest = IsStartScene(ViewOf(levelFolder), ViewOf(levelPath));
+    Checkpoint("begin CClEntManager::LoadingMap");
+
+    m_bMapLoading = true;
+    m_Level.m_LevelFolder = levelFolder;
+    m_Level.m_LevelPath = levelPath;
+    m_Level.LoadScreenshot();
+    Checkpoint("after LoadScreenshot");
+
+    m_Level.LoadBooks();
+    m_DeathCam.LoadSample();
+    Checkpoint("after gm->LOC_GetBook ()->LoadBook");
+
+    const std::string mapPath = Format("%smap", m_Level.m_LevelFolder);
+    gm->pAllocator->LogCheckpoint("after m_LevelMap.LoadMap ('%s')", mapPath.c_str());
+
+    m_RoomSound.Reset();
+    GetRoomObstacleTable()->Clear();
+    Checkpoint("after CRoomsInspectorForm::LoadRoomsInformation()");
+
+    Checkpoint("end CClEntManager::LoadingMap");
+}
+
+void CClEntManager::ShowBriefing() {
+    const bool restored = gm->pCvars->GetInt("g_loadedfromsavegame") != 0;
+    m_Level.m_vStartOrigin = m_CurState.origin;
+    m_AuxRecords = AuxRecordStore(kInitialPlayerCapacity);
+    m_Level.LoadMapFlags();
+    m_bSkipBriefing = g_gamemode->intValue != 0 || restored;
+
+    m_RoomSound.m_nCurrentRoom = kNoRoom;
+    m_Hud.m_nHelpScanTime = 0;
+    m_Hud.m_nHelpScanFactor = kInitialHelpScanFactor;
+    m_Input.m_nShowPlayerListUntil = 0;
+    m_bActive = true;
+    m_bMapLoading = false;
+
+    m_Hud.m_nFadeDuration = restored ? 0 : kFadeInTime;
+    m_Hud.m_nFadeEnd = g_pTimer->GetTotalMs() + m_Hud.m_nFadeDuration;
+}
+
+void CClEntManager::PrecacheEffects() {}
+
+void CClEntManager::PrecacheSounds() {
+    m_Hud.m_CurrentTask.Clear();
+    m_Hud.m_fHudFade = 0.0f;
+    m_nNextContactSound = 0;
+    m_View.m_vWeaponKick = {};
+    UpdateStaticBounds();
+
+    m_Hud.m_nControlledEntity = kNoEntity;
+    gm->pScene->SetEffectMode(SceneEffectMode::Off);
+
+    Checkpoint("after HUD ()->PrecacheSounds ()");
+    Checkpoint("after g_pCLFX->PrecacheSounds () ()");
+}
+
+const char16_t* CClEntManager::PickLoadingHint(const char* prefix, const CVarsContainer& arguments, BookScope scope) {
+    const int32_t hint = m_LoadingHints.Pick(prefix, arguments, scope);
+    return gm->LOC_GetBook()->GetText(va("%s%d", prefix, hint), scope);
+}
+
+void CClEntManager::PrepareUpdate() {
+    m_EntityPass.BuildUpdateList(m_Entities);
+    if (m_bSkipBriefing) {
+        m_bSkipBriefing = false;
+    } else if (!IsFormActive()) {
+        ReplayDeferredActions();
+    }
+    FollowTimeScale();
+}
+
+void CClEntManager::ReplayDeferredActions() {
+    // Each would only be deferred again.
+    if (m_bMapLoading) return;
+    while (const auto deferred = m_DeferredActions.Pop()) {
+        ParseHudControlAction(deferred->action, deferred->target.c_str(), deferred->args.c_str());
+    }
+}
+
+/// Sound slows down with the game.
+void CClEntManager::FollowTimeScale() {
+    const float scale = g_pTimer->GetEffectiveScale();
+    if (scale == m_fSoundTimeScale) return;
+    m_fSoundTimeScale = scale;
+    gm->pSound->SetFilter(scale);
+}
+
+void CClEntManager::ValidateAll() {
+    if (!m_bResourcesAllocated) {
+        gm->DPrintf("CClEntManager::ValidateAll() m_Entities = %p not valid!!!", static_cast<void*>(nullptr));
+        return;
+    }
+    for (auto [number, entity] : m_Entities) entity.AdvanceState();
+    PrecachePutBombSound();
+    if (g_pClientTable->Client_ResetHUD) g_pClientTable->Client_ResetHUD();
+}
+
+void CClEntManager::FreeResources() {
+    if (!m_bResourcesAllocated) return;
+    gm->pSound->ResumeLevelSounds();
+    gm->pSound->SetFilter(kNoSoundFilter);
+    m_bResourcesAllocated = false;
+
+    ClearEntities();
+
+    m_bActive = m_bMapLoading = m_bMainMenuRequest = false;
+    m_Input.m_bRunToggle = false;
+    m_Hud.m_bWeaponSlotsEnabled = true;
+    m_LoadingHints.ForgetLast();
+
+    gm->pSound->SetVolumes(cl_vol_snd->floatValue, cl_vol_stream->floatValue);
+    m_DeathCam.ReleaseSample();
+    gm->pAllocator->ResetTag(MemoryTag::Client);
+
+    m_Hud.m_nHudStateValue = HudState::kNormalPlayMask;
+    m_DeferredActions.Clear();
+}
+
+void CClEntManager::ClearEntities() {
+    m_EntityPass.ClearUpdateList();
+    m_WeaponSoundBudget.ForgetEntities();
+    m_Entities = EntityStore();
+    m_AuxRecords = AuxRecordStore();
+}

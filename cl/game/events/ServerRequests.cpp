@@ -1,0 +1,40 @@
+// What the server asks of the client's screen.
+
+#include <algorithm>
+
+#include "base/Text.h"
+#include "cl/core/console/Console.h"
+#include "cl/game/CClEntManager.h"
+#include "engine/EngineInterface.h"
+
+namespace {
+
+constexpr std::string_view kMessageSlotNames[] = {"objective_slot", "help_slot", "dialog_slot", "use_slot",
+                                                  "emotion_slot"};
+
+}  // namespace
+
+void CClEntManager::HandleServerEvent(const ServerEventRecord*) {}
+
+void CClEntManager::Archive(CMedia*) {}
+
+void CClEntManager::ReturnToMainMenu() {}
+
+void CClEntManager::ShowMessageBox(const char*, const char*) {}
+
+void CClEntManager::SetBriefingAutoDeactivate(int32_t) {
+    if (g_pConsole) g_pConsole->SetActive(false);
+}
+
+void CClEntManager::ParseHudControlAction(const HudControlAction& action, const char* target, const char* args) {
+    if (action < HudControlAction::CreateForm || action > HudControlAction::SetControlText) {
+        gm->Printf("WARN: Empty HUD control action parsed!");
+    } else if (action != HudControlAction::CreateForm && (m_bSkipBriefing || m_bMapLoading)) {
+        m_DeferredActions.PushOverwriting({action, target, args});
+    }
+}
+
+int32_t CClEntManager::GetHudSlotId(const char* name) {
+    const auto matches = [name](std::string_view slot) { return EqualsNoCase(slot, ViewOf(name)); };
+    return static_cast<int32_t>(std::ranges::find_if(kMessageSlotNames, matches) - kMessageSlotNames);
+}
