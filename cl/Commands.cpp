@@ -1,7 +1,9 @@
 #include "cl/Commands.h"
 
 #include "cl/core/Variables.h"
+#include "cl/core/Volumes.h"
 #include "cl/core/console/Console.h"
+#include "cl/game/CClEntManager.h"
 #include "engine/CVarsContainer.h"
 #include "engine/EngineInterface.h"
 #include "engine/IEngineCommands.h"
@@ -28,6 +30,10 @@ void Cmd_ReloadObstacles(Args) {
     gm->GetObstacles()->Load("scripts/obstacles.cfg");
 }
 
+void Cmd_ToggleRun(Args) {
+    if (g_pGame) g_pGame->m_Input.m_bRunToggle = !g_pGame->m_Input.m_bRunToggle;
+}
+
 struct Command {
     const char* name;
     CommandHandler handler;
@@ -48,10 +54,12 @@ constexpr Command kCommands[] = {
     {"reload_obstacles", Cmd_ReloadObstacles, Developer},
     {"ui_checkdevicesettings", Cmd_CheckDeviceSettings, Internal},
     {"change_grenade", [](Args) { gm->pCommands->ExecuteText("change_wpn_type 4"); }},
+    {"toggle_run", Cmd_ToggleRun},
 };
 
 }  // namespace
 
 void Cmd_RegisterClientCommands() {
+    RegisterButtonCommands();
     for (const Command& command : kCommands) gm->pCommands->AddCommand(command.name, command.handler, command.flags);
 }

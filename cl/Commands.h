@@ -5,10 +5,12 @@ class CVarsContainer;
 /// Registers the client's console commands with the engine.
 void Cmd_RegisterClientCommands();
 
+// ButtonCommands.cpp
+void RegisterButtonCommands();
+
 // The handlers that need more than a line. Argument 0 is the command's own name.
 
 // SettingCommands.cpp
-void ApplyVolumes();
 void Cmd_Name(CVarsContainer* args);
 void Cmd_Model(CVarsContainer* args);
 void Cmd_Screenshot(CVarsContainer* args);

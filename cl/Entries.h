@@ -4,6 +4,8 @@
 
 #include "engine/Handles.h"
 
+class ISurfaceManager;
+
 // What the host calls. ClientTable says what each entry is for.
 
 // Startup.cpp
@@ -13,6 +15,10 @@ void Client_Shutdown();
 // Frame.cpp
 void Client_GameFrame(int32_t unused);
 void Client_IdleFrame(int32_t unused);
+
+// GameEntries.cpp
+ISurfaceManager* Client_AcquireSurfaceManager();
+int32_t Client_ValidateAll();
 
 // InputEntries.cpp
 bool Client_IsUIActive();

@@ -4,7 +4,9 @@
 #include "cl/Screen.h"
 #include "cl/core/ClientGlobals.h"
 #include "cl/core/console/Console.h"
+#include "cl/game/CClEntManager.h"
 #include "engine/IEngineInput.h"
+#include "engine/IEngineScene.h"
 #include "engine/ProfileScope.h"
 
 namespace {
@@ -22,7 +24,10 @@ void Client_GameFrame(int32_t) {
     const ProfileScope frame(kFrameScope);
     UpdateTimeAndInput();
 
+    if (!gm->pScene->IsSceneReady() && g_pGame->m_bActive) return;
+
     g_pConsole->Frame();
+    g_pGame->Frame();
 
     const ProfileScope drawing("ClientFXProcess");
     g_pScreen->ScreenUpdate();

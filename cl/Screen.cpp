@@ -5,6 +5,7 @@
 #include "cl/core/ClientGlobals.h"
 #include "cl/core/Variables.h"
 #include "cl/core/console/Console.h"
+#include "cl/game/CClEntManager.h"
 #include "engine/GameInterface.h"
 #include "engine/IEngineCvars.h"
 #include "engine/IEngineScene.h"
@@ -42,6 +43,13 @@ void DrawViewOverlays() {
     CallMenuHooks();
 }
 
+/// The picture of a saved game is taken here, so that it shows the view without HUD and forms.
+void MarkSaveFrame() {
+    if (!g_pGame->m_Autosave.IsSaveFramePending()) return;
+    gm->pRenderer->Begin2D(false, true, 0);
+    g_pGame->m_Autosave.MarkScreenDrawn();
+}
+
 /// Either the game has the mouse to itself, or the interface has a pointer.
 void GiveMouseToInterface(bool toInterface) {
     gm->pCvars->SetInt("cl_exclusive_mouse", toInterface ? 0 : 1);
@@ -63,9 +71,10 @@ XCLScreen* g_pScreen = nullptr;
 void XCLScreen::ScreenUpdate() {
     const ProfileScope scope("ScreenUpdate");
     const bool late = BeginsLate(m_bFirstScreenUpdate);
-    if (!late) Draw3DPass(false);
+    if (!late) Draw3DPass(g_pGame->m_bActive);
 
     DrawViewOverlays();
+    MarkSaveFrame();
     UpdateInterface();
     DrawStatistics();
     DrawConsole();
@@ -95,6 +104,6 @@ void XCLScreen::IdleUpdate() {
 
 void XCLScreen::DrawStatistics() {
     const float fps = m_FrameRate.CountFrame(g_pTimer->GetTime());
-    DrawStatisticsOverlay(m_ScreenText, fps, {});
+    DrawStatisticsOverlay(m_ScreenText, fps, g_pGame->m_EntityPass.statistics);
     cl_fps->SetFloat(fps);
 }

@@ -47,10 +47,6 @@ void ForceGamma(float gamma) {
 
 }  // namespace
 
-void ApplyVolumes() {
-    gm->pSound->SetVolumes(cl_vol_snd->floatValue, cl_vol_stream->floatValue);
-}
-
 void Cmd_Name(CVarsContainer* args) {
     if (args->GetCount() < 2) return gm->DPrintf("%s <player_name>", (*args)[0].GetString());
     SetClientInfo("cl_username", (*args)[1].GetString());

@@ -4,10 +4,13 @@
 #include "cl/Commands.h"
 #include "cl/Entries.h"
 #include "cl/Screen.h"
+#include "cl/core/Checkpoint.h"
 #include "cl/core/ClientGlobals.h"
 #include "cl/core/FontSlots.h"
 #include "cl/core/Variables.h"
+#include "cl/core/Volumes.h"
 #include "cl/core/console/Console.h"
+#include "cl/game/CClEntManager.h"
 #include "engine/AppWindowInfo.h"
 #include "engine/ClientTable.h"
 #include "engine/EngineInterface.h"
@@ -21,11 +24,6 @@ namespace {
 
 constexpr size_t kClientTagSize = 32 * 1024 * 1024;
 constexpr float kMinAudibleVolume = 0.0001f;
-
-/// The engine logs the memory in use with each label, which shows what every step costs.
-void Checkpoint(const char* label) {
-    gm->pAllocator->LogCheckpoint("%s", label);
-}
 
 template <class T, class... Args>
 T* Create(T*& global, Args... args) {
@@ -90,6 +88,7 @@ void Client_Init() {
     Checkpoint("after init AUDIO");
 
     Create(g_pFontSlots);
+    g_pClientTable->pEntities = Create(g_pGame);
     Checkpoint("after create CClEntManager");
 
     g_pEventTypes = gm->GetGameInterface()->pEventTypes;
@@ -101,6 +100,7 @@ void Client_Init() {
 }
 
 void Client_Shutdown() {
+    Destroy(g_pGame);
     Destroy(g_pFontSlots);
     gm->pSound->Shutdown();
     gm->pShutdownMain();

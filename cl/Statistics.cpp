@@ -3,6 +3,7 @@
 #include "base/Format.h"
 #include "cl/core/FontSlots.h"
 #include "cl/core/Variables.h"
+#include "cl/game/scene/EntityPass.h"
 #include "engine/Draw.h"
 #include "engine/EngineInterface.h"
 #include "engine/IEngineAllocator.h"
@@ -49,7 +50,7 @@ void PrintMemory(Column& column) {
     for (const int tag : kShownTags) column.Print("%s", gm->pAllocator->GetTagUsage(static_cast<MemoryTag>(tag)));
 }
 
-void PrintInfo(Column column, const ScreenInfoRecord& screen, float fps, const EntityCounts& entities) {
+void PrintInfo(Column column, const ScreenInfoRecord& screen, float fps, const EntityStatistics& entities) {
     SoundStatistics sound;
     const bool hasSound = gm->pSound->GetStatistics(sound);
     const int hundredths = Truncate(fps * 100.0f);
@@ -62,7 +63,7 @@ void PrintInfo(Column column, const ScreenInfoRecord& screen, float fps, const E
     column.Print("nvrm = %d", screen.nvrm);
     column.Print("npb = %d", screen.npb);
     if (hasSound) column.Print("VOKS: overall %d playing %d channels %d", sound.overall, sound.playing, sound.channels);
-    column.Print("CL: total %d snd %d upd %d solid %d", entities.total, entities.withSound, entities.updated,
+    column.Print("CL: total %d snd %d upd %d solid %d", entities.total, entities.sounds, entities.updated,
                  entities.solid);
     PrintMemory(column);
 }
@@ -89,7 +90,7 @@ float FrameRateMeter::CountFrame(float now) {
     return m_rate;
 }
 
-void DrawStatisticsOverlay(IScreenTextPrinter& printer, float fps, const EntityCounts& entities) {
+void DrawStatisticsOverlay(IScreenTextPrinter& printer, float fps, const EntityStatistics& entities) {
     const ScreenInfoRecord screen = GetScreenInfo();
     const Column bottom(printer, screen);
     if (cl_showinfo->intValue != 0) PrintInfo(bottom, screen, fps, entities);

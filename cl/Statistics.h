@@ -1,6 +1,7 @@
 #pragma once
 
 class IScreenTextPrinter;
+struct EntityStatistics;
 
 /// Measures the frame rate over intervals of at least a second, and holds it in between.
 class FrameRateMeter {
@@ -14,12 +15,5 @@ private:
     float m_rate = 0.0f;
 };
 
-struct EntityCounts {
-    int total = 0;
-    int withSound = 0;
-    int updated = 0;
-    int solid = 0;
-};
-
 /// Draws what "cl_showinfo" and "cl_drawfps" ask for in the lower left corner.
-void DrawStatisticsOverlay(IScreenTextPrinter& printer, float fps, const EntityCounts& entities);
+void DrawStatisticsOverlay(IScreenTextPrinter& printer, float fps, const EntityStatistics& entities);

@@ -70,18 +70,18 @@ void CClEnt::DetachModelsOnAnimChange(int channel) {
 void CClEnt::ExecuteEvent(CEvent* event) {
     const EventPtr consumed(event);
     switch (event->eventType) {
-    case kEventPlaySound:
-        PlaySound((*event)[1].GetInt(), gm->pSound->FindSample((*event)[2].GetString()));
-        break;
-    case kEventStartTrail:
-    case kEventStopTrail:
-        ExecuteTrailCommand(*this, *event);
-        break;
-    case kEventAttachModel:
-        ExecuteAttachModel(*event);
-        break;
-    default:
-        break;
+        case kEventPlaySound:
+            PlaySound((*event)[1].GetInt(), gm->pSound->FindSample((*event)[2].GetString()));
+            break;
+        case kEventStartTrail:
+        case kEventStopTrail:
+            ExecuteTrailCommand(*this, *event);
+            break;
+        case kEventAttachModel:
+            ExecuteAttachModel(*event);
+            break;
+        default:
+            break;
     }
 }
 

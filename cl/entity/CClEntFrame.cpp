@@ -99,7 +99,8 @@ XVec3 CClEnt::InterpolateOrigin(float t) const {
 
 void CClEnt::InterpolateRotations(float t) {
     for (size_t i = 0; i < std::size(m_Rotations); ++i) {
-        m_Rotations[i] = XQuat::Slerp(XQuat::FromEuler(previous.rotations[i]), XQuat::FromEuler(current.rotations[i]), t);
+        m_Rotations[i] =
+            XQuat::Slerp(XQuat::FromEuler(previous.rotations[i]), XQuat::FromEuler(current.rotations[i]), t);
     }
 }
 

@@ -89,25 +89,25 @@ private:
         if (!Fits(sizeof(RawDataHeader))) return kOverrun;
         const auto [type, size] = Take<RawDataHeader>();
         switch (type) {
-        case edmtRagdollEulers:
-            return ReadRotations<XEuler>(size, kAllTags);
-        case edmtRagdollEulersEven:
-            return ReadRotations<PackedAngles>(size, kEvenTags);
-        case edmtRagdollEulersOdd:
-            return ReadRotations<PackedAngles>(size, kOddTags);
-        case edmtRagdollConfirmTable:
-            return GetTagCount() == 0 ? ReadTagTable(size) : ConfirmTagTable(size);
-        case edmtRagdollTagTable:
-            return ReadTagTable(size);
-        case edmtRagdollReset:
-            if (m_pRagdoll) m_pRagdoll->Reset();
-            return nullptr;
-        case edmtRagdollRoot:
-            return ReadRoot();
-        case edmtAnimOverlay0:
-            return ReadOverlay(m_State.channel0);
-        case edmtAnimOverlay1:
-            return ReadOverlay(m_State.channel1);
+            case edmtRagdollEulers:
+                return ReadRotations<XEuler>(size, kAllTags);
+            case edmtRagdollEulersEven:
+                return ReadRotations<PackedAngles>(size, kEvenTags);
+            case edmtRagdollEulersOdd:
+                return ReadRotations<PackedAngles>(size, kOddTags);
+            case edmtRagdollConfirmTable:
+                return GetTagCount() == 0 ? ReadTagTable(size) : ConfirmTagTable(size);
+            case edmtRagdollTagTable:
+                return ReadTagTable(size);
+            case edmtRagdollReset:
+                if (m_pRagdoll) m_pRagdoll->Reset();
+                return nullptr;
+            case edmtRagdollRoot:
+                return ReadRoot();
+            case edmtAnimOverlay0:
+                return ReadOverlay(m_State.channel0);
+            case edmtAnimOverlay1:
+                return ReadOverlay(m_State.channel1);
         }
         return kBadType;
     }

@@ -68,24 +68,24 @@ bool CClEnt::ClearSlotFor(int32_t slot, SampleHandle sample) {
     const bool stop = sample == kNoHandle;
     const bool differs = sample != m_SoundSlots[slot].sample;
     switch (slot) {
-    case kBodySoundSlot:
-        if (differs) ReleaseSoundSlot(slot);
-        return true;
-    case kWeaponSoundSlot:
-        if (!IsLocalPlayer() || stop) ReleaseSoundSlot(slot);
-        if (!IsLocalPlayer() || !stop) return true;
-        while (const auto channel = m_WeaponSounds.Pop()) CutOff(*channel);
-        return false;
-    case kPatientSoundSlot:
-        return m_SoundSlots[slot].sample == kNoHandle;
-    case kSpeechSoundSlot:
-        if (stop) ReleaseSoundSlot(slot);
-        return !stop;
-    case kActionSoundSlot:
-        if (stop || differs) ReleaseSoundSlot(slot);
-        return !stop;
-    default:
-        return true;
+        case kBodySoundSlot:
+            if (differs) ReleaseSoundSlot(slot);
+            return true;
+        case kWeaponSoundSlot:
+            if (!IsLocalPlayer() || stop) ReleaseSoundSlot(slot);
+            if (!IsLocalPlayer() || !stop) return true;
+            while (const auto channel = m_WeaponSounds.Pop()) CutOff(*channel);
+            return false;
+        case kPatientSoundSlot:
+            return m_SoundSlots[slot].sample == kNoHandle;
+        case kSpeechSoundSlot:
+            if (stop) ReleaseSoundSlot(slot);
+            return !stop;
+        case kActionSoundSlot:
+            if (stop || differs) ReleaseSoundSlot(slot);
+            return !stop;
+        default:
+            return true;
     }
 }
 

@@ -41,5 +41,6 @@ constexpr bool IsModGroupGun(int32_t mod) {
 }
 
 constexpr bool IsModGroupArea(int32_t mod) {
-    return IsModGroupBlast(mod) || IsModAmong<MOD_HAZARDOUS_ENVIRONMENT, MOD_MOLOTOV, MOD_GRENADE_STUN, MOD_ROCKET>(mod);
+    return IsModGroupBlast(mod) ||
+           IsModAmong<MOD_HAZARDOUS_ENVIRONMENT, MOD_MOLOTOV, MOD_GRENADE_STUN, MOD_ROCKET>(mod);
 }

@@ -2,8 +2,10 @@
 
 #include "base/Format.h"
 #include "base/Text.h"
+#include "cl/core/Checkpoint.h"
 #include "cl/core/ClientGlobals.h"
 #include "cl/core/Variables.h"
+#include "cl/core/Volumes.h"
 #include "cl/game/CClEntManager.h"
 #include "cl/game/audio/RoomObstacleTable.h"
 #include "engine/ClientTable.h"
@@ -19,10 +21,6 @@ constexpr int32_t kInitialPlayerCapacity = 8;
 constexpr uint32_t kFadeInTime = 5000;  // milliseconds
 constexpr uint32_t kInitialHelpScanFactor = 2;
 constexpr float kNoSoundFilter = -1.0f;
-
-void Checkpoint(const char* label) {
-    gm->pAllocator->LogCheckpoint("%s", label);
-}
 
 /// Whether the level is the scene behind the main menu.
 bool IsStartScene(std::string_view folder, std::string_view path) {
@@ -160,7 +158,7 @@ void CClEntManager::FreeResources() {
     m_Hud.m_bWeaponSlotsEnabled = true;
     m_LoadingHints.ForgetLast();
 
-    gm->pSound->SetVolumes(cl_vol_snd->floatValue, cl_vol_stream->floatValue);
+    ApplyVolumes();
     m_DeathCam.ReleaseSample();
     gm->pAllocator->ResetTag(MemoryTag::Client);
 

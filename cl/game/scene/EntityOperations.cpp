@@ -94,7 +94,13 @@ void CClEntManager::PlayPlayerSound(SampleHandle sample, int32_t flag) {
 
 void CClEntManager::PostEvent(int32_t number, CEvent* event) {
     EventPtr consumed(event);
-    if (CClEnt* entity = GetEntity(number); entity && event) entity->ExecuteEvent(consumed.release());
+    if (!IsEntityNumber(number)) {
+        gm->DPrintf("PostEvent(): invalid entity number");
+    } else if (!EntityExists(number)) {
+        gm->DPrintf("PostEvent(): entity doesn't exist");
+    } else if (event) {
+        GetEntity(number)->ExecuteEvent(consumed.release());
+    }
 }
 
 TraceResult* CClEntManager::Trace(TraceResult* result, const int32_t* ignoredEntity, const XVec3& start,

@@ -1,0 +1,14 @@
+// The entries of the client table that lead to the game object.
+
+#include "cl/Entries.h"
+#include "cl/game/CClEntManager.h"
+
+ISurfaceManager* Client_AcquireSurfaceManager() {
+    g_pGame->AcquireSurfaceManager();
+    return g_pGame->m_pSurfaceManager;
+}
+
+int32_t Client_ValidateAll() {
+    g_pGame->ValidateAll();
+    return 0;
+}
