@@ -1,0 +1,158 @@
+#include "Quib/GUIShared/ScopedStream.h"
+#include "tests/Quib/PropSystem/SampleTypes.h"
+
+namespace {
+
+using testing::ElementsAre;
+using Objects = ObjectModelTest;
+using Handlers = ObjectModelTest;
+
+struct Listener {
+    void OnNothing() { ++calls; }
+    int OnBoth(CGauge* gauge, CPokeEvent* event) const { return gauge->tag + event->strength; }
+    int calls = 0;
+};
+
+TEST_F(Objects, AreAliveFromInitialisationToDestruction) {
+    auto first = std::make_unique<CWidget>();
+    auto second = MakeLive<CWidget>();
+    EXPECT_EQ(second->GetSerial(), first->GetSerial() + 1);
+    EXPECT_FALSE(IsLiveObject(first.get()));
+
+    first->InitInstance();
+    first->InitInstance();
+    int index = -1;
+    EXPECT_EQ(objects.FindObject(first.get(), &index)->registration_count, 2);
+    EXPECT_EQ(index, 1);
+
+    second.reset();
+    EXPECT_EQ(objects.FindObjectByName("0", &index)->object, first.get());
+    EXPECT_EQ(index, 0);
+    const void* address = first.get();
+    first.reset();
+    EXPECT_EQ(objects.FindObject(address, &index), nullptr);
+    EXPECT_EQ(index, -1);
+    EXPECT_EQ(objects.GetCount(), 0);
+}
+
+TEST_F(Objects, WeakReferencesAreNotFooledByAReusedAddress) {
+    std::optional<CWidget> place(std::in_place);
+    place->InitInstance();
+    const WeakRef<CWidget> reference = &*place;
+    EXPECT_TRUE(reference == &*place);
+
+    place.emplace().InitInstance();
+    EXPECT_FALSE(reference);
+}
+
+TEST_F(Objects, UniqueNamesTakeTheFirstFreeNumber) {
+    const std::unique_ptr<CWidget> live[] = {MakeLive<CWidget>("P1"), MakeLive<CWidget>("P2"), MakeLive<CWidget>("p3"),
+                                             MakeLive<CWidget>("P4")};
+    TPoint2D foreign;
+    objects.Add(&foreign, Types().FindClassInfo("TPoint2D"), 9);
+    EXPECT_EQ(objects.MakeUniqueName("P"), "P3");
+    EXPECT_EQ(objects.MakeUniqueName("Q"), "Q1");
+
+    EXPECT_EQ(objects.FindByKey(9)->serial, 0u);
+    objects.RemoveByKey(9);
+    EXPECT_FALSE(IsLiveObject(&foreign));
+}
+
+TEST_F(Objects, HandOutValuesButStoreOnlyText) {
+    CWidget widget;
+    const CClassInfo& info = *widget.GetClassInfo();
+    EXPECT_EQ(widget.ReadPropertyValue(info.FindProperty("tag"), &Load("-12, 5")), 0);
+    void* holder = nullptr;
+    EXPECT_EQ(widget.GetPropertyValue("tag", &holder), 0);
+    EXPECT_EQ(*static_cast<int*>(holder), -12);
+
+    EXPECT_EQ(widget.SetPropertyValue("tag", holder), -1);
+    EXPECT_EQ(widget.GetPropertyValue("nope", &holder), -1);
+    EXPECT_EQ(widget.SetPropertyText(nullptr, "1"), -1);
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre("not supported",
+                            "Property 'nope' not found in class 'CWidget', called from 'Get Property Value'",
+                            "Invalid (NULL) argument passed to function 'Set Property Value, PropInfo'"));
+    Type("int").DeleteValue(&holder);
+
+    TSmartStr text;
+    EXPECT_EQ(widget.GetPropertyText(info.FindProperty("parent"), text), 0);
+    EXPECT_EQ(text, "CWidget*");
+}
+
+TEST_F(Objects, CannotBeSerialisedInTheDefaultTextFormat) {
+    CWidget widget;
+    const ScopedStream stream("object.bin", kOpenToSave);
+    EXPECT_EQ(widget.SerializeObject(nullptr, kTransferWrite), -998);
+    EXPECT_EQ(widget.SerializeObject(&*stream, kTransferWrite), -999);
+}
+
+TEST_F(Handlers, OfAClassAreInheritedAndStayVirtual) {
+    CWidget widget;
+    CGauge gauge;
+    CPokeEvent poke;
+    EXPECT_EQ(widget.ProcessEvent(&poke, EV_THIS_CREATED, {}), 7);
+    EXPECT_EQ(gauge.GetClassInfo()->DeliverEvent(&gauge, &poke), 14);
+    EXPECT_EQ(Types().FindClassInfo("TPoint2D")->DeliverEvent(&gauge, &poke), kNotHandled);
+    for (const TEventCode code : {-1, 2, kPoke + 64}) EXPECT_EQ(gauge.ProcessEvent(nullptr, code, {}), kNotHandled);
+
+    gauge.GetClassInfo()->SetHandlerThunk(-1, [] {});
+    gauge.GetClassInfo()->ClearHandlerThunk(kPoke);
+    EXPECT_EQ(gauge.ProcessEvent(&poke, kPoke, {}), kNotHandled);
+    EXPECT_EQ(widget.ProcessEvent(&poke, kPoke, {}), 7);
+}
+
+TEST_F(Handlers, GetTheArgumentsTheyDeclare) {
+    CGauge gauge;
+    gauge.tag = 10;
+    CPokeEvent poke;
+    Listener listener;
+    EXPECT_EQ(gauge.ProcessEvent(nullptr, EV_THIS_CREATED, {}), 0);
+    EXPECT_EQ(gauge.CallExternalHandler(kPoke, &poke), kNotHandled);
+
+    gauge.RegisterExternalHandler(EV_THIS_CREATED, &Listener::OnNothing, &listener);
+    gauge.RegisterExternalHandler(kPoke, &Listener::OnBoth, &listener);
+    EXPECT_EQ(gauge.ProcessEvent(nullptr, EV_THIS_CREATED, {}), 0);
+    EXPECT_EQ(listener.calls, 1);
+    EXPECT_EQ(gauge.CallExternalHandler(kPoke, &gauge, &poke), 17);
+
+    CWidget notAGauge;
+    EXPECT_EQ(gauge.CallExternalHandler(kPoke, &notAGauge, &poke), kNotHandled);
+    EXPECT_EQ(TakeErrors().size(), 1u);
+}
+
+TEST_F(Handlers, DoNotRunOnceTheirOwnerIsGone) {
+    CWidget button;
+    CPokeEvent poke;
+    auto owner = MakeLive<CGauge>();
+    button.RegisterExternalHandler(kPoke, &CWidget::OnPoke, owner.get());
+    EXPECT_EQ(button.CallExternalHandler(kPoke, &poke), 14);
+    owner.reset();
+    EXPECT_EQ(button.CallExternalHandler(kPoke, &poke), kNotHandled);
+}
+
+TEST_F(Handlers, MayDestroyTheObjectThatCallsThem) {
+    auto button = MakeLive<CWidget>();
+    const int answer = 3;
+    const auto destroy = [&button, answer = &answer] {
+        button.reset();
+        return *answer;
+    };
+    button->RegisterExternalHandler(kPoke, destroy, button.get());
+    EXPECT_EQ(button->CallExternalHandler(kPoke), 3);
+}
+
+TEST_F(Handlers, TableGrowsAheadAndRefusesNegativeCodes) {
+    CEventHandlerTable table;
+    Listener listener;
+    EXPECT_EQ(table.SetHandler(-1, &listener, &Listener::OnNothing), nullptr);
+    EXPECT_EQ(table.GetHandler(0), nullptr);
+
+    table.SetHandler(40, &listener, &Listener::OnNothing);
+    EXPECT_NE(table.GetHandler(71), nullptr);
+    EXPECT_EQ(table.GetHandler(72), nullptr);
+    table.ClearHandler(40);
+    EXPECT_EQ(table.Call(40, {}), std::nullopt);
+}
+
+}  // namespace
