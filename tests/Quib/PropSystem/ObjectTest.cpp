@@ -69,10 +69,10 @@ TEST_F(Objects, HandOutValuesButStoreOnlyText) {
     EXPECT_EQ(widget.SetPropertyValue("tag", holder), -1);
     EXPECT_EQ(widget.GetPropertyValue("nope", &holder), -1);
     EXPECT_EQ(widget.SetPropertyText(nullptr, "1"), -1);
-    EXPECT_THAT(TakeErrors(),
-                ElementsAre("not supported",
-                            "Property 'nope' not found in class 'CWidget', called from 'Get Property Value'",
-                            "Invalid (NULL) argument passed to function 'Set Property Value, PropInfo'"));
+    EXPECT_THAT(
+        TakeErrors(),
+        ElementsAre("not supported", "Property 'nope' not found in class 'CWidget', called from 'Get Property Value'",
+                    "Invalid (NULL) argument passed to function 'Set Property Value, PropInfo'"));
     Type("int").DeleteValue(&holder);
 
     TSmartStr text;

@@ -20,9 +20,10 @@ TEST_F(Registration, DescribesAClassFromItsMembers) {
     EXPECT_EQ(Type("CGauge").GetValueSize(), static_cast<int>(sizeof(CGauge)));
 
     std::vector<std::string> typeTexts;
-    for (const CPropInfo& property : gauge.GetParent()->GetProperties()) typeTexts.push_back(property.type_text.c_str());
-    EXPECT_THAT(typeTexts, ElementsAre("TPoint2D", "TLabel", "int", "float", "TColor32", "TAlign", "TLetters", "TLabel*",
-                                       "CWidget*", "CWidget*"));
+    for (const CPropInfo& property : gauge.GetParent()->GetProperties())
+        typeTexts.push_back(property.type_text.c_str());
+    EXPECT_THAT(typeTexts, ElementsAre("TPoint2D", "TLabel", "int", "float", "TColor32", "TAlign", "TLetters",
+                                       "TLabel*", "CWidget*", "CWidget*"));
     EXPECT_EQ(gauge.FindProperty(""), nullptr);
     EXPECT_STREQ(gauge.FindEvent("OnValueChanged")->code_name, "EV_VALUE_CHANGED");
     EXPECT_STREQ(gauge.FindEvent("OnCreated")->prototype.signature, "void %s()");
@@ -126,8 +127,9 @@ TEST(TypeText, IsOneWordWithStarsAndANumberedSuffix) {
         const char* text;
         bool isLegal;
         int depth;
-    } rows[] = {{"int", true, 0},         {" CEdit* ", true, 1},  {"CEdit * *", true, 2}, {"CEdit* [ 4 ]", true, 1},
-                {"unsigned int*", false, 1}, {"int [x]", false, 0}, {"int]", false, 0},     {"int]4[", false, 0}};
+    } rows[] = {{"int", true, 0},          {" CEdit* ", true, 1},       {"CEdit * *", true, 2},
+                {"CEdit* [ 4 ]", true, 1}, {"unsigned int*", false, 1}, {"int [x]", false, 0},
+                {"int]", false, 0},        {"int]4[", false, 0}};
     for (const auto& row : rows) {
         int depth = -1;
         EXPECT_EQ(ParsePropertyType(row.text, depth), row.isLegal) << row.text;
@@ -140,9 +142,9 @@ TEST_F(PropertyPaths, NameTheClassTheyReach) {
         const char* path;
         bool isFound;
         const char* reached;
-    } rows[] = {{"pos.x", true, "TPoint2D"},  {"pos", true, "TPoint2D"},     {"tag", true, "CGauge"},
-                {"parent.ids", true, "CWidget"}, {"", false, "CGauge"},       {"size.x", false, "CGauge"},
-                {"pos.", false, "TPoint2D"},  {"tag.weight", false, "CGauge"}};
+    } rows[] = {{"pos.x", true, "TPoint2D"},     {"pos", true, "TPoint2D"},      {"tag", true, "CGauge"},
+                {"parent.ids", true, "CWidget"}, {"", false, "CGauge"},          {"size.x", false, "CGauge"},
+                {"pos.", false, "TPoint2D"},     {"tag.weight", false, "CGauge"}};
     for (const auto& row : rows) {
         const CClassInfo* reached = nullptr;
         EXPECT_EQ(Types().FindClassInfo("CGauge")->FindPropertyByPath(row.path, &reached) != nullptr, row.isFound)

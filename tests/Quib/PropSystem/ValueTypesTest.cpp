@@ -51,10 +51,21 @@ TEST_F(ValueTypes, SetsAreAssignedAddedToAndTakenFrom) {
         const char* text;
         int result;
         uint16_t value;
-    } rows[] = {{"( a, c )", 0, 5}, {"((a), c)", 0, 5},  {"a, a", 0, 1},         {"(  )", 0, 0},
-                {"()", 0, 0},       {"+c", 0, 7},        {"- (a)", 0, 2},        {"+6", 0, 6},
-                {"", -1, kBefore},  {"+", -1, kBefore},  {"( a, x )", -1, kBefore}, {"a;b", -1, kBefore},
-                {"a ;", -1, kBefore}, {"(a", -1, kBefore}, {"a|b", -1, kBefore}};
+    } rows[] = {{"( a, c )", 0, 5},
+                {"((a), c)", 0, 5},
+                {"a, a", 0, 1},
+                {"(  )", 0, 0},
+                {"()", 0, 0},
+                {"+c", 0, 7},
+                {"- (a)", 0, 2},
+                {"+6", 0, 6},
+                {"", -1, kBefore},
+                {"+", -1, kBefore},
+                {"( a, x )", -1, kBefore},
+                {"a;b", -1, kBefore},
+                {"a ;", -1, kBefore},
+                {"(a", -1, kBefore},
+                {"a|b", -1, kBefore}};
     for (const auto& row : rows) {
         uint16_t value = kBefore;
         EXPECT_EQ(Type("TLetters").TextToValue(row.text, &value), row.result) << row.text;
@@ -89,14 +100,10 @@ TEST_F(ValueTypes, CutTheirValueOutOfAScript) {
         const char* source;
         const char* value;
         const char* next;
-    } rows[] = {{"int", "-12, 5", "-12", ","},
-                {"float", "-1.5;", "-1.5", ";"},
-                {"TAlign", "top }", "top", "}"},
-                {"TLetters", "( a, b ) x", "(a,b)", "x"},
-                {"TLetters", "+b x", "+b", "x"},
-                {"TLetters", "- ( a | c ) x", "-(a|c)", "x"},
-                {"TLetters", "(  )\r\n", "()", ""},
-                {"XStr", R"( "a ""b"" // c" "d")", R"(a "b" // c)", R"("d")"},
+    } rows[] = {{"int", "-12, 5", "-12", ","},      {"float", "-1.5;", "-1.5", ";"},
+                {"TAlign", "top }", "top", "}"},    {"TLetters", "( a, b ) x", "(a,b)", "x"},
+                {"TLetters", "+b x", "+b", "x"},    {"TLetters", "- ( a | c ) x", "-(a|c)", "x"},
+                {"TLetters", "(  )\r\n", "()", ""}, {"XStr", R"( "a ""b"" // c" "d")", R"(a "b" // c)", R"("d")"},
                 {"XStr", R"("" x)", "", "x"}};
     for (const auto& row : rows) {
         TSmartStr text;
@@ -127,8 +134,8 @@ TEST_F(ValueTypes, CompareAndCopy) {
 }
 
 TEST(TypeKinds, HaveNames) {
-    const std::pair<int, const char*> rows[] = {{8, "string"},   {9, "array"},    {31, "operator"},
-                                                {10, "unknown"}, {-1, "unknown"}};
+    const std::pair<int, const char*> rows[] = {
+        {8, "string"}, {9, "array"}, {31, "operator"}, {10, "unknown"}, {-1, "unknown"}};
     for (const auto& [kind, name] : rows) EXPECT_STREQ(CBaseVariableType("", TypeKind{kind}).GetKindName(), name);
 }
 
