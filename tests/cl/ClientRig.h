@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/ClientTable.h"
+#include "host/services/NoLevel.h"
+#include "tests/support/EngineRig.h"
+#include "tests/support/TestFonts.h"
+
+/// The whole module as a host meets it: loaded, and started by the tests that want it so.
+class LoadedClientTest : public EngineTest {
+protected:
+    LoadedClientTest() {
+        engine.SetGameSide(&noLevel);
+        WriteSystemFonts();
+        GetKavloClientAPI(&engine.table, &client);
+    }
+
+    ~LoadedClientTest() override {
+        if (client.pConsole) client.Client_Shutdown();
+    }
+
+    void RunFrame(uint32_t milliseconds = 20) {
+        AdvanceTime(milliseconds);
+        client.Client_GameFrame(0);
+    }
+
+    /// The calls to the engine that a console line causes.
+    Lines CallsOf(const std::string& line) {
+        TakeCalls();
+        EXPECT_TRUE(engine.commands.Run(line)) << line;
+        return TakeCalls();
+    }
+
+    std::vector<DrawnText> LastFrameTexts() { return ReadTexts(engine.renderer.GetLastFrame().quads, engine.renderer); }
+
+    host::NoLevel noLevel;
+    ClientTable client{};
+};
+
+class ClientTest : public LoadedClientTest {
+protected:
+    ClientTest() {
+        client.Client_Init();
+        TakeLog();
+        TakeCalls();
+    }
+};

@@ -1,0 +1,76 @@
+#include "cl/core/Variables.h"
+#include "engine/IConsole.h"
+#include "tests/cl/ClientRig.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using EntriesTest = LoadedClientTest;
+
+TEST(Version, NamesTheModuleAndIsCutToFit) {
+    const std::string version = GetKavloClientVersion("x");
+    EXPECT_THAT(version, testing::StartsWith("client module 'x' version 3.0.136 timestamp ("));
+    EXPECT_THAT(version, testing::EndsWith(") [Intel Compiler #700]"));
+    EXPECT_EQ(version.size(), 88u);
+    EXPECT_EQ(std::string(GetKavloClientVersion(std::string(200, 'x').c_str())).size(), 259u);
+}
+
+TEST_F(EntriesTest, ResourcesPassBeforeStartUpAndAreTracedForDevelopers) {
+    client.Client_RemoveSound(3);
+    EXPECT_THAT(TakeLog(), IsEmpty());
+
+    engine.cvars.SetInt("g_developer", 1);
+    client.Client_PrecacheModel("crate", 26);
+    client.Client_PrecacheSound("thud", 26);
+    client.Client_ConfigString(1, "100%s");
+    client.Client_RemoveSound(3);
+    EXPECT_THAT(TakeLog(host::LogChannel::Trace), ElementsAre("precachemodel 0x0000001A crate", "precachesound 26 thud",
+                                                              "configstring '100%s'", "removesound 3"));
+    EXPECT_THAT(TakeCalls("Precache"), ElementsAre("PrecacheModel(\"crate\", 26)", "PrecacheSound(\"thud\", 26)"));
+}
+
+TEST_F(EntriesTest, InputAndBreaksAreSafeBeforeStartUp) {
+    client.Client_CharInput('a');
+    client.Client_LuaBreak(1, "init.lua");
+    EXPECT_FALSE(client.Client_IsUIActive());
+    cl_show_ui_editor->SetInt(1);
+    EXPECT_TRUE(client.Client_IsUIActive());
+}
+
+TEST_F(EntriesTest, StartUpLogsItsStepsInOrderAndSetsUpAudio) {
+    engine.cvars.SetFloat("cl_vol_snd", 0.25f);
+    engine.cvars.SetFloat("cl_vol_stream", 0.5f);
+    client.Client_Init();
+    Lines calls = TakeCalls();
+    EXPECT_THAT(calls, testing::Contains("SetVolumes(0.25, 0.5)"));
+
+    Lines expected;
+    for (const char* step :
+         {"allocate cl tag", "create timer", "create console", "create HUD", "gm->pInitMain()",
+          "Input_RegisterCustomKeys()", "Cmd_RegisterClientCommands()", "create XCLScreen",
+          "console->Create( NULL, NULL )", "create XCLFXManager", "create CFormManager", "HUD()->Initialize()",
+          "CreateMapView", "init AUDIO", "create CClEntManager", "CEvent::InitializeTypes", "Initialize_Quib"}) {
+        expected.push_back(std::string("LogCheckpoint(\"after ") + step + "\")");
+    }
+    std::erase_if(calls, [](const std::string& call) { return !call.starts_with("LogCheckpoint"); });
+    EXPECT_EQ(calls, expected);
+    EXPECT_EQ(TakeLog().back(), "Client initialized");
+}
+
+TEST_F(EntriesTest, TypingReachesTheOpenConsoleUnlessAKeyIsBeingCaptured) {
+    client.Client_Init();
+    client.Client_CharInput('a');
+    client.pConsole->SetActive(true);
+    EXPECT_TRUE(client.Client_IsUIActive());
+    engine.input.SetCaptureMode(true);
+    client.Client_CharInput('b');
+    engine.input.SetCaptureMode(false);
+    for (const int character : {0x100 + 'c', 0xc6, 0x0d}) client.Client_CharInput(character);
+
+    TakeCommands();
+    RunFrame();
+    EXPECT_THAT(TakeCommands(), ElementsAre("c\xc6"));
+}
+
+}  // namespace
