@@ -1,4 +1,5 @@
 #include "cl/core/Variables.h"
+#include "cl/game/CClEntManager.h"
 #include "tests/cl/ClientRig.h"
 
 namespace {
@@ -7,6 +8,22 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::StartsWith;
 using CommandsTest = ClientTest;
+
+TEST_F(CommandsTest, EachButtonHoldsItsOwnBit) {
+    const std::string byBit[] = {"attack1", "attack2", "reload", "use", "attack3", "forward", "backward", "left", "right", "duck", "jump", "run", "playerlist", "zoom", "rotateleft", "rotateright", "rotateup", "rotatedown", "push", "leanleft", "leanright", "statis", "attack4"};
+    uint32_t held = 0;
+    for (const std::string& button : byBit) {
+        CallsOf(button + "_on");
+        CallsOf(button + "_on");
+        held = held << 1 | 1;
+        EXPECT_EQ(g_pGame->m_Input.ButtonBits.Bits(), held) << button;
+    }
+    for (const std::string& button : byBit) {
+        CallsOf(button + "_off");
+        held &= held - 1;
+        EXPECT_EQ(g_pGame->m_Input.ButtonBits.Bits(), held) << button;
+    }
+}
 
 TEST_F(CommandsTest, NameAndModelUpdateTheClientInfo) {
     engine.commands.Add("update_clientinfo", [](CVarsContainer&) {});

@@ -1,4 +1,5 @@
 #include "cl/core/Variables.h"
+#include "cl/game/CClEntManager.h"
 #include "tests/cl/ClientRig.h"
 
 namespace {
@@ -30,6 +31,24 @@ TEST_F(FrameTest, TheOptimisedPipelineDrawsTheViewLastFromTheSecondFrameOn) {
     client.Client_IdleFrame(0);
     EXPECT_EQ(engine.renderer.GetFrameCount(), 4);
     EXPECT_EQ(engine.profileDepth, 0);
+}
+
+TEST_F(FrameTest, EachSaveMarksOneFrame) {
+    for (int save = 0; save < 2; ++save) {
+        client.pEntities->SetSaving(true, "auto");
+        EXPECT_FALSE(client.pEntities->IsScreenDrawn());
+        RunFrame();
+        RunFrame();
+        EXPECT_TRUE(client.pEntities->IsScreenDrawn());
+        EXPECT_THAT(TakeCalls("Begin2D"), ElementsAre("Begin2D(0, 1, 0)"));
+        client.pEntities->SetSaving(false, "");
+    }
+}
+
+TEST_F(FrameTest, CameraShakeHalvesWithEachFrame) {
+    g_pGame->m_View.m_vCameraShake[2] = {8, -8, 16};
+    for (int frame = 0; frame < 4; ++frame) RunFrame();
+    EXPECT_EQ(g_pGame->m_View.m_vCameraShake[2], (XVec3{0.5f, -0.5f, 1}));
 }
 
 TEST_F(FrameTest, TheFrameRateIsMeasuredOnceASecond) {
