@@ -26,6 +26,12 @@ void Cmd_ToggleConsole(Args) {
     if (g_pConsole) g_pConsole->SetActive(!g_pConsole->IsActive());
 }
 
+void Cmd_PlayerState(Args) {
+    if (!g_pGame) return;
+    const PlayerState& state = g_pGame->m_CurState;
+    gm->DPrintf("%s: health %d armor %d", cl_username->text, state.health, state.armor);
+}
+
 void Cmd_ReloadObstacles(Args) {
     gm->GetObstacles()->Load("scripts/obstacles.cfg");
 }
@@ -49,6 +55,7 @@ constexpr Command kCommands[] = {
     {"apply_volume", [](Args) { ApplyVolumes(); }},
     {"name", Cmd_Name},
     {"model", Cmd_Model},
+    {"playerstate", Cmd_PlayerState},
     {"test_diary", [](Args) {}, Developer},  // Has no effect, but old bindings name it.
     {"showconsolehistory", Call<g_pConsole, &Console::PrintHistory>},
     {"reload_obstacles", Cmd_ReloadObstacles, Developer},

@@ -4,6 +4,7 @@
 
 #include "engine/Handles.h"
 
+class CMedia;
 class ISurfaceManager;
 
 // What the host calls. ClientTable says what each entry is for.
@@ -19,6 +20,7 @@ void Client_IdleFrame(int32_t unused);
 // GameEntries.cpp
 ISurfaceManager* Client_AcquireSurfaceManager();
 int32_t Client_ValidateAll();
+void Client_Archive(CMedia* archive);
 
 // InputEntries.cpp
 bool Client_IsUIActive();

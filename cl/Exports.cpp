@@ -43,6 +43,7 @@ void GetKavloClientAPI(EngineInterface* engine, ClientTable* table) {
         .Client_IsUIActive = Client_IsUIActive,
         .Client_CharInput = Client_CharInput,
         .Client_Reserved50 = [](int32_t) { return 0; },
+        .Client_Archive = Client_Archive,
     };
     RegisterClientVariables();
 }

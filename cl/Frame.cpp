@@ -12,6 +12,7 @@
 namespace {
 
 constexpr const char* kFrameScope = "CLIENT: GameFrame";
+constexpr float kShakeDecay = 0.5f;  // per frame
 
 void UpdateTimeAndInput() {
     g_pTimer->Update();
@@ -31,6 +32,7 @@ void Client_GameFrame(int32_t) {
 
     const ProfileScope drawing("ClientFXProcess");
     g_pScreen->ScreenUpdate();
+    for (XVec3& shake : g_pGame->m_View.m_vCameraShake) shake *= kShakeDecay;
 }
 
 void Client_IdleFrame(int32_t) {

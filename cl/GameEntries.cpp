@@ -12,3 +12,7 @@ int32_t Client_ValidateAll() {
     g_pGame->ValidateAll();
     return 0;
 }
+
+void Client_Archive(CMedia* archive) {
+    g_pGame->Archive(archive);
+}

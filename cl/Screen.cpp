@@ -61,7 +61,7 @@ void UpdateInterface() {
 }
 
 void DrawConsole() {
-    g_pConsole->Draw(false);
+    g_pConsole->Draw(g_pGame->IsFormActive());
 }
 
 }  // namespace

@@ -10,7 +10,10 @@ using testing::StartsWith;
 using CommandsTest = ClientTest;
 
 TEST_F(CommandsTest, EachButtonHoldsItsOwnBit) {
-    const std::string byBit[] = {"attack1", "attack2", "reload", "use", "attack3", "forward", "backward", "left", "right", "duck", "jump", "run", "playerlist", "zoom", "rotateleft", "rotateright", "rotateup", "rotatedown", "push", "leanleft", "leanright", "statis", "attack4"};
+    const std::string byBit[] = {"attack1",    "attack2",  "reload",     "use",         "attack3",  "forward",
+                                 "backward",   "left",     "right",      "duck",        "jump",     "run",
+                                 "playerlist", "zoom",     "rotateleft", "rotateright", "rotateup", "rotatedown",
+                                 "push",       "leanleft", "leanright",  "statis",      "attack4"};
     uint32_t held = 0;
     for (const std::string& button : byBit) {
         CallsOf(button + "_on");
