@@ -8,6 +8,10 @@ struct XGameRules {
     XString title;  ///< UTF-8.
     XPathString hudFile;
     XPathString messageBook;
+    XPathString gameConfigFile;
+    XPathString customForm;  ///< The script of the mode's menu; the path is the form's name too.
+    XPathString clientConfigForm;
+    XPathString serverConfigForm;
 };
 
-static_assert(sizeof(XGameRules) == 792);
+static_assert(sizeof(XGameRules) == 1848);

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+
+enum class ConfigSection : int32_t;
+
+/// All that the forms see of the game object.
+class IFormGame {
+public:
+    virtual bool IsMainMenuRequested() = 0;
+    virtual bool IsMapLoading() const = 0;
+    /// From the player's death until the next game begins.
+    virtual bool IsDeathCameraRunning() const = 0;
+    virtual void PauseSounds(bool pause) = 0;
+
+    /// The variable's value, or null.
+    virtual const char* FindGameConfigVar(const ConfigSection& section, const char* name) = 0;
+    virtual void UpdateGameConfigVar(const char* name, const char* value) = 0;
+    virtual void WriteGameConfig(const char* path) = 0;
+
+    /// The value in the client's section, or else in the server's; null when neither has the variable.
+    const char* FindConfigValue(const char* name);
+
+protected:
+    ~IFormGame() = default;
+};
+
+/// Set by the game object. The forms are read before it exists, but none is shown without it.
+inline IFormGame* g_pFormGame = nullptr;
