@@ -11,6 +11,11 @@
 namespace host {
 namespace {
 
+/// Asked before SDL starts, because its search for a display prints complaints of its own.
+bool IsDisplayNamed() {
+    return SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY") || SDL_getenv("SDL_VIDEODRIVER");
+}
+
 /// With no display to be had, SDL falls back on a driver that shows nothing.
 bool HasDisplay() {
     const std::string_view driver = ViewOf(SDL_GetCurrentVideoDriver());
@@ -39,7 +44,7 @@ GlWindow::Video::Video(Kind kind) {
         // Nobody reads events here, so an interrupt must keep its usual effect.
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         if (SDL_Init(SDL_INIT_VIDEO) != 0) throw HostError(std::string("cannot draw off screen: ") + SDL_GetError());
-    } else if (SDL_Init(SDL_INIT_VIDEO) != 0 || !HasDisplay()) {
+    } else if (!IsDisplayNamed() || SDL_Init(SDL_INIT_VIDEO) != 0 || !HasDisplay()) {
         SDL_Quit();
         throw HostError("there is no display to open a window on; --headless runs without one");
     }

@@ -21,7 +21,6 @@ namespace {
 constexpr int kGap = 4;  // texels between cells, so that filtering never reaches a neighbour
 constexpr char16_t kAsciiCount = 128;
 constexpr char16_t kDelete = 0x7f;
-constexpr Pixel kClear = {255, 255, 255, 0};
 
 struct Description {
     std::string face;
@@ -30,6 +29,7 @@ struct Description {
     float density = 1.0f;
     int step = 1;
     bool wide = false;
+    Pixel clear = {255, 255, 255, 0};  ///< Empty texels have the colour of the ink, so that filtering leaves no fringe.
 };
 
 /// A character's picture and its place in the atlas. The cell's width is the character's advance.
@@ -57,6 +57,8 @@ Description ReadDescription(const std::string& text) {
             font.step = std::stoi(value);
         } else if (key == "kind") {
             font.wide = value == "wide";
+        } else if (key == "ink") {
+            if (value == "black") font.clear = {};
         } else if (key != "#") {
             throw std::runtime_error("unknown key '" + key + "'");
         }
@@ -87,7 +89,7 @@ Bitmap DrawCell(TTF_Font* face, const Description& font, char16_t character) {
     TTF_GlyphMetrics(face, character, nullptr, nullptr, nullptr, nullptr, &advance);
     const int needed = TTF_FontFaceIsFixedWidth(face) ? advance : std::max(advance, glyph.width);
 
-    Bitmap cell((needed + font.step - 1) / font.step * font.step, font.height, kClear);
+    Bitmap cell((needed + font.step - 1) / font.step * font.step, font.height, font.clear);
     const int left = (cell.width - glyph.width) / 2;
     const int top = (cell.height - TTF_FontHeight(face) + 1) / 2;
     for (int y = std::max(0, top); y < std::min(cell.height, top + glyph.height); ++y) {
@@ -117,9 +119,9 @@ Cells DrawCells(const Description& font, const std::string& faceFolder) {
 }
 
 /// Lays the cells out in rows. Both sides of the atlas are powers of two, which keeps texture coordinates exact.
-Bitmap Pack(Cells& cells, int cellHeight) {
-    const int width = static_cast<int>(std::bit_ceil(static_cast<unsigned>(cellHeight * 14)));
-    const int rowHeight = (cellHeight + 2 * kGap - 1) / kGap * kGap;
+Bitmap Pack(Cells& cells, const Description& font) {
+    const int width = static_cast<int>(std::bit_ceil(static_cast<unsigned>(font.height * 14)));
+    const int rowHeight = (font.height + 2 * kGap - 1) / kGap * kGap;
     int x = kGap;
     int y = kGap;
     for (auto& [character, cell] : cells) {
@@ -132,7 +134,7 @@ Bitmap Pack(Cells& cells, int cellHeight) {
         x += cell.picture.width + kGap;
     }
 
-    Bitmap atlas(width, static_cast<int>(std::bit_ceil(static_cast<unsigned>(y + rowHeight))), kClear);
+    Bitmap atlas(width, static_cast<int>(std::bit_ceil(static_cast<unsigned>(y + rowHeight))), font.clear);
     for (const auto& [character, cell] : cells) {
         for (int row = 0; row < cell.picture.height; ++row) {
             std::copy_n(cell.picture.pixels.begin() + row * cell.picture.width, cell.picture.width,
@@ -186,7 +188,7 @@ std::string EncodeTable(const std::string& name, const Description& font, const 
 BakedFont BakeFont(const std::string& name, const std::string& description, const std::string& faceFolder) {
     const Description font = ReadDescription(description);
     Cells cells = DrawCells(font, faceFolder);
-    const Bitmap atlas = Pack(cells, font.height);
+    const Bitmap atlas = Pack(cells, font);
     return {.table = EncodeTable(name, font, cells, atlas), .atlas = EncodeTga(atlas)};
 }
 

@@ -26,7 +26,7 @@ script_fails_with() {
 
 fails_with "unknown option '--fast'" "$host" --fast
 fails_with "cannot read the script 'missing.cfg'" "$host" --headless --script missing.cfg
-fails_with "--headless" env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 "$host" --dir game
+fails_with "--headless" env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$host" --dir game
 
 mkdir -p alone/bin alone/data
 cp "$host" alone/bin/
