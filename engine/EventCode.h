@@ -109,7 +109,7 @@ enum class EventCode : int32_t {
     DebrisShower = 111,
     Bricks = 112,
     Tracer = 113,
-    FireworkRocket = 114,
+    SparkShower = 114,
     DeathMessage = 115,
     BodyHit = 116,
     BloodPool = 117,

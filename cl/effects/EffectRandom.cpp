@@ -15,3 +15,11 @@ XVec3 RandomSignedVector() {
 XVec3 RandomDirection() {
     return RandomCentredVector().Normalized();
 }
+
+XEuler RandomAngles(float range) {
+    return XEuler::FromVec3(RandomFractionVector() * range);
+}
+
+XVec3 RandomPointInBox(const XBBox& box) {
+    return box.min + Scale(RandomFractionVector(), box.Size());
+}

@@ -1,0 +1,74 @@
+// What the manager does for the effect types and the game's events.
+
+#include "cl/effects/EffectRandom.h"
+#include "cl/effects/XCLFXManager.h"
+#include "cl/effects/kit/Instances.h"
+#include "cl/effects/kit/Timing.h"
+#include "cl/effects/kit/World.h"
+#include "cl/effects/marks/Marks.h"
+#include "engine/PlayerState.h"
+
+void XCLFXManager::AddMark(const Mark& mark) {
+    m_pMarks->Add(mark);
+}
+
+bool XCLFXManager::TraceMarkSurface(const XVec3& from, const XVec3& to, XVec3& point, XVec3& normal) {
+    const TraceResult trace = TraceLine(from, to, TraceMask::MarkBlockers);
+    if (!trace.HitSurface()) return false;
+
+    normal = trace.normal;
+    point = trace.endPos;
+    if (ISceneInstance* instance = FindInstance(trace.instance)) point += normal * instance->GetMarkOffset();
+    return true;
+}
+
+void XCLFXManager::PlayFlyBySound(const PlayerState& player, const XVec3& start, const XVec3& end) {
+    m_FlyBy.Play(m_Sounds[EffectSound::FlyBy], player.origin + player.viewOffset, start, end);
+}
+
+void XCLFXManager::EmitAlongSegment(ISceneInstance* instance, const XVec3& from, const XVec3& to, float spacing) {
+    constexpr float kMaxSteps = 30.0f;
+    if (!instance) return;
+
+    const float length = Distance(from, to);
+    const float steps = std::trunc(length / spacing + 1.0f);
+    // Written so that a length which is no number fails it too.
+    if (!(spacing > 0.0f && steps <= kMaxSteps)) return;
+
+    const float stepTime = EffectFrameStep() / steps;
+    const XVec3 step = (to - from).Normalized() * spacing;
+    XVec3 position = from;
+    float covered = 0.0f;
+    do {
+        instance->Place(position);
+        instance->Advance(stepTime);
+        position += step;
+        covered += spacing;
+    } while (covered < length);
+}
+
+bool XCLFXManager::SpawnTracer(const XVec3& start, const XVec3& end, float width) {
+    constexpr float kLength = 3000.0f;
+    constexpr float kSpeed = 100000.0f;
+    return SpawnEffect(EffectId::Tracer, EventCode::None,
+                       {.m_vOrigin = start, .m_vDir = end - start, .m_vAux = {width, kLength, kSpeed}, .m_nVariant = 100});
+}
+
+void XCLFXManager::SpawnSmokeBurst(const XVec3& origin, const XVec3& extent, EventCode code) {
+    constexpr float kSpeed = 2000.0f;
+    constexpr struct {
+        float speedFactor;
+        float sizeFactor;
+        float lift;
+    } kPuffs[] = {{1.0f, 1.25f, 5000.0f}, {0.5f, 1.0f, 5000.0f}, {1.0f, 0.75f, 1000.0f}};
+
+    const float size = extent.Length();
+    const XVec3 sideways = XVec3{-extent.z, 0.0f, extent.x}.Normalized() * size;
+    for (const auto& puff : kPuffs) {
+        SpawnEffect(EffectId::FlamePuff, code,
+                    {.m_vOrigin = origin,
+                     .m_vDir = (sideways * RandomCentred() + extent.Normalized() * kSpeed) * puff.speedFactor,
+                     .m_vAux = {size * puff.sizeFactor, puff.lift, RandomSpread(1.25f, 0.75f)},
+                     .m_nParam = ColorParam(kColorWhite)});
+    }
+}

@@ -1,0 +1,73 @@
+#include "cl/effects/kit/Instances.h"
+
+#include "cl/entity/CClEnt.h"
+#include "engine/EngineInterface.h"
+#include "engine/IEngineScene.h"
+
+ISceneInstance* FindInstance(InstanceHandle handle) {
+    return gm->pScene->GetInstance(handle);
+}
+
+InstanceHandle CreateInstance(ModelHandle model) {
+    return gm->pScene->CreateInstance(model);
+}
+
+InstanceHandle CreateInstance(ModelHandle model, const XVec3& position) {
+    const InstanceHandle handle = CreateInstance(model);
+    PlaceInstance(handle, position);
+    return handle;
+}
+
+InstanceHandle CreateInstance(ModelHandle model, const XVec3& position, const XEuler& angles) {
+    const InstanceHandle handle = CreateInstance(model);
+    PlaceInstance(handle, position, angles);
+    return handle;
+}
+
+void DeleteInstance(InstanceHandle& handle) {
+    gm->pScene->DeleteInstance(handle);
+    handle = kNoHandle;
+}
+
+ISceneInstance* PlaceInstance(InstanceHandle handle, const XVec3& position) {
+    ISceneInstance* instance = FindInstance(handle);
+    if (instance) instance->Place(position);
+    return instance;
+}
+
+ISceneInstance* PlaceInstance(InstanceHandle handle, const XVec3& position, const XEuler& angles) {
+    ISceneInstance* instance = FindInstance(handle);
+    if (instance) instance->Place(position, angles);
+    return instance;
+}
+
+bool IsRunning(InstanceHandle handle) {
+    ISceneInstance* instance = FindInstance(handle);
+    return instance && instance->IsRunning();
+}
+
+void StopEmitting(InstanceHandle handle) {
+    if (ISceneInstance* instance = FindInstance(handle)) instance->StopEmitting();
+}
+
+bool StopAndIsRunning(InstanceHandle handle) {
+    StopEmitting(handle);
+    return IsRunning(handle);
+}
+
+ISceneInstance* FindEntityModel(const CClEnt& entity) {
+    return gm->pScene->GetModel(entity.GetNumber());
+}
+
+std::optional<XMatrix> FindTagMatrix(ISceneInstance* model, const char* tagName) {
+    const int32_t tag = model ? model->FindTag(tagName) : kNoTag;
+    if (tag == kNoTag) return std::nullopt;
+
+    XMatrix matrix;
+    model->GetTagMatrix(tag, matrix);
+    return matrix;
+}
+
+std::optional<XMatrix> FindTagMatrix(const CClEnt& entity, const char* tagName) {
+    return FindTagMatrix(FindEntityModel(entity), tagName);
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <optional>
+
+#include "base/XMatrix.h"
+#include "engine/ISceneInstance.h"
+
+class CClEnt;
+
+// An effect keeps the handles of its instances, and the scene may drop any of them at any time. Every function here
+// accepts a handle whose instance is gone, or never was.
+
+/// Null when the instance is gone.
+ISceneInstance* FindInstance(InstanceHandle handle);
+
+InstanceHandle CreateInstance(ModelHandle model);
+/// Creates an instance and places it.
+InstanceHandle CreateInstance(ModelHandle model, const XVec3& position);
+InstanceHandle CreateInstance(ModelHandle model, const XVec3& position, const XEuler& angles);
+
+/// Deletes the instance and forgets the handle.
+void DeleteInstance(InstanceHandle& handle);
+
+/// Moves the instance, and returns it for further calls; null when it is gone. Without angles it keeps its own.
+ISceneInstance* PlaceInstance(InstanceHandle handle, const XVec3& position);
+ISceneInstance* PlaceInstance(InstanceHandle handle, const XVec3& position, const XEuler& angles);
+
+/// True while the instance exists and shows something.
+bool IsRunning(InstanceHandle handle);
+/// Lets the instance's particles die out.
+void StopEmitting(InstanceHandle handle);
+/// How most effects end: `return StopAndIsRunning(handle)` keeps one until its last particle has died.
+bool StopAndIsRunning(InstanceHandle handle);
+
+/// The model that an entity shows in this frame, or null.
+ISceneInstance* FindEntityModel(const CClEnt& entity);
+
+/// A tag's place in the world: rows 0 to 2 are its axes. None when the model is null or lacks the tag.
+std::optional<XMatrix> FindTagMatrix(ISceneInstance* model, const char* tagName);
+std::optional<XMatrix> FindTagMatrix(const CClEnt& entity, const char* tagName);

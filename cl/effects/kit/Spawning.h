@@ -1,0 +1,15 @@
+#pragma once
+
+#include <initializer_list>
+
+#include "cl/effects/EffectNode.h"
+
+/// Starts an effect that carries its parent's event code. False when effects are off or the pool is full.
+bool SpawnChild(const EffectNode& parent, EffectId type, const FxSpawnParams& params = {});
+
+/// Shows a model once, turned along a direction or, with an owner, following that entity.
+bool SpawnParticleModel(const EffectNode& parent, ModelHandle model, const XVec3& position, const XVec3& direction,
+                        CClEnt* owner = nullptr);
+
+/// Runs the Precache of other types, in the order given: that of a type's children.
+void PrecacheEffects(std::initializer_list<EffectId> types);

@@ -1,0 +1,56 @@
+#include "cl/effects/kit/World.h"
+
+#include "cl/core/Variables.h"
+#include "cl/effects/EffectRandom.h"
+#include "engine/EngineInterface.h"
+#include "engine/IEngineScene.h"
+#include "engine/PlayerState.h"
+#include "engine/XViewer.h"
+
+const XVec3& EyeOrigin() {
+    return g_pEffectWorld->GetViewer().origin;
+}
+
+const XVec3& EyeTarget() {
+    return g_pEffectWorld->GetViewer().lookAt;
+}
+
+CClEnt* FindPlayerEntity() {
+    return g_pEffectWorld->FindEntity(g_pEffectWorld->GetPlayerState().playerEntity);
+}
+
+TraceResult TraceLine(const XVec3& start, const XVec3& end, TraceMask mask) {
+    return gm->pScene->TraceLine(start, end, mask);
+}
+
+void AddEarthquake(const XVec3& position, float strength, float radius) {
+    const bool isSinglePlayer = g_gamemode->intValue == 0;
+    if (!cl_fx_earthquake->intValue || !isSinglePlayer) {
+        g_pEffectWorld->GetCameraShake(ShakeOf::Origin) = {};
+        return;
+    }
+
+    const XVec3 jolt = RandomSignedVector();
+    const float distance = Distance(EyeOrigin(), position);
+    if (!(distance < radius)) return;
+
+    const XVec3 offset = jolt * ((radius - distance) / radius * strength * 0.5f);
+    g_pEffectWorld->GetCameraShake(ShakeOf::Origin) += offset;
+    g_pEffectWorld->GetCameraShake(ShakeOf::ScriptedCamera) += offset;
+}
+
+XVec3 AverageTraceDirection(const XVec3& point) {
+    constexpr int kProbes = 10;
+    constexpr float kReach = 1000.0f;
+    // A surface this close is the one that the point lies on.
+    constexpr float kOwnSurfaceFraction = 0.05f;
+
+    XVec3 sum;
+    for (int probe = 0; probe < kProbes; ++probe) {
+        const XVec3 direction = RandomSignedVector().Normalized();
+        const TraceResult trace = TraceLine(point, point + direction * kReach, TraceMask::Solid);
+        const bool isWalled = trace.IsBlocked() && !trace.startSolid && trace.fraction > kOwnSurfaceFraction;
+        if (!isWalled) sum += direction;
+    }
+    return sum.Normalized();
+}
