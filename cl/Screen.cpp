@@ -5,6 +5,7 @@
 #include "cl/core/ClientGlobals.h"
 #include "cl/core/Variables.h"
 #include "cl/core/console/Console.h"
+#include "cl/effects/XCLFXManager.h"
 #include "cl/game/CClEntManager.h"
 #include "engine/GameInterface.h"
 #include "engine/IEngineCvars.h"
@@ -25,7 +26,9 @@ void SetStage(RenderStage stage) {
 
 void Draw3DPass(bool beginScene) {
     gm->pRenderer->BeginFrame();
+    g_pCLFX->Update(EffectPass::BeforeScene);
     if (beginScene) gm->pScene->BeginScene();
+    g_pCLFX->UpdateSubsystems();
     SetStage(RenderStage::World);
     gm->pScene->RenderScene();
     SetStage(RenderStage::Overlay);
@@ -40,6 +43,8 @@ void CallMenuHooks() {
 void DrawViewOverlays() {
     if (g_video_started->intValue == 0) gm->pRenderer->PrepareMenuFrame();
     gm->pRenderer->FlushSprites();
+    g_pCLFX->Update(EffectPass::AfterScene);
+    g_pCLFX->DrawOverlay();
     CallMenuHooks();
 }
 

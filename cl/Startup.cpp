@@ -10,6 +10,7 @@
 #include "cl/core/Variables.h"
 #include "cl/core/Volumes.h"
 #include "cl/core/console/Console.h"
+#include "cl/effects/XCLFXManager.h"
 #include "cl/game/CClEntManager.h"
 #include "engine/AppWindowInfo.h"
 #include "engine/ClientTable.h"
@@ -75,6 +76,7 @@ void Client_Init() {
     g_pConsole->Create();
     Checkpoint("after console->Create( NULL, NULL )");
 
+    Create(g_pCLFX);
     Checkpoint("after create XCLFXManager");
 
     Checkpoint("after create CFormManager");
@@ -104,6 +106,7 @@ void Client_Shutdown() {
     Destroy(g_pFontSlots);
     gm->pSound->Shutdown();
     gm->pShutdownMain();
+    Destroy(g_pCLFX);
     Destroy(g_pConsole);
     Destroy(g_pScreen);
     Destroy(g_pTimer);

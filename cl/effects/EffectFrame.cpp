@@ -138,8 +138,7 @@ void XCLFXManager::DrawOverlay() {
     if (!g_video_started->intValue) DrawTints();
     m_TintQueue.Clear();
 
-    const bool inCutScene = g_pEffectWorld->GetPlayerState().IsInCutScene();
-    m_FilmLook.Update(inCutScene);
+    m_FilmLook.Update(g_pEffectWorld->GetPlayerState().IsInCutScene());
 }
 
 void XCLFXManager::DrawTints() {

@@ -2,13 +2,13 @@
 
 #include "cl/effects/XCLFXManager.h"
 
+#include "cl/core/Checkpoint.h"
 #include "cl/core/Variables.h"
 #include "cl/effects/EffectTable.h"
 #include "cl/effects/NoiseField.h"
 #include "cl/effects/events/ServerEventEffects.h"
 #include "cl/effects/marks/Marks.h"
 #include "engine/EngineInterface.h"
-#include "engine/IEngineAllocator.h"
 #include "engine/IEngineResources.h"
 
 namespace {
@@ -17,10 +17,6 @@ namespace {
 constexpr EffectId kCommonTypes[] = {
 EffectId::ShockBlast, EffectId::RocketFlame, EffectId::BloodSpurt, EffectId::ScreenBlood, EffectId::WaterSplash, EffectId::FuseSparks, EffectId::BurningEntity, EffectId::DeafeningBlur, EffectId::GroundExplosion, EffectId::OpenGroundExplosion, EffectId::EarthClod, EffectId::BurstingClod, EffectId::Debris, EffectId::SmokeCloudBlast, EffectId::MuzzleFlash, EffectId::LugerSmoke, EffectId::Stg44Smoke, EffectId::K98Smoke, EffectId::Mp40Smoke, EffectId::Fg42Smoke, EffectId::WalterSmoke, EffectId::ColtSmoke, EffectId::Svt40Smoke, EffectId::PpshSmoke, EffectId::ThompsonSmoke, EffectId::M1918Smoke, EffectId::Mg42Smoke, EffectId::FlakBlast, EffectId::FlamethrowerFlame, EffectId::CarpetHit, EffectId::ConcreteHit, EffectId::TileHit, EffectId::WoodHit, EffectId::SandHit, EffectId::SandOrWaterHit, EffectId::FoliageHit, EffectId::OneShotHit, EffectId::TrailPiece, EffectId::MetalHit, EffectId::Spark, EffectId::Tracer, EffectId::LauncherBackBlast, EffectId::SurfaceDust, EffectId::ProjectileTrail, EffectId::ScreenDrop, EffectId::TorpedoBubbles, EffectId::SteamJet, EffectId::BarrelExplosion, EffectId::BoneTrails, EffectId::BigWaterSplash, EffectId::SmallWaterSplash, EffectId::TorpedoWake, EffectId::TorpedoHit, EffectId::GrenadeSmoke, EffectId::SparkStreak, EffectId::SelfFlaming, EffectId::BodyHitPuff, EffectId::RainSplash, EffectId::RainWave, EffectId::EyeAndKnifeGlow, EffectId::DartTrail, EffectId::PowerUpScreenOverlay, EffectId::Brick, EffectId::GlassesGlint, EffectId::OverheadLight, EffectId::PowerUpAura,
 };
-
-void Checkpoint(const char* label) {
-    gm->pAllocator->LogCheckpoint("%s", label);
-}
 
 /// Comes before the first pool is made, so that the checkpoints account for all of the manager's memory.
 int BeginConstruction() {

@@ -6,6 +6,7 @@
 #include "cl/entity/IEntityWorld.h"
 #include "cl/entity/WeaponSoundBudget.h"
 #include "cl/game/Autosave.h"
+#include "cl/game/EffectWorld.h"
 #include "cl/game/LevelInfo.h"
 #include "cl/game/LoadingHints.h"
 #include "cl/game/audio/NearRooms.h"
@@ -158,6 +159,8 @@ private:
     void ClearEntities();
     void ReplayDeferredActions();
     void FollowTimeScale();
+
+    EffectWorld m_EffectWorld{*this};
 };
 
 /// The one game object, for as long as it lives.

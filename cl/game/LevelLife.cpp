@@ -6,6 +6,7 @@
 #include "cl/core/ClientGlobals.h"
 #include "cl/core/Variables.h"
 #include "cl/core/Volumes.h"
+#include "cl/effects/XCLFXManager.h"
 #include "cl/game/CClEntManager.h"
 #include "cl/game/audio/RoomObstacleTable.h"
 #include "engine/ClientTable.h"
@@ -88,7 +89,9 @@ void CClEntManager::ShowBriefing() {
     m_Hud.m_nFadeEnd = g_pTimer->GetTotalMs() + m_Hud.m_nFadeDuration;
 }
 
-void CClEntManager::PrecacheEffects() {}
+void CClEntManager::PrecacheEffects() {
+    if (g_pCLFX) g_pCLFX->PrecacheAll();
+}
 
 void CClEntManager::PrecacheSounds() {
     m_Hud.m_CurrentTask.Clear();
@@ -101,6 +104,7 @@ void CClEntManager::PrecacheSounds() {
     gm->pScene->SetEffectMode(SceneEffectMode::Off);
 
     Checkpoint("after HUD ()->PrecacheSounds ()");
+    if (g_pCLFX) g_pCLFX->PrecacheSounds();
     Checkpoint("after g_pCLFX->PrecacheSounds () ()");
 }
 
@@ -152,6 +156,10 @@ void CClEntManager::FreeResources() {
     m_bResourcesAllocated = false;
 
     ClearEntities();
+    if (g_pCLFX) {
+        g_pCLFX->ClearPools();
+        g_pCLFX->StopLoopSounds();
+    }
 
     m_bActive = m_bMapLoading = m_bMainMenuRequest = false;
     m_Input.m_bRunToggle = false;

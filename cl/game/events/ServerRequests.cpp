@@ -4,6 +4,7 @@
 
 #include "base/Text.h"
 #include "cl/core/console/Console.h"
+#include "cl/effects/XCLFXManager.h"
 #include "cl/game/CClEntManager.h"
 #include "engine/EngineInterface.h"
 
@@ -14,9 +15,13 @@ constexpr std::string_view kMessageSlotNames[] = {"objective_slot", "help_slot",
 
 }  // namespace
 
-void CClEntManager::HandleServerEvent(const ServerEventRecord*) {}
+void CClEntManager::HandleServerEvent(const ServerEventRecord* record) {
+    g_pCLFX->OnServerEvent(*record);
+}
 
-void CClEntManager::Archive(CMedia*) {}
+void CClEntManager::Archive(CMedia* archive) {
+    g_pCLFX->Archive(*archive);
+}
 
 void CClEntManager::ReturnToMainMenu() {}
 
