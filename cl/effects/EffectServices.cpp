@@ -50,8 +50,9 @@ void XCLFXManager::EmitAlongSegment(ISceneInstance* instance, const XVec3& from,
 bool XCLFXManager::SpawnTracer(const XVec3& start, const XVec3& end, float width) {
     constexpr float kLength = 3000.0f;
     constexpr float kSpeed = 100000.0f;
-    return SpawnEffect(EffectId::Tracer, EventCode::None,
-                       {.m_vOrigin = start, .m_vDir = end - start, .m_vAux = {width, kLength, kSpeed}, .m_nVariant = 100});
+    return SpawnEffect(
+        EffectId::Tracer, EventCode::None,
+        {.m_vOrigin = start, .m_vDir = end - start, .m_vAux = {width, kLength, kSpeed}, .m_nVariant = 100});
 }
 
 void XCLFXManager::SpawnSmokeBurst(const XVec3& origin, const XVec3& extent, EventCode code) {

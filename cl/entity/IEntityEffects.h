@@ -20,14 +20,14 @@ public:
     /// Starts an effect with EventCode::None and no parameter but its owner, beside any that already runs.
     virtual void SpawnOwnedEffect(OwnedEffect type, CClEnt* owner) = 0;
 
-    virtual void StartTagTrail(CClEnt* /*entity*/, const char* /*texture*/, const char* /*tagA*/, const char* /*tagB*/, float /*width*/,
-                               int32_t /*id*/, uint32_t /*color*/) {}
+    virtual void StartTagTrail(CClEnt* /*entity*/, const char* /*texture*/, const char* /*tagA*/, const char* /*tagB*/,
+                               float /*width*/, int32_t /*id*/, uint32_t /*color*/) {}
     /// Lets the entity's trail of that id fade out.
     virtual void StopTagTrail(CClEnt* /*entity*/, int32_t /*id*/) {}
 
     /// Hangs a model on a tag for `lifetime` seconds, over the last `fade` of which it fades out.
-    virtual void AttachModel(CClEnt* /*entity*/, const char* /*model*/, const char* /*tag*/, float /*lifetime*/, float /*fade*/,
-                             int32_t /*id*/) {}
+    virtual void AttachModel(CClEnt* /*entity*/, const char* /*model*/, const char* /*tag*/, float /*lifetime*/,
+                             float /*fade*/, int32_t /*id*/) {}
     virtual void DetachModel(CClEnt* /*entity*/, int32_t /*id*/) {}
 
     /// Asks for an icon over the entity in this frame. Dropped when the queue is full.

@@ -53,7 +53,8 @@ TEST_F(EntriesTest, StartUpLogsItsStepsInOrderAndSetsUpAudio) {
           "CreateMapView", "init AUDIO", "create CClEntManager", "CEvent::InitializeTypes", "Initialize_Quib"}) {
         expected.push_back(std::string("LogCheckpoint(\"after ") + step + "\")");
     }
-    std::erase_if(calls, [](const std::string& call) { return !call.starts_with("LogCheckpoint"); });
+    // Some steps log steps of their own.
+    std::erase_if(calls, [&](const std::string& call) { return std::ranges::count(expected, call) == 0; });
     EXPECT_EQ(calls, expected);
     EXPECT_EQ(TakeLog().back(), "Client initialized");
 }

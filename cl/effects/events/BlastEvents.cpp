@@ -57,7 +57,8 @@ public:
         } else if (kind == TracerKind::Standard || (Rand() & 1) || gm->pTimer->GetEffectiveScale() < 1.0f) {
             Spawn({20.0f, 3000.0f, 100000.0f});
         } else if (kind == TracerKind::StandardOrFaint) {
-            Spawn({RandomSpread(20.0f, 30.0f), RandomSpread(1000.0f, 2000.0f), RandomSpread(20000.0f, 20000.0f)}, kFaint);
+            Spawn({RandomSpread(20.0f, 30.0f), RandomSpread(1000.0f, 2000.0f), RandomSpread(20000.0f, 20000.0f)},
+                  kFaint);
         }
     }
 

@@ -65,7 +65,8 @@ private:
     }
 
     void SpawnExitSpray(int count) {
-        for (int drop = 0; drop < count; ++drop) Spawn(Spurt::SmallDrop, (RandomCentredVector() * 0.5f - m_vBack) * 3.0f);
+        for (int drop = 0; drop < count; ++drop)
+            Spawn(Spurt::SmallDrop, (RandomCentredVector() * 0.5f - m_vBack) * 3.0f);
     }
 
     XCLFXManager& m_Effects;
@@ -81,7 +82,8 @@ void BodyHitEffects::OnBodyHit(const ServerEventRecord& event) {
 
     CClEnt* body = g_pEffectWorld->FindEntity(event.entity);
     if (!body) return;
-    if (body->IsLocalPlayer() && cl_fx_onscreenblood->intValue) m_Effects.SpawnEffect(EffectId::ScreenBlood, event.code);
+    if (body->IsLocalPlayer() && cl_fx_onscreenblood->intValue)
+        m_Effects.SpawnEffect(EffectId::ScreenBlood, event.code);
 
     const XVec3 shot = event.origin.Normalized();
     const auto kind = static_cast<HitKind>(event.param);

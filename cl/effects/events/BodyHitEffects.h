@@ -20,6 +20,7 @@ private:
     XCLFXManager& m_Effects;
     bool m_bTexturesLoaded = false;
     FxTextures<2> m_WallTextures{"textures/marks/blood05", "textures/marks/blood05a"};
-    FxTextures<6> m_BodyTextures{"textures/marks/blood_mrk4", "textures/marks/blood_mrk5", "textures/marks/blood_mrk7",
-                                 "textures/marks/blood_mrk8", "textures/marks/blood_mrk9", "textures/marks/blood_mrk10"};
+    FxTextures<6> m_BodyTextures{"textures/marks/blood_mrk4", "textures/marks/blood_mrk5",
+                                 "textures/marks/blood_mrk7", "textures/marks/blood_mrk8",
+                                 "textures/marks/blood_mrk9", "textures/marks/blood_mrk10"};
 };

@@ -31,7 +31,10 @@ struct PlainSpawn {
 };
 
 constexpr PlainSpawn kPlainSpawns[] = {
-    {EventCode::FireBurst, EffectId::FireBurst, {}, {.m_vAux = {7000, 0, 1}, .m_nVariant = 2, .m_nParam = ColorParam(0xffc0c0c0)}},
+    {EventCode::FireBurst,
+     EffectId::FireBurst,
+     {},
+     {.m_vAux = {7000, 0, 1}, .m_nVariant = 2, .m_nParam = ColorParam(0xffc0c0c0)}},
     {EventCode::FuelBurst, EffectId::FuelBurst, {}, {.m_vAux = {5000, 0, 0}}},
     {EventCode::SharkExplosion, EffectId::SharkExplosion},
     {EventCode::FuelExplosion, EffectId::FuelExplosion, ParamAsVariant, {.m_vAux = {3000, 0, 20}}},

@@ -1,4 +1,5 @@
-// Which function an event leads to, and the events that concern entities and the view. The blasts are in BlastEvents.cpp.
+// Which function an event leads to, and the events that concern entities and the view. The blasts are in
+// BlastEvents.cpp.
 
 #include "cl/effects/events/ServerEventEffects.h"
 
@@ -157,7 +158,8 @@ void ServerEventEffects::OnSceneEffect(Event event) {
         return;
     }
 
-    const bool isPlayerOutside = DistanceSquared(event.origin, g_pEffectWorld->GetPlayerState().origin) > Square(radiusA);
+    const bool isPlayerOutside =
+        DistanceSquared(event.origin, g_pEffectWorld->GetPlayerState().origin) > Square(radiusA);
     const bool isSphere = mode > 1.5f || isPlayerOutside;
     gm->pScene->SetEffectSphere(isSphere ? SceneEffectMode::Sphere : SceneEffectMode::Shield, event.origin, radiusA,
                                 radiusB);

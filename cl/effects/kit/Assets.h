@@ -48,8 +48,7 @@ template <class Asset, size_t N>
 class FxAssetTable {
 public:
     template <class... Names>
-    requires(sizeof...(Names) == N)
-    constexpr FxAssetTable(const Names*... names) : m_assets{Asset(names)...} {}
+    requires(sizeof...(Names) == N) constexpr FxAssetTable(const Names*... names) : m_assets{Asset(names)...} {}
 
     void Precache() {
         for (Asset& asset : m_assets) asset.Precache();

@@ -24,7 +24,8 @@ MarkSearch AimAtMesh(const Mark& mark, const CClEnt& entity, ISceneInstance& mod
 
     const bool isInWorldSpace = model.PrepareMesh();
     if (!isInWorldSpace) {
-        XMatrix toModel = XMatrix::FromMatrix3(XMatrix3::FromQuat(XQuat::FromEuler(entity.m_vAngles)), entity.m_vOrigin);
+        XMatrix toModel =
+            XMatrix::FromMatrix3(XMatrix3::FromQuat(XQuat::FromEuler(entity.m_vAngles)), entity.m_vOrigin);
         toModel.Invert();
         search.start = toModel.TransformPoint(search.start);
         search.ray = toModel.TransformNormal(search.ray);

@@ -43,7 +43,8 @@ void LensFlare::Draw(const XVec3& light, float intensity, float size) {
     if (offCentre > kReach) return;
 
     const float level = kBrightness * (kReach - offCentre) * Min(intensity, 1.0f);
-    const uint32_t color = PackColor(0xff, Truncate(255.0f * level), Truncate(204.0f * level), Truncate(102.0f * level));
+    const uint32_t color =
+        PackColor(0xff, Truncate(255.0f * level), Truncate(204.0f * level), Truncate(102.0f * level));
     const XVec2 toLight{place->x * kVirtualScreenCentre.x, -place->y * kVirtualScreenCentre.y};
     for (const Reflection& reflection : kReflections) {
         const float width = reflection.width * size;

@@ -27,7 +27,8 @@ void UnderwaterView::Update() {
         DrawQuad({.texture = m_Color, .color = kWaterColor});
         DrawOverlay({.texture = m_Ripples, .color = kRippleColor, .flags = QuadFlag::Distort});
     } else if (m_bUnderwater) {
-        for (int drop = 0; drop < kDropsOnSurfacing; ++drop) g_pCLFX->SpawnEffect(EffectId::ScreenDrop, EventCode::None);
+        for (int drop = 0; drop < kDropsOnSurfacing; ++drop)
+            g_pCLFX->SpawnEffect(EffectId::ScreenDrop, EventCode::None);
         m_bUnderwater = false;
     }
 }
