@@ -8,7 +8,7 @@
 namespace host {
 
 /// A scene that holds nothing and draws nothing: no model can be made in it, and no trace meets anything.
-class EmptyScene final : public IEngineScene {
+class EmptyScene : public IEngineScene {
 public:
     bool IsSceneReady() override { return true; }
     void BeginScene() override {}
@@ -61,7 +61,7 @@ private:
 };
 
 /// The game side of an engine that has no maps: enough for the client to start and to run its menus, console and tools.
-class NoLevel final : public IGameSide, private IObstacleList {
+class NoLevel : public IGameSide, private IObstacleList {
 public:
     IEngineScene* GetScene() override { return &m_Scene; }
     GameInterface* GetGameInterface() override { return &m_Game; }

@@ -1,0 +1,133 @@
+#include "cl/entity/EntityMarkNode.h"
+#include "cl/entity/ItemSlots.h"
+#include "engine/ItemDatabase.h"
+#include "tests/cl/entity/EntityFixture.h"
+
+namespace {
+
+using namespace testing;
+
+/// Weapon n has the model 100 + n.
+struct Weapons final : ItemDatabase {
+    const ItemRecord* GetItem(TWeaponId) override { return nullptr; }
+    const ItemRecord* FindRecord(int32_t) override { return nullptr; }
+    int32_t GetWeaponGroup(TWeaponId) override { return 0; }
+    bool IsWeaponExcluded(TWeaponId) override { return false; }
+    ModelHandle GetWeaponModel(int32_t index) override { return 100 + index; }
+    const char* GetWeaponTag(int32_t) override { return "tag_pistol"; }
+    void PrecacheItem(int32_t) override {}
+};
+
+struct Items final : IItemsTable {
+    ModelHandle GetModelById(int32_t) override { return kNoHandle; }
+    ModelHandle PrecacheItem(int32_t) override { return kNoHandle; }
+    int32_t GetItemCount() override { return 2; }
+    const SlotItemRecord* FindItem(const char* name) override { return helmet.name == name ? &helmet : &charm; }
+
+    SlotItemRecord helmet{.name = "helmet", .model = 55};
+    SlotItemRecord charm{.name = "charm", .model = 56, .flags = SlotItemFlag::NotDrawn};
+};
+
+class Attachments : public EntityTest {
+protected:
+    Attachments() {
+        side.GetGameInterface()->pItemDatabase = &weapons;
+        side.GetGameInterface()->pItemsTable = &items;
+        ON_CALL(instance, GetItemInSlot(StrEq("itemslot1"))).WillByDefault(Return("helmet"));
+        ON_CALL(instance, GetItemInSlot(StrEq("itemslot2"))).WillByDefault(Return("charm"));
+    }
+
+    Weapons weapons;
+    Items items;
+    MockInstance& body = side.scene.models[kNumber];
+};
+
+TEST_F(Attachments, AWeaponHangsOnItsOwnTagOrOnTheUsualOne) {
+    entity.current.flags = EntityFlags::FromBits(5);
+    entity.current.renderFlags = RenderFlag::Highlighted | RenderFlag::Visible;
+    MockInstance& weapon = side.scene.models[kNumber + 4095];
+    EXPECT_CALL(body, FindTag(StrEq("tag_pistol"))).WillOnce(Return(3)).WillOnce(Return(-1));
+    EXPECT_CALL(weapon, AttachTo(&body, StrEq("tag_weapon1"), StrEq("tag_pistol")));
+    EXPECT_CALL(weapon, AttachTo(&body, StrEq("tag_weapon1"), StrEq("tag_weapon1")));
+    entity.AttachWeapon();
+    entity.AttachWeapon();
+
+    EXPECT_EQ(side.scene.added.at(0).handle, 104);
+    EXPECT_EQ(side.scene.added.at(0).flags.Bits(), 0x8040u);
+}
+
+TEST_F(Attachments, ItemsAreAddedUnlessHiddenOrMissing) {
+    entity.current.itemMask = 1u << 1 | 1u << 2 | 1u << 31;
+    ON_CALL(body, GetModelFlags).WillByDefault(Return(RenderFlags::FromBits(0x83)));
+    EXPECT_CALL(side.scene.models[8190 + 32 * kNumber + 1], AttachTo(&body, StrEq("attach"), StrEq("itemslot1")));
+    entity.AttachItems();
+
+    ASSERT_THAT(side.scene.added, SizeIs(1));
+    EXPECT_EQ(side.scene.added[0].handle, 55);
+    EXPECT_EQ(side.scene.added[0].flags.Bits(), 0xC0u);
+    EXPECT_THAT(TakeLog(), ElementsAre("WARNING: Model 'mifs/test' has item attached to missing slot 'itemslot31'"));
+}
+
+TEST_F(Attachments, SlotsAndModesAreFoundByName) {
+    EXPECT_EQ(FindItemSlotIndex(GetItemSlotName(31)), 31);
+    EXPECT_EQ(FindItemSlotIndex("itemslot32"), 32);
+    EXPECT_EQ(FindItemSlotIndex("Itemslot1"), 32);
+    EXPECT_EQ(FindItemSlotOfItem(instance, "charm"), 2);
+    EXPECT_EQ(FindItemSlotOfItem(instance, nullptr), 32);
+
+    EXPECT_EQ(static_cast<int>(ParseSlotMode("JointedItem")), 5);
+    EXPECT_EQ(static_cast<int>(ParseSlotMode("jointed")), 0);
+    EXPECT_THAT(TakeLog(host::LogChannel::Error), ElementsAre("Bad slot mode jointed"));
+}
+
+TEST_F(Attachments, AGameWithoutAnItemsTableGivesDefaults) {
+    side.GetGameInterface()->pItemsTable = nullptr;
+    EXPECT_EQ(GetItemModel("helmet"), -1);
+    EXPECT_EQ(ItemsTableOp1(1), 0);
+    EXPECT_THAT(TakeLog(), ElementsAre("No itemstable manager !!"));
+}
+
+/// The first pool of a process settles the capacity of all, so these rely on CTest giving each a process of its own.
+class Marks : public EntityTest {
+protected:
+    void Add(TextureHandle texture, size_t triangles) {
+        EntityMarkNode* mark = entity.AllocMark();
+        mark->texture = texture;
+        mark->SetTriangleCount(triangles);
+        mark->TexCoords().back() = 1.0f;
+    }
+};
+
+TEST_F(Marks, TheOldestGivesWayAndAStaticInstanceGetsThemOnlyAfterAChange) {
+    gm->pCvars->SetInt("cl_maxentitymarks", 2);
+    Add(1, 31);
+    Add(2, 30);
+    Add(3, 200);
+
+    const InSequence inOrder;
+    EXPECT_CALL(instance, BeginMarks);
+    EXPECT_CALL(instance, AddMarks(3, _, 200, _, _));
+    EXPECT_CALL(instance, AddMarks(2, _, 30, _, _));
+    EXPECT_CALL(instance, EndMarks);
+    entity.UpdateMarks(true);
+    entity.UpdateMarks(true);
+}
+
+TEST_F(Marks, AreDroppedWhenTheEntityIsIdleFarAndInNoNearRoom) {
+    Add(1, 1);
+    entity.current.origin = {10000.0f, 0.0f, 0.0f};
+    EXPECT_CALL(side.scene.models[kNumber], BeginMarks).Times(2);
+    for (const auto& [seconds, room] : {std::pair{29, 1}, {2, nearRoom}, {31, 1}}) {
+        for (int second = 0; second < seconds; ++second) RunFrame(1000);
+        entity.current.room = room;
+        entity.ReleaseMarksIfFar();
+        entity.UpdateMarks(true);
+    }
+}
+
+TEST_F(Marks, CanBeTurnedOff) {
+    gm->pCvars->SetInt("cl_maxentitymarks", 0);
+    EXPECT_EQ(entity.AllocMark(), nullptr);
+}
+
+}  // namespace

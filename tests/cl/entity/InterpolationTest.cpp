@@ -1,0 +1,109 @@
+#include "cl/entity/InterpolateAnimChannel.h"
+#include "tests/cl/entity/EntityFixture.h"
+
+namespace {
+
+using Interpolation = EntityTest;
+
+TEST_F(Interpolation, RunsFromThePreviousStateToExactlyTheCurrent) {
+    entity.previous.origin = {1e8f, 0.0f, 0.0f};
+    entity.current.origin = {0.1f, 100.0f, 0.0f};
+    entity.current.angles.pitch = 90.0f;
+
+    fraction = 0.5f;
+    entity.Lerp();
+    EXPECT_FLOAT_EQ(entity.m_vOrigin.y, 50.0f);
+    EXPECT_NEAR(entity.m_vAngles.pitch, 45.0f, 0.01f);
+    EXPECT_NEAR(entity.m_Channels[0].turn, 0.25f, 0.001f);
+
+    fraction = 1.0f;
+    entity.Lerp();
+    EXPECT_EQ(entity.m_vOrigin, entity.current.origin);
+}
+
+TEST_F(Interpolation, LeavesAnInactiveEntityAloneAndSnapsOnRequest) {
+    entity.current.origin = {100.0f, 0.0f, 0.0f};
+    entity.current.channel0.travel = 5.0f;
+    entity.current.flags = EntityFlag::NoLerp;
+    fraction = 0.5f;
+
+    entity.Deactivate();
+    entity.Lerp();
+    EXPECT_EQ(entity.m_vOrigin, XVec3{});
+
+    entity.inactive = 0;
+    entity.Lerp();
+    EXPECT_EQ(entity.m_vOrigin, entity.current.origin);
+    EXPECT_EQ(entity.m_Channels[0].travel, 0.0f);
+}
+
+TEST_F(Interpolation, ThePlayersEntityStandsAtThePlayerExceptInACutScene) {
+    entity.current.flags = EntityFlag::LocalPlayer;
+    entity.current.origin = {100.0f, 0.0f, 0.0f};
+    playerOrigin = {1.0f, 2.0f, 3.0f};
+    player.playerEntity = kNumber;
+
+    entity.Lerp();
+    EXPECT_EQ(entity.m_vOrigin, playerOrigin);
+
+    player.m_nGameState = ViewMode::CutScene;
+    entity.Lerp();
+    EXPECT_EQ(entity.m_vOrigin, entity.current.origin);
+}
+
+TEST_F(Interpolation, BlurVelocityIsCappedAndProjectedOnTheViewPlane) {
+    RunFrame(100);
+    entity.current.renderFlags = RenderFlag::MotionVector;
+    entity.current.origin = {300.0f, 0.0f, 400.0f};  // 5000 a second, three fifths of it across the view.
+    entity.Frame();
+
+    EXPECT_NEAR(entity.m_vVelocity.x, 0.6f * 900.0f, 0.1f);
+    EXPECT_NEAR(entity.m_vVelocity.z, 0.8f * 900.0f, 0.1f);
+    EXPECT_FLOAT_EQ(entity.m_Channels[0].travel, -300.0f);
+}
+
+TEST_F(Interpolation, AnimationTimeRunsThroughTheWrap) {
+    AnimChannelState out;
+    InterpolateAnimChannel({.anim = 3, .time = 0.9f}, {.anim = 3, .time = 0.1f}, out, 0.5f);
+    EXPECT_FLOAT_EQ(out.time, 1.0f);
+}
+
+TEST_F(Interpolation, ABlendRunsOnlyOnceBothStatesAgree) {
+    gm->pCvars->SetFloat("g_crossblendtime", 0.5f);
+    RunFrame(100);
+    const AnimChannelState walk{.anim = 1, .time = 0.4f};
+    const AnimChannelState run{.anim = 2};
+    AnimChannelState out;
+
+    for (int frame = 0; frame < 5; ++frame) InterpolateAnimChannel(walk, run, out, 0.5f);
+    InterpolateAnimChannel(run, run, out, 0.5f);
+    EXPECT_TRUE(out.blending);
+    EXPECT_EQ(out.previousAnim, 1);
+    EXPECT_EQ(out.previousTime, 0.4f);
+
+    InterpolateAnimChannel(run, run, out, 0.5f);
+    EXPECT_FALSE(out.blending);
+    EXPECT_EQ(out.previousAnim, 2);
+
+    gm->pCvars->SetInt("cl_crossblend", 0);
+    InterpolateAnimChannel(run, walk, out, 0.5f);
+    EXPECT_FALSE(out.blending);
+    EXPECT_EQ(out.previousAnim, 1);
+}
+
+TEST_F(Interpolation, AnOverlayStartsAtOnceAndIsThenInterpolated) {
+    const AnimChannelState none{.overlayAnim = kNoOverlayAnim};
+    const AnimChannelState light{.overlayAnim = 4, .overlayWeight = 0.2f};
+    const AnimChannelState heavy{.overlayAnim = 5, .overlayWeight = 1.0f};
+    AnimChannelState out;
+
+    InterpolateAnimChannel(none, heavy, out, 0.25f);
+    EXPECT_EQ(out.overlayWeight, 1.0f);
+    InterpolateAnimChannel(light, heavy, out, 0.25f);
+    EXPECT_FLOAT_EQ(out.overlayWeight, 0.4f);
+    EXPECT_EQ(out.overlayAnim, 5);
+    InterpolateAnimChannel(heavy, none, out, 0.25f);
+    EXPECT_EQ(out.overlayAnim, kNoOverlayAnim);
+}
+
+}  // namespace

@@ -1,0 +1,94 @@
+#include "tests/cl/entity/EntityFixture.h"
+
+namespace {
+
+using namespace testing;
+
+class Sounds : public EntityTest {
+protected:
+    std::vector<SampleHandle> Playing() const {
+        std::vector<SampleHandle> samples;
+        for (const auto& [handle, channel] : engine.sound.GetChannels()) {
+            if (channel.playing) samples.push_back(channel.sample);
+        }
+        return samples;
+    }
+
+    host::Sample& SampleOf(SampleHandle sample) { return *static_cast<host::Sample*>(engine.sound.GetSample(sample)); }
+
+    const SampleHandle a = engine.sound.Obtain("a");
+    const SampleHandle b = engine.sound.Obtain("b");
+};
+
+TEST_F(Sounds, EachSlotHasItsRuleForASecondSound) {
+    const struct {
+        int32_t slot;
+        SampleHandle second;
+        std::vector<SampleHandle> playing;
+    } cases[] = {{0, a, {a, a}}, {0, b, {b}},    {1, a, {a}}, {2, b, {a}}, {3, b, {a, b}}, {4, b, {a, b}},
+                 {4, -1, {}},    {6, a, {a, a}}, {6, b, {b}}, {6, -1, {}}, {7, b, {}},     {0x82, b, {a}}};
+    for (const auto& [slot, second, playing] : cases) {
+        entity.PlaySound(slot, a);
+        entity.PlaySound(slot, second);
+        EXPECT_EQ(Playing(), playing) << "slot " << slot << " sample " << second;
+
+        engine.sound.Advance(2.0f);
+        entity.ProcessLocalEffects();
+    }
+}
+
+TEST_F(Sounds, ThePlayersShotsOverlapUpToTheLimit) {
+    entity.current.flags = EntityFlag::LocalPlayer;
+    for (const SampleHandle shot : {a, b, b}) entity.PlaySound(kWeaponSoundSlot, shot);
+    EXPECT_THAT(Playing(), ElementsAre(b, b));
+
+    gm->pCvars->SetInt("cl_maxwpnsounds", 1000);
+    for (int shot = 0; shot < 100; ++shot) entity.PlaySound(kWeaponSoundSlot, a);
+    EXPECT_THAT(Playing(), SizeIs(64));
+
+    entity.PlaySound(kWeaponSoundSlot, kNoHandle);
+    EXPECT_THAT(Playing(), IsEmpty());
+}
+
+TEST_F(Sounds, TheQuietestWeaponGivesWayWhenTooManyFire) {
+    gm->pCvars->SetInt("cl_maxwpnsounds_played_at_once", 1);
+    SampleOf(a).loudness = SampleOf(b).loudness = 100;
+    CClEnt distant;
+    distant.m_vOrigin.x = SampleOf(b).maxDist;
+    EXPECT_EQ(distant.GetSoundLoudness(b), 50);
+
+    distant.PlaySound(kWeaponSoundSlot, b);
+    entity.PlaySound(kWeaponSoundSlot, a);
+    distant.ProcessLocalEffects();
+    entity.ProcessLocalEffects();
+    budget.EndFrame();
+    EXPECT_THAT(Playing(), ElementsAre(a));
+
+    budget.BeginFrame();
+    EXPECT_TRUE(budget.MayPlayWeaponSound(0));
+    entity.ProcessLocalEffects();
+    EXPECT_FALSE(budget.MayPlayWeaponSound(50));
+    EXPECT_TRUE(budget.MayPlayWeaponSound(51));
+}
+
+TEST_F(Sounds, ALoopFadesOverTwoSecondsAndStopsWithTheEntityUnlessPaused) {
+    SampleOf(a).volume = 0.8f;
+    entity.current.loopSound = a;
+    entity.CreateLoopChannel();
+    entity.StartLoopFade(1.0f);
+    entity.StartLoopSound();
+    RunFrame(500);
+    EXPECT_NEAR(entity.GetLoopVolume(), 0.2f, 0.001f);
+
+    gm->PauseGame();
+    entity.Deactivate();
+    EXPECT_TRUE(entity.IsActive());
+    EXPECT_THAT(Playing(), ElementsAre(a));
+
+    gm->ResumeGame();
+    EXPECT_CALL(effects, OnEntityEvent(&entity, EventCode::None, -1, EntityLife::Deactivated));
+    entity.Deactivate();
+    EXPECT_THAT(Playing(), IsEmpty());
+}
+
+}  // namespace
