@@ -56,7 +56,7 @@ void CClEnt::Lerp() {
     } else {
         SnapToCurrentState(t);
     }
-    if (m_pRagdoll) m_pRagdoll->Apply(interpolate, t);
+    if (m_pRagdoll) m_pRagdoll->ApplyRagdoll(interpolate, t);
 }
 
 void CClEnt::SnapToCurrentState(float t) {

@@ -132,7 +132,7 @@ private:
         if (size < sizeof(TagIndex)) return kBadTagTableSize;
         if (!Fits(size)) return kOverrun;
         if (!m_pRagdoll) m_pRagdoll = MakeTagged<RagdollState>(MemoryTag::Client);
-        for (RagdollTagRotation& entry : m_pRagdoll->SetTagCount(static_cast<int32_t>(size / sizeof(TagIndex)))) {
+        for (RagdollTagRotation& entry : m_pRagdoll->AllocRagdoll(static_cast<int32_t>(size / sizeof(TagIndex)))) {
             entry.tag = Take<TagIndex>();
         }
         return nullptr;

@@ -4,7 +4,7 @@
 
 #include "base/Memory.h"
 
-std::span<RagdollTagRotation> RagdollState::SetTagCount(int32_t count) {
+std::span<RagdollTagRotation> RagdollState::AllocRagdoll(int32_t count) {
     if (count > m_nCapacity) {
         for (auto& buffer : m_pBuffers) buffer = MakeTaggedArray<XQuat>(MemoryTag::Client, count);
         m_pTable = MakeTaggedArray<RagdollTagRotation>(MemoryTag::Client, count);
@@ -48,7 +48,7 @@ void RagdollState::CountUpdate() {
     }
 }
 
-void RagdollState::Apply(bool interpolate, float fraction) {
+void RagdollState::ApplyRagdoll(bool interpolate, float fraction) {
     if (m_eState != State::Fresh) return;
     const std::span<XQuat> older = Buffer(m_nNewest ^ 1);
     const std::span<XQuat> newest = Buffer(m_nNewest);

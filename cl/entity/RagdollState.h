@@ -19,7 +19,7 @@ public:
     };
 
     /// Starts again with that many tags, whose indices the caller fills in, and no rotations.
-    std::span<RagdollTagRotation> SetTagCount(int32_t count);
+    std::span<RagdollTagRotation> AllocRagdoll(int32_t count);
     /// Forgets tags and rotations, and keeps the memory.
     void Reset();
 
@@ -29,7 +29,7 @@ public:
     /// Called once for each state of the entity, after its raw data has been read.
     void CountUpdate();
     /// Poses the table at `fraction` of the way to the newest set, or right at it. Only while that set is fresh.
-    void Apply(bool interpolate, float fraction);
+    void ApplyRagdoll(bool interpolate, float fraction);
 
     int32_t GetCount() const { return m_Tags.count; }
     bool HasRotations() const { return m_eState != State::NoRotations; }
