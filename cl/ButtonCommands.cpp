@@ -4,6 +4,7 @@
 
 #include "base/Format.h"
 #include "cl/Commands.h"
+#include "cl/core/Variables.h"
 #include "cl/game/CClEntManager.h"
 #include "engine/EngineInterface.h"
 #include "engine/IEngineCommands.h"
@@ -13,6 +14,15 @@ namespace {
 template <InputButton kButton, bool kHeld>
 void SetButton(CVarsContainer*) {
     if (g_pGame) g_pGame->m_Input.ButtonBits.Set(kButton, kHeld);
+}
+
+/// A click of the dead player reaches the server only in the first moments.
+bool IsDeadTooLong(const DeathCamera& death) {
+    return g_gamemode->intValue == 0 && !death.IsIdle() && death.GetElapsedMs() > int64_t{cl_idledeadtime->intValue};
+}
+
+void PressAttack1(CVarsContainer*) {
+    if (g_pGame && !IsDeadTooLong(g_pGame->m_DeathCam)) g_pGame->m_Input.ButtonBits.Set(InputButton::Attack1);
 }
 
 struct Button {
@@ -37,7 +47,7 @@ constexpr Button kActionButtons[] = {
     Named<RotateRight>("rotateright"),
     Named<RotateDown>("rotatedown"),
     Named<RotateUp>("rotateup"),
-    Named<Attack1>("attack1"),
+    {"attack1", PressAttack1, SetButton<Attack1, false>},
     Named<Attack2>("attack2"),
     Named<Attack3>("attack3"),
     Named<Attack4>("attack4"),

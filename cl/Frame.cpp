@@ -29,6 +29,7 @@ void Client_GameFrame(int32_t) {
 
     g_pConsole->Frame();
     g_pGame->Frame();
+    g_pGame->RecalculateAudio();
 
     const ProfileScope drawing("ClientFXProcess");
     g_pScreen->ScreenUpdate();

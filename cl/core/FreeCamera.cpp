@@ -1,8 +1,8 @@
 #include "cl/core/FreeCamera.h"
 
-#include "base/XMatrix.h"
 #include "cl/core/ClientGlobals.h"
 #include "cl/core/Variables.h"
+#include "cl/core/ViewAxes.h"
 #include "engine/EngineInterface.h"
 #include "engine/IEngineInput.h"
 #include "engine/XViewer.h"
@@ -49,5 +49,5 @@ XVec3 FreeCamera::TurnByMouse() {
     m_turn.pitch += static_cast<float>(gm->pInput->GetMouseDeltaX()) * sensitivity * cl_mouse_lr->floatValue;
     m_tilt.yaw += static_cast<float>(gm->pInput->GetMouseDeltaY()) * sensitivity * cl_mouse_ud->floatValue;
     m_tilt.yaw = Clamp(m_tilt.yaw, -kMaxTilt, kMaxTilt);
-    return (XMatrix3::FromEuler(m_turn) * XMatrix3::FromEuler(m_tilt)).Column(0).Normalized();
+    return ViewAxes(m_turn, m_tilt).Column(0).Normalized();
 }

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "cl/core/ClientGlobals.h"
+#include "cl/core/InterpolatePoint.h"
+#include "cl/core/Variables.h"
 #include "cl/entity/CClEnt.h"
 #include "cl/entity/IEntityWorld.h"
 #include "cl/entity/InterpolateAnimChannel.h"
@@ -42,6 +44,7 @@ void CClEnt::Frame() {
     if (!current.flags.Has(EntityFlag::NoAnimCommands)) ExecuteAnimCommands();
     ProcessLocalEffects();
     if (current.instance != previous.instance) ReleaseMarks();
+    if (snd_on->intValue != 0 && g_video_started->intValue == 0) g_pEntityWorld->AddSound(this);
 }
 
 void CClEnt::Lerp() {
@@ -90,11 +93,7 @@ XVec3 CClEnt::InterpolateOrigin(float t) const {
     const PlayerState& player = g_pEntityWorld->GetPlayerState();
     const bool actsInCutScene = player.IsInCutScene() && GetNumber() == player.playerEntity;
     if (IsLocalPlayer() && !actsInCutScene) return g_pEntityWorld->GetPlayerOrigin();
-
-    // Rounding must not move an entity off a state at the ends of the interval.
-    if (t == 0.0f) return previous.origin;
-    if (t == 1.0f) return current.origin;
-    return ::Lerp(previous.origin, current.origin, t);
+    return InterpolatePoint(previous.origin, current.origin, t);
 }
 
 void CClEnt::InterpolateRotations(float t) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+class CClEnt;
 class WeaponSoundBudget;
 class XViewer;
 struct PlayerState;
@@ -21,6 +22,8 @@ public:
     virtual bool IsNearRoom(int32_t room) const = 0;
     /// What muffles a sound from that room on its way to the listener, or kNoObstacle.
     virtual int32_t ObstacleForRoom(int32_t room) const = 0;
+    /// Brings the entity's looping sound up to date.
+    virtual void AddSound(CClEnt* entity) = 0;
     virtual WeaponSoundBudget& GetWeaponSoundBudget() = 0;
     /// While a form is open, the sounds of entities stay as they are.
     virtual bool IsFormActive() const = 0;

@@ -9,13 +9,6 @@
 #include "engine/IEngineScene.h"
 #include "engine/IObstacleList.h"
 
-namespace {
-
-/// The value of "sv_levelresult" that makes the server go on to "g_loadmap".
-constexpr int32_t kLevelResultNextLevel = 2;
-
-}  // namespace
-
 CClEntManager::CClEntManager() {
     g_pGame = this;
     g_pEntityWorld = this;
@@ -30,10 +23,18 @@ bool CClEntManager::Frame() {
     if (!m_bActive) return false;
     SkipCutSceneOnRequest();
 
+    // The camera of a cut-scene is part of a model, so it has to wait for the entities.
+    const bool cutScene = m_CurState.IsInCutScene();
+    if (!cutScene) m_Camera.AddViewerAndListener();
+    m_ViewWeapon.AddWeapon(*this);
+
     CollectNearRooms();
     m_EntityPass.AddEntities(*this);
     m_EntityPass.UpdateMarksRoundRobin(m_Entities);
     gm->pScene->SetFrameParams(3, 0);
+
+    if (g_gamemode->intValue != 0) m_Camera.UpdateMasterEyeView();
+    if (cutScene) m_Camera.AddViewerAndListener();
     UpdateStaticBounds();
 
     m_Autosave.Frame();

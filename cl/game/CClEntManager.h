@@ -16,8 +16,10 @@
 #include "cl/game/hud/HudState.h"
 #include "cl/game/scene/EntityPass.h"
 #include "cl/game/view/DeathCamera.h"
+#include "cl/game/view/PlayerCamera.h"
 #include "cl/game/view/PlayerInput.h"
 #include "cl/game/view/ViewState.h"
+#include "cl/game/view/ViewWeapon.h"
 #include "engine/CClEntManagerBase.h"
 #include "engine/PlayerState.h"
 #include "engine/Texture.h"
@@ -81,6 +83,17 @@ public:
     UserCommand* ProcessInput(UserCommand* command) override;
     void SetPlayerState(int32_t reserved, const PlayerState* state) override;
 
+    // Sound (audio/SoundOperations.cpp).
+    void AddSound(CClEnt* entity) override;
+    /// For the time in which the in-game menu is open.
+    void PauseSounds(bool pause);
+    /// Once a frame; the mixer is asked only every "cl_snd_recalculate_time".
+    void RecalculateAudio();
+    /// The sound and the dust of two surfaces that meet. The strength runs from 0, which is silent, to 255.
+    void PhysicContactHandler(int32_t surfaceA, int32_t surfaceB, uint32_t strength, const XVec3& position,
+                              const XVec3& direction);
+    void OnPhysicContact(const ServerEventRecord& record);
+
     // The server's events and requests, and saved games (events/ServerRequests.cpp).
     void HandleServerEvent(const ServerEventRecord* record) override;
     void Archive(CMedia* archive) override;
@@ -132,7 +145,9 @@ public:
     PlayerState m_CurState;
     PlayerInput m_Input;
     ViewState m_View;
-    DeathCamera m_DeathCam;
+    PlayerCamera m_Camera{*this};
+    DeathCamera m_DeathCam{*this};
+    ViewWeapon m_ViewWeapon;
 
     // Sound.
     RoomSound m_RoomSound;
@@ -140,7 +155,8 @@ public:
     WeaponSoundBudget m_WeaponSoundBudget;
     ISurfaceManager* m_pSurfaceManager = nullptr;
     uint32_t m_nNextContactSound = 0;  ///< Client time, in milliseconds.
-    float m_fSoundTimeScale = 1.0f;    ///< What the sound's filter was last set to.
+    uint32_t m_nLastAudioRecalc = 0;
+    float m_fSoundTimeScale = 1.0f;  ///< What the sound's filter was last set to.
 
     // The screen.
     HudState m_Hud;
@@ -155,6 +171,7 @@ private:
     void SkipCutSceneOnRequest();
     void CollectNearRooms();
     void UpdateStaticBounds();
+    void PlayContactSound(int32_t type, float volume, const XVec3& position);
 
     void ClearEntities();
     void ReplayDeferredActions();

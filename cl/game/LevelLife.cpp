@@ -166,6 +166,7 @@ void CClEntManager::FreeResources() {
     m_Hud.m_bWeaponSlotsEnabled = true;
     m_LoadingHints.ForgetLast();
 
+    m_DeathCam.EndDeathCamera();
     ApplyVolumes();
     m_DeathCam.ReleaseSample();
     gm->pAllocator->ResetTag(MemoryTag::Client);

@@ -19,9 +19,18 @@ class RoomSound {
 public:
     /// No room has a sound, and none is current.
     void Reset();
+    /// Null for a number that is no room's.
+    RoomRecord* FindRoom(int32_t room);
+
+    /// Makes a room current. Music and ambience that already play are not started again.
+    void SetRoom(int32_t room);
+    /// Applies the current room again and restarts its music, after it has been edited or something else has had the
+    /// stream.
+    void RestartRoomSound();
 
     RoomRecord m_Rooms[kMaxRooms];
     int32_t m_nCurrentRoom = kNoRoom;  ///< kNoRoom makes the next switch apply whatever room it is given.
     XString m_CurrentTrack;
     XString m_CurrentAmbient;
+    bool m_bRoomSoundFlag = false;  ///< While set, a room's track is noted as current without being started.
 };

@@ -9,7 +9,6 @@
 namespace {
 
 constexpr float kGainPerFovDegree = 0.011111111f;  // The mouse has its set speed at 90 degrees, and slows with a zoom.
-constexpr float kMaxLookUD = 89.99f;
 constexpr float kCrouchedSpeed = 0.5f;
 
 /// 1, -1, or 0 when both buttons or neither are held.

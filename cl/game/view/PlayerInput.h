@@ -12,6 +12,7 @@ class PlayerInput {
 public:
     static constexpr int32_t kCommandCount = 64;
     static constexpr int32_t kNoCommand = -1;
+    static constexpr float kMaxLookUD = 89.99f;
 
     PlayerInput();
 
@@ -31,6 +32,10 @@ public:
     void Acknowledge(int32_t sequence);
     /// Applies the server's correction of the look, and takes it out of the state.
     void CorrectLook(PlayerState& state);
+
+    /// The ring's entry for the acknowledged command, whatever it holds by now; the last one while there is none.
+    const UserCommand& GetAcknowledgedEntry() const { return m_Commands[m_nAckCommand & (kCommandCount - 1)]; }
+    bool IsRunHeld() const { return m_bRunToggle || ButtonBits.Has(InputButton::Run); }
 
     InputButtons ButtonBits;
     bool m_bRunToggle = false;
