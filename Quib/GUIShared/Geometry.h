@@ -32,6 +32,8 @@ struct TPoint2D {
     constexpr TPoint2D operator+(int32_t n) const { return TPoint2D(*this).AddScalar(n); }
     constexpr TPoint2D operator-(int32_t n) const { return TPoint2D(*this).SubScalar(n); }
 
+    static void Register();
+
     int32_t x = 0;
     int32_t y = 0;
 };
@@ -79,6 +81,8 @@ struct TRect2D {
     constexpr TRect2D& Inflate(TPoint2D by) { return *this = FromCorners(GetTopLeft() - by, GetBottomRight() + by); }
     constexpr TRect2D& Inflate(int32_t n) { return Inflate({n, n}); }
     constexpr TRect2D& Deflate(int32_t n) { return Inflate(WrappingSub(0, n)); }
+
+    static void Register();
 
     // Object text lists the edges in this order.
     int32_t right = 0;

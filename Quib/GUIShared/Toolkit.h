@@ -7,9 +7,11 @@
 #include "base/ErrorHook.h"
 #include "base/Format.h"
 
+class CBaseControl;
 class CBaseFont;
 class CClipboard;
 class CDeskTop;
+class CEventQueue;
 class CFontList;
 class CImage;
 class CObjectManager;
@@ -84,7 +86,11 @@ struct ToolkitServices {
     CObjectManager* objectManager = nullptr;
     CTypesList* typesList = nullptr;
     CVarEditorControlsDB* varEditors = nullptr;
+    CEventQueue* eventQueue = nullptr;
+    CQuib_Manager* manager = nullptr;
     CDeskTop* deskTop = nullptr;
+    /// The same object, for code to which its class is unknown.
+    CBaseControl* deskTopControl = nullptr;
     /// The desktop's own size field, lent so that the mouse pointer can be held inside it.
     const TPoint2D* deskTopSize = nullptr;
 };

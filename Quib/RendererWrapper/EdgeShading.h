@@ -28,6 +28,10 @@ constexpr TDrawBorderFlags ShadeStep(uint8_t step) {
     return TDrawBorderFlags{step} << kShadeStepShift;
 }
 
+/// The two borders of the standard look. Their bits 0x181c00 mean nothing, but form files hold them.
+inline constexpr TDrawBorderFlags kSunkenBorder = 0x18181c96;
+inline constexpr TDrawBorderFlags kRaisedBorder = 0x18181c69;
+
 /// An edge of a frame. The low 16 bits are free for the frame's index, 0 being the outermost.
 enum FrameEdge : uint32_t {
     kEdgeTop = 0x10000,

@@ -28,6 +28,9 @@ public:
     CImage& operator=(const CImage&) = delete;
     virtual ~CImage() = default;
 
+    /// Registers the class as a struct, and `TImageListImageID`.
+    static void RegisterType();
+
     /// Loads the picture that `file_name` names; 0 on success.
     virtual int LoadFromFile() { return 0; }
     virtual void Release() {}

@@ -13,6 +13,8 @@ struct TCharSize;
 /// The font of a text: a face of the font list, found by name, and how to draw it.
 class CQuibFont {
 public:
+    static void RegisterType();
+
     /// Finds the face now; an unknown name gives the default face. Without a font list the face stays as it is.
     CBaseFont* SetName(const char* faceName);
     void SetDefaultName();
@@ -27,5 +29,7 @@ public:
     TSmartStr name;
 
 private:
+    void SetNameText(const char* faceName) { SetName(faceName); }
+
     CBaseFont* m_face = nullptr;
 };

@@ -1,0 +1,320 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "Quib/Controls/ControlFlags.h"
+#include "Quib/Controls/LiveChildren.h"
+#include "Quib/EventSystem/Events.h"
+#include "Quib/GUIManager.h"
+#include "Quib/PropSystem/ObjWithProps.h"
+#include "Quib/RendererWrapper/EdgeShading.h"
+#include "Quib/RendererWrapper/MousePointerID.h"
+#include "Quib/RendererWrapper/TextInfo.h"
+#include "base/AdvList.h"
+
+class CDesignPopUp;
+class CRendererWrapper;
+
+/// Refers to controls without owning them.
+using ControlList = CAdvList<CBaseControl*, Duplicates::Allowed>;
+
+/// The sizes between which the mouse may size a control. A limit holds only while its flag is set.
+struct TControlSizeLimits {
+    TPoint2D min{1, 1};
+    TPoint2D max{2048, 1600};
+    TControlSizeLimitsFlags flags =
+        SizeLimit::min_width | SizeLimit::min_height | SizeLimit::max_width | SizeLimit::max_height;
+};
+
+/// The base of everything on the desktop: a rectangle with a border, a header, a client area and children, which it
+/// owns. Controls come from `CreateControl` and go by `DestroyControl`; docs/TOOLKIT.md shows how to write one.
+///
+/// All measures are pixels. A control's own coordinates count from its outer top left corner, client coordinates from
+/// inside its border and below its header, and screen coordinates from the desktop's corner.
+class CBaseControl : public CObjWithProps {
+    OBJ_WITH_PROPS_DECL(CBaseControl);
+
+    static constexpr int kMinSize = 8;
+    static constexpr TPoint2D kNoPressPoint{-1, -1};
+    static constexpr TPoint2D kPressedShift{2, 2};  ///< of the content of a pressed control that `can_click`
+
+    ~CBaseControl() override;
+    int InitInstance() override;
+    /// False once the control has been destroyed, for code that is still running in it or holds it in a
+    /// `DispatchScope`.
+    bool IsAlive() const { return m_life != Life::Gone; }
+
+    // State
+
+    /// Each of the three asks for one flag, or for any of several.
+    bool Draws(TControlDrawFlags flags) const { return draw_flags.HasAny(flags); }
+    bool Is(TControlStateFlags flags) const { return state_flags.HasAny(flags); }
+    bool Can(TControlAbilities flags) const { return abilities.HasAny(flags); }
+    /// Whether the control or an ancestor is in one of these states.
+    bool HasStateInChain(TControlStateFlags flags) const;
+    /// Neither hidden nor minimized, whatever its ancestors are.
+    bool IsVisible() const { return !Is(kInvisibleStates); }
+    /// Visible, and so is every ancestor below the desktop.
+    bool IsShownInTree() const;
+    /// Showing also brings the control to the front.
+    void Show(bool show);
+    void SetDisabled(bool disabled) { state_flags.Set(ControlState::disabled, disabled); }
+    virtual void SetDrawFlags(TControlDrawFlags flags) { draw_flags = flags; }
+    virtual void SetStateFlags(TControlStateFlags flags) { state_flags = flags; }
+    virtual void SetAbilities(TControlAbilities flags) { abilities = flags; }
+
+    // The tree
+
+    /// Null when it could not be made, which has been reported.
+    template <class T>
+    T* CreateChild() {
+        return CreateControl<T>(this);
+    }
+    static CBaseControl* CreateChild(CBaseControl* parent, TPoint2D size, TAlign align, TPoint2D pos);
+    /// For loops that may change or destroy the children: `for (CMenuItem* item : ChildrenOf<CMenuItem>())`.
+    template <class T = CBaseControl>
+    LiveChildrenOf<T> ChildrenOf(ChildOrder order = ChildOrder::FirstToLast) const {
+        return LiveChildrenOf<T>(*this, order);
+    }
+    /// Calls `visit` with every descendant, each before its own children; returns the number of direct children.
+    int ForEachChild(const HandlerThunk& visit) override;
+
+    /// A control without a parent belongs to whoever holds it.
+    virtual void SetParent(CBaseControl* newParent);
+    /// The two halves of `SetParent`: they change only the list, and free nothing.
+    virtual void AddChild(CBaseControl* child);
+    virtual void RemoveChild(CBaseControl* child);
+    /// Makes a child the last of the list; without one, does that to the control itself.
+    void BringToFront(CBaseControl* child = nullptr);
+    /// Those of the class or of one derived from it; without a name, all.
+    void DestroyChildren(const char* className = nullptr);
+
+    /// The desktop that the control lies on, as far as it knows it; with `search`, as far as any ancestor does.
+    CBaseControl* GetRoot(bool search) const;
+    virtual void SetRoot(CBaseControl* root);
+    /// At any depth; a control is not its own child.
+    virtual bool IsChildOf(const CBaseControl* ancestor) const;
+    /// Whether the control is or lies in a `system_control`, looking no higher than below `stop`.
+    virtual bool CheckAncestorFlag(const CBaseControl* stop) const;
+    /// A child that takes nothing off the client area, such as a scroll bar.
+    virtual bool IsInternalChild(const CBaseControl* /*child*/) const { return false; }
+    bool IsForm() const { return IsClass("CBaseForm"); }
+    /// The control itself or its nearest ancestor that is a form.
+    CBaseControl* GetParentForm();
+
+    /// The first direct child that matches; a null argument matches all.
+    CBaseControl* FindChild(const char* childCaption, const char* className) const;
+    CBaseControl* FindChildByText(const char* childText, const char* className) const;
+    /// The nearest child before `child` that docks to `side` as it does.
+    CBaseControl* FindChildByAlign(const CBaseControl* child, TAlign side) const;
+    /// The first descendant of that name, depth first.
+    CBaseControl* FindControlById(const char* name) const;
+
+    // What the designers work on. These walks leave out the controls that are `part_of_another`.
+
+    /// Adds the control and its descendants, parents first, unless they are in the list.
+    void CollectTree(ControlList& list);
+    /// The trees of those children of `control` that are no `system_control`. Both results are optional.
+    static void ForEachInTree(ControlList* out, const CBaseControl* control, int* directCount);
+    /// Keeps the controls that have no ancestor in the list, and returns the first of them. `out` is optional.
+    static CBaseControl* ReduceToTopmost(const ControlList& in, ControlList* out);
+    /// `rect` is in screen coordinates.
+    static void CollectInRect(const CBaseControl* parent, ControlList& list, const TRect2D& rect, CollectFlags flags);
+    /// Reads the control's own properties and its children from a form file: 0 or an error code.
+    int ReadControlState(const char* fileName);
+    /// Lets a control add entries to the form designer's context menu.
+    virtual void AddDesignMenuItems(CDesignPopUp* /*menu*/) {}
+
+    // Geometry
+
+    TRect2D GetOuterRect() const { return TRect2D::FromSize({}, size); }
+    /// The corner of the client area in the control's coordinates.
+    TPoint2D GetClientOrigin() const;
+    [[nodiscard]] virtual TRect2D GetClientRect(ClientRectFlags flags) const;
+    /// With `stop`, an ancestor, the position is counted in that ancestor's parent.
+    TPoint2D GetScreenPos(const CBaseControl* stop = nullptr) const;
+    /// These three convert between the screen's coordinates and the control's own, not those of its client area.
+    [[nodiscard]] TPoint2D ScreenToClient(TPoint2D point) const { return point - GetScreenPos(); }
+    [[nodiscard]] TPoint2D ClientToScreen(TPoint2D point) const { return point + GetScreenPos(); }
+    [[nodiscard]] TRect2D ClientRectToScreen(TRect2D rect) const { return rect.AddPoint(GetScreenPos()); }
+
+    virtual void SetPos(int x, int y);
+    /// Raises both to `kMinSize`, but does not look at `size_limits`.
+    virtual void SetSize(int width, int height);
+    [[nodiscard]] virtual TPoint2D ApplySizeLimits(TPoint2D wanted) const;
+    virtual void SetTopLeft(TPoint2D origin) { top_left = origin; }
+    /// Docks at once, whereas `SetAlignValue` leaves that to the parent's next update.
+    virtual void SetAlign(TAlign side);
+    virtual void SetAlignValue(TAlign side) { align = side; }
+    void AlignChildren();
+    void NotifyScreenPosChanged(int value);
+
+    // Hit testing and dragging. Points are in the control's coordinates.
+
+    /// The child under the point, never the control itself.
+    virtual CBaseControl* FindControlAt(TPoint2D point, FindFlags flags);
+    virtual HitArea HitTest(TPoint2D point, HitFlags flags = {}) const;
+    /// The same two questions put to `other`; the second only when the point hits this control.
+    HitArea HitTestOther(TPoint2D point, const CBaseControl* other, HitFlags flags) const;
+    CBaseControl* FindControlThrough(TPoint2D point, FindFlags flags, CBaseControl* other) const;
+    /// `area`, or `Outside` when the user, or the form designer, may not drag the control by it.
+    HitArea FilterSizingArea(HitArea area) const;
+    HitArea FilterDesignArea(HitArea area) const;
+    /// Drags an area by `delta`, from the given position and size or else from the current ones.
+    void ResizeByHitArea(HitArea area, TPoint2D delta, std::optional<TPoint2D> basePos = {},
+                         std::optional<TPoint2D> baseSize = {});
+    static void SetPointerForArea(HitArea area);
+
+    // The frame
+
+    /// Updates the descendants, and then the control.
+    virtual void UpdateTree();
+    virtual void Update();
+
+    /// `clip` is in screen coordinates. `origin` is only handed on: each step finds the screen position itself.
+    virtual void Draw(TPoint2D origin, const TRect2D& clip, CRendererWrapper& renderer);
+    virtual void DrawBorder(TPoint2D origin, const TRect2D& clip, CRendererWrapper& renderer);
+    virtual void DrawHeader(TPoint2D origin, const TRect2D& clip, CRendererWrapper& renderer);
+    virtual void DrawContent(TPoint2D origin, const TRect2D& clip, CRendererWrapper& renderer);
+    virtual void DrawChildren(TPoint2D origin, const TRect2D& clip, CRendererWrapper& renderer);
+    /// Sets the renderer up for one area of the control; false when nothing of it shows. `out` is optional.
+    virtual bool PrepareAreaDrawing(CRendererWrapper& renderer, const TRect2D& clip, DrawArea area, TRect2D* out);
+
+    // Focus and mouse pointer
+
+    /// Asks the desktop to focus this control, or none.
+    virtual void SetFocus(bool focus);
+    /// Called by the desktop as the focus moves.
+    void SetActive(bool active);
+    /// The end of the chain of focused children; null when there is no such child.
+    CBaseControl* GetFocusedLeaf() const;
+    virtual void SetMousePointer(TMousePointerID id);
+    virtual void SetMouseEntered(TPoint2D point, bool entered);
+
+    // Events. An answer of `kNotHandled` leaves an event to others.
+
+    /// Runs the class's handler, then passes the event to ancestors and descendants as its flags say.
+    int ProcessEvent(CBaseEvent* event, TEventCode code, TProcessEventFlags flags) override;
+
+    /// Input on this control. Here each calls the external handler of its code, so an override calls its base.
+    virtual int OnMouseClick(CMouseEvent* event);
+    virtual int OnMouseDblClick(CMouseEvent* event);
+    virtual int OnMouseDown(CMouseEvent* event);
+    virtual int OnMouseUp(CMouseEvent* event);
+    virtual int OnMouseMove(CMouseEvent* event);
+    virtual int OnMouseWheel(CMouseEvent* event);
+    virtual int OnKeyDown(CKeyboardEvent* event);
+    virtual int OnKeyPress(CKeyboardEvent* event);
+    virtual int OnKeyUp(CKeyboardEvent* event);
+
+    /// The same for input that the desktop sends a second time, to its target and that target's ancestors.
+    virtual int OnAnyMouseClick(CMouseEvent* event);
+    virtual int OnAnyMouseDblClick(CMouseEvent* event);
+    virtual int OnAnyMouseDown(CMouseEvent* event);
+    virtual int OnAnyMouseUp(CMouseEvent* event);
+    virtual int OnAnyMouseMove(CMouseEvent* event);
+    virtual int OnAnyMouseWheel(CMouseEvent* event);
+    virtual int OnAnyKeyDown(CKeyboardEvent* event);
+    virtual int OnAnyKeyPress(CKeyboardEvent* event);
+    virtual int OnAnyKeyUp(CKeyboardEvent* event);
+
+    /// The event's sender, this control or a descendant, is about to be destroyed.
+    virtual int OnAnyObjectDestroying(CBaseEvent* event);
+    /// The control or one of its ancestors has a new parent.
+    virtual int OnParentChanged(CBaseEvent* /*event*/) { return 0; }
+    virtual int OnRecreateImages(CBaseEvent* /*event*/) { return kNotHandled; }
+    virtual int OnMouseEnter(CBaseEvent* event);
+    virtual int OnMouseLeave(CBaseEvent* event);
+    virtual int OnMark(CBaseEvent* event);
+    virtual int OnUnmark(CBaseEvent* event);
+    virtual int OnSetFocus();
+    virtual int OnLostFocus();
+
+    /// Ready-made handlers for other controls' events.
+    virtual int MoveToFront(CBaseEvent* event);
+    virtual int HideSelf(CBaseEvent* event);
+    virtual int ShowSelf(CBaseEvent* event);
+
+    // The properties. Writing one directly runs no hook.
+
+    TPoint2D pos;  ///< in the parent's client coordinates, before they are scrolled
+    TPoint2D size{100, 100};
+    TControlSizeLimits size_limits;
+    TTextInfo caption;
+    TTextInfo text;
+    int32_t border_size = 2;
+    int32_t header_height = 18;
+    TControlDrawFlags draw_flags = ControlDraw::border | ControlDraw::header | ControlDraw::window_content |
+                                   ControlDraw::child_windows | ControlDraw::do_fill_alpha;
+    TControlStateFlags state_flags;
+    TControlAbilities abilities = Ability::allow_hint;
+    TColor32 active_caption_color = 0xff7f0000;
+    TColor32 inactive_caption_color = 0xff00007f;
+    TColor32 border_color = 0x7f404040;
+    TColor32 window_color = 0x7f404040;
+    TDrawBorderFlags border_draw_flags = kSunkenBorder;
+    TAlign align = TAlign::none;
+    TMousePointerID mouse_pointer = TMousePointerID::none;
+    TPoint2D top_left;  ///< how far the content is scrolled
+    int32_t tag = 0;    ///< for the application
+    TControlDesignFlags design_mode_flags = kDesignMove | kDesignSize;
+    TSmartStr hint;
+    CBaseControl* parent = nullptr;  ///< changed only by `SetParent`; a destroyed control keeps it
+
+    // What is never saved.
+
+    ControlList children;       ///< the first is drawn first
+    void* user_data = nullptr;  ///< for the application, as `tag` cannot hold a pointer
+    TRect2D visible_rect;       ///< on the screen, as the last `Draw` clipped it
+
+    // Written by the desktop.
+
+    CBaseControl* focused_child = nullptr;
+    TButtonMask pressed_buttons;           ///< of the press that captured the mouse
+    TPoint2D press_point = kNoPressPoint;  ///< and its place, in the control's coordinates
+
+protected:
+    /// The place for undoing what the control did to other objects. It is still whole, with parent and children,
+    /// whereas its destructor may run much later and should only free what it owns. Also runs after a failed
+    /// `InitInstance`.
+    virtual void OnDestroy() {}
+
+    virtual void OnPosChanging(int /*x*/, int /*y*/) {}
+    virtual void OnPosChanged(int /*oldX*/, int /*oldY*/) {}
+    /// The control or one of its ancestors has been given a position.
+    virtual void OnScreenPosChanged(int /*value*/) {}
+    /// `size` still holds the old size.
+    virtual void OnSizeChanged(int /*width*/, int /*height*/) {}
+    virtual void ResizeChildren(int oldWidth, int oldHeight);
+    virtual void OnShowChanged(bool /*shown*/) {}
+
+    /// The part of `area`, in the control's coordinates, that `clip` lets through, on the screen.
+    std::optional<TRect2D> VisibleScreenRect(const TRect2D& area, const TRect2D& clip) const;
+    /// Lets the renderer draw in the control's coordinates, confined to `area`; false when nothing of it shows.
+    bool BeginArea(const TRect2D& area, const TRect2D& clip, CRendererWrapper& renderer) const;
+    /// The same for the client area, in client coordinates, and fills its background. Gives the area, which starts at
+    /// (0, 0), or nothing when the control draws no content or none of it shows.
+    std::optional<TRect2D> BeginContent(const TRect2D& clip, CRendererWrapper& renderer) const;
+    /// With `window_color`, if that is opaque or the control has `do_fill_alpha`.
+    void FillBackground(const TRect2D& area, CRendererWrapper& renderer) const;
+    const TTextInfo& GetHeaderText() const { return Draws(ControlDraw::swap_caption_and_text) ? text : caption; }
+    const TTextInfo& GetContentText() const { return Draws(ControlDraw::swap_caption_and_text) ? caption : text; }
+
+private:
+    friend class CQuib_Manager;
+
+    enum class Life : uint8_t { Living, Leaving, Gone };
+
+    void Dismantle();
+    void DestroyOwnedChildren();
+    int SendToAncestors(CBaseEvent& event, TProcessEventFlags flags, int result);
+    int SendToChildren(CBaseEvent& event, TProcessEventFlags flags, int result);
+
+    CBaseControl* m_root = nullptr;
+    TControlStateFlags m_previousState;
+    Life m_life = Life::Living;
+};
+
+/// Binds a member of a form to the control of that name which `ReadControlState` has made, or to null.
+#define GET_CONTROL(member, name, Class) member = dynamic_cast<Class*>(FindControlById(name))

@@ -1,0 +1,143 @@
+// What a control does in every frame: its update and its drawing.
+
+#include <utility>
+
+#include "Quib/Controls/BaseControl.h"
+#include "Quib/RendererWrapper/RendererWrapper.h"
+#include "base/Color.h"
+
+namespace {
+
+constexpr int kCaptionIndent = 4;
+constexpr int kOpaque = 0xff;
+
+/// Each trait outweighs all that stand after it.
+int DrawLayerOf(const CBaseControl& child) {
+    return child.Can(Ability::system_control) << 3 | child.Can(Ability::stay_on_top) << 2 |
+           child.Can(Ability::order_change) << 1 | int{child.align != TAlign::none};
+}
+
+/// The part of its parent that a child may draw on.
+ClientRectFlags AreaOpenTo(const CBaseControl& child) {
+    ClientRectFlags flags = kClientArea;
+    flags.Set(ClientRect::IncludeHeader, child.Draws(ControlDraw::include_header_area));
+    flags.Set(ClientRect::IncludeScrollBars, child.Draws(ControlDraw::include_scrollbars_area));
+    return flags;
+}
+
+/// What is empty on one axis only is still drawn, and left to the renderer's clipping.
+bool IsEmptyOnBothAxes(const TRect2D& rect) {
+    return rect.right <= rect.left && rect.bottom <= rect.top;
+}
+
+}  // namespace
+
+void CBaseControl::UpdateTree() {
+    const DispatchScope scope;
+    for (CBaseControl* child : ChildrenOf()) child->UpdateTree();
+    if (IsAlive()) Update();
+}
+
+void CBaseControl::Update() {
+    AlignChildren();
+    const bool wasHidden = std::exchange(m_previousState, state_flags).Has(ControlState::hidden);
+    if (wasHidden != Is(ControlState::hidden)) {
+        SendEvent(this, wasHidden ? EV_SHOWN : EV_HIDDEN, ProcessEventFlag::send_to_childs);
+    }
+}
+
+std::optional<TRect2D> CBaseControl::VisibleScreenRect(const TRect2D& area, const TRect2D& clip) const {
+    const TRect2D visible = ClientRectToScreen(area).Intersect(clip);
+    return IsEmptyOnBothAxes(visible) ? std::nullopt : std::optional(visible);
+}
+
+bool CBaseControl::BeginArea(const TRect2D& area, const TRect2D& clip, CRendererWrapper& renderer) const {
+    const std::optional<TRect2D> visible = VisibleScreenRect(area, clip);
+    if (!visible) return false;
+    renderer.SetOrigin(GetScreenPos());
+    renderer.SetClipRect(*visible, false);
+    return true;
+}
+
+std::optional<TRect2D> CBaseControl::BeginContent(const TRect2D& clip, CRendererWrapper& renderer) const {
+    TRect2D area = GetClientRect(kClientArea);
+    if (!Draws(ControlDraw::window_content) || !BeginArea(area, clip, renderer)) return std::nullopt;
+    renderer.SetOrigin(ClientToScreen(GetClientOrigin()));
+    FillBackground(area.MoveToOrigin(), renderer);
+    return area;
+}
+
+void CBaseControl::FillBackground(const TRect2D& area, CRendererWrapper& renderer) const {
+    if (Draws(ControlDraw::do_fill_alpha) || AlphaOf(window_color) == kOpaque) renderer.FillRect(area, window_color);
+}
+
+void CBaseControl::Draw(TPoint2D origin, const TRect2D& clip, CRendererWrapper& renderer) {
+    if (!IsVisible()) return;
+    visible_rect = ClientRectToScreen(GetOuterRect()).Intersect(clip);
+    if (IsEmptyOnBothAxes(visible_rect) || !clip.IsNotEmpty()) return;
+
+    const DispatchScope scope;
+    if (Draws(ControlDraw::border)) DrawBorder(origin, clip, renderer);
+    if (Draws(ControlDraw::header)) DrawHeader(origin, clip, renderer);
+    if (Draws(ControlDraw::window_content)) DrawContent(origin, clip, renderer);
+    if (Draws(ControlDraw::child_windows)) DrawChildren(origin, clip, renderer);
+    if (Is(ControlState::disabled) && BeginArea(GetOuterRect(), clip, renderer)) {
+        renderer.FillRectHalfTone(GetClientRect(kClientArea));
+    }
+}
+
+void CBaseControl::DrawBorder(TPoint2D /*origin*/, const TRect2D& clip, CRendererWrapper& renderer) {
+    if (!Draws(ControlDraw::border) || !BeginArea(GetOuterRect(), clip, renderer)) return;
+    // While the mouse holds a button, the button has turned its border over itself.
+    const bool staysDown = Is(ControlState::down) && !Is(ControlState::mouse_pressed);
+    renderer.FrameRect(GetOuterRect(), border_size, border_color,
+                       staysDown ? border_draw_flags ^ kShadePressed : border_draw_flags);
+}
+
+void CBaseControl::DrawHeader(TPoint2D /*origin*/, const TRect2D& clip, CRendererWrapper& renderer) {
+    if (!Draws(ControlDraw::header) || !GetOuterRect().IsNotEmpty()) return;
+    const TRect2D header = GetClientRect(kHeaderArea);
+    if (!BeginArea(header, clip, renderer)) return;
+
+    renderer.FillRect(header, Is(ControlState::active) ? active_caption_color : inactive_caption_color);
+    if (GetHeaderText().text.IsEmpty()) return;
+    const TRect2D textArea = GetClientRect(kHeaderArea | ClientRect::HeaderText);
+    renderer.DrawTextBlock(textArea, WrappingAdd(textArea.left, kCaptionIndent), 0, &GetHeaderText());
+}
+
+void CBaseControl::DrawContent(TPoint2D /*origin*/, const TRect2D& clip, CRendererWrapper& renderer) {
+    const std::optional<TRect2D> area = BeginContent(clip, renderer);
+    if (!area) return;
+    const bool pressed = Can(Ability::can_click) && Is(ControlState::down | ControlState::mouse_pressed);
+    const TPoint2D shift = pressed ? kPressedShift : TPoint2D();
+    renderer.DrawTextBlock(*area, shift.x, shift.y, &GetContentText());
+    if (Is(ControlState::selected)) renderer.FillRectDefault(*area);
+}
+
+void CBaseControl::DrawChildren(TPoint2D /*origin*/, const TRect2D& clip, CRendererWrapper& renderer) {
+    if (!Draws(ControlDraw::child_windows)) return;
+    for (CBaseControl* child : LiveChildren(*this, ChildOrder::FirstToLast, DrawLayerOf)) {
+        if (!child->IsVisible() || child->Draws(ControlDraw::draw_by_desktop)) continue;
+        const TRect2D childClip = ClientRectToScreen(GetClientRect(AreaOpenTo(*child))).Intersect(clip);
+        child->Draw(child->GetScreenPos(this), childClip, renderer);
+    }
+}
+
+bool CBaseControl::PrepareAreaDrawing(CRendererWrapper& renderer, const TRect2D& clip, DrawArea area, TRect2D* out) {
+    const bool insideBorder = (area == DrawArea::Header || area == DrawArea::Client) && Draws(ControlDraw::border);
+    const int border = insideBorder ? border_size : 0;
+    const bool hasHeader = Draws(ControlDraw::header);
+
+    TRect2D rect = GetOuterRect().Deflate(border);
+    if (area == DrawArea::Header) rect.bottom = WrappingAdd(rect.top, hasHeader ? header_height : -1);
+    if (area == DrawArea::Client && hasHeader) rect.top = WrappingAdd(rect.top, header_height);
+    rect = ClientRectToScreen(rect).Intersect(clip);
+    if (!rect.IsNotEmpty()) return false;
+
+    if (area != DrawArea::TestOnly) {
+        renderer.SetOrigin(GetScreenPos() + border);
+        renderer.SetClipRect(rect.SubPoint(renderer.GetOrigin()), true);
+    }
+    if (out) *out = rect;
+    return true;
+}

@@ -1,0 +1,172 @@
+// Coordinates, the client rectangle, docking, and changes of size and position.
+
+#include <algorithm>
+#include <utility>
+
+#include "Quib/Controls/BaseControl.h"
+
+namespace {
+
+constexpr ClientRectFlags kDockingArea = kClientArea | ClientRect::FromInsideBorder | ClientRect::IncludeHeader;
+
+bool IsSide(TAlign align) {
+    return align >= TAlign::top && align <= TAlign::right;
+}
+
+/// Cuts a strip as thick as `size` off one side of `area`, and returns it.
+TRect2D TakeStrip(TRect2D& area, TAlign side, TPoint2D size) {
+    TRect2D strip = area;
+    switch (side) {
+        case TAlign::top:
+            area.top = strip.bottom = WrappingAdd(area.top, size.y);
+            break;
+        case TAlign::left:
+            area.left = strip.right = WrappingAdd(area.left, size.x);
+            break;
+        case TAlign::bottom:
+            area.bottom = strip.top = WrappingSub(area.bottom, size.y);
+            break;
+        case TAlign::right:
+            area.right = strip.left = WrappingSub(area.right, size.x);
+            break;
+        default:
+            break;
+    }
+    return strip;
+}
+
+void WidenToHold(TRect2D& area, const TRect2D& other) {
+    area = {std::min(area.left, other.left), std::min(area.top, other.top), std::max(area.right, other.right),
+            std::max(area.bottom, other.bottom)};
+}
+
+void MakeRoomFor(const CBaseControl& child, TRect2D& area, ClientRectFlags flags) {
+    if (child.align == TAlign::none) {
+        if (flags.Has(ClientRect::IgnoreFreeChildren) || child.Draws(ControlDraw::include_header_area)) return;
+        WidenToHold(area, TRect2D::FromSize(child.pos, child.size));
+    } else if (!flags.Has(ClientRect::IgnoreDockedChildren)) {
+        TakeStrip(area, child.align, child.size);
+        if (child.align == TAlign::client && !flags.Has(ClientRect::IgnoreClientChild)) area = {};
+    }
+}
+
+/// `amount` on those axes on which the child has the ability.
+TPoint2D Followed(const CBaseControl& child, Ability horizontal, Ability vertical, TPoint2D amount) {
+    return {child.Can(horizontal) ? amount.x : 0, child.Can(vertical) ? amount.y : 0};
+}
+
+}  // namespace
+
+TPoint2D CBaseControl::GetClientOrigin() const {
+    const int border = Draws(ControlDraw::border) ? border_size : 0;
+    return TPoint2D(0, Draws(ControlDraw::header) ? header_height : 0) + border;
+}
+
+TPoint2D CBaseControl::GetScreenPos(const CBaseControl* stop) const {
+    if (!parent || Draws(ControlDraw::screen_positioned)) return pos;
+
+    TPoint2D corner =
+        pos - parent->top_left + Followed(*this, Ability::static_left, Ability::static_top, parent->top_left);
+    if (Draws(ControlDraw::include_header_area)) corner.SubPoint({0, parent->header_height});
+    return this == stop ? corner : corner + parent->GetClientOrigin() + parent->GetScreenPos(stop);
+}
+
+TRect2D CBaseControl::GetClientRect(ClientRectFlags flags) const {
+    TRect2D area = flags.Has(ClientRect::Insets) ? TRect2D() : GetOuterRect();
+    if (Draws(ControlDraw::border)) {
+        area.Deflate(border_size);
+        if (flags.Has(ClientRect::FromInsideBorder)) area.SubScalar(border_size);
+    }
+    if (flags.Has(ClientRect::Header)) return TakeStrip(area, TAlign::top, {0, header_height});
+    if (Draws(ControlDraw::header) && !flags.Has(ClientRect::IncludeHeader)) {
+        TakeStrip(area, TAlign::top, {0, header_height});
+    }
+    if (flags.Has(kClientArea)) return area;
+
+    if (!flags.HasAny(kClientArea)) area.MoveToOrigin();
+    for (const CBaseControl* child : children) {
+        const bool takesRoom = child->IsVisible() && !child->Draws(ControlDraw::screen_positioned) &&
+                               !child->Is(ControlState::internal_part) && !IsInternalChild(child);
+        if (takesRoom) MakeRoomFor(*child, area, flags);
+    }
+    return area;
+}
+
+void CBaseControl::SetPos(int x, int y) {
+    const DispatchScope scope;
+    OnPosChanging(x, y);
+    const TPoint2D old = std::exchange(pos, {x, y});
+    OnPosChanged(old.x, old.y);
+    NotifyScreenPosChanged(0);
+}
+
+void CBaseControl::NotifyScreenPosChanged(int value) {
+    OnScreenPosChanged(value);
+    for (CBaseControl* child : children.Reversed()) child->NotifyScreenPosChanged(0);
+}
+
+void CBaseControl::SetSize(int width, int height) {
+    const TPoint2D wanted(std::max(width, kMinSize), std::max(height, kMinSize));
+    if (wanted == size) return;
+    const DispatchScope scope;
+    OnSizeChanged(wanted.x, wanted.y);
+    const TPoint2D old = std::exchange(size, wanted);
+    ResizeChildren(old.x, old.y);
+}
+
+void CBaseControl::ResizeChildren(int oldWidth, int oldHeight) {
+    const TPoint2D growth = size - TPoint2D(oldWidth, oldHeight);
+    for (CBaseControl* child : ChildrenOf(ChildOrder::LastToFirst)) {
+        if (child->Can(Ability::rel_x | Ability::rel_y)) {
+            const TPoint2D moved = child->pos + Followed(*child, Ability::rel_x, Ability::rel_y, growth);
+            child->SetPos(moved.x, moved.y);
+        }
+        if (child->Can(Ability::rel_width | Ability::rel_height)) {
+            const TPoint2D grown = child->size + Followed(*child, Ability::rel_width, Ability::rel_height, growth);
+            child->SetSize(grown.x, grown.y);
+        }
+    }
+}
+
+TPoint2D CBaseControl::ApplySizeLimits(TPoint2D wanted) const {
+    const auto& [min, max, flags] = size_limits;
+    if (flags.Has(SizeLimit::min_width)) wanted.x = std::max(wanted.x, min.x);
+    if (flags.Has(SizeLimit::min_height)) wanted.y = std::max(wanted.y, min.y);
+    if (flags.Has(SizeLimit::max_width)) wanted.x = std::min(wanted.x, max.x);
+    if (flags.Has(SizeLimit::max_height)) wanted.y = std::min(wanted.y, max.y);
+    return wanted;
+}
+
+void CBaseControl::SetAlign(TAlign side) {
+    align = side;
+    if (parent) parent->AlignChildren();
+}
+
+void CBaseControl::AlignChildren() {
+    if (children.IsEmpty() || !IsVisible()) return;
+    const DispatchScope scope;
+    TRect2D area = GetClientRect(kDockingArea);
+    if (Draws(ControlDraw::header)) TakeStrip(area, TAlign::bottom, {0, header_height});
+
+    const ChildOrder order = Can(Ability::back_align_direction) ? ChildOrder::LastToFirst : ChildOrder::FirstToLast;
+    for (CBaseControl* child : ChildrenOf(order)) {
+        if (!child->IsVisible() || !IsSide(child->align)) continue;
+        const TRect2D strip = TakeStrip(area, child->align, child->size);
+        child->SetPos(strip.left, strip.top);
+        child->SetSize(strip.Width(), strip.Height());
+    }
+    for (CBaseControl* child : ChildrenOf()) {
+        if (!child->IsVisible() || child->align != TAlign::client) continue;
+        child->SetSize(area.Width(), area.Height());
+        child->SetPos(area.left, area.top);
+        area = TRect2D::FromSize(area.GetTopLeft(), {-1, -1});  // nothing is left for a second one
+    }
+}
+
+CBaseControl* CBaseControl::FindChildByAlign(const CBaseControl* child, TAlign side) const {
+    if (!IsSide(side) || !child || child->align != side) return nullptr;
+    for (int index = children.IndexOf(child) - 1; index >= 0; --index) {
+        if (children[index]->align == side) return children[index];
+    }
+    return nullptr;
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstddef>
+
+#include "Quib/Controls/DispatchScope.h"
+
+class CBaseControl;
+
+enum class ChildOrder { FirstToLast, LastToFirst };
+
+/// A copy of a control's children for one loop, during which handlers may add, reorder and destroy them; the loop
+/// passes over those that have died. The copies share one stack, so they allocate nothing and can only be local
+/// variables.
+class LiveChildren {
+public:
+    using LayerFunction = int (*)(const CBaseControl& child);
+
+    template <class T>
+    class Cursor {
+    public:
+        struct End {};
+
+        explicit Cursor(const LiveChildren& children) : m_children(children), m_index(children.m_first) {}
+
+        T* operator*() const { return m_current; }
+        void operator++() { ++m_index; }
+        /// Finds the next child, which has to wait until the loop's body has run.
+        bool operator!=(End) {
+            for (; m_index < m_children.m_end; ++m_index) {
+                m_current = dynamic_cast<T*>(LiveAt(m_index));
+                if (m_current) return true;
+            }
+            return false;
+        }
+
+    private:
+        const LiveChildren& m_children;
+        size_t m_index;
+        T* m_current = nullptr;
+    };
+
+    /// With `layerOf`, lower layers come first and `order` holds within each.
+    explicit LiveChildren(const CBaseControl& parent, ChildOrder order = ChildOrder::FirstToLast,
+                          LayerFunction layerOf = nullptr);
+    ~LiveChildren();
+
+    Cursor<CBaseControl> begin() const { return Cursor<CBaseControl>(*this); }
+    Cursor<CBaseControl>::End end() const { return {}; }
+
+    /// Gives the stack's memory back, unless a loop is running.
+    static void ReleaseStorage();
+
+private:
+    static CBaseControl* LiveAt(size_t index);
+
+    DispatchScope m_scope;
+    size_t m_first;
+    size_t m_end;
+};
+
+/// Only the children of class `T` or of a class derived from it.
+template <class T>
+class LiveChildrenOf : public LiveChildren {
+public:
+    using LiveChildren::LiveChildren;
+
+    Cursor<T> begin() const { return Cursor<T>(*this); }
+    typename Cursor<T>::End end() const { return {}; }
+};

@@ -1,0 +1,174 @@
+#include "Quib/GUIManager.h"
+
+#include <utility>
+
+#include "Quib/Controls/BaseControl.h"
+#include "Quib/Controls/IDeskTop.h"
+#include "Quib/EventSystem/EventQueue.h"
+#include "Quib/GUIShared/Toolkit.h"
+#include "Quib/PropSystem/ClassInfo.h"
+#include "Quib/PropSystem/ObjectManager.h"
+#include "Quib/PropSystem/TypeBuilders.h"
+#include "Quib/PropSystem/TypesList.h"
+#include "Quib/RendererWrapper/FontList.h"
+#include "Quib/RendererWrapper/RendererWrapper.h"
+#include "Quib/RendererWrapper/SharedImageLib.h"
+#include "base/Memory.h"
+#include "platform/AnsiLiteral.h"
+
+namespace {
+
+constinit TToolkitContext g_context;
+
+void PublishDeskTop(CBaseControl* control) {
+    auto* desktop = dynamic_cast<IDeskTop*>(control);
+    g_toolkit.deskTopControl = control;
+    g_toolkit.deskTopSize = control ? &control->size : nullptr;
+    g_toolkit.deskTop = desktop ? desktop->AsDeskTop() : nullptr;
+}
+
+CClassInfo* FindControlClassOrReport(const char* className, const CBaseControl* parent) {
+    CClassInfo* info = className ? g_toolkit.typesList->FindClassInfo(className) : nullptr;
+    if (!info) {
+        ReportToolkitError("CQuib_Manager::CreateControl( \"%s\", %p )\nObject class not registred in the system",
+                           className, parent);
+    } else if (!info->IsDerivedFrom(CBaseControl::kClassName)) {
+        ReportToolkitError("Create Control fails '%s' not member of CBaseControl", className);
+        return nullptr;
+    }
+    return info;
+}
+
+CBaseControl* GetRunningDeskTop() {
+    return GetToolkitStartupInfo()->bSuspended ? nullptr : GetDeskTopControl();
+}
+
+void DeleteRenderer() {
+    CRendererWrapper*& applicationsCopy = GetToolkitStartupInfo()->pRenderer;
+    if (applicationsCopy == g_toolkit.renderer) applicationsCopy = nullptr;
+    delete std::exchange(g_toolkit.renderer, nullptr);
+}
+
+}  // namespace
+
+CBaseControl* CQuib_Manager::CreateControl(const char* className, CBaseControl* parent) {
+    CClassInfo* info = g_toolkit.typesList ? FindControlClassOrReport(className, parent) : nullptr;
+    auto* control = static_cast<CBaseControl*>(info ? info->CreateInstance() : nullptr);
+    if (!control) return nullptr;
+
+    const DispatchScope scope;
+    if (info->InitInstance(control) != 0) {
+        ReportToolkitError("Init of control '%s' fails", className);
+        Retire(control);
+        return nullptr;
+    }
+    ++info->live_instances;
+    if (parent) control->SetParent(parent);
+    for (CBaseControl* part : control->children) MarkControlTree(part);
+    control->abilities.Clear(Ability::part_of_another);
+    return control->IsAlive() ? control : nullptr;
+}
+
+void CQuib_Manager::DestroyControl(CBaseControl* control) {
+    const TObjectEntry* entry = g_toolkit.objectManager ? g_toolkit.objectManager->FindObject(control) : nullptr;
+    if (!entry || !entry->class_info) return;
+    if (!entry->class_info->IsDerivedFrom(CBaseControl::kClassName)) {
+        ReportToolkitError("Invalid Control passed to DestroyControl");
+        return;
+    }
+    if (control->m_life != CBaseControl::Life::Living || !g_toolkit.eventQueue) return;
+
+    const DispatchScope scope;
+    --entry->class_info->live_instances;
+    control->m_life = CBaseControl::Life::Leaving;
+    SendEvent(control, EV_OBJECT_DESTROYING, ProcessEventFlag::send_to_parent);
+    Retire(control);
+}
+
+void CQuib_Manager::Retire(CBaseControl* control) {
+    if (!control->IsAlive()) return;
+    const DispatchScope scope;
+    control->m_life = CBaseControl::Life::Leaving;
+    control->OnDestroy();
+    control->Dismantle();
+    if (control == GetDeskTopControl()) PublishDeskTop(nullptr);
+    scope.DeleteLater(control);
+}
+
+int CQuib_Manager::CreateDesktop() {
+    if (GetDeskTopControl()) return -1;
+    CBaseControl* desktop = CreateControl(GetToolkitStartupInfo()->szDeskTopClass, nullptr);
+    if (!desktop) ReportToolkitError("Quib system -> FATAL: не могу создать DeskTop"_ansi);
+    PublishDeskTop(desktop);
+    g_context.pDeskTop = g_toolkit.deskTop;
+    if (desktop) desktop->ProcessEvent(nullptr, EV_THIS_CREATED, ProcessEventFlag::interrupt_if_handled);
+    return 0;
+}
+
+void CQuib_Manager::Update() {
+    const DispatchScope scope;
+    if (auto* desktop = dynamic_cast<IDeskTop*>(GetRunningDeskTop())) desktop->ProcessFrame();
+}
+
+void CQuib_Manager::Draw() {
+    CBaseControl* desktop = GetRunningDeskTop();
+    if (!desktop || !g_toolkit.renderer) return;
+    g_toolkit.renderer->ResetViewport();
+    desktop->Draw({}, desktop->GetOuterRect(), *g_toolkit.renderer);
+}
+
+int CQuib_Manager::Shutdown() {
+    if (CBaseControl* desktop = GetDeskTopControl()) Retire(desktop);
+    FreeSystemImages();
+    delete std::exchange(g_toolkit.fontList, nullptr);
+    DeleteRenderer();
+    DoneEventSystem();
+    ReleaseBaseTypes();
+    LiveChildren::ReleaseStorage();
+    delete std::exchange(g_toolkit.manager, nullptr);
+    delete std::exchange(g_toolkit.objectManager, nullptr);
+    return 0;
+}
+
+void CQuib_Manager::MarkControlTree(CBaseControl* control) {
+    control->abilities.Set(Ability::part_of_another);
+    for (CBaseControl* child : control->children) MarkControlTree(child);
+}
+
+TSmartStr& CQuib_Manager::DumpObjects(TSmartStr& out, const CBaseControl* control) {
+    out.Clear();
+    for (; control; control = control->parent) out += va("%p '%s'\r\n", control, control->GetClassName());
+    return out;
+}
+
+TToolkitContext* InitToolkitLibrary() {
+    if (!g_context.pTypeFactory) g_context.pTypeFactory = &g_TypeBuilderFactory;
+    if (!g_toolkit.objectManager) {
+        g_context.pObjectManager = g_toolkit.objectManager = new (MemoryTag::Quib) CObjectManager;
+    }
+    if (!g_toolkit.fontList) {
+        g_context.pFontList = g_toolkit.fontList = new (MemoryTag::Quib) CFontList;
+        g_toolkit.fontList->ScanFonts();
+    }
+    if (!g_toolkit.sharedImages) CreateSystemImages(g_toolkit.renderer);
+    if (!g_toolkit.typesList) {
+        RegisterBaseTypes();
+        RegisterToolkitTypes();
+        g_context.pTypesList = g_toolkit.typesList;
+    }
+    if (!g_toolkit.eventQueue) InitEventSystem();
+    if (!g_toolkit.manager) g_context.pManager = g_toolkit.manager = new (MemoryTag::Quib) CQuib_Manager;
+    return &g_context;
+}
+
+CBaseControl* GetDeskTopControl() {
+    return g_toolkit.deskTopControl;
+}
+
+CBaseControl* CreateControl(const char* className, CBaseControl* parent) {
+    return g_toolkit.manager ? g_toolkit.manager->CreateControl(className, parent) : nullptr;
+}
+
+void DestroyControl(CBaseControl* control) {
+    if (g_toolkit.manager) g_toolkit.manager->DestroyControl(control);
+}

@@ -1,0 +1,67 @@
+// Everything that the toolkit registers, in its order.
+
+#include "Quib/Controls/BaseControl.h"
+#include "Quib/GUIManager.h"
+#include "Quib/PropSystem/Registration.h"
+#include "Quib/RendererWrapper/Image.h"
+
+namespace {
+
+void RegisterValueTypes() {
+    RegisterEnum<TAlign>("TAlign", {
+                                       {"none", TAlign::none},
+                                       {"top", TAlign::top},
+                                       {"left", TAlign::left},
+                                       {"bottom", TAlign::bottom},
+                                       {"right", TAlign::right},
+                                       {"client", TAlign::client},
+                                       {"center", TAlign::center},
+                                       {"absolute_center", TAlign::absolute_center},
+                                   });
+    RegisterPlainStruct<TScale2D>("TScale2D").Property("x", &TScale2D::x).Property("y", &TScale2D::y);
+    RegisterSet<StdAlignFlag>("TStdAlignFlags", {
+                                                    {"keep_aspect", StdAlignFlag::keep_aspect},
+                                                    {"scale_if_larger", StdAlignFlag::scale_if_larger},
+                                                    {"scale_if_smaller", StdAlignFlag::scale_if_smaller},
+                                                });
+    RegisterPlainStruct<TStdAlign>("TStdAlign")
+        .Property("horz", &TStdAlign::horz)
+        .Property("vert", &TStdAlign::vert)
+        .Property("flags", &TStdAlign::flags, "TStdAlignFlags");
+    RegisterIntType("TDrawBorderFlags", sizeof(TDrawBorderFlags));
+    RegisterSet<ProcessEventFlag>("TProcessEventFlags",
+                                  {
+                                      {"dont_remove", ProcessEventFlag::dont_remove},
+                                      {"send_to_parent", ProcessEventFlag::send_to_parent},
+                                      {"interrupt_if_handled", ProcessEventFlag::interrupt_if_handled},
+                                      {"send_to_childs", ProcessEventFlag::send_to_childs},
+                                      {"send_to_forms_only", ProcessEventFlag::send_to_forms_only},
+                                      {"unsafe_sender", ProcessEventFlag::unsafe_sender},
+                                  });
+    RegisterEnum<TMousePointerID>("TMousePointerID", {
+                                                         {"none", TMousePointerID::none},
+                                                         {"def_arrow", TMousePointerID::def_arrow},
+                                                         {"hor_size", TMousePointerID::hor_size},
+                                                         {"vert_size", TMousePointerID::vert_size},
+                                                         {"tl_br_size", TMousePointerID::tl_br_size},
+                                                         {"tr_bl_size", TMousePointerID::tr_bl_size},
+                                                         {"move", TMousePointerID::move},
+                                                         {"def_hand", TMousePointerID::def_hand},
+                                                         {"horz_split", TMousePointerID::horz_split},
+                                                         {"vert_split", TMousePointerID::vert_split},
+                                                         {"wait", TMousePointerID::wait},
+                                                         {"system_busy", TMousePointerID::system_busy},
+                                                     });
+}
+
+/// A class follows its parent. The order shows in the designer's palette and in the object browser.
+constexpr void (*kRegistrations[])() = {
+    TPoint2D::Register,     TRect2D::Register,    RegisterValueTypes,      CObjWithProps::Register,
+    CBaseControl::Register, CImage::RegisterType, CQuibFont::RegisterType,
+};
+
+}  // namespace
+
+void RegisterToolkitTypes() {
+    for (const auto registration : kRegistrations) registration();
+}
