@@ -1,0 +1,129 @@
+#include "Quib/EventSystem/EventQueue.h"
+#include "Quib/EventSystem/Notice.h"
+#include "tests/Quib/BaseControl/Probes.h"
+
+using namespace testing;
+using enum ProcessEventFlag;
+
+namespace {
+
+/// top > form > panel > { dialog > deep, label }
+class Events : public ProbeTest {
+protected:
+    static void Post(CObjWithProps* target, TProcessEventFlags flags = {}) {
+        g_toolkit.eventQueue->Add(std::make_unique<CBaseEvent>(MakeEvent(kPing, target, target, flags)));
+    }
+
+    CProbe* top = Probe("top");
+    CProbe* form = Probe<CProbeForm>("form", top);
+    CProbe* panel = Probe("panel", form);
+    CProbe* dialog = Probe<CProbeForm>("dialog", panel);
+    CProbe* deep = Probe("deep", dialog);
+    CProbe* label = Probe("label", panel);
+};
+
+}  // namespace
+
+TEST_F(Events, TravelAsTheirFlagsSay) {
+    const std::pair<TProcessEventFlags, Log> rows[] = {
+        {{}, {"ping panel"}},
+        {send_to_parent, {"ping panel", "ping form", "ping top"}},
+        {send_to_childs, {"ping panel", "ping dialog", "ping deep", "ping label"}},
+        {send_to_parent | send_to_childs | send_to_forms_only, {"ping panel", "ping form", "ping dialog"}},
+    };
+    for (const auto& [flags, expected] : rows) {
+        CBaseEvent event = MakeEvent(kPing, panel, panel, flags);
+        EXPECT_EQ(SendEvent(&event), kNotHandled);
+        EXPECT_EQ(TakeLog(), expected);
+        EXPECT_EQ(event.send_event_flags, flags | dont_remove);
+    }
+}
+
+TEST_F(Events, StopAtTheFirstAnswerOnlyWhenAskedTo) {
+    form->answer = deep->answer = 7;
+    EXPECT_EQ(SendEvent(panel, kPing, send_to_parent | interrupt_if_handled), 7);
+    EXPECT_EQ(SendEvent(panel, kPing, send_to_childs | interrupt_if_handled), 7);
+    EXPECT_EQ(TakeLog(), (Log{"ping panel", "ping form", "ping panel", "ping dialog", "ping deep"}));
+    EXPECT_EQ(SendEvent(panel, kPing, send_to_parent), kNotHandled);
+}
+
+TEST_F(Events, NeedALiveSenderToTravelAndALiveTargetToArrive) {
+    CBaseEvent event = MakeEvent(kPing, nullptr, form, send_to_parent);
+    EXPECT_EQ(SendEvent(&event), 0);
+    event.send_event_flags |= unsafe_sender;
+    EXPECT_EQ(SendEvent(&event), kNotHandled);
+    EXPECT_EQ(form->ProcessEvent(nullptr, kPing, send_to_parent), kNotHandled);
+    DestroyControl(form);
+    EXPECT_EQ(SendEvent(&event), kNotHandled);
+    EXPECT_EQ(TakeLog("ping"), (Log{"ping form", "ping form", "ping top", "ping form"}));
+}
+
+TEST_F(Events, ABroadcastPassesOverThoseThatDieMeanwhile) {
+    deep->then = [&] { DestroyControl(label); };
+    SendEvent(panel, kPing, send_to_childs);
+    EXPECT_EQ(TakeLog("ping"), (Log{"ping panel", "ping dialog", "ping deep"}));
+}
+
+TEST_F(Events, EachInputCodeReachesItsOwnExternalHandler) {
+    for (TEventCode code = EV_THIS_CONTROL_MOUSE_CLICK; code <= EV_ANY_KEY_UP; ++code) {
+        const bool isKey = (code >= 14 && code <= 16) || code >= 23;
+        const auto send = [&] { return isKey ? SendKey(label, code, 'a') : SendMouse(label, code); };
+        EXPECT_EQ(send(), kNotHandled) << code;
+        label->RegisterExternalHandler(code, [code] { return code; }, top);
+        EXPECT_EQ(send(), code);
+    }
+}
+
+TEST_F(Events, TheFocusBringsAControlToTheFrontAndTellsItsOwnerOnce) {
+    int calls = 0;
+    dialog->RegisterExternalHandler(EV_THIS_CONTROL_GOT_FOCUS, [&] { ++calls; }, top);
+    dialog->abilities = Ability::order_change | Ability::no_accept_focus;
+    dialog->SetActive(true);
+    EXPECT_EQ(calls, 0);
+
+    dialog->abilities.Clear(Ability::no_accept_focus);
+    dialog->SetActive(true);
+    dialog->SetActive(true);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(panel->children.Last(), dialog);
+
+    form->focused_child = panel;
+    panel->focused_child = dialog;
+    EXPECT_EQ(form->GetFocusedLeaf(), dialog);
+    dialog->SetActive(false);
+    EXPECT_EQ(form->GetFocusedLeaf(), panel);
+}
+
+TEST_F(Events, ANoticeCarriesItsSubjectToTheFormsOfTheDesktop) {
+    std::string subject;
+    EXPECT_EQ(NotifyDeskTop<std::string>(kPing, &subject), kNotHandled);
+    form->SetParent(MakeDeskTop<CProbeDeskTop>());
+    NotifyDeskTop<std::string>(kPing, &subject);
+    EXPECT_EQ(TakeLog("ping"), (Log{"ping 0", "ping form"}));
+
+    CNotice<std::string> notice;
+    notice.subject = &subject;
+    EXPECT_EQ(SubjectOf<std::string>(&notice), &subject);
+    EXPECT_EQ(SubjectOf<int>(&notice), nullptr);
+}
+
+TEST_F(Events, TheQueueDeliversTheNewestFirstAndDropsWhatIsBad) {
+    Post(form);
+    Post(nullptr);
+    Post(panel, send_to_parent | send_to_childs);
+    Post(label);
+    label->then = [&] { Post(deep); };
+    g_toolkit.eventQueue->ProcessEvents();
+    EXPECT_EQ(TakeLog(), (Log{"ping label", "ping form"}));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("invalid flags combination"),
+                                          "Event code 100, name 'unknown!' Target is NULL, "));
+    EXPECT_EQ(g_toolkit.eventQueue->GetCount(), 3);  // the two that controls have marked, and the new one
+}
+
+TEST_F(Events, AHandlerMayEmptyTheQueue) {
+    Post(form);
+    Post(label, send_to_parent);
+    label->then = [] { g_toolkit.eventQueue->RemoveAll(); };
+    g_toolkit.eventQueue->ProcessEvents();
+    EXPECT_EQ(TakeLog(), (Log{"ping label", "ping panel", "ping form", "ping top"}));
+}

@@ -1,0 +1,133 @@
+#include "Quib/PropSystem/ClassInfo.h"
+#include "Quib/PropSystem/TypesList.h"
+#include "tests/Quib/BaseControl/Probes.h"
+
+using namespace testing;
+using Lifetime = ProbeTest;
+
+TEST_F(Lifetime, TheLibraryStartsOnceAndAllItsTypesAreSound) {
+    const int types = g_toolkit.typesList->GetCount();
+    const CQuib_Manager* manager = g_toolkit.manager;
+    EXPECT_EQ(InitToolkitLibrary()->pManager, manager);
+    EXPECT_EQ(g_toolkit.typesList->GetCount(), types);
+    EXPECT_EQ(g_toolkit.typesList->ValidateAll(), 0);
+}
+
+TEST_F(Lifetime, OnlyRegisteredControlsAreCreatedAndDestroyed) {
+    EXPECT_EQ(CreateControl("CNothing", nullptr), nullptr);
+    EXPECT_EQ(CreateControl("TStdAlign", nullptr), nullptr);
+    CObjWithProps object;
+    object.InitInstance();
+    DestroyControl(reinterpret_cast<CBaseControl*>(&object));
+    DestroyControl(nullptr);
+    EXPECT_THAT(TakeErrors(), ElementsAre(EndsWith("Object class not registred in the system"),
+                                          "Create Control fails 'TStdAlign' not member of CBaseControl",
+                                          "Invalid Control passed to DestroyControl"));
+}
+
+TEST_F(Lifetime, LivingAncestorsHearOfEveryDeathInTheTree) {
+    CProbe* top = Probe("top");
+    CProbe* form = Probe("form", top);
+    const WeakRef<CProbe> edit = Probe("edit", form);
+    top->focused_child = form;
+    form->focused_child = edit;
+
+    DestroyControl(form);
+    EXPECT_EQ(TakeLog(), (Log{"loses form: form", "loses form: top", "end form", "loses edit: edit", "loses edit: top",
+                              "end edit", "free edit", "free form"}));
+    EXPECT_EQ(edit, nullptr);
+    EXPECT_EQ(top->focused_child, nullptr);
+    EXPECT_TRUE(top->children.IsEmpty());
+    EXPECT_EQ(LiveObjectCount(), 1);
+    EXPECT_EQ(top->GetClassInfo()->live_instances, 1);
+}
+
+TEST_F(Lifetime, AHandlerMayDestroyTheFormThatItRunsIn) {
+    CProbe* top = Probe("top");
+    CProbe* form = Probe("form", top);
+    CProbe* button = Probe("button", form);
+    button->then = [&] {
+        DestroyControl(form);
+        EXPECT_FALSE(button->IsAlive());
+        EXPECT_EQ(LiveObjectCount(), 1);
+        EXPECT_THAT(TakeLog("free"), IsEmpty());
+    };
+    EXPECT_EQ(SendEvent(button, kPing, ProcessEventFlag::send_to_parent), 0);
+    EXPECT_EQ(TakeLog(), (Log{"free button", "free form"}));
+}
+
+TEST_F(Lifetime, NewsOfADeathMayCauseOthers) {
+    CProbe* form = Probe("form");
+    CProbe* first = Probe("first", form);
+    CProbe* second = Probe("second", form);
+    CProbe* third = Probe("third", form);
+    third->then = [&] { DestroyControl(second), DestroyControl(third); };
+    first->then = [&] { DestroyControl(form), Make(form); };
+    form->DestroyChildren();
+    EXPECT_EQ(TakeLog("end"), (Log{"end second", "end third", "end form", "end first"}));
+    EXPECT_EQ(LiveObjectCount(), 0);
+}
+
+TEST_F(Lifetime, AnUpdateSurvivesChildrenThatDieOrChangePlaces) {
+    CProbe* top = Probe("top");
+    CProbe* a = Probe("a", top);
+    CProbe* b = Probe("b", top);
+    Probe("c", top);
+    a->then = [&] { a->BringToFront(), DestroyControl(b); };
+    top->UpdateTree();
+    EXPECT_EQ(TakeLog("update"), (Log{"update a", "update c", "update top"}));
+}
+
+TEST_F(Lifetime, ChildrenAreFoundAndDestroyedByClass) {
+    CBaseControl* top = Make();
+    CBaseControl* plain = Make(top);
+    CProbe* form = Probe<CProbeForm>("form", top);
+    CProbe* inner = Probe("inner", form);
+    form->caption.text = "Title";
+    EXPECT_EQ(top->FindChild(nullptr, nullptr), plain);
+    EXPECT_EQ(top->FindChild(nullptr, "CProbe"), form);
+    EXPECT_EQ(top->FindChild("Title", nullptr), form);
+    EXPECT_EQ(top->FindChild("title", nullptr), nullptr);
+    EXPECT_EQ(inner->GetParentForm(), form);
+    EXPECT_EQ(plain->GetParentForm(), nullptr);
+
+    top->DestroyChildren("CProbe");
+    EXPECT_THAT(ToVector(top->children), ElementsAre(plain));
+}
+
+TEST_F(Lifetime, ANewParentIsAnnouncedToTheSubtreeAndNeverMakesACircle) {
+    CProbe* top = Probe("top");
+    CProbe* panel = Probe("panel");
+    CProbe* inner = Probe("inner", panel);
+    panel->SetParent(top);
+    EXPECT_EQ(TakeLog(), (Log{"moved panel", "moved inner"}));
+
+    top->SetParent(inner);
+    top->SetParent(top);
+    EXPECT_THAT(TakeErrors(), ElementsAre("Illegal Parent", "Illegal Parent"));
+
+    top->SetRoot(top);
+    EXPECT_EQ(inner->GetRoot(false), top);
+    panel->SetParent(nullptr);
+    EXPECT_EQ(inner->GetRoot(true), nullptr);
+    EXPECT_THAT(TakeLog(), IsEmpty());
+}
+
+TEST_F(Lifetime, TheOneDesktopIsDrivenUnlessSuspended) {
+    MakeDeskTop("CNothing");
+    EXPECT_THAT(TakeErrors(), ElementsAre(_, StartsWith("Quib system -> FATAL: ")));
+
+    auto* desktop = MakeDeskTop<CProbeDeskTop>();
+    EXPECT_EQ(g_toolkit.manager->CreateDesktop(), -1);
+    RunFrame();
+    GetToolkitStartupInfo()->bSuspended = true;
+    RunFrame();
+    EXPECT_EQ(TakeLog(), (Log{"created 0", "update 0", "draw 0"}));
+
+    CBaseControl* child = Make(desktop);
+    child->SetFocus(true);
+    EXPECT_EQ(desktop->focused, child);
+    TSmartStr dump;
+    EXPECT_THAT(CQuib_Manager::DumpObjects(dump, child).c_str(),
+                MatchesRegex("[0-9A-Fa-fx]+ 'CBaseControl'\r\n[0-9A-Fa-fx]+ 'CProbeDeskTop'\r\n"));
+}
