@@ -69,14 +69,16 @@ TEST_F(Events, EachInputCodeReachesItsOwnExternalHandler) {
         const bool isKey = (code >= 14 && code <= 16) || code >= 23;
         const auto send = [&] { return isKey ? SendKey(label, code, 'a') : SendMouse(label, code); };
         EXPECT_EQ(send(), kNotHandled) << code;
-        label->RegisterExternalHandler(code, [code] { return code; }, top);
+        label->RegisterExternalHandler(
+            code, [code] { return code; }, top);
         EXPECT_EQ(send(), code);
     }
 }
 
 TEST_F(Events, TheFocusBringsAControlToTheFrontAndTellsItsOwnerOnce) {
     int calls = 0;
-    dialog->RegisterExternalHandler(EV_THIS_CONTROL_GOT_FOCUS, [&] { ++calls; }, top);
+    dialog->RegisterExternalHandler(
+        EV_THIS_CONTROL_GOT_FOCUS, [&] { ++calls; }, top);
     dialog->abilities = Ability::order_change | Ability::no_accept_focus;
     dialog->SetActive(true);
     EXPECT_EQ(calls, 0);

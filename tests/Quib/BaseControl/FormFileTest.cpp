@@ -8,7 +8,8 @@ using namespace testing;
 namespace {
 
 std::string Block(const char* className, int index, const char* body) {
-    return Format("construct_object \"%s\"\r\nobject_ptr 0x1\r\nobject_index %d\r\n{\r\n%s\r\n}\r\n", className, index, body);
+    return Format("construct_object \"%s\"\r\nobject_ptr 0x1\r\nobject_index %d\r\n{\r\n%s\r\n}\r\n", className, index,
+                  body);
 }
 
 class FormFiles : public ProbeTest {

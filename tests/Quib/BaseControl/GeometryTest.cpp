@@ -67,10 +67,11 @@ TEST_F(Geometry, RelativeChildrenFollowTheirParentsSize) {
 TEST_F(Geometry, HitTestsFindEdgesCornersAndTheHeader) {
     CBaseControl* form = Make();
     const std::pair<TPoint2D, int> rows[] = {
-        {{1, 1}, 30},  {{50, 1}, 31},  {{99, 1}, 32},  {{99, 50}, 33}, {{99, 99}, 34}, {{50, 99}, 35}, {{1, 99}, 36},
-        {{1, 50}, 37}, {{50, 19}, 10}, {{50, 50}, 60}, {{104, 50}, 0}, {{103, 50}, 33}, {{1, 93}, 36}, {{99, 93}, 33},
+        {{1, 1}, 30},  {{50, 1}, 31},  {{99, 1}, 32},  {{99, 50}, 33}, {{99, 99}, 34},  {{50, 99}, 35}, {{1, 99}, 36},
+        {{1, 50}, 37}, {{50, 19}, 10}, {{50, 50}, 60}, {{104, 50}, 0}, {{103, 50}, 33}, {{1, 93}, 36},  {{99, 93}, 33},
     };
-    for (const auto& [point, area] : rows) EXPECT_EQ(static_cast<int>(form->HitTest(point)), area) << PrintToString(point);
+    for (const auto& [point, area] : rows)
+        EXPECT_EQ(static_cast<int>(form->HitTest(point)), area) << PrintToString(point);
     EXPECT_EQ(form->HitTest({1, 1}, HitFlag::NoEdges), HitArea::Header);
 
     form->draw_flags.Clear(ControlDraw::border);
@@ -98,10 +99,14 @@ TEST_F(Geometry, DraggingAnAreaMovesItsSides) {
 TEST_F(Geometry, AbilitiesAndDockingDecideWhatMayBeDragged) {
     CBaseControl* form = Make();
     const std::tuple<TControlAbilities, TAlign, HitArea, bool> rows[] = {
-        {Ability::horz_size, TAlign::left, HitArea::Right, true}, {Ability::horz_size, TAlign::right, HitArea::Right, false},
-        {kMovable, TAlign::none, HitArea::Right, false},          {kMovable, TAlign::center, HitArea::Left, true},
-        {kSizable, TAlign::center, HitArea::TopLeft, false},      {kMovable, TAlign::top, HitArea::Header, true},
-        {kMovable, TAlign::client, HitArea::Inside, false},       {{}, TAlign::none, HitArea::Inside, true},
+        {Ability::horz_size, TAlign::left, HitArea::Right, true},
+        {Ability::horz_size, TAlign::right, HitArea::Right, false},
+        {kMovable, TAlign::none, HitArea::Right, false},
+        {kMovable, TAlign::center, HitArea::Left, true},
+        {kSizable, TAlign::center, HitArea::TopLeft, false},
+        {kMovable, TAlign::top, HitArea::Header, true},
+        {kMovable, TAlign::client, HitArea::Inside, false},
+        {{}, TAlign::none, HitArea::Inside, true},
     };
     for (const auto& [abilities, align, area, allowed] : rows) {
         form->abilities = abilities;
@@ -135,7 +140,8 @@ TEST_F(Geometry, LayersAreDrawnAndHitInSlightlyDifferentOrders) {
     Probe("first", form);
     Probe("second", form);
     RunFrame(form);
-    EXPECT_EQ(TakeLog("draw"), (Log{"draw first", "draw second", "draw docked", "draw order", "draw top", "draw system"}));
+    EXPECT_EQ(TakeLog("draw"),
+              (Log{"draw first", "draw second", "draw docked", "draw order", "draw top", "draw system"}));
 
     Log hits;
     while (CBaseControl* hit = form->FindControlAt({50, 50}, {})) {
