@@ -24,7 +24,6 @@ Session::Session(platform::IWindow& window, IFrontEnd& frontEnd, Settings settin
       m_Window(window),
       m_FrontEnd(frontEnd),
       m_Settings(std::move(settings)) {
-    services.SetGameSide(&m_Game);
     services.renderer.textures.requireFiles = true;
     services.log.listener = [this](const LogLine& line) { Echo(line); };
     services.input.isInterfaceActive = [this] { return m_Client.Client_IsUIActive(); };

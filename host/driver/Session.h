@@ -7,8 +7,8 @@
 #include "host/driver/ClientModule.h"
 #include "host/driver/Keyboard.h"
 #include "host/driver/Screen.h"
-#include "host/services/NoLevel.h"
 #include "host/services/Services.h"
+#include "host/services/game/GameSide.h"
 
 namespace host {
 
@@ -57,7 +57,7 @@ private:
     platform::IWindow& m_Window;
     IFrontEnd& m_FrontEnd;
     Settings m_Settings;
-    NoLevel m_Game;
+    GameSide m_Game{services};
     std::optional<ClientModule> m_Module;
     ClientTable m_Client{};
     Keyboard m_Keyboard;

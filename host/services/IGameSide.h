@@ -8,6 +8,9 @@ namespace host {
 /// name.
 class IGameSide {
 public:
+    /// Time has passed in the game: none while it is paused.
+    virtual void Advance(float seconds) = 0;
+
     virtual IEngineScene* GetScene() = 0;
     virtual GameInterface* GetGameInterface() = 0;
     virtual IObstacleList* GetObstacles() = 0;

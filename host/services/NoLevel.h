@@ -63,6 +63,7 @@ private:
 /// The game side of an engine that has no maps: enough for the client to start and to run its menus, console and tools.
 class NoLevel : public IGameSide, private IObstacleList {
 public:
+    void Advance(float) override {}
     IEngineScene* GetScene() override { return &m_Scene; }
     GameInterface* GetGameInterface() override { return &m_Game; }
     IObstacleList* GetObstacles() override { return this; }

@@ -55,6 +55,7 @@ void Renderer::EndFrame() {
     m_Pending.Clear();
     ++m_nFrames;
     if (display) display->Present(m_LastFrame);
+    if (onFrameEnd) onFrameEnd();
 }
 
 void Renderer::SetStage(RenderStage stage) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -90,6 +91,8 @@ public:
     ScreenInfoRecord screen;
     std::vector<DisplayModeRecord> displayModes;
     IDisplay* display = nullptr;
+    /// Called at EndFrame, after the display.
+    std::function<void()> onFrameEnd;
     /// Off, the draw calls are dropped: for benchmarks.
     bool recording = true;
     /// How long any video plays, in seconds.

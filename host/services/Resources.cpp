@@ -16,10 +16,14 @@ std::string_view TextAt(const std::map<int32_t, std::string>& texts, int32_t key
 
 ModelHandle Resources::PrecacheModel(XPathString path, const int32_t* serverId) {
     m_Trace.Note("PrecacheModel", path.View(), serverId ? *serverId : kNoHandle);
-    if (path.IsEmpty()) return kNoHandle;
+    return Obtain(path);
+}
+
+ModelHandle Resources::Obtain(std::string_view path) {
+    if (path.empty()) return kNoHandle;
     const auto next = static_cast<ModelHandle>(m_ModelPaths.size() + 1);
     const ModelHandle model = m_ModelsByName.try_emplace(CanonicalName(path), next).first->second;
-    m_ModelPaths.try_emplace(model, path.View());
+    m_ModelPaths.try_emplace(model, path);
     return model;
 }
 

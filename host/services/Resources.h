@@ -21,6 +21,8 @@ public:
     int32_t SetConfigString(int32_t index, XString text) override;
     void SetBatchLoading(bool loading) override;
 
+    /// PrecacheModel without a line in the trace.
+    ModelHandle Obtain(std::string_view path);
     /// The path as it was first given; empty for a handle that is no model's.
     std::string_view GetModelPath(ModelHandle model) const;
     std::string_view GetConfigString(int32_t index) const;

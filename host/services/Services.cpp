@@ -162,6 +162,7 @@ void Services::UpdateTime() {
     const float seconds = timer.IsPaused() ? 0.0f : timer.GetFrameTime();
     sound.Advance(seconds);
     renderer.Advance(seconds);
+    if (m_pGame) m_pGame->Advance(table.IsPaused() ? 0.0f : seconds);
 }
 
 }  // namespace host

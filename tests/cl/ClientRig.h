@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/ClientTable.h"
-#include "host/services/NoLevel.h"
 #include "tests/support/EngineRig.h"
 #include "tests/support/TestFonts.h"
 
@@ -9,7 +8,6 @@
 class LoadedClientTest : public EngineTest {
 protected:
     LoadedClientTest() {
-        engine.SetGameSide(&noLevel);
         WriteSystemFonts();
         GetKavloClientAPI(&engine.table, &client);
     }
@@ -32,7 +30,6 @@ protected:
 
     std::vector<DrawnText> LastFrameTexts() { return ReadTexts(engine.renderer.GetLastFrame().quads, engine.renderer); }
 
-    host::NoLevel noLevel;
     ClientTable client{};
 };
 

@@ -65,6 +65,10 @@ host::DrawList EngineRig::TakeDraws() {
     return std::exchange(engine.renderer.GetPending(), {});
 }
 
+host::SceneFrame EngineRig::TakeSceneFrame() {
+    return std::exchange(scene.frame, {});
+}
+
 std::string EngineRig::TextureName(TextureHandle texture) {
     return std::string(ViewOf(engine.renderer.GetTextureName(texture)));
 }

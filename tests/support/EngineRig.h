@@ -10,6 +10,7 @@
 
 #include "host/services/ManualWindow.h"
 #include "host/services/Services.h"
+#include "host/services/game/GameSide.h"
 #include "tests/support/TemporaryFolder.h"
 
 /// The stand-in engine for one test: its services are `gm`, the clock stands still until it is advanced, the game's and
@@ -47,6 +48,8 @@ public:
     Lines TakeCommands();
     /// What was drawn since the last EndFrame or Take; engine.renderer.GetLastFrame has a frame that was ended.
     host::DrawList TakeDraws();
+    /// The same for the entities, lights and batches that were given to the scene.
+    host::SceneFrame TakeSceneFrame();
     std::vector<host::DrawnQuad> TakeQuads() { return TakeDraws().quads; }
 
     /// The name that a texture was loaded by; empty for no texture.
@@ -63,6 +66,10 @@ public:
     TemporaryFolder folder;
     host::ManualWindow window;
     host::Services engine{window};
+    host::GameSide gameSide{engine};
+    /// Empty at first: `scene.level.AddFloor()`, `AddBlock` and `AddRoom` give traces something to meet, and
+    /// `scene.CountInstances("smoke")` tells what is alive. Particles live on with AdvanceTime.
+    host::Scene& scene = gameSide.scene;
 };
 
 /// The fixture of every test that needs the engine.

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/XGameRules.h"
+#include "engine/XMapInfo.h"
+#include "engine/XServerInfo.h"
+#include "host/services/Fields.h"
+
+class CMedia;
+
+// What the game's files say about its maps, rules, servers and saves. docs/HOST.md has the formats.
+
+namespace host {
+
+inline constexpr char kSaveExtension[] = "jsv";
+
+/// "sample" for "areas/sample", "areas\sample\" and "sample" alike.
+std::string MapNameOf(std::string_view mapPath);
+/// "areas/sample/".
+std::string MapFolderOf(std::string_view mapPath);
+
+/// The lines of a map's "level.txt"; none when it has no such file.
+std::vector<Fields> ReadLevelFile(std::string_view mapPath);
+
+bool ReadMapInfo(std::string_view mapPath, XMapInfo& info);
+bool ReadGameRules(std::string_view name, XGameRules& rules);
+std::vector<XServerInfo> ReadServerList();
+
+/// What every save begins with. False when the archive has failed.
+bool ArchiveSaveHead(CMedia& archive, XString& mapName);
+
+}  // namespace host

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/EntityState.h"
+#include "host/services/scene/Surface.h"
+
+namespace host {
+
+/// The values of the enumeration "TEntityType", one bit each.
+enum class EntityType : int32_t { Player = 0x1, Actor = 0x2, Prop = 0x4, Sound = 0x8, Trigger = 0x10, Door = 0x20 };
+
+struct TriggerInfo {
+    int32_t type = 0;
+    std::string soundTrack;
+    int32_t effectId = 0;
+    float damage = 0.0f;
+    float period = 0.0f;
+    int32_t objectMask = 0;
+};
+
+}  // namespace host
+
+/// An entity as the server has it.
+struct WorldEntity {
+    XBBox GetWorldBox() const { return state.box.Translated(state.origin); }
+    bool IsSolid() const { return !state.flags.Has(EntityFlag::NotSolid); }
+
+    /// What the client is sent.
+    EntityState state{
+        .instance = kNoHandle, .loopSound = kNoHandle, .renderFlags = RenderFlag::Visible | RenderFlag::Active};
+    /// Unlike the number, never used twice.
+    int32_t uid = 0;
+    host::EntityType type = host::EntityType::Prop;
+    std::string name;
+    std::string model;
+    host::Surface surface = host::Surface::Wood;
+    bool active = true;
+
+    /// It walks to and fro between these two, in units a second.
+    XVec3 walkFrom;
+    XVec3 walkTo;
+    float speed = 0.0f;
+
+    // What only the development tools look at.
+    bool madeByEditor = false;
+    float hitPoints = 100.0f;
+    std::string stateMachine;
+    std::string text;
+    std::vector<int32_t> viewedFrom;
+    std::vector<int32_t> locatedIn;
+    host::TriggerInfo trigger;
+    std::string animation;
+    std::string effect;
+};

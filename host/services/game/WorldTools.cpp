@@ -1,0 +1,202 @@
+// The operations of World that only the development tools call.
+
+#include <algorithm>
+#include <span>
+
+#include "base/Text.h"
+#include "host/services/Services.h"
+#include "host/services/game/World.h"
+#include "host/services/scene/Scene.h"
+
+namespace host {
+namespace {
+
+constexpr uint32_t kDebugBoxColor = 0xffffd060;
+/// How far in front of an entity the player is put down.
+constexpr float kVisitingDistance = 1500.0f;
+
+constexpr const char* kAnimations[] = {"idle", "walk", "run"};
+constexpr const char* kEffects[] = {"burning", "sparks", "smoke"};
+
+template <class T>
+void CopyIfGiven(T* to, const T* from) {
+    if (to && from) *to = *from;
+}
+
+/// Only actors have animations and effects.
+int32_t ListNames(const WorldEntity& entity, std::span<const char* const> known, const char*** names) {
+    *names = nullptr;
+    if (entity.type != EntityType::Actor) return 0;
+    *names = static_cast<const char**>(gm->pAllocator->Alloc(known.size_bytes(), MemoryTag{}));
+    std::ranges::copy(known, *names);
+    return static_cast<int32_t>(known.size());
+}
+
+const char* TextOrNull(const std::string& text) {
+    return text.empty() ? nullptr : text.c_str();
+}
+
+}  // namespace
+
+void World::SetEditorMode(WorldEditorMode mode) {
+    m_Services.trace.Note("SetEditorMode", mode);
+}
+
+void World::SaveEntities() {
+    m_Services.trace.Note("SaveEntities");
+}
+
+WorldEntity* World::CreateEntity(const char* typeName) {
+    const std::optional<EntityType> type = EntityTypeOfName(ViewOf(typeName));
+    if (!type || FindFreeNumber() == kNoEntity) return nullptr;
+    WorldEntity& entity = Spawn(FindFreeNumber(), *type);
+    entity.madeByEditor = true;
+    return &entity;
+}
+
+void World::SetEntityName(WorldEntity* entity, const char* name) {
+    Of(entity).name = ViewOf(name);
+}
+
+void World::SetEntitySmFile(WorldEntity* entity, const char* file) {
+    Of(entity).stateMachine = ViewOf(file);
+}
+
+void World::DrawEntityDebugInfo(WorldEntity* entity) {
+    m_Services.renderer.DrawBox(Of(entity).GetWorldBox(), kDebugBoxColor);
+}
+
+void World::GetEntityPlacement(WorldEntity* entity, XVec3* origin, XVec3* angles, int32_t* room) {
+    const EntityState& state = Of(entity).state;
+    CopyIfGiven(origin, &state.origin);
+    CopyIfGiven(room, &state.room);
+    if (angles) *angles = state.angles.AsVec3();
+}
+
+void World::SetEntityOrigin(WorldEntity* entity, const XVec3& origin, const XVec3* angles, const int32_t* room) {
+    EntityState& state = Of(entity).state;
+    state.origin = origin;
+    state.room = room ? *room : m_Scene.level.RoomAt(origin);
+    if (angles) state.angles = XEuler::FromVec3(*angles);
+}
+
+void World::TeleportEntity(WorldEntity* entity, const XVec3& origin, const XVec3& angles) {
+    SetEntityOrigin(entity, origin, &angles);
+}
+
+void World::PlaceEntity(WorldEntity* entity, const XVec3& origin, const XVec3* angles, int32_t room) {
+    SetEntityOrigin(entity, origin, angles, &room);
+}
+
+void World::GoToEntity(WorldEntity* entity) {
+    if (GetEntityId(entity) == kNoEntity) return;
+    const XVec3 place = entity->state.origin + entity->state.angles.ToForward() * kVisitingDistance;
+    SetEntityOrigin(FindEntity(kLocalPlayerName), place);
+}
+
+void World::SetEntityBox(WorldEntity* entity, const XBBox* box) {
+    EntityState& state = Of(entity).state;
+    state.box = box->Translated(-state.origin);
+}
+
+std::vector<int32_t>& World::RoomsOf(WorldEntity* entity, EntityRoomList list) {
+    return list == EntityRoomList::ViewedFrom ? Of(entity).viewedFrom : Of(entity).locatedIn;
+}
+
+int32_t World::GetEntityRooms(WorldEntity* entity, int32_t* rooms, EntityRoomList list) {
+    return static_cast<int32_t>(std::ranges::copy(RoomsOf(entity, list), rooms).out - rooms);
+}
+
+void World::SetEntityRooms(WorldEntity* entity, const int32_t* rooms, int32_t count, EntityRoomList list) {
+    RoomsOf(entity, list).assign(rooms, rooms + Clamp(count, 0, kMaxRooms));
+}
+
+const char* World::GetSoundName(SampleHandle sound) {
+    const Sample* sample = m_Services.sound.GetSample(sound);
+    return sample ? sample->name.c_str() : nullptr;
+}
+
+void World::GetTriggerInfo(WorldEntity* entity, int32_t* type, const char** soundTrack, int32_t* effectId,
+                           float* damage, float* period, int32_t* objectMask) {
+    const TriggerInfo& trigger = Of(entity).trigger;
+    if (soundTrack) *soundTrack = trigger.soundTrack.c_str();
+    CopyIfGiven(type, &trigger.type);
+    CopyIfGiven(effectId, &trigger.effectId);
+    CopyIfGiven(damage, &trigger.damage);
+    CopyIfGiven(period, &trigger.period);
+    CopyIfGiven(objectMask, &trigger.objectMask);
+}
+
+void World::SetTriggerInfo(WorldEntity* entity, const int32_t* type, const char* const* soundTrack,
+                           const int32_t* effectId, const float* damage, const float* period,
+                           const int32_t* objectMask) {
+    TriggerInfo& trigger = Of(entity).trigger;
+    if (soundTrack) trigger.soundTrack = ViewOf(*soundTrack);
+    CopyIfGiven(&trigger.type, type);
+    CopyIfGiven(&trigger.effectId, effectId);
+    CopyIfGiven(&trigger.damage, damage);
+    CopyIfGiven(&trigger.period, period);
+    CopyIfGiven(&trigger.objectMask, objectMask);
+}
+
+void World::SetDoorSounds(const char* door, const XString* openSound, const XString* closeSound) {
+    m_Services.trace.Note("SetDoorSounds", door, openSound ? openSound->c_str() : nullptr,
+                          closeSound ? closeSound->c_str() : nullptr);
+}
+
+void World::SetSelectedEntityText(const char* text) {
+    Of(GetSelectedEntity()).text = ViewOf(text);
+}
+
+void World::SetSelectedEntityModel(const char* file) {
+    if (WorldEntity* entity = GetSelectedEntity()) SetModel(*entity, std::string(ViewOf(file)));
+}
+
+int32_t World::GetEntityAnimations(WorldEntity* entity, const char*** names, const char** current) {
+    if (current) *current = TextOrNull(Of(entity).animation);
+    return ListNames(Of(entity), kAnimations, names);
+}
+
+void World::PlayEntityAnimation(WorldEntity* entity, const char* animation) {
+    Of(entity).animation = ViewOf(animation);
+}
+
+int32_t World::GetEntityEffects(WorldEntity* entity, const char*** names, const char** current) {
+    if (current) *current = TextOrNull(Of(entity).effect);
+    return ListNames(Of(entity), kEffects, names);
+}
+
+void World::SetEntityEffect(WorldEntity* entity, const char* effect) {
+    Of(entity).effect = ViewOf(effect);
+}
+
+void World::TestEntityEffect(WorldEntity* entity, const char* effect) {
+    m_Services.trace.Note("TestEntityEffect", GetEntityId(entity), effect);
+}
+
+void World::StopEntityEffect(WorldEntity* entity, const char* effect) {
+    m_Services.trace.Note("StopEntityEffect", GetEntityId(entity), effect);
+}
+
+void World::LuaAddBreakPoint(int32_t line, const char* script) {
+    LuaBreakPointRecord record{.line = line, .next = m_BreakPointTable.first};
+    CopyText(record.script, ViewOf(script));
+    m_BreakPoints.push_back(record);
+    m_BreakPointTable = {.first = static_cast<int32_t>(m_BreakPoints.size()) - 1, .records = m_BreakPoints.data()};
+}
+
+void World::LuaStepOver() {
+    m_Services.trace.Note("LuaStepOver");
+}
+
+void World::LuaContinue() {
+    m_Services.trace.Note("LuaContinue");
+    scriptIsStopped = false;
+}
+
+const char* World::LuaGetVariable(const char* name) {
+    const auto found = scriptVariables.find(std::string(ViewOf(name)));
+    return found == scriptVariables.end() ? nullptr : found->second.c_str();
+}
+
+}  // namespace host

@@ -1,0 +1,185 @@
+#include "host/services/scene/Instance.h"
+
+#include <algorithm>
+
+#include "base/Text.h"
+#include "host/services/CallTrace.h"
+
+namespace host {
+namespace {
+
+/// The marks stay with the instance, so the object that the entity holds has only its count.
+class MarkReference final : public IMarkRenderObject {
+public:
+    void AddRef() override { ++m_nReferences; }
+    void Release() override {
+        if (--m_nReferences == 0) delete this;
+    }
+
+private:
+    int m_nReferences = 1;
+};
+
+}  // namespace
+
+Instance::Instance(const Model& shape, InstanceHandle ownHandle, CallTrace& trace)
+    : model(shape), handle(ownHandle), m_Trace(trace) {
+    if (model.particles) particles.emplace(*model.particles, static_cast<uint32_t>(handle) * 2654435761u);
+    if (model.isCharacter) items["itemslot0"] = "glasses";
+}
+
+void Instance::Simulate(float seconds) {
+    if (particles) {
+        particles->Emit(seconds, GetPlacement());
+        particles->Age(seconds);
+    }
+    if (attachedSystem) {
+        attachedSystem->Place(position + kWorldUp * model.bounds.max.y);
+        attachedSystem->Simulate(seconds);
+    }
+}
+
+XMatrix Instance::GetPlacement() const {
+    XMatrix3 axes = XMatrix3::FromEuler(angles);
+    for (int axis = 0; axis < 3; ++axis) axes.rows[axis] *= scale[axis];
+    return XMatrix::FromMatrix3(axes, position);
+}
+
+void Instance::SetTransform(const XVec3* newPosition, const XEuler* newAngles, const XVec3* newScale) {
+    if (newPosition) position = *newPosition;
+    if (newAngles) angles = *newAngles;
+    if (newScale) scale = *newScale;
+}
+
+void Instance::GetTransform(XVec3* outPosition, XEuler* outAngles, XVec3* outScale) {
+    if (outPosition) *outPosition = position;
+    if (outAngles) *outAngles = angles;
+    if (outScale) *outScale = scale;
+}
+
+const XBBox& Instance::GetWorldBox(BoxSpace space) {
+    if (space == BoxSpace::Model) return model.bounds;
+
+    const XMatrix placement = GetPlacement();
+    m_WorldBox = model.corners.empty() ? XBBox{position, position} : XBBox::Empty();
+    for (const XVec3& corner : model.corners) m_WorldBox.AddPoint(placement.TransformPoint(corner));
+    return m_WorldBox;
+}
+
+void Instance::AttachTo(ISceneInstance* parent, const char* ownTag, const char* parentTag) {
+    if (!parent) return;
+
+    XMatrix mount;
+    parent->GetTagMatrix(parent->FindTag(parentTag), mount);
+    const Tag* own = TagAt(FindTag(ownTag));
+    Place(mount.TransformPoint(own ? -own->position : kZeroVector), parent->GetAngles());
+}
+
+int32_t Instance::FindTag(const char* name) {
+    for (size_t tag = 0; tag < model.tags.size(); ++tag) {
+        if (EqualsNoCase(model.tags[tag].name, ViewOf(name))) return static_cast<int32_t>(tag);
+    }
+    return kNoTag;
+}
+
+const Tag* Instance::TagAt(int32_t tag) const {
+    return static_cast<size_t>(tag) < model.tags.size() ? &model.tags[static_cast<size_t>(tag)] : nullptr;
+}
+
+const char* Instance::GetTagName(int32_t tag) {
+    const Tag* found = TagAt(tag);
+    return found ? found->name.c_str() : "";
+}
+
+void Instance::GetTagMatrix(int32_t tag, XMatrix& matrix, TagSpace space) {
+    const Tag* found = TagAt(tag);
+    matrix = XMatrix::MakeTranslation(found ? found->position : kZeroVector);
+    if (space == TagSpace::World) matrix.MultiplyBy(GetPlacement());
+}
+
+const char* Instance::GetItemInSlot(const char* slotName) {
+    const auto found = items.find(std::string(ViewOf(slotName)));
+    return found == items.end() ? nullptr : found->second.c_str();
+}
+
+void Instance::SetAnimState(const AnimChannelState* state, AnimTarget target) {
+    if (target != AnimTarget::ResetChannel1) animation = state ? *state : AnimChannelState{};
+}
+
+bool Instance::HasAnimCommands(int32_t commandSet, int32_t anim) {
+    return commandSet == kClientAnimCommands && std::ranges::count(animCommands, anim, &AnimCommand::anim) > 0;
+}
+
+void Instance::GetAnimCommands(int32_t commandSet, int32_t anim, float fromTime, float toTime, AnimCommandList& list) {
+    list.count = 0;
+    if (commandSet != kClientAnimCommands) return;
+
+    for (const AnimCommand& command : animCommands) {
+        const bool afterStart = command.time > fromTime;
+        const bool beforeEnd = command.time <= toTime;
+        const bool passed = fromTime <= toTime ? afterStart && beforeEnd : afterStart || beforeEnd;
+        if (command.anim == anim && passed && list.count < AnimCommandList::kCapacity) {
+            list.commands[list.count++] = command.text.c_str();
+        }
+    }
+}
+
+void Instance::GetVertex(XVec3& vertex, const int32_t* index) {
+    vertex = model.corners.at(static_cast<size_t>(*index));
+    if (model.isCharacter) vertex = GetPlacement().TransformPoint(vertex);
+}
+
+void Instance::BeginMarks(IMarkRenderObject*& renderObject) {
+    if (!renderObject) renderObject = new MarkReference;
+    m_NewMarks.clear();
+}
+
+void Instance::AddMarks(TextureHandle texture, uint32_t color, int32_t triangleCount, const int32_t* triangles,
+                        const float* texCoords) {
+    Mark& mark = m_NewMarks.emplace_back(Mark{texture});
+    for (int32_t i = 0; i < 3 * triangleCount; ++i) {
+        const size_t corner = 3 * static_cast<size_t>(triangles[i / 3]) + static_cast<size_t>(i % 3);
+        if (corner >= model.corners.size()) continue;
+        mark.vertices.push_back({model.corners[corner], color, texCoords[2 * i], texCoords[2 * i + 1]});
+    }
+}
+
+bool Instance::Command(InstanceCommand command, void* first, void* second, void* /*third*/) {
+    switch (command) {
+        case InstanceCommand::GetMarkOffset:
+            *static_cast<float*>(first) = markOffset;
+            return true;
+        case InstanceCommand::MakeHole:
+            m_Trace.Note("MakeHole", model.path.c_str(), static_cast<XVec3*>(first), static_cast<XVec3*>(second));
+            return true;
+        case InstanceCommand::Shatter:
+            m_Trace.Note("Shatter", model.path.c_str(), static_cast<XVec3*>(first), static_cast<XVec3*>(second));
+            flags.Clear(RenderFlag::Visible);
+            return true;
+        default:
+            return particles && CommandParticles(command, first);
+    }
+}
+
+bool Instance::CommandParticles(InstanceCommand command, const void* argument) {
+    const auto* number = static_cast<const float*>(argument);
+    const auto* vector = static_cast<const XVec3*>(argument);
+    ParticleControls& controls = particles->controls;
+    // clang-format off
+    switch (command) {
+        case InstanceCommand::IsRunning:       return particles->IsRunning();
+        case InstanceCommand::StopEmitting:    particles->Stop(); break;
+        case InstanceCommand::Advance:         particles->Emit(*number, GetPlacement()); break;
+        case InstanceCommand::SetFade:         controls.fade = *number; break;
+        case InstanceCommand::SetEmissionFade: controls.emission = *number; break;
+        case InstanceCommand::SetEmitVolume:   controls.volume = *vector; break;
+        case InstanceCommand::SetEmitScale:    controls.stretch = *vector; break;
+        case InstanceCommand::SetSpeedScale:   controls.speed = *number; break;
+        case InstanceCommand::SetSize:         controls.size = *number; break;
+        default:                               return false;
+    }
+    // clang-format on
+    return true;
+}
+
+}  // namespace host

@@ -1,0 +1,112 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/XMatrix.h"
+#include "engine/AnimChannelState.h"
+#include "engine/ISceneInstance.h"
+#include "engine/RenderRecords.h"
+#include "host/services/scene/Model.h"
+
+namespace host {
+
+class CallTrace;
+
+/// Triangles that share a texture, three vertices each.
+struct Mark {
+    TextureHandle texture = kNoHandle;
+    std::vector<MarkVertex> vertices;
+};
+
+/// A command text that an animation passes at a normalised time.
+struct AnimCommand {
+    int32_t anim = 0;
+    float time = 0.0f;
+    std::string text;
+};
+
+/// A model in the scene. What the client has set is public, for the painter and for tests.
+class Instance final : public ISceneInstance {
+public:
+    /// The model must outlive the instance.
+    Instance(const Model& shape, InstanceHandle ownHandle, CallTrace& trace);
+
+    /// Lets the particles live on.
+    void Simulate(float seconds);
+    /// From model space to the world.
+    XMatrix GetPlacement() const;
+
+    const char* GetName() override { return model.path.c_str(); }
+    RenderFlags GetFlags() override { return flags; }
+    void SetFlags(RenderFlags newFlags) override { flags = newFlags; }
+    RenderFlags GetModelFlags() override { return flags; }
+    void SetMode(int32_t mode) override { detail = mode; }
+
+    void SetTransform(const XVec3* newPosition, const XEuler* newAngles, const XVec3* newScale) override;
+    void GetTransform(XVec3* outPosition, XEuler* outAngles, XVec3* outScale) override;
+    const XBBox& GetWorldBox(BoxSpace space = BoxSpace::World) override;
+    void AttachTo(ISceneInstance* parent, const char* ownTag, const char* parentTag) override;
+    void SetLinkBlock(ModelLinkBlock* block) override { linkBlock = block; }
+    Instance* GetAttachedSystem() override { return attachedSystem.get(); }
+
+    int32_t FindTag(const char* name) override;
+    int32_t GetTagCount() override { return static_cast<int32_t>(model.tags.size()); }
+    const char* GetTagName(int32_t tag) override;
+    void GetTagMatrix(int32_t tag, XMatrix& matrix, TagSpace space = TagSpace::World) override;
+    const char* GetItemInSlot(const char* slotName) override;
+
+    void SetAnimState(const AnimChannelState* state, AnimTarget target) override;
+    bool HasAnimCommands(int32_t commandSet, int32_t anim) override;
+    void GetAnimCommands(int32_t commandSet, int32_t anim, float fromTime, float toTime,
+                         AnimCommandList& list) override;
+
+    using ISceneInstance::PrepareMesh;
+    int32_t GetMeshKind() override { return model.isCharacter ? kCharacterSkinMesh : 0; }
+    bool PrepareMesh(int32_t, int32_t, int32_t*) override { return model.isCharacter; }
+    const int32_t* GetIndices() override { return model.indices.data(); }
+    int32_t GetIndexCount() override { return static_cast<int32_t>(model.indices.size()); }
+    void GetVertex(XVec3& vertex, const int32_t* index) override;
+
+    void BeginMarks(IMarkRenderObject*& renderObject) override;
+    void AddMarks(TextureHandle texture, uint32_t color, int32_t triangleCount, const int32_t* triangles,
+                  const float* texCoords) override;
+    void EndMarks() override { marks = std::move(m_NewMarks); }
+    void ResetMarks() override { marks.clear(); }
+
+    bool Command(InstanceCommand command, void* first = nullptr, void* second = nullptr,
+                 void* third = nullptr) override;
+
+    const Model& model;
+    const InstanceHandle handle;
+    XVec3 position;
+    XEuler angles;
+    XVec3 scale{1.0f, 1.0f, 1.0f};
+    RenderFlags flags = RenderFlag::Visible | RenderFlag::Active;
+    /// Seen only in the frames in which it is given to AddEntity, as the instance of an entity is.
+    bool needsAdding = false;
+    int32_t detail = -1;
+    AnimChannelState animation;
+    std::vector<AnimCommand> animCommands;
+    /// The names of items, by the names of their slots.
+    std::map<std::string, std::string> items;
+    const ModelLinkBlock* linkBlock = nullptr;
+    /// In model space.
+    std::vector<Mark> marks;
+    std::optional<ParticleSystem> particles;
+    std::unique_ptr<Instance> attachedSystem;
+    float markOffset = 0.0f;
+
+private:
+    const Tag* TagAt(int32_t tag) const;
+    bool CommandParticles(InstanceCommand command, const void* argument);
+
+    CallTrace& m_Trace;
+    XBBox m_WorldBox;
+    std::vector<Mark> m_NewMarks;
+};
+
+}  // namespace host

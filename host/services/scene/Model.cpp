@@ -1,0 +1,202 @@
+#include "host/services/scene/Model.h"
+
+#include "base/Text.h"
+#include "host/services/Names.h"
+
+namespace host {
+namespace {
+
+constexpr uint32_t kCloth = 0xff5f7f8c;
+constexpr uint32_t kDarkCloth = 0xff3f4f5a;
+constexpr uint32_t kSkin = 0xffd9b596;
+constexpr uint32_t kGunmetal = 0xff4a5058;
+constexpr uint32_t kDarkMetal = 0xff30343a;
+constexpr uint32_t kWood = 0xff9a6f48;
+constexpr uint32_t kBrass = 0xffe0b450;
+constexpr uint32_t kRust = 0xffa8553e;
+constexpr uint32_t kStone = 0xff9c9a94;
+constexpr uint32_t kEarth = 0xff6e5842;
+
+constexpr ModelPart kCharacter[] = {
+    {{{-90, 0, -200}, {90, 860, -25}}, kDarkCloth},  {{{-90, 0, 25}, {90, 860, 200}}, kDarkCloth},
+    {{{-120, 860, -220}, {120, 1480, 220}}, kCloth}, {{{-70, 880, -340}, {70, 1460, -230}}, kCloth},
+    {{{-70, 1100, 230}, {70, 1460, 340}}, kCloth},   {{{70, 1100, 230}, {330, 1210, 340}}, kCloth},
+    {{{-100, 1500, -100}, {110, 1740, 100}}, kSkin}, {{{-120, 1700, -115}, {150, 1800, 115}}, kDarkCloth},
+};
+
+constexpr ModelPart kWeapon[] = {
+    {{{-60, 20, -20}, {280, 80, 20}}, kGunmetal},  {{{280, 46, -10}, {560, 66, 10}}, kDarkMetal},
+    {{{280, 20, -17}, {440, 50, 17}}, kWood},      {{{-280, -10, -17}, {-60, 65, 17}}, kWood},
+    {{{-25, -80, -15}, {20, 20, 15}}, kDarkMetal}, {{{130, -110, -12}, {185, 20, 12}}, kDarkMetal},
+    {{{530, 66, -3}, {542, 92, 3}}, kDarkMetal},
+};
+
+constexpr ModelPart kHands[] = {
+    {{{-45, -70, -28}, {40, 5, 32}}, kSkin},
+    {{{-380, -90, -25}, {-45, -10, 50}}, kCloth},
+    {{{310, -15, -32}, {400, 38, 24}}, kSkin},
+};
+
+struct TagRow {
+    const char* name;
+    XVec3 position;
+};
+
+constexpr TagRow kCharacterTags[] = {
+    {"tag_origin", {0, 0, 0}},
+    {"Bip01_Pelvis_lo", {0, 900, 0}},
+    {"Bip01_Spine1", {0, 1050, 0}},
+    {"Bip01_Spine2", {0, 1300, 0}},
+    {"Bip01_Head", {0, 1600, 0}},
+    {"Bip01_L_Calf_lo", {0, 450, -120}},
+    {"Bip01_R_Calf_lo", {0, 450, 120}},
+    {"Bip01_L_ForeArm", {0, 1100, -285}},
+    {"Bip01_R_ForeArm", {200, 1150, 285}},
+    {"brain", {0, 1700, 0}},
+    {"eye_left", {115, 1650, -45}},
+    {"eye_right", {115, 1650, 45}},
+    {"eye1", {115, 1650, -45}},
+    {"eye2", {115, 1650, 45}},
+    {"electro1", {0, 1480, -285}},
+    {"electro2", {0, 1480, 285}},
+    {"knifeglow", {100, 860, -285}},
+    {"knifetip", {350, 860, -285}},
+    {"tag_blood_shot0", {120, 1300, -80}},
+    {"tag_blood_shot1", {120, 1050, 100}},
+    {"tag_blood_shot2", {-120, 1250, 0}},
+    {"tag_pussy0", {0, 880, -285}},
+    {"tag_pussy1", {330, 1100, 285}},
+    {"tag_pussy2", {110, 1500, 0}},
+    {"tag_weapon1", {330, 1190, 285}},
+    {"tag_ally_icon", {0, 2100, 0}},
+    {"tag_tank_smoke", {0, 1400, 0}},
+    {"itemslot0", {115, 1650, 0}},
+};
+
+/// A character has these too, where its weapon is, to stand in for guns and vehicles.
+constexpr TagRow kMuzzleTags[] = {
+    {"tag_fire1", {560, 56, 0}},      {"tag_fire2", {660, 56, 0}}, {"tag_fire1_cl", {560, 56, 0}},
+    {"tag_fire1$mg42", {560, 56, 0}}, {"tag_zapal", {500, 20, 0}}, {"tag_brass", {120, 70, 25}},
+    {"ass", {-280, 30, 0}},
+};
+constexpr XVec3 kCharacterHand{330, 1190, 285};
+
+constexpr TagRow kWeaponTags[] = {{"tag_weapon1", {}}};
+constexpr TagRow kGlassesTags[] = {{"attach", {}}, {"eye1", {10, 0, -45}}, {"eye2", {10, 0, 45}}};
+
+/// A model of one box, for a name that holds the word.
+struct BoxRow {
+    std::string_view word;
+    XVec3 size;
+    uint32_t color;
+};
+
+/// These tumble about their centre.
+constexpr BoxRow kDebris[] = {
+    {"brass", {45, 14, 14}, kBrass},           {"brick", {240, 70, 115}, kRust},
+    {"big_gib", {900, 500, 650}, kStone},      {"beton_gib", {260, 160, 200}, kStone},
+    {"concrete_gib", {200, 130, 160}, kStone}, {"stone", {60, 40, 50}, kStone},
+    {"earth_gib", {180, 130, 150}, kEarth},    {"bochka_gib", {340, 30, 240}, kRust},
+    {"gib", {300, 35, 190}, kGunmetal},        {"piece", {220, 90, 150}, kDarkMetal},
+};
+
+/// These stand on their origin. The last row fits any name.
+constexpr BoxRow kProps[] = {
+    {"barrel", {600, 900, 600}, kRust},     {"brazier", {500, 700, 500}, kDarkMetal},
+    {"door", {100, 2400, 1400}, kWood},     {"vehicle", {4200, 1700, 2000}, kCloth},
+    {"rocket", {600, 100, 100}, kGunmetal}, {"", {800, 800, 800}, kWood},
+};
+
+bool Has(std::string_view name, std::string_view word) {
+    return name.find(word) != std::string_view::npos;
+}
+
+const BoxRow* FindRow(std::span<const BoxRow> rows, std::string_view name) {
+    for (const BoxRow& row : rows) {
+        if (Has(name, row.word)) return &row;
+    }
+    return nullptr;
+}
+
+void AddParts(Model& model, std::span<const ModelPart> parts) {
+    for (const ModelPart& part : parts) model.AddPart(part);
+}
+
+void AddTags(Model& model, std::span<const TagRow> tags, const XVec3& offset = {}) {
+    for (const TagRow& tag : tags) model.tags.push_back({tag.name, tag.position + offset});
+}
+
+void MakeEffectModel(Model& model, std::string_view fileName) {
+    const BoxRow* debris = Has(fileName, "smoke") ? nullptr : FindRow(kDebris, fileName);
+    if (debris) {
+        model.AddPart({{debris->size * -0.5f, debris->size * 0.5f}, debris->color});
+    } else {
+        model.particles = ChooseParticleStyle(fileName);
+    }
+}
+
+void MakeProp(Model& model, std::string_view fileName) {
+    const BoxRow& prop = *FindRow(kProps, fileName);
+    const XVec3 top{0.0f, prop.size.y, 0.0f};
+    model.AddPart({XBBox{prop.size * -0.5f, prop.size * 0.5f}.Translated(top * 0.5f), prop.color});
+    model.tags = {{"tag_origin", {}}, {"attach", {}}, {"tag_tank_smoke", top}};
+    if (Has(fileName, "vehicle")) AddTags(model, kMuzzleTags, top);
+    if (Has(fileName, "brazier")) model.attachedSystem = "mifs/sfx/fuel_fire_small.mif";
+}
+
+}  // namespace
+
+void Model::AddPart(const ModelPart& part) {
+    if (parts.empty()) bounds = part.box;
+    bounds.AddPoint(part.box.min);
+    bounds.AddPoint(part.box.max);
+    parts.push_back(part);
+    AppendBoxCorners(part.box, corners);
+    while (indices.size() < corners.size()) indices.push_back(static_cast<int32_t>(indices.size()));
+}
+
+void AppendBoxCorners(const XBBox& box, std::vector<XVec3>& corners) {
+    constexpr bool kFace[6][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 0}, {1, 1}, {0, 1}};
+    for (int axis = 0; axis < 3; ++axis) {
+        for (const bool high : {false, true}) {
+            // Exchanging the two axes of the face turns it to the other side.
+            const int across = (axis + (high ? 1 : 2)) % 3;
+            const int along = (axis + (high ? 2 : 1)) % 3;
+            for (const auto& [isAcross, isAlong] : kFace) {
+                XVec3& corner = corners.emplace_back(box.min);
+                if (high) corner[axis] = box.max[axis];
+                if (isAcross) corner[across] = box.max[across];
+                if (isAlong) corner[along] = box.max[along];
+            }
+        }
+    }
+}
+
+Model MakeModel(std::string_view path) {
+    const std::string name = CanonicalName(path);
+    const std::string_view fileName = FileNamePart(name.c_str());
+    Model model{.path = std::string(path)};
+    if (Has(name, "sfx/")) {
+        MakeEffectModel(model, fileName);
+    } else if (Has(fileName, "hands")) {
+        AddParts(model, kHands);
+        AddTags(model, kWeaponTags);
+    } else if (Has(fileName, "glasses")) {
+        model.AddPart({{{-5, -20, -90}, {10, 20, 90}}, kDarkMetal});
+        AddTags(model, kGlassesTags);
+    } else if (Has(name, "weapons/")) {
+        AddParts(model, kWeapon);
+        AddTags(model, kWeaponTags);
+        AddTags(model, kMuzzleTags);
+    } else if (Has(name, "players/") || Has(name, "characters/")) {
+        model.isCharacter = true;
+        AddParts(model, kCharacter);
+        AddTags(model, kCharacterTags);
+        AddTags(model, kMuzzleTags, kCharacterHand);
+    } else {
+        MakeProp(model, fileName);
+    }
+    return model;
+}
+
+}  // namespace host

@@ -1,0 +1,64 @@
+#include "host/services/scene/Particles.h"
+
+#include "base/Color.h"
+
+namespace host {
+namespace {
+
+constexpr size_t kMaxParticles = 512;
+/// The share of its life in which a cloud fades in.
+constexpr float kFadeIn = 0.08f;
+
+}  // namespace
+
+uint32_t Particle::Color() const {
+    const float t = age / life;
+    const auto mix = [&](int (*channel)(uint32_t)) {
+        return Lerp(ColorFraction(channel(emitter->youngColor)), ColorFraction(channel(emitter->oldColor)), t);
+    };
+    const float fadeIn = emitter->look == ParticleLook::Puff ? Saturate(t / kFadeIn) : 1.0f;
+    return PackFractions(mix(AlphaOf) * fadeIn, mix(RedOf), mix(GreenOf), mix(BlueOf));
+}
+
+void ParticleSystem::Emit(float seconds, const XMatrix& placement) {
+    if (!IsEmitting() || !(seconds > 0.0f)) return;
+
+    const float before = m_fEmitTime;
+    m_fEmitTime += seconds * Saturate(controls.emission);
+    for (const Emitter& emitter : m_Style.emitters) {
+        const int due = Truncate(std::ceil(m_fEmitTime * emitter.rate) - std::ceil(before * emitter.rate));
+        const int count = m_Style.loops ? due : emitter.burst;
+        for (int i = 0; i < count && m_Particles.size() < kMaxParticles; ++i) AddParticle(emitter, placement);
+    }
+    m_bBurstDone = true;
+}
+
+void ParticleSystem::Age(float seconds) {
+    for (Particle& particle : m_Particles) {
+        particle.age += seconds;
+        particle.velocity *= Max(1.0f - particle.emitter->drag * seconds, 0.0f);
+        particle.velocity.y -= particle.emitter->gravity * seconds;
+        particle.position += particle.velocity * seconds;
+    }
+    std::erase_if(m_Particles, [](const Particle& particle) { return particle.age >= particle.life; });
+}
+
+void ParticleSystem::AddParticle(const Emitter& emitter, const XMatrix& placement) {
+    const float scale = m_Style.scale * controls.size;
+    const float vigour = Lerp(0.3f, 1.0f, m_Random.NextFloat());
+    const XVec3 aimed = placement.Row(0).Normalized() * emitter.forward + kWorldUp * emitter.rise;
+    const XVec3 flight = aimed * vigour + RandomPointInCube() * emitter.scatter;
+    const XVec3 offset = Scale(RandomPointInCube(), controls.volume * 0.5f);
+    m_Particles.push_back({.emitter = &emitter,
+                           .position = placement.GetTranslation() + offset,
+                           .velocity = Scale(flight, controls.stretch) * (scale * controls.speed),
+                           .life = emitter.life * Lerp(0.6f, 1.0f, m_Random.NextFloat()),
+                           .scale = scale * Lerp(0.7f, 1.2f, m_Random.NextFloat()),
+                           .rotation = m_Random.NextFloat() * kTwoPi});
+}
+
+XVec3 ParticleSystem::RandomPointInCube() {
+    return {m_Random.NextFloatSigned(), m_Random.NextFloatSigned(), m_Random.NextFloatSigned()};
+}
+
+}  // namespace host

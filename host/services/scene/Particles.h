@@ -1,0 +1,96 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "base/Random.h"
+#include "base/XMatrix.h"
+
+namespace host {
+
+enum class ParticleLook {
+    Puff,   ///< A soft cloud that hides what is behind it.
+    Glow,   ///< A cloud that adds its light.
+    Speck,  ///< A chip or a drop.
+    Spark,  ///< A bright streak along its flight.
+};
+
+/// One kind of particle, at the size of a man. Speeds are in units a second.
+struct Emitter {
+    ParticleLook look = ParticleLook::Puff;
+    uint32_t youngColor = 0;
+    uint32_t oldColor = 0;
+    float youngSize = 0.0f;
+    float oldSize = 0.0f;
+    float life = 1.0f;     ///< The longest, in seconds.
+    int burst = 0;         ///< How many a one-shot system throws out.
+    float rate = 0.0f;     ///< How many a looping one emits in a second.
+    float forward = 0.0f;  ///< Along the instance's first axis.
+    float rise = 0.0f;
+    float scatter = 0.0f;
+    float gravity = 0.0f;
+    float drag = 0.0f;  ///< The share of its speed that it loses in a second.
+};
+
+struct ParticleStyle {
+    std::span<const Emitter> emitters;
+    float scale = 1.0f;
+    /// Emits until it is stopped. Otherwise there is one burst.
+    bool loops = false;
+};
+
+struct Particle {
+    float Size() const { return Lerp(emitter->youngSize, emitter->oldSize, std::sqrt(age / life)) * scale; }
+    uint32_t Color() const;
+
+    const Emitter* emitter = nullptr;
+    XVec3 position;  ///< In the world: a moving system leaves a trail.
+    XVec3 velocity;
+    float age = 0.0f;
+    float life = 0.0f;
+    float scale = 1.0f;
+    float rotation = 0.0f;  ///< Radians.
+};
+
+/// What the instance commands have set.
+struct ParticleControls {
+    float fade = 1.0f;
+    float emission = 1.0f;
+    XVec3 volume;
+    XVec3 stretch{1.0f, 1.0f, 1.0f};
+    float speed = 1.0f;
+    float size = 1.0f;
+};
+
+/// The living particles of one instance. It has a generator of its own, so the client's draws are not disturbed.
+class ParticleSystem {
+public:
+    ParticleSystem(const ParticleStyle& style, uint32_t seed) : m_Style(style), m_Random(seed) {}
+
+    /// Emits this much time's worth of particles.
+    void Emit(float seconds, const XMatrix& placement);
+    /// Moves the particles and buries the dead.
+    void Age(float seconds);
+    void Stop() { m_bStopped = true; }
+
+    bool IsStopped() const { return m_bStopped; }
+    bool IsRunning() const { return IsEmitting() || !m_Particles.empty(); }
+    const std::vector<Particle>& GetParticles() const { return m_Particles; }
+
+    ParticleControls controls;
+
+private:
+    /// A burst is not called off: the client may stop a system in the very frame in which it made it.
+    bool IsEmitting() const { return m_Style.loops ? !m_bStopped : !m_bBurstDone; }
+    void AddParticle(const Emitter& emitter, const XMatrix& placement);
+    XVec3 RandomPointInCube();
+
+    ParticleStyle m_Style;
+    RandomGenerator m_Random;
+    std::vector<Particle> m_Particles;
+    bool m_bStopped = false;
+    bool m_bBurstDone = false;
+    float m_fEmitTime = 0.0f;
+};
+
+}  // namespace host

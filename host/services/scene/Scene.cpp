@@ -1,0 +1,251 @@
+#include "host/services/scene/Scene.h"
+
+#include <utility>
+
+#include "base/Text.h"
+#include "engine/EntityState.h"
+#include "host/services/Services.h"
+
+namespace host {
+namespace {
+
+constexpr float kWeaponNearDistance = 10.0f;
+constexpr float kWeaponFarDistance = 10000.0f;
+
+/// The view's axes are right, up and forward.
+XMatrix MakeView(const XViewer& viewer) {
+    XEuler angles = viewer.angles;
+    if (!viewer.anglesSet) {
+        angles = (viewer.lookAt - viewer.origin).ToEuler();
+        angles.roll = viewer.roll;
+    }
+    XVec3 forward, up, right;
+    angles.ToAxes(&forward, &up, &right);
+    const XMatrix3 rotation = XMatrix3{{right, up, forward}}.Transposed();
+    return XMatrix::FromMatrix3(rotation, -viewer.origin * rotation);
+}
+
+/// The field of view is the horizontal one of a 4:3 screen; a wider screen shows more. Depth runs from 0 to 1.
+XMatrix MakeProjection(float fov, float aspect, float nearDistance, float farDistance) {
+    constexpr float kPlainAspect = kVirtualScreenWidth / kVirtualScreenHeight;
+    const float zoom = kPlainAspect / std::tan(ToRadians(Clamp(fov, 1.0f, 179.0f)) / 2);
+    const float depth = farDistance / (farDistance - nearDistance);
+    return {{zoom / aspect, 0, 0, 0, 0, zoom, 0, 0, 0, 0, depth, 1, 0, 0, -nearDistance * depth, 0}};
+}
+
+}  // namespace
+
+void Scene::Advance(float seconds) {
+    for (auto& [handle, instance] : m_Instances) instance.Simulate(seconds);
+}
+
+void Scene::EndFrame() {
+    lastFrame = std::exchange(frame, {});
+    m_bModelsStale = true;
+}
+
+void Scene::Clear() {
+    level = {};
+    frame = {};
+    pools.clear();
+    effectSphere = {};
+    m_Instances.clear();
+    m_FrameModels.clear();
+}
+
+Model& Scene::ObtainModel(std::string_view path) {
+    const auto [entry, isNew] = m_Models.try_emplace(CanonicalName(path));
+    if (isNew) entry->second = MakeModel(path);
+    return entry->second;
+}
+
+Instance& Scene::CreateEntityInstance(std::string_view modelPath, bool isStatic) {
+    Instance& instance = AddInstance(modelPath, m_hNextInstance++ | (isStatic ? kStaticInstanceBit : 0));
+    instance.needsAdding = !isStatic;
+    return instance;
+}
+
+Instance& Scene::AddInstance(std::string_view modelPath, InstanceHandle handle) {
+    const Model& model = ObtainModel(modelPath);
+    Instance& instance = m_Instances.try_emplace(handle, model, handle, m_Services.trace).first->second;
+    if (!model.attachedSystem.empty()) {
+        instance.attachedSystem =
+            std::make_unique<Instance>(ObtainModel(model.attachedSystem), handle, m_Services.trace);
+    }
+    return instance;
+}
+
+void Scene::RefuseModel(std::string_view path) {
+    m_RefusedModels.insert(CanonicalName(path));
+}
+
+std::vector<Instance*> Scene::FindInstances(std::string_view pathPart) {
+    std::vector<Instance*> found;
+    for (auto& [handle, instance] : m_Instances) {
+        if (instance.model.path.find(pathPart) != std::string::npos) found.push_back(&instance);
+    }
+    return found;
+}
+
+XMatrix Scene::GetWeaponProjection() const {
+    return MakeProjection(m_Viewer.hudFov, m_Viewer.aspect, kWeaponNearDistance, kWeaponFarDistance);
+}
+
+void Scene::DropStaleModels() {
+    if (std::exchange(m_bModelsStale, false)) m_FrameModels.clear();
+}
+
+bool Scene::IsRecording() const {
+    return m_Services.renderer.recording;
+}
+
+void Scene::BeginScene() {
+    m_Services.trace.Note("BeginScene");
+}
+
+void Scene::RenderScene() {
+    m_Services.trace.Note("RenderScene");
+    DropStaleModels();
+    frame.rendered = true;
+}
+
+void Scene::SetStage(RenderStage stage) {
+    m_Services.trace.Note("SetSceneStage", stage);
+}
+
+void Scene::SetFrameParams(int32_t first, int32_t second) {
+    m_Services.trace.Note("SetFrameParams", first, second);
+}
+
+void Scene::SetViewEntity(XViewer& viewer) {
+    DropStaleModels();
+    viewer.view = MakeView(viewer);
+    viewer.projection = MakeProjection(viewer.fov, viewer.aspect, viewer.nearDistance, viewer.farDistance);
+    m_Viewer = viewer;
+    m_Services.renderer.SetCamera(viewer.view, viewer.projection);
+}
+
+void Scene::SetViewer(ISceneInstance* instance, const float* fieldOfView) {
+    XViewer viewer = m_Viewer;
+    if (instance) {
+        viewer.origin = instance->GetTagPosition(instance->FindTag("Bip01_Head"));
+        viewer.angles = instance->GetAngles();
+        viewer.anglesSet = true;
+    }
+    if (fieldOfView) viewer.fov = *fieldOfView;
+    SetViewEntity(viewer);
+}
+
+InstanceHandle Scene::CreateInstance(ModelHandle model) {
+    const InstanceHandle handle = m_hNextInstance++;
+    const std::string_view path = m_Services.resources.GetModelPath(model);
+    if (!path.empty() && !m_RefusedModels.contains(CanonicalName(path))) AddInstance(path, handle);
+    return handle;
+}
+
+InstanceHandle Scene::CreateAttachedInstance(const char* modelName) {
+    return CreateInstance(m_Services.resources.PrecacheModel(modelName));
+}
+
+Instance* Scene::GetInstance(InstanceHandle instance) {
+    const auto found = m_Instances.find(instance);
+    return found == m_Instances.end() ? nullptr : &found->second;
+}
+
+int32_t Scene::AddEntity(const RenderEntityRecord& record) {
+    DropStaleModels();
+    if (IsRecording()) frame.entities.push_back(record);
+
+    Instance* source = GetInstance(record.handle);
+    const std::string_view path = source ? source->model.path : m_Services.resources.GetModelPath(record.handle);
+    if (path.empty()) return kNoHandle;
+
+    m_FrameModels.erase(record.renderId);
+    const Model& model = source ? source->model : ObtainModel(path);
+    Instance& added = m_FrameModels.try_emplace(record.renderId, model, record.handle, m_Services.trace).first->second;
+    added.SetTransform(&record.origin, &record.angles, &record.scale);
+    added.flags = record.flags;
+    added.animation = record.channel0;
+    if (source) {
+        source->SetTransform(&record.origin, &record.angles, &record.scale);
+        source->needsAdding = true;
+        added.items = source->items;
+    }
+    return record.renderId;
+}
+
+Instance* Scene::GetModel(int32_t renderId) {
+    const auto found = m_FrameModels.find(renderId);
+    return found == m_FrameModels.end() ? nullptr : &found->second;
+}
+
+void Scene::AddLight(const LightRecord& light) {
+    if (IsRecording()) frame.lights.push_back(light);
+}
+
+void Scene::DrawSpriteBatch(TextureHandle texture, int32_t vertexCount, const MarkVertex* vertices,
+                            int32_t /*reserved*/, const BatchMode* mode) {
+    if (!IsRecording() || vertexCount <= 0) return;
+    frame.batches.push_back({{texture, {vertices, vertices + vertexCount}}, mode ? *mode : BatchMode::Plain});
+}
+
+void Scene::AddMarks(const BloodMarkRecord* marks, int32_t count) {
+    if (IsRecording()) frame.growingPools.insert(frame.growingPools.end(), marks, marks + count);
+}
+
+void Scene::AddMarkBatch(const BloodMarkRecord* marks, int32_t count) {
+    pools.insert(pools.end(), marks, marks + count);
+}
+
+void Scene::ClearMarks() {
+    m_Services.trace.Note("ClearMarks");
+    pools.clear();
+}
+
+void Scene::SetObjectVisible(const char* name, bool visible) {
+    m_Services.trace.Note("SetObjectVisible", name, visible);
+    for (Block& block : level.blocks) {
+        if (!block.name.empty() && block.name == ViewOf(name)) block.visible = visible;
+    }
+}
+
+void Scene::SetRoomLit(int32_t room, bool lit) {
+    m_Services.trace.Note("SetRoomLit", room, lit);
+    if (Room* found = level.FindRoom(room)) found->lit = lit;
+}
+
+void Scene::DisturbParticles(const XVec3& position, const XVec3& direction, float reach, float strength,
+                             ISceneInstance* /*source*/) {
+    m_Services.trace.Note("DisturbParticles", position, direction, reach, strength);
+}
+
+void Scene::TraceBox(TraceResult* result, const XVec3& start, const XVec3& end, const XBBox& box, TraceMask mask,
+                     int32_t /*reserved*/) {
+    const float mostDistance = result->distance;
+    *result = level.Trace({start, end, box}, mask);
+    if (mostDistance > 0.0f)
+        result->distance = result->IsBlocked() ? Min(result->distance, mostDistance) : mostDistance;
+}
+
+bool Scene::TraceMark(const XVec3& start, const XVec3& ray, const XVec3& a, const XVec3& b, const XVec3& c, float* t,
+                      float* u, float* v) {
+    const XVec3 normal = Cross(b - a, c - a);
+    const float approach = -Dot(ray, normal);
+    if (approach == 0.0f) return false;
+
+    const XVec3 swept = Cross(start - a, ray);
+    *t = Dot(start - a, normal) / approach;
+    *u = Dot(c - a, swept) / approach;
+    *v = -Dot(b - a, swept) / approach;
+    return *u >= 0.0f && *v >= 0.0f && *u + *v <= 1.0f;
+}
+
+int32_t Scene::CollectRooms(int32_t /*startRoom*/, const XBBox& box, int32_t* rooms) {
+    int32_t count = 0;
+    for (int32_t room = 0; room < kMaxRooms && level.FindRoom(room); ++room) {
+        if (level.FindRoom(room)->box.Intersects(box)) rooms[count++] = room;
+    }
+    return count;
+}
+
+}  // namespace host

@@ -1,0 +1,142 @@
+#include "engine/EntityState.h"
+#include "tests/support/EngineRig.h"
+
+namespace {
+
+using host::Surface;
+
+class SceneTest : public EngineTest {
+protected:
+    host::Instance& Make(const char* path) { return *scene.GetInstance(scene.CreateAttachedInstance(path)); }
+
+    void Play(int seconds) {
+        for (int frame = 0; frame < 50 * seconds; ++frame) AdvanceTime(20);
+    }
+};
+
+TEST_F(SceneTest, TracesStopAtWhatTheirMaskNames) {
+    scene.level.AddFloor(0.0f, Surface::Sand);
+    scene.level.AddBlock({{-500, 0, -500}, {500, 300, 500}}, Surface::Water);
+    const auto drop = [&](float x, uint32_t mask) {
+        return scene.TraceLine({x, 1000, 0}, {x, -1000, 0}, static_cast<TraceMask>(mask));
+    };
+
+    for (const uint32_t mask : {0u, 2u, 8u, 0x4Du, 0x80100u, 0x100002u, 0x100080u, 0x200000u, 0x200100u}) {
+        const TraceResult hit = drop(2000, mask);
+        EXPECT_TRUE(hit.HitSurface()) << mask;
+        EXPECT_EQ(hit.fraction, 0.5f);
+        EXPECT_EQ(hit.endPos, (XVec3{2000, 0, 0}));
+        EXPECT_EQ(hit.normal, kWorldUp);
+        EXPECT_EQ(hit.GetSurfaceId(), 1);
+    }
+    for (const uint32_t mask : {0x300u, 0x100300u}) {
+        EXPECT_FALSE(drop(2000, mask).IsBlocked()) << mask;
+        EXPECT_EQ(drop(100, mask).endPos.y, 300.0f) << mask;
+        EXPECT_EQ(drop(100, mask).distance, 400.0f);
+    }
+    EXPECT_EQ(drop(0, 0).endPos.y, 0.0f);
+}
+
+TEST_F(SceneTest, ABoxOnTheFloorSlidesAndLeavesButDoesNotSink) {
+    scene.level.AddFloor();
+    const auto sweep = [&](XVec3 start, XVec3 end) {
+        return scene.TraceSweep(start, end, {{-10, -10, -10}, {10, 10, 10}}, TraceMask::Solid);
+    };
+    EXPECT_FALSE(sweep({0, 10, 0}, {500, 10, 0}).IsBlocked());
+    EXPECT_FALSE(sweep({0, 10, 0}, {0, 90, 0}).IsBlocked());
+    EXPECT_TRUE(sweep({0, 10, 0}, {0, -90, 0}).HitSurface());
+    EXPECT_TRUE(sweep({0, -50, 0}, {0, -90, 0}).allSolid);
+    EXPECT_TRUE(sweep({0, -50, 0}, {0, 90, 0}).startSolid);
+}
+
+TEST_F(SceneTest, RoomTracesFindOnlyCrossings) {
+    scene.level.AddRoom("west", {{-1000, 0, 0}, {0, 1000, 1000}});
+    scene.level.AddRoom("east", {{0, 0, 0}, {1000, 1000, 1000}});
+    const TraceResult crossing = scene.TraceLine({-100, 5, 5}, {300, 5, 5}, TraceMask::Rooms);
+    EXPECT_EQ(crossing.room, 1);
+    EXPECT_EQ(crossing.fraction, 0.25f);
+    EXPECT_FALSE(scene.TraceLine({100, 5, 5}, {300, 5, 5}, TraceMask::Rooms).IsBlocked());
+}
+
+TEST_F(SceneTest, CollisionMeetsEntitiesExceptTheIgnoredOne) {
+    gameSide.world.Spawn(7, {1000, 0, 0}, {{-100, -100, -100}, {100, 100, 100}});
+    const int32_t seven = 7;
+    for (const int32_t* ignored : {static_cast<const int32_t*>(nullptr), &seven}) {
+        TraceResult result;
+        gm->GetGameInterface()->pCollision->Trace(&result, ignored, {}, {2000, 0, 0}, {}, TraceMask::Shot, true, true);
+        EXPECT_EQ(result.entity, ignored ? kNoEntity : 7);
+        EXPECT_EQ(result.endPos.x, ignored ? 2000.0f : 900.0f);
+    }
+}
+
+TEST_F(SceneTest, OneShotParticlesEndAndLoopingOnesWaitToBeStopped) {
+    host::Instance& blast = Make("mifs/sfx/boom.mif");
+    host::Instance& fire = Make("mifs/sfx/flaming.mif");
+    EXPECT_TRUE(blast.IsRunning());
+    Play(4);
+    EXPECT_FALSE(blast.IsRunning());
+    EXPECT_TRUE(fire.IsRunning());
+
+    fire.StopEmitting();
+    gm->PauseGame();
+    Play(3);
+    EXPECT_TRUE(fire.IsRunning());
+    gm->ResumeGame();
+    Play(3);
+    EXPECT_FALSE(fire.IsRunning());
+}
+
+TEST_F(SceneTest, HandlesAreNeverReusedAndUnknownOnesAreAccepted) {
+    const InstanceHandle first = Make("mifs/sfx/brick1.mif").handle;
+    scene.Clear();
+    EXPECT_NE(Make("mifs/sfx/brick1.mif").handle, first);
+    scene.DeleteInstance(first);
+    scene.DeleteInstance(kNoHandle);
+    EXPECT_EQ(scene.GetInstance(scene.CreateInstance(kNoHandle)), nullptr);
+    EXPECT_EQ(scene.CountInstances(), 1u);
+}
+
+TEST_F(SceneTest, AWeaponHangsInTheHandOfATurnedCharacter) {
+    const InstanceHandle guard = scene.CreateEntityInstance("models/characters/guard.mif").handle;
+    scene.AddEntity({.handle = guard, .renderId = 7, .origin = {5000, 0, 0}, .angles = {.pitch = 90}});
+    scene.AddEntity({.handle = gameSide.items.GetWeaponModel(16), .renderId = WeaponRenderId(7)});
+    engine.renderer.EndFrame();
+
+    host::Instance& body = *scene.GetModel(7);
+    host::Instance& weapon = *scene.GetModel(WeaponRenderId(7));
+    weapon.AttachTo(&body, "tag_weapon1", "tag_weapon1");
+    const XVec3 barrel =
+        weapon.GetTagPosition(weapon.FindTag("tag_fire1")) - body.GetTagPosition(body.FindTag("tag_weapon1"));
+    EXPECT_NEAR(barrel.x, 0.0f, 0.1f);
+    EXPECT_LT(barrel.z, -500.0f);
+    EXPECT_EQ(body.GetTagPosition(kNoTag), (XVec3{5000, 0, 0}));
+
+    scene.RenderScene();
+    EXPECT_EQ(scene.GetModel(7), nullptr);
+}
+
+TEST_F(SceneTest, ARayMeetsTheOutwardFaceOfAMesh) {
+    const std::vector<XVec3>& corners = Make("models/crate.mif").model.corners;
+    std::vector<float> hits;
+    for (size_t i = 0; i < corners.size(); i += 3) {
+        float t, u, v;
+        const XVec3 ray{-1000, 0, 0};
+        const bool faces = Dot(Cross(corners[i + 1] - corners[i], corners[i + 2] - corners[i]), ray) < 0.0f;
+        if (faces && scene.TraceMark({1000, 100, 50}, ray, corners[i], corners[i + 1], corners[i + 2], &t, &u, &v)) {
+            hits.push_back(t);
+        }
+    }
+    EXPECT_THAT(hits, testing::ElementsAre(testing::FloatEq(0.6f)));
+}
+
+TEST_F(SceneTest, TheViewerGetsItsMatrices) {
+    XViewer viewer;
+    viewer.origin = {100, 200, 300};
+    viewer.lookAt = {1100, 200, 300};
+    scene.SetViewEntity(viewer);
+    EXPECT_LT(Distance(viewer.view.TransformPoint({1100, 220, 330}), {30, 20, 1000}), 0.01f);
+    EXPECT_NEAR(viewer.projection.m[0], 1.0f, 1e-5f);
+    EXPECT_EQ(engine.renderer.GetMatrix(CameraMatrix::WorldToView), viewer.view);
+}
+
+}  // namespace
