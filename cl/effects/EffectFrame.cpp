@@ -6,6 +6,8 @@
 #include "cl/effects/kit/Timing.h"
 #include "cl/effects/kit/World.h"
 #include "cl/effects/marks/Marks.h"
+#include "cl/effects/weapons/ElectricArcs.h"
+#include "cl/effects/weapons/FlameStreams.h"
 #include "cl/entity/CClEnt.h"
 #include "engine/Draw.h"
 #include "engine/PlayerState.h"
@@ -86,6 +88,7 @@ void XCLFXManager::DetachEntity(const CClEnt* entity, EntityLife life) {
         const bool keepsBurning = life == EntityLife::Deactivated && node.m_nEventCode == EventCode::Burning;
         if (node.m_pOwner == entity && !keepsBurning) node.m_pOwner = nullptr;
     }
+    m_pFlameStreams->DetachEntity(entity);
 }
 
 void XCLFXManager::ClearScreenDrops() {
@@ -130,6 +133,8 @@ void XCLFXManager::UpdateEffects(EffectPass pass) {
 void XCLFXManager::UpdateSubsystems() {
     if (AreEffectsSuspended()) return;
 
+    m_pArcs->UpdateArcs();
+    m_pFlameStreams->UpdateFlameStreams();
     m_Underwater.Update();
     m_ScreenModes.UpdateVisionMode();
 }

@@ -8,6 +8,8 @@
 #include "cl/effects/NoiseField.h"
 #include "cl/effects/events/ServerEventEffects.h"
 #include "cl/effects/marks/Marks.h"
+#include "cl/effects/weapons/ElectricArcs.h"
+#include "cl/effects/weapons/FlameStreams.h"
 #include "engine/EngineInterface.h"
 #include "engine/IEngineResources.h"
 
@@ -95,6 +97,8 @@ XCLFXManager::XCLFXManager()
     : m_Effects(BeginConstruction()),
       m_pTypes(std::make_unique<EffectTable>()),
       m_pMarks(std::make_unique<Marks>(cl_maxmarks->intValue)),
+      m_pArcs(std::make_unique<ElectricArcs>()),
+      m_pFlameStreams(std::make_unique<FlameStreams>(m_FlameCurve)),
       m_pServerEvents(std::make_unique<ServerEventEffects>(*this)),
       m_pNoise(std::make_unique<NoiseField>()) {
     g_pCLFX = this;
@@ -124,6 +128,7 @@ void XCLFXManager::LoadResources() {
     gm->pResources->SetBatchLoading(true);
     PrecacheCommonTypes();
     gm->pResources->SetBatchLoading(false);
+    m_pFlameStreams->Precache();
     Checkpoint("after Precaching");
 
     Marks::PrecacheTextures();
@@ -156,6 +161,8 @@ void XCLFXManager::ClearPools() {
     while (EffectNode* node = m_Effects.Head()) FreeEffect(*node);
 
     m_pMarks->Clear();
+    m_pFlameStreams->Clear();
+    m_pArcs->Clear();
 
     m_FlyBy.Clear();
     m_nFlashKind = FlashKind::None;

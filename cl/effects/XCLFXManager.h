@@ -19,6 +19,8 @@
 
 class CMedia;
 class EffectTable;
+class ElectricArcs;
+class FlameStreams;
 class Marks;
 class ServerEventEffects;
 struct NoiseField;
@@ -98,6 +100,8 @@ public:
     /// Lays this frame's particles of an instance, which may be null, along its path. A path that is too long for the
     /// spacing gets none.
     static void EmitAlongSegment(ISceneInstance* instance, const XVec3& from, const XVec3& to, float spacing);
+    ElectricArcs& GetArcs() { return *m_pArcs; }
+    FlameStreams& GetFlameStreams() { return *m_pFlameStreams; }
     const NoiseField& GetNoise() const { return *m_pNoise; }
 
     EffectSounds m_Sounds;
@@ -125,6 +129,8 @@ private:
     FxPool<EffectNode> m_Effects;
     std::unique_ptr<EffectTable> m_pTypes;
     std::unique_ptr<Marks> m_pMarks;
+    std::unique_ptr<ElectricArcs> m_pArcs;
+    std::unique_ptr<FlameStreams> m_pFlameStreams;
     std::unique_ptr<ServerEventEffects> m_pServerEvents;
     std::unique_ptr<NoiseField> m_pNoise;
 

@@ -59,12 +59,12 @@ ISceneInstance* FindEntityModel(const CClEnt& entity) {
     return gm->pScene->GetModel(entity.GetNumber());
 }
 
-std::optional<XMatrix> FindTagMatrix(ISceneInstance* model, const char* tagName) {
+std::optional<XMatrix> FindTagMatrix(ISceneInstance* model, const char* tagName, TagSpace space) {
     const int32_t tag = model ? model->FindTag(tagName) : kNoTag;
     if (tag == kNoTag) return std::nullopt;
 
     XMatrix matrix;
-    model->GetTagMatrix(tag, matrix);
+    model->GetTagMatrix(tag, matrix, space);
     return matrix;
 }
 

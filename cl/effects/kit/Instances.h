@@ -36,5 +36,5 @@ bool StopAndIsRunning(InstanceHandle handle);
 ISceneInstance* FindEntityModel(const CClEnt& entity);
 
 /// A tag's place in the world: rows 0 to 2 are its axes. None when the model is null or lacks the tag.
-std::optional<XMatrix> FindTagMatrix(ISceneInstance* model, const char* tagName);
+std::optional<XMatrix> FindTagMatrix(ISceneInstance* model, const char* tagName, TagSpace space = TagSpace::World);
 std::optional<XMatrix> FindTagMatrix(const CClEnt& entity, const char* tagName);

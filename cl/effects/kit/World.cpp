@@ -23,6 +23,11 @@ TraceResult TraceLine(const XVec3& start, const XVec3& end, TraceMask mask) {
     return gm->pScene->TraceLine(start, end, mask);
 }
 
+bool HitDistantSurface(const TraceResult& trace) {
+    constexpr float kOwnSurfaceFraction = 0.05f;
+    return trace.IsBlocked() && !trace.startSolid && trace.fraction > kOwnSurfaceFraction;
+}
+
 void AddEarthquake(const XVec3& position, float strength, float radius) {
     const bool isSinglePlayer = g_gamemode->intValue == 0;
     if (!cl_fx_earthquake->intValue || !isSinglePlayer) {
@@ -42,15 +47,12 @@ void AddEarthquake(const XVec3& position, float strength, float radius) {
 XVec3 AverageTraceDirection(const XVec3& point) {
     constexpr int kProbes = 10;
     constexpr float kReach = 1000.0f;
-    // A surface this close is the one that the point lies on.
-    constexpr float kOwnSurfaceFraction = 0.05f;
 
     XVec3 sum;
     for (int probe = 0; probe < kProbes; ++probe) {
         const XVec3 direction = RandomSignedVector().Normalized();
         const TraceResult trace = TraceLine(point, point + direction * kReach, TraceMask::Solid);
-        const bool isWalled = trace.IsBlocked() && !trace.startSolid && trace.fraction > kOwnSurfaceFraction;
-        if (!isWalled) sum += direction;
+        if (!HitDistantSurface(trace)) sum += direction;
     }
     return sum.Normalized();
 }

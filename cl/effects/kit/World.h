@@ -14,6 +14,14 @@ CClEnt* FindPlayerEntity();
 /// What a ray meets in the level, without its entities. Ask the result HitSurface, or IsBlocked.
 TraceResult TraceLine(const XVec3& start, const XVec3& end, TraceMask mask);
 
+/// True when a trace has come from the open to a surface, other than one so near that it started on it.
+bool HitDistantSurface(const TraceResult& trace);
+
+/// A velocity after it has met a surface: at `strength` 1 it slides along it, at 2 it bounces off without loss.
+constexpr XVec3 Rebound(const XVec3& velocity, const XVec3& normal, float strength) {
+    return velocity - normal * (Dot(velocity, normal) * strength);
+}
+
 /// Jolts the camera: by `strength` when the eye is at `position`, and not at all from `radius` away.
 void AddEarthquake(const XVec3& position, float strength, float radius);
 

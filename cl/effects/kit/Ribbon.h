@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "base/Color.h"
+#include "base/XVec3.h"
+#include "engine/IEngineScene.h"
+
+// Long, thin things: trails, bolts, jets and streaks. The texture's u runs along them and its v across.
+
+/// A cross-section of a ribbon. v is 0 at its left end and 1 at its right.
+struct RibbonEdge {
+    static RibbonEdge Around(const XVec3& centre, const XVec3& side, float u, uint32_t color) {
+        return {centre - side, centre + side, u, color};
+    }
+
+    XVec3 left = {};
+    XVec3 right = {};
+    float u = 0.0f;
+    uint32_t color = kColorWhite;
+};
+
+/// Draws the quad between two cross-sections, as one batch.
+void DrawRibbonSegment(TextureHandle texture, const RibbonEdge& from, const RibbonEdge& to,
+                       BatchMode mode = BatchMode::Plain);
+
+/// The unit vector across a line, as the eye sees it. Zero for a line that points at the eye.
+XVec3 SideFacingEye(const XVec3& from, const XVec3& to);
+
+/// A point on the centre line of a ribbon.
+struct RibbonPoint {
+    XVec3 position = {};
+    float halfWidth = 0.0f;
+    float u = 0.0f;
+    uint32_t color = kColorWhite;
+};
+
+/// Draws a band through the points that faces the eye. At each point it lies across the line between its neighbours.
+void DrawRibbon(TextureHandle texture, std::span<const RibbonPoint> points);
+
+/// Draws two crossed quads from `tail` to `tail + axis`, which show some width from any side. A streak along x has
+/// none. Returns the offset from the axis to the edges of the first quad.
+XVec3 DrawCrossedStreak(TextureHandle texture, const XVec3& tail, const XVec3& axis, float halfWidth, uint32_t color);
