@@ -4,6 +4,8 @@
 #include "cl/core/Volumes.h"
 #include "cl/core/console/Console.h"
 #include "cl/game/CClEntManager.h"
+#include "cl/game/audio/TRoomsAbsticles.h"
+#include "cl/game/map/CMapView.h"
 #include "engine/CVarsContainer.h"
 #include "engine/EngineInterface.h"
 #include "engine/IEngineCommands.h"
@@ -34,6 +36,7 @@ void Cmd_PlayerState(Args) {
 
 void Cmd_ReloadObstacles(Args) {
     gm->GetObstacles()->Load("scripts/obstacles.cfg");
+    TRoomsAbsticles::Refill();
 }
 
 void Cmd_ToggleRun(Args) {
@@ -58,6 +61,7 @@ constexpr Command kCommands[] = {
     {"playerstate", Cmd_PlayerState},
     {"test_diary", [](Args) {}, Developer},  // Has no effect, but old bindings name it.
     {"showconsolehistory", Call<g_pConsole, &Console::PrintHistory>},
+    {"toggle_mapview", Call<g_pMapView, &CMapView::Toggle>},
     {"reload_obstacles", Cmd_ReloadObstacles, Developer},
     {"ui_checkdevicesettings", Cmd_CheckDeviceSettings, Internal},
     {"change_grenade", [](Args) { gm->pCommands->ExecuteText("change_wpn_type 4"); }},

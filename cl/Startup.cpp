@@ -1,5 +1,6 @@
 // Start-up and shutdown. The long-lived objects are made and destroyed here, and reached through their globals.
 
+#include "Quib/PropSystem/TypesList.h"
 #include "base/Memory.h"
 #include "cl/Commands.h"
 #include "cl/Entries.h"
@@ -12,6 +13,7 @@
 #include "cl/core/console/Console.h"
 #include "cl/effects/XCLFXManager.h"
 #include "cl/game/CClEntManager.h"
+#include "cl/game/map/CMapView.h"
 #include "engine/AppWindowInfo.h"
 #include "engine/ClientTable.h"
 #include "engine/EngineInterface.h"
@@ -83,6 +85,7 @@ void Client_Init() {
 
     Checkpoint("after HUD()->Initialize()");
 
+    Create(g_pMapView);
     Checkpoint("after CreateMapView");
 
     g_pClientTable->pScreenText = g_pScreenText;
@@ -96,15 +99,18 @@ void Client_Init() {
     g_pEventTypes = gm->GetGameInterface()->pEventTypes;
     Checkpoint("after CEvent::InitializeTypes");
 
+    RegisterBaseTypes();
     Checkpoint("after Initialize_Quib");
 
     gm->Printf("Client initialized");
 }
 
 void Client_Shutdown() {
+    ReleaseBaseTypes();
     Destroy(g_pGame);
     Destroy(g_pFontSlots);
     gm->pSound->Shutdown();
+    Destroy(g_pMapView);
     gm->pShutdownMain();
     Destroy(g_pCLFX);
     Destroy(g_pConsole);

@@ -2,6 +2,7 @@
 
 #include "cl/core/Variables.h"
 #include "cl/game/audio/RoomObstacleTable.h"
+#include "cl/game/map/CMapView.h"
 #include "engine/EngineInterface.h"
 #include "engine/GameInterface.h"
 #include "engine/IEngineCvars.h"
@@ -25,8 +26,10 @@ bool CClEntManager::Frame() {
 
     // The camera of a cut-scene is part of a model, so it has to wait for the entities.
     const bool cutScene = m_CurState.IsInCutScene();
-    if (!cutScene) m_Camera.AddViewerAndListener();
-    m_ViewWeapon.AddWeapon(*this);
+    if (!IsMapViewOpen()) {
+        if (!cutScene) m_Camera.AddViewerAndListener();
+        m_ViewWeapon.AddWeapon(*this);
+    }
 
     CollectNearRooms();
     m_EntityPass.AddEntities(*this);
@@ -34,7 +37,11 @@ bool CClEntManager::Frame() {
     gm->pScene->SetFrameParams(3, 0);
 
     if (g_gamemode->intValue != 0) m_Camera.UpdateMasterEyeView();
-    if (cutScene) m_Camera.AddViewerAndListener();
+    if (IsMapViewOpen()) {
+        g_pMapView->Draw();
+    } else if (cutScene) {
+        m_Camera.AddViewerAndListener();
+    }
     UpdateStaticBounds();
 
     m_Autosave.Frame();

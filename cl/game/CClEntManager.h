@@ -14,6 +14,7 @@
 #include "cl/game/events/DeferredHudAction.h"
 #include "cl/game/events/GameConfig.h"
 #include "cl/game/hud/HudState.h"
+#include "cl/game/map/CLevelMap.h"
 #include "cl/game/scene/EntityPass.h"
 #include "cl/game/view/DeathCamera.h"
 #include "cl/game/view/PlayerCamera.h"
@@ -130,6 +131,7 @@ public:
     bool m_bSkipBriefing = false;
     bool m_bMainMenuRequest = false;
     LevelInfo m_Level;
+    CLevelMap m_LevelMap;
     LoadingHints m_LoadingHints;
     Autosave m_Autosave;
 

@@ -9,6 +9,8 @@
 #include "cl/effects/XCLFXManager.h"
 #include "cl/game/CClEntManager.h"
 #include "cl/game/audio/RoomObstacleTable.h"
+#include "cl/game/audio/RoomsFile.h"
+#include "cl/game/map/CMapView.h"
 #include "engine/ClientTable.h"
 #include "engine/EngineInterface.h"
 #include "engine/IEngineAllocator.h"
@@ -62,12 +64,15 @@ void CClEntManager::LoadingMap(const char* levelFolder, const char* levelPath) {
     Checkpoint("after gm->LOC_GetBook ()->LoadBook");
 
     const std::string mapPath = Format("%smap", m_Level.m_LevelFolder);
+    m_LevelMap.LoadMap(mapPath.c_str());
     gm->pAllocator->LogCheckpoint("after m_LevelMap.LoadMap ('%s')", mapPath.c_str());
 
     m_RoomSound.Reset();
     GetRoomObstacleTable()->Clear();
+    LoadRoomsInformation();
     Checkpoint("after CRoomsInspectorForm::LoadRoomsInformation()");
 
+    if (g_pMapView) g_pMapView->PrepareLevel();
     Checkpoint("end CClEntManager::LoadingMap");
 }
 
@@ -160,6 +165,7 @@ void CClEntManager::FreeResources() {
         g_pCLFX->ClearPools();
         g_pCLFX->StopLoopSounds();
     }
+    if (g_pMapView) g_pMapView->ForgetLevel();
 
     m_bActive = m_bMapLoading = m_bMainMenuRequest = false;
     m_Input.m_bRunToggle = false;

@@ -85,13 +85,16 @@ void PlayerInput::ReadButtons(const PlayerState& state, UserCommand& command) {
     command.up = ButtonBits.Has(InputButton::Jump) ? cl_upmove->floatValue : 0.0f;
 }
 
-void PlayerInput::FinishCommand(const PlayerState& state, UserCommand& command) const {
+void PlayerInput::AddLook(const PlayerState& state, UserCommand& command) const {
     if (state.m_nGameState == ViewMode::Intermission) {
         command.buttons = (command.buttons & InputButton::Attack1) | InputButton::PlayerList;
     } else {
         command.lookUD = m_fLookUD;
         command.lookLR = m_fLookLR;
     }
+}
+
+void PlayerInput::FinishCommand(UserCommand& command) const {
     if (m_nShowPlayerListUntil > g_pTimer->GetTotalMs()) command.buttons.Set(InputButton::PlayerList);
     command.sequence = m_nCommandCounter;
     command.frameTime = g_pTimer->GetFrameTime();

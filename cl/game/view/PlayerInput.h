@@ -23,8 +23,10 @@ public:
     bool ReadLook(const PlayerState& state);
     /// Fills the command's buttons and its three moves from what is held.
     void ReadButtons(const PlayerState& state, UserCommand& command);
-    /// Adds what every command carries, whether or not the input was read.
-    void FinishCommand(const PlayerState& state, UserCommand& command) const;
+    /// Adds the look, whether or not the input was read. In an intermission it cuts the buttons down instead.
+    void AddLook(const PlayerState& state, UserCommand& command) const;
+    /// Adds what every command carries.
+    void FinishCommand(UserCommand& command) const;
     /// Keeps the command and moves on to the next sequence. Returns the kept command that the server has acknowledged:
     /// null when there is none, or when it is so old that it has been overwritten.
     UserCommand* Store(const UserCommand& command, bool demo);

@@ -5,6 +5,7 @@
 #include "cl/core/ClientGlobals.h"
 #include "cl/core/Variables.h"
 #include "cl/game/CClEntManager.h"
+#include "cl/game/map/CMapView.h"
 #include "engine/ClientTable.h"
 #include "engine/EngineInterface.h"
 #include "engine/GameInterface.h"
@@ -44,7 +45,9 @@ UserCommand* CClEntManager::ProcessInput(UserCommand* command) {
         m_Input.ReadButtons(m_CurState, *command);
         if (command->buttons) m_Hud.m_nHelpScanFactor /= 2;
     }
-    m_Input.FinishCommand(m_CurState, *command);
+    m_Input.AddLook(m_CurState, *command);
+    if (IsMapViewOpen() && m_CurState.m_nGameState != ViewMode::Intermission) g_pMapView->Zoom(*command);
+    m_Input.FinishCommand(*command);
     if (IsDemoPlaying()) DeriveMovesFromMotion(*this, *command);
     return m_Input.Store(*command, IsDemoPlaying());
 }

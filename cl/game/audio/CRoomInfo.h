@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+
+#include "base/SmartStr.h"
+#include "engine/WorldLimits.h"
+
+/// A room's sound as the toolkit sees it: what the rooms file holds and the room inspector edits.
+struct CRoomInfo {
+    static constexpr const char* kTypeName = "CRoomInfo";
+
+    /// Registers the structure, the types of its fields and TRoomsAbsticles, unless that has been done.
+    static void Register();
+
+    // Both go by `room`, and do nothing when that is no room's number.
+    void LoadFromRoom();
+    /// The two names become paths under "waves/".
+    void StoreToRoom() const;
+
+    int32_t EAXPreset = 0;
+    TSmartStr Ambient;
+    TSmartStr SoundTrack;
+    int32_t room = kNoRoom;
+};

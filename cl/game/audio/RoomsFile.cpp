@@ -1,0 +1,164 @@
+#include "cl/game/audio/RoomsFile.h"
+
+#include "Quib/Interpreter/Interpriter.h"
+#include "Quib/PropSystem/ClassInfo.h"
+#include "Quib/PropSystem/TypesList.h"
+#include "base/Text.h"
+#include "cl/game/audio/RoomObstacleTable.h"
+#include "cl/game/audio/TRoomsAbsticles.h"
+#include "engine/EngineFile.h"
+#include "engine/GameInterface.h"
+#include "engine/IGameWorld.h"
+#include "engine/IObstacleList.h"
+#include "engine/Print.h"
+
+namespace {
+
+IGameWorld* World() {
+    return gm->GetGameInterface()->pWorld;
+}
+
+const CClassInfo* FindRoomClass() {
+    CRoomInfo::Register();
+    const CBaseVariableType* type = FindRegisteredType(CRoomInfo::kTypeName);
+    return type ? type->GetClassInfo() : nullptr;
+}
+
+/// Each step answers 0 or the code that ends the reading.
+class RoomsReader {
+public:
+    RoomsReader(const std::string& text, const CClassInfo& roomClass, std::vector<CRoomInfo>* infos)
+        : m_RoomClass(roomClass), m_pInfos(infos) {
+        m_Script.SetText(text.c_str());
+    }
+
+    int ReadAll() {
+        for (TSmartStr word; ReadWord(word);) {
+            const int result = word == "room" ? ReadRoom() : word == "room_absticle" ? ReadObstacle() : xOK;
+            if (result != xOK) return result;
+        }
+        return xOK;
+    }
+
+    TSmartStr GetLastWord() const { return m_Script.LastTokenText(); }
+
+private:
+    /// The last word of a file needs no line end after it.
+    bool ReadWord(TSmartStr& word) { return m_Script.ReadToken(word) == 0 || !word.IsEmpty(); }
+
+    /// kNoRoom for a name that the world does not know.
+    int32_t ReadRoomName() {
+        TSmartStr name;
+        return ReadWord(name) ? World()->FindRoom(name.c_str()) : kNoRoom;
+    }
+
+    int ReadRoom() {
+        m_Room.EAXPreset = 0;
+        m_Room.room = ReadRoomName();
+        if (m_Room.room == kNoRoom) return xFailed;
+        if (const int result = m_Script.Expect("{")) return result;
+
+        const int result = ReadProperties();
+        if (m_pInfos) m_pInfos->push_back(m_Room);
+        m_Room.StoreToRoom();
+        return result;
+    }
+
+    int ReadProperties() {
+        for (TSmartStr word; ReadWord(word) && word != "}";) {
+            m_Script.UnreadToken();
+            if (const int result = m_RoomClass.ReadPropertyFromScript(&m_Room, m_Script)) return result;
+        }
+        return xOK;
+    }
+
+    /// A line with an unknown room or kind is passed over.
+    int ReadObstacle() {
+        if (const int result = m_Script.Expect("[")) return result;
+        const int32_t first = ReadRoomName();
+        if (const int result = m_Script.Expect(",")) return result;
+        const int32_t second = ReadRoomName();
+        if (const int result = m_Script.Expect("]")) return result;
+        if (const int result = m_Script.Expect("=")) return result;
+        TSmartStr name;
+        if (!ReadWord(name)) return xFailed;
+
+        int32_t* entry = GetRoomObstacleTable()->GetEntry(first, second);
+        if (const int32_t kind = TRoomsAbsticles::GetKindValue(name); entry && kind != kNoObstacle) *entry = kind;
+        return xOK;
+    }
+
+    CInterpriter m_Script;
+    const CClassInfo& m_RoomClass;
+    std::vector<CRoomInfo>* m_pInfos;
+    CRoomInfo m_Room;  ///< A block that leaves out a sound takes that of the block before it.
+};
+
+/// By room number; empty for a room without a name.
+std::vector<std::string> ListRoomNames() {
+    std::vector<std::string> names;
+    const int32_t count = Min(World()->GetRoomCount(), kMaxRooms);
+    for (int32_t room = 0; room < count; ++room) names.emplace_back(ViewOf(World()->GetRoomName(room)));
+    return names;
+}
+
+void WriteRooms(CTextSource& output, const std::vector<std::string>& names, const CClassInfo& roomClass) {
+    for (int32_t room = 0; room < std::ssize(names); ++room) {
+        if (names[room].empty()) continue;
+        CRoomInfo info{.room = room};
+        info.LoadFromRoom();
+        output.Write(va("room %s\n{\n", names[room]));
+        roomClass.WriteValues(&info, output);
+        output.Write("}\n\n");
+    }
+}
+
+/// Each pair is written in both orders.
+void WriteObstacles(CTextSource& output, const std::vector<std::string>& names) {
+    for (int32_t first = 0; first < std::ssize(names); ++first) {
+        for (int32_t second = 0; second < std::ssize(names); ++second) {
+            const int32_t kind = *GetRoomObstacleTable()->GetEntry(first, second);
+            if (kind == kNoObstacle || names[first].empty() || names[second].empty()) continue;
+            const std::string_view name = ViewOf(TRoomsAbsticles::GetKindName(kind));
+            output.Write(
+                va("room_absticle[ %s, %s ] = %s\n", names[first], names[second], name.empty() ? "_INVALID_" : name));
+        }
+    }
+}
+
+}  // namespace
+
+std::string GetRoomsInfoPath() {
+    return World() ? Format("%s/rooms_info", ViewOf(World()->GetMapFolder())) : std::string();
+}
+
+int LoadRoomsInformation(const char* path, std::vector<CRoomInfo>* infos) {
+    if (!World()) return xFailed;
+    const std::string file = path ? path : GetRoomsInfoPath();
+    const std::optional<std::string> text = ReadEngineFile(file.c_str());
+    if (!text) {
+        gm->DPrintf("File \"%s\" not found", file.c_str());
+        return xFailed;
+    }
+    const CClassInfo* roomClass = FindRoomClass();
+    if (!roomClass) return xFailed;
+    GetRoomObstacleTable()->Clear();
+    if (infos) infos->clear();
+
+    RoomsReader reader(*text, *roomClass, infos);
+    const int result = reader.ReadAll();
+    if (result != xOK) PrintWarning("File \"%s\" was read only up to '%s'", file, reader.GetLastWord());
+    return result;
+}
+
+int SaveRoomsInformation() {
+    const CClassInfo* roomClass = FindRoomClass();
+    if (!roomClass || !World()) return xFailed;
+
+    const std::vector<std::string> names = ListRoomNames();
+    CTextSource output;
+    output.Write("//\tScript generated by Quib Room Editor v-1.-1 :-D\n\n");
+    WriteRooms(output, names, *roomClass);
+    WriteObstacles(output, names);
+    return output.SaveToFile(GetRoomsInfoPath().c_str());
+}

@@ -1,0 +1,72 @@
+#include "cl/game/map/CLevelMap.h"
+
+#include <algorithm>
+#include <cfloat>
+
+#include "cl/core/Variables.h"
+#include "engine/EngineFile.h"
+#include "engine/EngineInterface.h"
+#include "engine/IEngineRenderer.h"
+
+namespace {
+
+constexpr uint32_t kLayerBoxColor = 0xffff0000;
+
+}  // namespace
+
+void CLevelMap::GetDescription(StructTable& table) {
+    table.Necessary("map_layers", m_Layers);
+}
+
+bool CLevelMap::LoadMap(const char* path) {
+    m_Layers.clear();
+    m_nCurrentLayer = 0;
+
+    const std::optional<std::string> text = ReadEngineFile(path);
+    if (!text) {
+        gm->DPrintf("[Warning]: level map file not found");
+        return false;
+    }
+    try {
+        Parse(*text);
+        return true;
+    } catch (const CParserError& error) {
+        gm->DPrintf("Parse map script error, type %s; keyword %s", GetErrorName(error.code), error.message.c_str());
+        m_Layers.clear();
+        return false;
+    }
+}
+
+int32_t CLevelMap::FindLayer(const XVec3& position, int32_t room) const {
+    int32_t best = 0;
+    float bestSize = FLT_MAX;
+    for (int32_t index = 0; index < std::ssize(m_Layers); ++index) {
+        const MapLayer& layer = m_Layers[index];
+        if (std::ranges::find(layer.rooms, room, &MapLayerRoom::num) != layer.rooms.end()) return index;
+        if (!layer.rooms.empty()) continue;
+
+        for (const MapLayerBox& box : layer.boxes) {
+            const float size = DistanceSquared(box.min, box.max);
+            if (!box.Encloses(position) || size >= bestSize) continue;
+            best = index;
+            bestSize = size;
+            break;
+        }
+    }
+    return best;
+}
+
+void CLevelMap::UpdateCompass(const XVec3& eye, int32_t room) {
+    m_nCurrentLayer = FindLayer(eye, room);
+    DrawLayerBoxes(cl_debugmaplayers->intValue);
+}
+
+XVec2 CLevelMap::WorldToMap(const XVec3& point) const {
+    return m_Layers.empty() ? XVec2{} : m_Layers[m_nCurrentLayer].WorldToMap(point);
+}
+
+/// Layer 0 applies wherever no other does, so its boxes are never shown.
+void CLevelMap::DrawLayerBoxes(int32_t layer) const {
+    if (layer <= 0 || layer >= std::ssize(m_Layers)) return;
+    for (const MapLayerBox& box : m_Layers[layer].boxes) gm->pRenderer->DrawBox({box.min, box.max}, kLayerBoxColor);
+}
