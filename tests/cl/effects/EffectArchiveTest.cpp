@@ -1,0 +1,124 @@
+#include "cl/effects/EffectKit.h"
+#include "engine/CMedia.h"
+#include "tests/cl/effects/EffectsRig.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr EffectId kType = EffectId::SmokePuff;
+
+class EffectArchiveTest : public EffectsTest {
+protected:
+    EffectArchiveTest() { SpyOnAll(); }
+};
+
+TEST_F(EffectArchiveTest, AnEffectComesBackWithEveryFieldAndWithoutItsInit) {
+    CClEnt& owner = AddEntity(7);
+    g_pCLFX->SpawnEffect(kType, EventCode::Burning,
+                         {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}, &owner, kVariantFlag, -2, 0.5f, {3, 2, 1}});
+    EffectNode& live = *g_pCLFX->GetEffects().Head();
+    live.m_fAge = 1.5f;
+    live.m_nUser = -4.0f;
+    live.m_hHandles[7] = 1234;
+    live.Texture(2) = LoadEffectTexture("textures/system/white");
+    live.Texture(3) = 99999;
+    const EffectNode saved = live;
+    TakeSpawns();
+
+    SaveAndLoad();
+    ASSERT_EQ(CountEffects(), 1);
+    const EffectNode& node = *g_pCLFX->GetEffects().Head();
+    const auto fieldsOf = [](const EffectNode& n) {
+        return std::tie(n.m_pType, n.m_nType, n.m_nEventCode, n.m_pOwner, n.m_vOrigin, n.m_vDir, n.m_vAux, n.m_fAge,
+                        n.m_fLifetime, n.m_nVariant, n.m_nParam, n.m_fParam, n.m_vAux2, n.m_nUser);
+    };
+    EXPECT_TRUE(fieldsOf(node) == fieldsOf(saved));
+    EXPECT_THAT(node.m_hHandles,
+                ElementsAre(-1, -1, -1, -1, -1, -1, -1, 1234, -1, -1, saved.Texture(2), -1, -1, -1, -1, -1));
+    EXPECT_THAT(TakeSpawns(), IsEmpty());
+    EXPECT_THAT(precached, ElementsAre(kType));
+}
+
+TEST_F(EffectArchiveTest, TheFlashTheClockAndTheScreenModesComeBack) {
+    g_pCLFX->m_fClock = 12.0f;
+    g_pCLFX->m_nFlashKind = FlashKind::Grey;
+    g_pCLFX->EnableScreenMode(ScreenMode::Sniper | ScreenMode::DamagePowerUp);
+    Save();
+    RestartManager();
+    r_pe_param4->SetInt(0);
+
+    EXPECT_TRUE(Load());
+    EXPECT_EQ(g_pCLFX->m_fClock, 12.0f);
+    EXPECT_EQ(g_pCLFX->m_nFlashKind, FlashKind::Grey);
+    EXPECT_EQ(r_pe_param4->intValue, 3);
+    EXPECT_EQ(TakeCalls("Play3D(\"waves/players/sfx/start_sniper\"").size(), 1u);
+}
+
+TEST_F(EffectArchiveTest, ActiveEntitiesGetTheirFireEffectsAgain) {
+    for (const int number : {1, 2}) AddEntity(number).current.flags = EntityFlags::FromBits(14 << 5);
+    world.FindEntity(2)->Deactivate();
+    SaveAndLoad();
+    const auto spawns = TakeSpawns();
+    ASSERT_EQ(spawns.size(), 1u);
+    EXPECT_EQ(spawns[0].params.m_pOwner, world.FindEntity(1));
+}
+
+TEST_F(EffectArchiveTest, RecordsWithoutATypeOrANodeAreDroppedAndAMissingOwnerIsNone) {
+    for (const int type : {94, 94, 0, 174, -1}) Spawn(kType).m_nType = EffectId{type};
+    Spawn(kType, {.m_pOwner = &AddEntity(3)});
+    Save();
+    RemoveEntity(*world.FindEntity(3));
+    cl_maxeffects->SetInt(2);
+    RestartManager();
+
+    EXPECT_TRUE(Load());
+    EXPECT_EQ(CountEffects(kType), 2);
+    for (const EffectNode& node : g_pCLFX->GetEffects()) EXPECT_EQ(node.m_pOwner, nullptr);
+}
+
+TEST_F(EffectArchiveTest, ACutFileKeepsOnlyWholeEffects) {
+    for (int effect = 0; effect < 2; ++effect) Spawn(kType, {.m_nVariant = 5}).m_nUser = 6.0f;
+    const std::string path = Save();
+    const std::string bytes = ReadFile(path).value();
+
+    std::set<int> counts;
+    for (size_t length = 1; length < bytes.size(); length += 7) {
+        g_pCLFX->ClearPools();
+        WriteFile(path, bytes.substr(0, length));
+        EXPECT_FALSE(Load()) << length;
+        counts.insert(CountEffects());
+        for (const EffectNode& node : g_pCLFX->GetEffects()) EXPECT_EQ(node.m_nUser, 6.0f) << length;
+    }
+    EXPECT_THAT(counts, testing::IsSupersetOf({0, 1}));
+}
+
+TEST_F(EffectArchiveTest, ASingleInstanceTypeFindsItsRunningEffectAgain) {
+    class OneAtATime final : public EffectType {
+        void Init(EffectNode& node, const FxSpawnParams& params) override {
+            node.m_nVariant = params.m_nVariant;
+            if (m_Single.Claim(node)) node.m_fLifetime = 1.0f;
+        }
+        bool Update(EffectNode&) override { return true; }
+        void Free(EffectNode& node) override { m_Single.Release(node); }
+        void Restore(EffectNode& node) override { m_Single.Restore(node); }
+
+        SingleInstance m_Single;
+    };
+    g_pCLFX->GetTypes().Add<OneAtATime>(kType);
+
+    Spawn(kType, {.m_nVariant = 1});
+    Spawn(kType, {.m_nVariant = 2});
+    SaveAndLoad();
+    RunEffects(10);
+    Spawn(kType, {.m_nVariant = 3});
+    RunEffects(10);
+    ASSERT_EQ(CountEffects(), 1);
+    EXPECT_EQ(g_pCLFX->GetEffects().Head()->m_nVariant, 1);
+
+    RunEffects(500);
+    EXPECT_TRUE(Spawn(kType).IsAlive());
+}
+
+}  // namespace

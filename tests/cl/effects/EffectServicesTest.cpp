@@ -1,0 +1,129 @@
+#include "cl/effects/EffectKit.h"
+#include "tests/cl/effects/EffectsRig.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+using EffectServicesTest = EffectsTest;
+
+TEST_F(EffectServicesTest, AnEarthquakeFallsOffWithDistanceAndIsForSinglePlayOnly) {
+    const XVec3 jolt = RandomSignedVector();
+    const auto shakeFrom = [&](float distance) {
+        SeedRandom(1);
+        world.shake[0] = world.shake[2] = {};
+        AddEarthquake(EyeOrigin() + XVec3{distance, 0, 0}, 10.0f, 500.0f);
+        EXPECT_EQ(world.shake[0], world.shake[2]);
+        EXPECT_NE(ModuleRandom(), RandomGenerator(1));
+        return world.shake[0];
+    };
+    EXPECT_THAT(shakeFrom(501.0f), IsNear({}));
+    EXPECT_THAT(shakeFrom(0.0f), IsNear(jolt * 5.0f));
+    EXPECT_THAT(shakeFrom(250.0f), IsNear(jolt * 2.5f));
+
+    g_gamemode->SetInt(1);
+    AddEarthquake({1e6f, 0, 0}, 10.0f, 500.0f);
+    EXPECT_TRUE(world.shake[0].IsZero());
+    EXPECT_FALSE(world.shake[2].IsZero());
+}
+
+TEST_F(EffectServicesTest, TheOpenDirectionLeavesOutNearWallsButNotThoseAtThePoint) {
+    const auto meanAt = [](float height) {
+        XVec3 sum;
+        for (int run = 0; run < 100; ++run) sum += AverageTraceDirection({0, height, 0});
+        return sum / 100.0f;
+    };
+    EXPECT_GT(meanAt(100.0f).y, 0.6f);
+    EXPECT_NEAR(meanAt(1.0f).y, 0.0f, 0.2f);
+    EXPECT_NEAR(meanAt(5000.0f).y, 0.0f, 0.2f);
+}
+
+TEST_F(EffectServicesTest, ABulletIsHeardLouderFurtherAwayAndNotTooOften) {
+    const auto volumeAt = [&](float distance, float startX = -5000.0f) {
+        engine.sound.StopAll();
+        const XVec3 start = EyeOrigin() + XVec3{startX, 0, distance};
+        g_pCLFX->PlayFlyBySound(world.player, start, start + XVec3{10000, 0, 0});
+        return engine.sound.GetChannels().empty() ? 0.0f : engine.sound.GetChannels().begin()->second.volume;
+    };
+    EXPECT_EQ(volumeAt(450.0f), 0.0f);
+    EXPECT_EQ(volumeAt(1500.0f), 0.0f);
+    EXPECT_EQ(volumeAt(750.0f, 1501.0f), 0.0f);
+    EXPECT_FLOAT_EQ(volumeAt(750.0f), 0.25f);
+    RunFrame(399);
+    EXPECT_EQ(volumeAt(1200.0f), 0.0f);
+    RunFrame(101);
+    EXPECT_FLOAT_EQ(volumeAt(1200.0f), 0.64f);
+}
+
+TEST_F(EffectServicesTest, ParticlesAreLaidAlongAPathOfAtMostThirtySteps) {
+    const InstanceHandle handle = CreateInstance(PrecacheEffectModel("mifs/sfx/flaming2.mif"));
+    host::Instance& trail = *scene.GetInstance(handle);
+    const auto lastStop = [&](float length, float spacing = 100.0f) {
+        trail.position.x = -1.0f;
+        g_pCLFX->EmitAlongSegment(&trail, {}, {length, 0, 0}, spacing);
+        return trail.position.x;
+    };
+    EXPECT_EQ(lastStop(0.0f), 0.0f);
+    EXPECT_NEAR(lastStop(250.0f), 200.0f, 0.01f);
+    EXPECT_NEAR(lastStop(2999.0f), 2900.0f, 0.01f);
+    for (const float length : {3000.0f, 1e18f, INFINITY, NAN}) EXPECT_EQ(lastStop(length), -1.0f) << length;
+    for (const float spacing : {0.0f, -100.0f}) EXPECT_EQ(lastStop(50.0f, spacing), -1.0f) << spacing;
+}
+
+TEST_F(EffectServicesTest, AGrenadeExplodesByTheGroundBelowIt) {
+    SpyOnAll();
+    const auto explodeOn = [&](host::Surface surface, float height) {
+        scene.level.blocks[0].surface = surface;
+        SendEvent(84, {.origin = {0, height, 0}});
+        return TakeSpawns();
+    };
+    EXPECT_THAT(explodeOn(host::Surface{1}, 100), ElementsAre(testing::Field(&Spawned::type, EffectId{26})));
+    EXPECT_THAT(explodeOn(host::Surface{3}, 100), ElementsAre(testing::Field(&Spawned::type, EffectId{24})));
+    EXPECT_EQ(explodeOn(host::Surface{0}, 501).size(), 1u);
+
+    const auto withSparks = explodeOn(host::Surface{0}, 100);
+    EXPECT_THAT(withSparks.size(), testing::AllOf(testing::Ge(41u), testing::Le(60u)));
+    EXPECT_EQ(withSparks.back().type, EffectId{64});
+    EXPECT_EQ(withSparks.back().code, EventCode{83});
+}
+
+TEST_F(EffectServicesTest, ABodyHitMarksTheWallBehindAndTheBody) {
+    cl_blood->SetInt(1);
+    cl_debugmarks->SetInt(1);
+    SpyOnAll();
+    AddEntity(1, {3000, 0, 0});
+    scene.level.AddBlock({{5000, 0, -2000}, {5100, 3000, 2000}});
+    const auto hit = [&](int kind) {
+        SendEvent(116, {.entity = 1, .param = kind, .origin = {5, 0, 0}, .start = {2880, 1200, 0}});
+        RunEffects(10);
+    };
+
+    hit(2);
+    EXPECT_THAT(scene.frame.batches, IsEmpty());
+    EXPECT_THAT(TakeLog(), IsEmpty());
+    hit(3);
+    ASSERT_EQ(scene.frame.batches.size(), 1u);
+    EXPECT_THAT(TextureName(scene.frame.batches[0].texture), testing::StartsWith("textures/marks/blood05"));
+    EXPECT_THAT(TakeLog(), ElementsAre(testing::MatchesRegex("Triangles: [1-9][0-9]*")));
+}
+
+TEST_F(EffectServicesTest, AnEffectQuadCarriesItsTextureAlongItsTwoAxes) {
+    const auto [u, v] = SurfaceTangents(kWorldUp);
+    DrawEffectQuad({.centre = {0, 5, 0}, .halfU = u * 10.0f, .halfV = v * 20.0f, .color = 7, .repeats = 3.0f});
+    const auto corner = [](float x, float z) {
+        return testing::FieldsAre(IsNear({10 * x, 5, 20 * z}), 7u, x > 0 ? 3.0f : 0.0f, z > 0 ? 3.0f : 0.0f);
+    };
+    EXPECT_THAT(scene.frame.batches.at(0).vertices,
+                ElementsAre(corner(-1, -1), corner(-1, 1), corner(1, -1), corner(1, -1), corner(-1, 1), corner(1, 1)));
+}
+
+TEST_F(EffectServicesTest, AnAssetTableAnswersNoneBeforeItIsLoadedAndOutsideItsRange) {
+    FxModels<2> models{"mifs/sfx/a.mif", "mifs/sfx/b.mif"};
+    EXPECT_EQ(models[0], kNoHandle);
+    models.Precache();
+    EXPECT_EQ(engine.resources.GetModelPath(models[1]), "mifs/sfx/b.mif");
+    for (const int32_t index : {-1, 2, kVariantFlag}) EXPECT_EQ(models[index], kNoHandle);
+}
+
+}  // namespace
