@@ -29,5 +29,5 @@ float FontSlots::DrawFontText(const SlotText& style, std::u16string_view text) {
 }
 
 XVec2 FontSlots::MeasureFontText(FontSlot slot, float scale, std::u16string_view text) const {
-    return m_slots[static_cast<int>(slot)].front.GetTextExtentF({scale, scale}, text);
+    return GetFont(slot).GetTextExtentF({scale, scale}, text);
 }

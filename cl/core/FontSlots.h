@@ -23,6 +23,7 @@ public:
     /// Returns the text's width.
     float DrawFontText(const SlotText& style, std::u16string_view text);
     XVec2 MeasureFontText(FontSlot slot, float scale, std::u16string_view text) const;
+    const CBitmapFont& GetFont(FontSlot slot) const { return m_slots[static_cast<int>(slot)].front; }
 
 private:
     struct Pair {

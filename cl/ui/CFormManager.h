@@ -90,7 +90,6 @@ private:
     int FindFormIndex(std::string_view name) const;
     void AdjustToCurrentForm();
     void OpenMenu();
-    void OpenMultiplayerMenu();
     void CloseMenu();
 
     void UpdateInput();

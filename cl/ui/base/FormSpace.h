@@ -10,8 +10,13 @@
 // wide as the screen's shape makes it. Controls lie and draw in form units: a frame of 640 by 480 in the middle of
 // that.
 
+constexpr XVec2 ToVector(platform::Point point) {
+    return {static_cast<float>(point.x), static_cast<float>(point.y)};
+}
+
 /// UI units for one pixel.
 XVec2 UI_GetScreenToFormScale();
+XVec2 PixelsToUI(platform::Point pixel);
 /// From pixels to whole UI units.
 platform::Point UI_ScreenToForm(platform::Point pixel);
 
@@ -24,8 +29,9 @@ inline XVec2 UIToForm(XVec2 point) {
 struct FormRect {
     /// An odd size loses its half.
     platform::Point Middle() const;
-    XVec2 Centre() const;
-    XVec2 Size() const { return {static_cast<float>(width), static_cast<float>(height)}; }
+    XVec2 Centre() const { return ToVector(Middle()); }
+    XVec2 Corner() const { return ToVector({x, y}); }
+    XVec2 Size() const { return ToVector({width, height}); }
 
     int32_t x = 0;
     int32_t y = 0;

@@ -1,0 +1,87 @@
+#include "cl/ui/base/CForm.h"
+
+#include "cl/core/ClientGlobals.h"
+#include "cl/ui/CFormManager.h"
+#include "engine/EngineInterface.h"
+#include "engine/ILocBook.h"
+
+CForm::~CForm() = default;
+
+CForm& CForm::operator=(const CForm& source) {
+    if (this == &source) return *this;
+    name = source.name;
+    m_bOpen = source.m_bOpen;
+    m_fStartTime = source.m_fStartTime;
+    m_fElapsed = source.m_fElapsed;
+    m_Input = source.m_Input;
+    properties.Mirror(source.properties);
+    blocks = source.blocks;
+    fonts = source.fonts;
+
+    RemoveAllControls();
+    m_Controls = source.m_Controls;
+    for (CControl* control : m_Controls) {
+        control->form = this;
+        control->state = {};
+        control->SetListener(m_Controls[source.m_Controls.IndexOf(control->GetListener())]);
+    }
+
+    RemoveAllTransitions();
+    m_Transitions = source.m_Transitions;
+    for (const FormTransition* running : source.m_Running) {
+        m_Running.Add(m_Transitions[source.m_Transitions.IndexOf(running)]);
+    }
+    return *this;
+}
+
+std::unique_ptr<CForm> CForm::CreateInstance() const {
+    return std::make_unique<CForm>();
+}
+
+void CForm::Activate() {
+    BeginActivation();
+    UpdateFormData();
+    StartActivationBlock();
+}
+
+void CForm::BeginActivation() {
+    m_bOpen = true;
+    UpdateTimer(true);
+    ResetBlocks();
+    FinishTransitions();
+}
+
+void CForm::Deactivate() {
+    KillFocus();
+    // This form will not see the buttons come up.
+    for (CControl* control : m_Controls) control->state.Clear(ControlState::LeftHeld | ControlState::RightHeld);
+    ResetBlocks();
+    FinishTransitions();
+    ExecuteBlock(EEvent::OnDeactivate, kFormElement);
+    SendToAll(ControlEventId::FormDeactivated);
+}
+
+bool CForm::Update() {
+    UpdateTimer(false);
+    ProcessMouse();
+    for (FormBlock* block : blocks) RunBlock(*block);
+    StepTransitions();
+    if (restart_alert.Get() != 0) ShowRestartNotice();
+    return m_bOpen;
+}
+
+void CForm::SendToAll(ControlEventId id) {
+    for (CControl* control : m_Controls) control->SendEvent(id);
+}
+
+void CForm::UpdateTimer(bool restart) {
+    const float now = g_pTimer->GetTime();
+    if (restart) m_fStartTime = now;
+    m_fElapsed = now - m_fStartTime;
+}
+
+void CForm::ShowRestartNotice() {
+    ILocBook* book = gm->LOC_GetBook();
+    g_pFormManager->MessageBox(book->GetText("SYS_changes"), book->GetText("SYS_warning"));
+    restart_alert.Set(0);
+}
