@@ -6,6 +6,7 @@
 #include "cl/game/CClEntManager.h"
 #include "cl/game/audio/TRoomsAbsticles.h"
 #include "cl/game/map/CMapView.h"
+#include "cl/ui/CFormManager.h"
 #include "engine/CVarsContainer.h"
 #include "engine/EngineInterface.h"
 #include "engine/IEngineCommands.h"
@@ -34,6 +35,22 @@ void Cmd_PlayerState(Args) {
     gm->DPrintf("%s: health %d armor %d", cl_username->text, state.health, state.armor);
 }
 
+void Cmd_ToggleMenu(Args) {
+    if (!g_pGame || g_desable_toggle_menu->intValue != 0 || g_video_started->intValue != 0) return;
+
+    // A game that is lost cannot be returned to, and a death is watched to its end.
+    if (g_gamemode->intValue == 0 && CFormManager::IsGameLost()) {
+        if (g_pFormManager->HasCurrentForm()) return g_pFormManager->ActivateForm(FormName::InGameMenu);
+        if (g_pGame->IsDeathCameraRunning()) return;
+    }
+    g_pFormManager->ToggleMenu();
+}
+
+void Cmd_Activate(Args args) {
+    if (args->GetCount() < 2) return gm->DPrintf("%s <form_name>", (*args)[0].GetString());
+    if (g_pGame && !g_pFormManager->HasCurrentForm()) g_pFormManager->ActivateForm((*args)[1].GetString());
+}
+
 void Cmd_ReloadObstacles(Args) {
     gm->GetObstacles()->Load("scripts/obstacles.cfg");
     TRoomsAbsticles::Refill();
@@ -59,6 +76,8 @@ constexpr Command kCommands[] = {
     {"name", Cmd_Name},
     {"model", Cmd_Model},
     {"playerstate", Cmd_PlayerState},
+    {"togglemenu", Cmd_ToggleMenu},
+    {"activate", Cmd_Activate},
     {"test_diary", [](Args) {}, Developer},  // Has no effect, but old bindings name it.
     {"showconsolehistory", Call<g_pConsole, &Console::PrintHistory>},
     {"toggle_mapview", Call<g_pMapView, &CMapView::Toggle>},

@@ -25,6 +25,7 @@ void Client_Archive(CMedia* archive);
 // InputEntries.cpp
 bool Client_IsUIActive();
 void Client_CharInput(int32_t character);
+void Client_FormKey(const void* record);
 void Client_LuaBreak(int32_t line, const char* source);
 
 // ResourceEntries.cpp

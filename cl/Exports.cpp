@@ -42,6 +42,7 @@ void GetKavloClientAPI(EngineInterface* engine, ClientTable* table) {
         .Client_RemoveSound = Client_RemoveSound,
         .Client_IsUIActive = Client_IsUIActive,
         .Client_CharInput = Client_CharInput,
+        .Client_FormKey = Client_FormKey,
         .Client_Reserved50 = [](int32_t) { return 0; },
         .Client_Archive = Client_Archive,
     };

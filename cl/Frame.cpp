@@ -5,6 +5,7 @@
 #include "cl/core/ClientGlobals.h"
 #include "cl/core/console/Console.h"
 #include "cl/game/CClEntManager.h"
+#include "cl/ui/CFormManager.h"
 #include "engine/IEngineInput.h"
 #include "engine/IEngineScene.h"
 #include "engine/ProfileScope.h"
@@ -27,8 +28,9 @@ void Client_GameFrame(int32_t) {
 
     if (!gm->pScene->IsSceneReady() && g_pGame->m_bActive) return;
 
+    g_pFormManager->UpdateConnectionState();
     g_pConsole->Frame();
-    g_pGame->Frame();
+    if (IsViewShown()) g_pGame->Frame();
     g_pGame->RecalculateAudio();
 
     const ProfileScope drawing("ClientFXProcess");

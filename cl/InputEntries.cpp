@@ -4,6 +4,7 @@
 #include "cl/Entries.h"
 #include "cl/core/Variables.h"
 #include "cl/core/console/Console.h"
+#include "cl/ui/CFormManager.h"
 #include "engine/EngineInterface.h"
 #include "engine/IEngineInput.h"
 
@@ -13,18 +14,23 @@ bool IsConsoleActive() {
     return g_pConsole && g_pConsole->IsActive();
 }
 
+bool IsFormCurrent() {
+    return g_pFormManager && g_pFormManager->HasCurrentForm();
+}
+
 void Client_DispatchText(const char16_t* text) {
     if (gm->pInput->IsCaptureMode()) return;
     if (IsConsoleActive()) {
         g_pConsole->KeyEvent(text);
         return;
     }
+    if (IsFormCurrent()) g_pFormManager->OnChar(text);
 }
 
 }  // namespace
 
 bool Client_IsUIActive() {
-    return cl_show_ui_editor->intValue != 0 || IsConsoleActive();
+    return cl_show_ui_editor->intValue != 0 || IsConsoleActive() || IsFormCurrent();
 }
 
 void Client_CharInput(int32_t character) {
@@ -38,6 +44,10 @@ void Client_CharInput(int32_t character) {
     const XStringW text = AnsiToWide(pending);
     pending.Clear();
     Client_DispatchText(text.c_str());
+}
+
+void Client_FormKey(const void* record) {
+    if (IsFormCurrent()) g_pFormManager->OnServerInfo(record);
 }
 
 void Client_LuaBreak([[maybe_unused]] int32_t line, [[maybe_unused]] const char* source) {

@@ -7,6 +7,7 @@
 #include "cl/core/console/Console.h"
 #include "cl/effects/XCLFXManager.h"
 #include "cl/game/CClEntManager.h"
+#include "cl/ui/CFormManager.h"
 #include "engine/GameInterface.h"
 #include "engine/IEngineCvars.h"
 #include "engine/IEngineScene.h"
@@ -41,11 +42,11 @@ void CallMenuHooks() {
 
 /// What lies on the picture of the view, below the HUD.
 void DrawViewOverlays() {
-    if (g_video_started->intValue == 0) gm->pRenderer->PrepareMenuFrame();
+    if (IsViewShown() && g_video_started->intValue == 0) gm->pRenderer->PrepareMenuFrame();
     gm->pRenderer->FlushSprites();
     g_pCLFX->Update(EffectPass::AfterScene);
     g_pCLFX->DrawOverlay();
-    CallMenuHooks();
+    if (g_pFormManager->IsOverlay()) CallMenuHooks();
 }
 
 /// The picture of a saved game is taken here, so that it shows the view without HUD and forms.
@@ -60,9 +61,22 @@ void GiveMouseToInterface(bool toInterface) {
     gm->pCvars->SetInt("cl_exclusive_mouse", toInterface ? 0 : 1);
 }
 
+/// The main menu stays away until the scene that belongs behind it has been loaded.
+bool IsMainMenuWaiting() {
+    return g_pFormManager->IsCurrentForm(FormName::MainMenu) && !g_pGame->IsMainMenuRequested() &&
+           g_startscene->text[0] != '\0';
+}
+
+void UpdateForms() {
+    if (cl_noui->intValue != 0 || cl_show_vkr_ui->intValue == 0 || !g_pFormManager->HasCurrentForm()) return;
+    GiveMouseToInterface(true);
+    if (!IsMainMenuWaiting()) g_pFormManager->Frame();
+}
+
 /// Forms, toolkit and pointer.
 void UpdateInterface() {
     GiveMouseToInterface(false);
+    UpdateForms();
 }
 
 void DrawConsole() {
@@ -73,10 +87,14 @@ void DrawConsole() {
 
 XCLScreen* g_pScreen = nullptr;
 
+bool IsViewShown() {
+    return g_pFormManager->IsOverlay() || g_pGame->m_Autosave.IsSaveFramePending();
+}
+
 void XCLScreen::ScreenUpdate() {
     const ProfileScope scope("ScreenUpdate");
     const bool late = BeginsLate(m_bFirstScreenUpdate);
-    if (!late) Draw3DPass(g_pGame->m_bActive);
+    if (!late) Draw3DPass(IsViewShown() && g_pGame->m_bActive);
 
     DrawViewOverlays();
     MarkSaveFrame();
@@ -85,7 +103,7 @@ void XCLScreen::ScreenUpdate() {
     DrawConsole();
     SetStage(RenderStage::Overlay);
 
-    if (late) Draw3DPass(true);
+    if (late) Draw3DPass(g_pFormManager->IsOverlay());
     gm->pRenderer->EndFrame();
 }
 

@@ -27,5 +27,8 @@ private:
     bool m_bFirstIdleUpdate = true;
 };
 
+/// Whether the game is to be seen in this frame: no form covers it, or its picture is wanted for a saved game.
+bool IsViewShown();
+
 /// Exists from start-up to shutdown.
 extern XCLScreen* g_pScreen;

@@ -14,6 +14,7 @@
 #include "cl/effects/XCLFXManager.h"
 #include "cl/game/CClEntManager.h"
 #include "cl/game/map/CMapView.h"
+#include "cl/ui/CFormManager.h"
 #include "engine/AppWindowInfo.h"
 #include "engine/ClientTable.h"
 #include "engine/EngineInterface.h"
@@ -81,6 +82,7 @@ void Client_Init() {
     Create(g_pCLFX);
     Checkpoint("after create XCLFXManager");
 
+    Create(g_pFormManager);
     Checkpoint("after create CFormManager");
 
     Checkpoint("after HUD()->Initialize()");
@@ -115,6 +117,7 @@ void Client_Shutdown() {
     Destroy(g_pCLFX);
     Destroy(g_pConsole);
     Destroy(g_pScreen);
+    Destroy(g_pFormManager);
     Destroy(g_pTimer);
     gm->Printf("Client deinitialized");
     platform::Shutdown();

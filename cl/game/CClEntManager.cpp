@@ -3,6 +3,7 @@
 #include "cl/core/Variables.h"
 #include "cl/game/audio/RoomObstacleTable.h"
 #include "cl/game/map/CMapView.h"
+#include "cl/ui/CFormManager.h"
 #include "engine/EngineInterface.h"
 #include "engine/GameInterface.h"
 #include "engine/IEngineCvars.h"
@@ -13,9 +14,11 @@
 CClEntManager::CClEntManager() {
     g_pGame = this;
     g_pEntityWorld = this;
+    g_pFormGame = this;
 }
 
 CClEntManager::~CClEntManager() {
+    g_pFormGame = nullptr;
     g_pEntityWorld = nullptr;
     g_pGame = nullptr;
 }
@@ -65,7 +68,7 @@ int32_t CClEntManager::ObstacleForRoom(int32_t room) const {
 }
 
 bool CClEntManager::IsFormActive() const {
-    return false;
+    return g_pFormManager && g_pFormManager->HasCurrentForm();
 }
 
 void CClEntManager::SkipCutSceneOnRequest() {

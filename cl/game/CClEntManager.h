@@ -21,6 +21,7 @@
 #include "cl/game/view/PlayerInput.h"
 #include "cl/game/view/ViewState.h"
 #include "cl/game/view/ViewWeapon.h"
+#include "cl/ui/base/IFormGame.h"
 #include "engine/CClEntManagerBase.h"
 #include "engine/PlayerState.h"
 #include "engine/Texture.h"
@@ -29,7 +30,7 @@ class ISurfaceManager;
 
 /// The client's game object: everything that the client keeps about the game in progress, and the face through which
 /// the host drives it. State and logic live in the parts; this class decides in which order they run.
-class CClEntManager final : public CClEntManagerBase, public IEntityWorld {
+class CClEntManager final : public CClEntManagerBase, public IEntityWorld, public IFormGame {
 public:
     CClEntManager();
     CClEntManager(const CClEntManager&) = delete;
@@ -87,7 +88,7 @@ public:
     // Sound (audio/SoundOperations.cpp).
     void AddSound(CClEnt* entity) override;
     /// For the time in which the in-game menu is open.
-    void PauseSounds(bool pause);
+    void PauseSounds(bool pause) override;
     /// Once a frame; the mixer is asked only every "cl_snd_recalculate_time".
     void RecalculateAudio();
     /// The sound and the dust of two surfaces that meet. The strength runs from 0, which is silent, to 255.
@@ -102,7 +103,7 @@ public:
     void SetBriefingAutoDeactivate(int32_t value) override;
     void SetHudStateValue(const int32_t& value) override { m_Hud.m_nHudStateValue = value; }
     void ParseHudControlAction(const HudControlAction& action, const char* target, const char* args) override;
-    void ShowMessageBox(const char* titleKey, const char* textKey) override;
+    void ShowMessageBox(const char* textKey, const char* titleKey) override;
     int32_t GetHudSlotId(const char* name) override;
 
     // The game configuration file (events/ConfigOperations.cpp).
@@ -123,6 +124,10 @@ public:
     int32_t ObstacleForRoom(int32_t room) const override;
     WeaponSoundBudget& GetWeaponSoundBudget() override { return m_WeaponSoundBudget; }
     bool IsFormActive() const override;
+
+    // What the forms ask, beside some of the above.
+    bool IsMapLoading() const override { return m_bMapLoading; }
+    bool IsDeathCameraRunning() const override { return !m_DeathCam.IsIdle(); }
 
     // How far the level has come.
     bool m_bResourcesAllocated = false;

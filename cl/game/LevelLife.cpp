@@ -11,6 +11,8 @@
 #include "cl/game/audio/RoomObstacleTable.h"
 #include "cl/game/audio/RoomsFile.h"
 #include "cl/game/map/CMapView.h"
+#include "cl/ui/CFormManager.h"
+#include "cl/ui/base/CForm.h"
 #include "engine/ClientTable.h"
 #include "engine/EngineInterface.h"
 #include "engine/IEngineAllocator.h"
@@ -30,6 +32,12 @@ bool IsStartScene(std::string_view folder, std::string_view path) {
     return path.size() >= folder.size() && path.substr(folder.size()) == g_startscene->text;
 }
 
+bool ClosesBriefingAtOnce() {
+    const CForm* briefing = g_pFormManager ? g_pFormManager->FindForm(FormName::Briefing) : nullptr;
+    const CProperty* closes = briefing ? briefing->properties.FindProperty("auto_deactivate", Lookup::Quiet) : nullptr;
+    return closes && closes->GetInt() != 0;
+}
+
 void PrecachePutBombSound() {
     gm->pResources->PrecacheSound("waves\\players\\common\\put_bomb");
 }
@@ -41,6 +49,7 @@ void CClEntManager::AllocResources() {
         gm->ErrorBox(BoxStyle::Plain, "CClEntManager::AllocResources: ERROR: Resources are already allocated");
         return;
     }
+    if (g_pFormManager) g_pFormManager->RemoveCustomForms();
     m_fLerpFraction = 1.0f;
     m_View.m_vListenerUp = kWorldUp;
     m_Input.Reset();
@@ -81,7 +90,7 @@ void CClEntManager::ShowBriefing() {
     m_Level.m_vStartOrigin = m_CurState.origin;
     m_AuxRecords = AuxRecordStore(kInitialPlayerCapacity);
     m_Level.LoadMapFlags();
-    m_bSkipBriefing = g_gamemode->intValue != 0 || restored;
+    m_bSkipBriefing = g_gamemode->intValue != 0 || ClosesBriefingAtOnce() || restored;
 
     m_RoomSound.m_nCurrentRoom = kNoRoom;
     m_Hud.m_nHelpScanTime = 0;
@@ -121,6 +130,7 @@ const char16_t* CClEntManager::PickLoadingHint(const char* prefix, const CVarsCo
 void CClEntManager::PrepareUpdate() {
     m_EntityPass.BuildUpdateList(m_Entities);
     if (m_bSkipBriefing) {
+        if (g_pFormManager) g_pFormManager->CloseAllForms();
         m_bSkipBriefing = false;
     } else if (!IsFormActive()) {
         ReplayDeferredActions();

@@ -14,6 +14,7 @@
 #include "cl/ui/base/CForm.h"
 #include "cl/ui/base/IFormGame.h"
 #include "cl/ui/base/IFormToolkit.h"
+#include "cl/core/Volumes.h"
 #include "engine/CVarsContainer.h"
 #include "engine/EngineInterface.h"
 #include "engine/IEngineAllocator.h"
@@ -45,7 +46,7 @@ bool WantsBriefing() {
 
 void SetMainMenuSound() {
     if (!g_pFormGame->IsMainMenuRequested()) {
-        gm->pSound->SetVolumes(cl_vol_snd->floatValue, cl_vol_stream->floatValue);
+        ApplyVolumes();
     } else if (!gm->pSound->IsStreamPlaying()) {
         gm->pSound->PlayStream("menu.ogg", true);
     }

@@ -6,6 +6,8 @@
 #include "cl/core/console/Console.h"
 #include "cl/effects/XCLFXManager.h"
 #include "cl/game/CClEntManager.h"
+#include "cl/ui/CFormManager.h"
+#include "engine/ILocBook.h"
 #include "engine/EngineInterface.h"
 
 namespace {
@@ -25,7 +27,10 @@ void CClEntManager::Archive(CMedia* archive) {
 
 void CClEntManager::ReturnToMainMenu() {}
 
-void CClEntManager::ShowMessageBox(const char*, const char*) {}
+void CClEntManager::ShowMessageBox(const char* textKey, const char* titleKey) {
+    ILocBook* book = gm->LOC_GetBook();
+    g_pFormManager->MessageBox(book->GetText(textKey), book->GetText(titleKey));
+}
 
 void CClEntManager::SetBriefingAutoDeactivate(int32_t) {
     if (g_pConsole) g_pConsole->SetActive(false);
