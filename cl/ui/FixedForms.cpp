@@ -12,18 +12,12 @@ std::unique_ptr<CForm> CreatePlainForm(const char* name) {
 }
 
 constexpr FixedForm kFixedForms[] = {
-    {FormName::MainMenu, CreatePlainForm},
-    {FormName::InGameMenu, CreatePlainForm},
-    {FormName::LoadGame, CreatePlainForm},
-    {"savegame", CreatePlainForm},
-    {"mp_create", CreatePlainForm, "mapbrowser"},
-    {"mp_main", CreatePlainForm, "networkbrowser"},
-    {"options_controls", CreatePlainForm},
-    {"options_video", CreatePlainForm},
-    {"options_audio", CreatePlainForm},
-    {FormName::Briefing, CreatePlainForm},
-    {FormName::Tutorial, CreatePlainForm},
-    {FormName::Skills, CreatePlainForm},
+    {FormName::MainMenu, CreatePlainForm},        {FormName::InGameMenu, CreatePlainForm},
+    {FormName::LoadGame, CreatePlainForm},        {"savegame", CreatePlainForm},
+    {"mp_create", CreatePlainForm, "mapbrowser"}, {"mp_main", CreatePlainForm, "networkbrowser"},
+    {"options_controls", CreatePlainForm},        {"options_video", CreatePlainForm},
+    {"options_audio", CreatePlainForm},           {FormName::Briefing, CreatePlainForm},
+    {FormName::Tutorial, CreatePlainForm},        {FormName::Skills, CreatePlainForm},
 };
 
 }  // namespace

@@ -25,6 +25,7 @@ Session::Session(platform::IWindow& window, IFrontEnd& frontEnd, Settings settin
       m_FrontEnd(frontEnd),
       m_Settings(std::move(settings)) {
     services.renderer.textures.requireFiles = true;
+    services.book.LoadBook("text/interface.book", BookScope::Interface);
     services.log.listener = [this](const LogLine& line) { Echo(line); };
     services.input.isInterfaceActive = [this] { return m_Client.Client_IsUIActive(); };
     for (const char* name : {"exit", "quit"}) services.commands.Add(name, [this](CVarsContainer&) { OnClose(); });

@@ -7,8 +7,8 @@
 #include "cl/effects/XCLFXManager.h"
 #include "cl/game/CClEntManager.h"
 #include "cl/ui/CFormManager.h"
-#include "engine/ILocBook.h"
 #include "engine/EngineInterface.h"
+#include "engine/ILocBook.h"
 
 namespace {
 

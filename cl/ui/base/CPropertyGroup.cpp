@@ -55,5 +55,6 @@ void CPropertyGroup::Mirror(const CPropertyGroup& source) {
 }
 
 void CPropertyGroup::WriteScript(TSmartStr& out) const {
-    for (const CProperty* property : *this) out += Format("\t\t%s\t%s\n", property->name, FormatPropertyValue(*property));
+    for (const CProperty* property : *this)
+        out += Format("\t\t%s\t%s\n", property->name, FormatPropertyValue(*property));
 }

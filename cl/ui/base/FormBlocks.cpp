@@ -31,9 +31,13 @@ void CForm::RunBlock(FormBlock& block) {
         ++command->runs;
 
         switch (result) {
-            case CommandResult::Wait: return;
-            case CommandResult::Unhandled: gm->ErrorBox(BoxStyle::Error, "Unrecognized command"); [[fallthrough]];
-            case CommandResult::End: return block.Stop();
+            case CommandResult::Wait:
+                return;
+            case CommandResult::Unhandled:
+                gm->ErrorBox(BoxStyle::Error, "Unrecognized command");
+                [[fallthrough]];
+            case CommandResult::End:
+                return block.Stop();
             case CommandResult::Next:
             case CommandResult::Skip:
                 // Leaving the form has stopped all its blocks.

@@ -32,10 +32,14 @@ void PlayControlSound(const CControl& control, const CPropertyText& sound, const
 /// Empty when the control names none for the event.
 XString DefaultElement(const CControl& control, EEvent event) {
     switch (event) {
-        case EEvent::OnLeftClick: return control.default_on_leftclick.GetAnsi();
-        case EEvent::OnMouseOver: return control.default_on_mouseover.GetAnsi();
-        case EEvent::OnMouseOut: return control.default_on_mouseout.GetAnsi();
-        default: return {};
+        case EEvent::OnLeftClick:
+            return control.default_on_leftclick.GetAnsi();
+        case EEvent::OnMouseOver:
+            return control.default_on_mouseover.GetAnsi();
+        case EEvent::OnMouseOut:
+            return control.default_on_mouseout.GetAnsi();
+        default:
+            return {};
     }
 }
 

@@ -17,14 +17,23 @@ constexpr float kCaretPulse = 3.0f * kPi;  // radians per second
 
 bool CControlText::OnEvent(const ControlEvent& event) {
     switch (event.id) {
-        case ControlEventId::FocusGained: BeginEdit(); return true;
-        case ControlEventId::FocusLost: CommitEdit(); return true;
-        case ControlEventId::Character: OnKey(static_cast<char16_t>(event.arg1)); return true;
+        case ControlEventId::FocusGained:
+            BeginEdit();
+            return true;
+        case ControlEventId::FocusLost:
+            CommitEdit();
+            return true;
+        case ControlEventId::Character:
+            OnKey(static_cast<char16_t>(event.arg1));
+            return true;
         case ControlEventId::ApplyData:
             if (state.Has(ControlState::Focused) && focusable.Get()) CommitEdit();
             return true;
-        case ControlEventId::UpdateData: ClearEdit(); break;
-        default: break;
+        case ControlEventId::UpdateData:
+            ClearEdit();
+            break;
+        default:
+            break;
     }
     return CControl::OnEvent(event);
 }
@@ -93,10 +102,18 @@ void CControlText::OnKey(char16_t character) {
         case CharCode::Backspace:
             if (m_nCaret > 0) m_Edit.erase(--m_nCaret, 1);
             break;
-        case CharCode::Tab: m_nCaret = m_nCaret == m_Edit.size() ? 0 : m_Edit.size(); break;
-        case CharCode::Enter: CommitEdit(); break;
-        case CharCode::Delete: ClearEdit(); break;
-        case CharCode::Insert: m_bInsertMode = !m_bInsertMode; break;
+        case CharCode::Tab:
+            m_nCaret = m_nCaret == m_Edit.size() ? 0 : m_Edit.size();
+            break;
+        case CharCode::Enter:
+            CommitEdit();
+            break;
+        case CharCode::Delete:
+            ClearEdit();
+            break;
+        case CharCode::Insert:
+            m_bInsertMode = !m_bInsertMode;
+            break;
         default:
             if (Accepts(character)) InsertChar(character);
     }
