@@ -1,6 +1,14 @@
 // Everything that the toolkit registers, in its order.
 
 #include "Quib/Controls/BaseControl.h"
+#include "Quib/Controls/HintWindow.h"
+#include "Quib/Controls/Menu.h"
+#include "Quib/Controls/Panel.h"
+#include "Quib/Controls/ScrollBar.h"
+#include "Quib/DeskTop/DeskTop.h"
+#include "Quib/DeskTop/FormInfoMenuItem.h"
+#include "Quib/Dialogs/MessageBox.h"
+#include "Quib/Forms/SystemMenu.h"
 #include "Quib/GUIManager.h"
 #include "Quib/PropSystem/Registration.h"
 #include "Quib/RendererWrapper/Image.h"
@@ -54,11 +62,39 @@ void RegisterValueTypes() {
                                                      });
 }
 
+// clang-format off
 /// A class follows its parent. The order shows in the designer's palette and in the object browser.
 constexpr void (*kRegistrations[])() = {
-    TPoint2D::Register,     TRect2D::Register,    RegisterValueTypes,      CObjWithProps::Register,
-    CBaseControl::Register, CImage::RegisterType, CQuibFont::RegisterType,
+    TPoint2D::Register,
+    TRect2D::Register,
+    RegisterValueTypes,
+    CObjWithProps::Register,
+    CBaseControl::Register,
+    CButton::Register,
+    CImageButton::Register,
+    CSystemButton::Register,
+    CScrollButton::Register,
+    CScrollBar::Register,
+    CScrolledControl::Register,
+    CPopUpWindow::Register,
+    CMenuItem::Register,
+    CPopUpMenu::Register,
+    CMenu::Register,
+    CPanel::Register,
+    CSystemMenuButton::Register,
+    CSystemMenu::Register,
+    CBaseForm::Register,
+    CMainForm::Register,
+    CEditorForm::Register,
+    CHintWindow::Register,
+    CDeskTop::Register,
+    CImage::RegisterType,
+    CQuibFont::RegisterType,
+    CBaseDialog::Register,
+    CMessageBox::Register,
+    CFormInfoMenuItem::Register,
 };
+// clang-format on
 
 }  // namespace
 

@@ -102,6 +102,7 @@ using TControlSizeLimitsFlags = Flags<SizeLimit>;
 enum class ClientRect : uint32_t {
     IncludeHeader = 0x20,
     IncludeScrollBars = 0x40,
+    BelowMenuBar = 0x200000,           ///< of a form: its menu bar is taken off
     Header = 0x800000,                 ///< the header instead of the client area
     IgnoreClientChild = 0x1000000,     ///< a child docked as `client` does not empty it
     IgnoreFreeChildren = 0x2000000,    ///< it is not widened to hold them

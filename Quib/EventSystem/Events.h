@@ -30,6 +30,11 @@ using TButtonMask = Flags<Button>;
 inline constexpr TButtonMask kMouseButtons =
     Button::Left | Button::Right | Button::Middle | Button::Fourth | Button::Fifth;
 
+/// Whatever modifier keys are held.
+constexpr bool IsLeftButtonAlone(TButtonMask buttons) {
+    return (buttons & kMouseButtons) == Button::Left;
+}
+
 class CMouseEvent : public CBaseEvent {
     OBJ_WITH_PROPS_DECL(CMouseEvent);
 
