@@ -1,0 +1,89 @@
+#include "tests/cl/game/StageFixture.h"
+
+namespace {
+
+class Death : public StageTest {
+protected:
+    Death() {
+        cl_vol_snd->SetFloat(0.8f);
+        cl_vol_ambient->SetFloat(0.6f);
+    }
+
+    /// Up to the frame in which the fade begins.
+    void Die() {
+        state.m_nGameState = ViewMode::Dying;
+        Step();
+        Step();
+    }
+
+    void Revive() {
+        state.m_nGameState = ViewMode::Normal;
+        Step();
+    }
+};
+
+TEST_F(Death, CameraFliesBackFallsAndRolls) {
+    Die();
+    EXPECT_FALSE(game.m_Level.m_ScreenshotPath.IsEmpty());
+    Step(100);
+    EXPECT_THAT(Camera().origin, IsAbout(XVec3{-500, 200, 0}));
+    Step(100);
+    EXPECT_THAT(Camera().origin, IsAbout(XVec3{-1000, 100, 0}));
+    EXPECT_THAT(Camera().lookAt, IsAbout(XVec3{4000, 1000, 0}));
+    Play(1000);
+    EXPECT_NEAR(std::abs(Camera().roll), 45.9f, 1.0f);
+}
+
+TEST_F(Death, CameraBouncesOffAWallAndStopsRolling) {
+    side.scene.level.AddBlock({{-900, -5000, -5000}, {-300, 5000, 5000}});
+    Die();
+    Step(100);
+    EXPECT_EQ(Camera().origin.x, 0.0f);
+    Step(100);
+    Step(100);
+    EXPECT_NEAR(Camera().origin.x, 250.0f, 0.1f);
+    EXPECT_EQ(Camera().roll, 0.0f);
+}
+
+TEST_F(Death, FadesUntilTheCryHasEnded) {
+    engine.sound.GetSample(game.m_DeathCam.GetSample())->length = 6.0f;
+    Die();
+    Play(2500);
+    EXPECT_NEAR(Mix().effectsVolume, 0.4f, 0.001f);
+    EXPECT_NEAR(cl_vol_ambient->floatValue, 0.3f, 0.001f);
+    EXPECT_THAT(effects.m_TintQueue.GetColors(), testing::ElementsAre(0x7f000000u));
+    EXPECT_EQ(r_vision_mode->intValue, 2);
+    EXPECT_NEAR(r_pe_param2->floatValue, 0.8f, 0.001f);
+
+    Play(3000);
+    EXPECT_EQ(Mix().effectsVolume, 0.0f);
+    EXPECT_TRUE(game.m_Level.m_hScreenshot.IsLoaded());
+
+    Play(1000);
+    EXPECT_EQ(Mix().effectsVolume, 0.8f);
+    EXPECT_EQ(r_vision_mode->intValue, 0);
+    EXPECT_FALSE(game.m_DeathCam.IsIdle());
+}
+
+TEST_F(Death, InANetworkGameHoldsTheSilenceUntilTheRespawn) {
+    g_gamemode->SetInt(1);
+    Die();
+    Step(9000);
+    EXPECT_EQ(Mix().effectsVolume, 0.0f);
+    EXPECT_EQ(Camera().origin, XVec3{});
+    Revive();
+    EXPECT_EQ(Mix().effectsVolume, 0.8f);
+    EXPECT_EQ(cl_vol_ambient->floatValue, 0.6f);
+}
+
+TEST_F(Death, OfOneFrameLeavesTheVolumesAlone) {
+    Die();
+    Revive();
+    cl_vol_snd->SetFloat(0.3f);
+    state.m_nGameState = ViewMode::Dead;
+    Step();
+    Revive();
+    EXPECT_EQ(cl_vol_snd->floatValue, 0.3f);
+}
+
+}  // namespace

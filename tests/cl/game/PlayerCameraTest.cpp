@@ -1,0 +1,169 @@
+#include "tests/cl/game/StageFixture.h"
+
+namespace {
+
+using testing::Contains;
+using View = StageTest;
+
+TEST_F(View, EachModeFacesItsOwnWay) {
+    const std::pair<ViewMode, XVec3> cases[] = {
+        {ViewMode::Normal, {0, 0, 1}},     // by the mouse
+        {ViewMode::Spectator, {0, 0, -1}},  // by the server's aim
+        {ViewMode::Frozen, {0, 0, -1}},     // as before
+        {ViewMode::Mounted, {0, 0, 1}},    {ViewMode::Crew, {-1, 0, 0}},  // toward the host
+        {ViewMode::Guided, {0, 0, -1}},
+    };
+    game.m_Input.m_fLookLR = game.m_Input.m_fLookLRRaw = 90.0f;
+    state.aimAngles.pitch = 90.0f;
+    state.hostEntity = Spawn(7, {-300, 0, 0}).GetNumber();
+    for (const auto& [mode, forward] : cases) {
+        state.m_nGameState = mode;
+        Step();
+        EXPECT_THAT(Mix().listenerForward, IsAbout(forward)) << static_cast<int>(mode);
+        EXPECT_LT(Distance(Camera().lookAt, forward * 1000.0f), 2.0f) << static_cast<int>(mode);
+    }
+
+    state.m_nGameState = ViewMode::Crew;
+    state.hostEntity = 8;
+    Step();
+    EXPECT_THAT(TakeLog(), Contains("ERROR: Invalid dwHostEntity 8 for CREW mode"));
+}
+
+TEST_F(View, EyeIsInterpolatedExceptOnATeleport) {
+    game.SetLerpFactor(0.25f);
+    state.origin.x = 400.0f;
+    state.viewOffset.y = 800.0f;
+    Step();
+    EXPECT_THAT(Camera().origin, IsAbout(XVec3{100, 200, 0}));
+
+    state.origin.x = 2000.0f;
+    state.flags.Set(PlayerFlag::NoLerp);
+    state.forcedRoom = 2;
+    Step();
+    EXPECT_THAT(Camera().origin, IsAbout(XVec3{2000, 800, 0}));
+    EXPECT_EQ(Camera().room, 2);
+}
+
+TEST_F(View, RoomFollowsTheEyeThenTheEntityAndOutlastsIt) {
+    state.origin.x = 6000.0f;
+    Step();
+    EXPECT_EQ(Camera().room, 1);
+    game.GetPlayerEntity()->current.room = 2;
+    Step();
+    EXPECT_EQ(Camera().room, 2);
+    game.RemoveEntity(kPlayer);
+    Step();
+    EXPECT_EQ(game.m_RoomSound.m_nCurrentRoom, 2);
+}
+
+TEST_F(View, OnlyANetworkPlayerMayWidenAnUnzoomedView) {
+    const struct {
+        int gameMode, wished;
+        float state, expected;
+    } cases[] = {{0, 110, 90, 90}, {1, 110, 90, 110}, {1, 110, 30, 30}, {1, 80, 90, 90}};
+    for (const auto& row : cases) {
+        g_gamemode->SetInt(row.gameMode);
+        cl_fov->SetInt(row.wished);
+        state.fov = row.state;
+        Step();
+        EXPECT_EQ(Camera().fov, row.expected);
+        EXPECT_EQ(Camera().hudFov, row.expected / 2);
+    }
+}
+
+TEST_F(View, ShakeStopsShortOfAWallAndSparesTheListener) {
+    side.scene.level.AddBlock({{350, -1000, -1000}, {900, 1000, 1000}});
+    game.m_View.m_vCameraShake[0] = {400, 0, 0};
+    Step();
+    EXPECT_NEAR(Camera().origin.x, 100.0f, 2.0f);
+    EXPECT_EQ(game.m_View.m_vCameraShake[0], Camera().origin);
+    EXPECT_EQ(Mix().listenerPosition, XVec3{});
+
+    game.m_View.m_vCameraShake[0] = {0, NAN, 0};
+    Step();
+    EXPECT_EQ(Camera().origin, XVec3{});
+    EXPECT_THAT(TakeLog(), Contains("Viewer position is not valid!"));
+}
+
+TEST_F(View, FrozenScriptedCameraLeavesOnlyTheListenerMoving) {
+    state.cameraActive = true;
+    state.cameraOrigin = {100, 200, 300};
+    state.cameraAngles = {.pitch = 30.0f, .roll = 10.0f};
+    state.cameraFov = 40.0f;
+    Step();
+    EXPECT_TRUE(Camera().anglesSet);
+    EXPECT_THAT(Camera().angles.AsVec3(), IsAbout(XVec3{0, 30, 10}));
+    EXPECT_EQ(Camera().fov, 40.0f);
+    EXPECT_EQ(game.m_View.m_fHeading, -30.0f);
+
+    cl_camera_freeze->SetInt(1);
+    state.cameraOrigin.x = 900.0f;
+    Step();
+    EXPECT_EQ(Camera().origin.x, 100.0f);
+    EXPECT_EQ(Mix().listenerPosition.x, 900.0f);
+}
+
+TEST_F(View, CutSceneTakesTheCameraOfThePlayersModel) {
+    state.m_nGameState = ViewMode::CutScene;
+    XViewer placed;
+    placed.origin = {100, 200, 300};
+    placed.lookAt = {100, 200, 1300};
+    side.scene.SetViewEntity(placed);
+    Step();
+    EXPECT_THAT(game.GetViewer().origin, IsAbout(placed.origin));
+    EXPECT_THAT(Mix().listenerForward, IsAbout(XVec3{0, 0, 1}));
+    EXPECT_THAT(Mix().listenerUp, IsAbout(kWorldUp));
+}
+
+TEST_F(View, RiderLooksFromTheMastersEye) {
+    side.scene.ObtainModel("mifs/turret").tags.push_back({"eye", {0, 700, 0}});
+    CClEnt& turret = Spawn(7, {2000, 0, 0});
+    turret.current.instance = side.scene.CreateEntityInstance("mifs/turret").handle;
+    turret.current.renderFlags = RenderFlag::Visible;
+    game.GetPlayerEntity()->current.master = 7;
+    g_gamemode->SetInt(1);
+    Step();
+    EXPECT_THAT(Camera().origin, IsAbout(XVec3{2000, 700, 0}));
+    EXPECT_EQ(Camera().nearDistance, 15.0f);
+}
+
+TEST_F(View, HeadLeansIntoAStrafeAndComesBackInTheAir) {
+    game.m_Input.m_bRunToggle = true;
+    game.m_Input.ButtonBits = InputButton::Right;
+    Step(100);
+    EXPECT_NEAR(Camera().roll, 2.0f, 0.01f);
+    Step(100);
+    EXPECT_EQ(Camera().roll, 2.5f);
+
+    state.flags = {};
+    Step(100);
+    EXPECT_NEAR(Camera().roll, 0.5f, 0.01f);
+    Step(100);
+    EXPECT_EQ(Camera().roll, 0.0f);
+}
+
+TEST_F(View, BobGrowsWithSpeedAndPace) {
+    using enum InputButton;
+    const struct {
+        InputButtons held;
+        float speed;
+        bool crouched;
+        float height;
+    } cases[] = {{Forward, 1000, false, 30},
+                 {Forward | Run, 1000, false, 100},
+                 {Forward | Run, 1000, true, 50},
+                 {Left, 100, false, 6},
+                 {{}, 1000, false, 0}};
+    Step(600 - timer.GetTotalMs());
+    for (const auto& row : cases) {
+        game.m_Input.ButtonBits = row.held;
+        state.velocity.x = row.speed;
+        state.flags.Set(PlayerFlag::Crouched, row.crouched);
+        Step(300);
+        EXPECT_NEAR(Camera().origin.y, -row.height, 0.01f);
+        Step(300);
+        EXPECT_NEAR(Camera().origin.y, row.height, 0.01f);
+    }
+}
+
+}  // namespace

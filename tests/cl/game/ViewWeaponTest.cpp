@@ -1,0 +1,65 @@
+#include "tests/cl/game/StageFixture.h"
+
+namespace {
+
+class Weapon : public StageTest {
+protected:
+    Weapon() {
+        state.drawWeapon = true;
+        state.weaponId = TWeaponId::Colt;
+        state.weaponInstance = side.scene.CreateEntityInstance("weapons/colt").handle;
+        state.handsInstance = side.scene.CreateEntityInstance("weapons/hands").handle;
+        Step();
+    }
+
+    const std::vector<RenderEntityRecord>& Added() const { return side.scene.frame.entities; }
+};
+
+TEST_F(Weapon, IsHiddenBehindAScopeAndInAWideView) {
+    const struct {
+        TWeaponId weapon;
+        float fov;
+        size_t models;
+    } cases[] = {{TWeaponId::Colt, 20, 2}, {TWeaponId::Svt40, 25, 2}, {TWeaponId::Svt40, 20, 0}, {TWeaponId::Colt, 91, 0}};
+    for (const auto& row : cases) {
+        state.weaponId = row.weapon;
+        state.fov = row.fov;
+        Step();
+        EXPECT_EQ(Added().size(), row.models) << row.fov;
+    }
+}
+
+TEST_F(Weapon, IsInterpolatedUnlessItHasJustChanged) {
+    game.SetLerpFactor(0.5f);
+    game.m_View.m_vWeaponKick = {1, 0, 0};
+    state.weaponOrigin = {100, 40, 0};
+    state.handsTime = 0.5f;
+    Step();
+    ASSERT_EQ(Added().size(), 2u);
+    EXPECT_EQ(Added()[0].renderId, 8190);
+    EXPECT_THAT(Added()[0].origin, IsAbout(XVec3{51, 20, 0}));
+    EXPECT_EQ(Added()[1].renderId, 8191);
+    EXPECT_EQ(Added()[1].channel0.time, 0.25f);
+
+    state.weaponId = TWeaponId::Luger;
+    state.weaponOrigin = {300, 80, 0};
+    Step();
+    EXPECT_THAT(Added()[0].origin, IsAbout(XVec3{301, 50, 0}));
+}
+
+TEST_F(Weapon, SwaysToItsLimitSteadiesInAZoomAndSettles) {
+    game.m_Input.ButtonBits = InputButton::Forward;
+    Play(4000 - timer.GetTotalMs());
+    EXPECT_THAT(Added()[1].origin, IsAbout(XVec3{15, 0, -35}));
+
+    state.fov = 50.0f;
+    Step(1000);
+    EXPECT_THAT(Added()[1].origin, IsAbout(XVec3{0.75f, 0, -1.75f}));
+
+    state.fov = 90.0f;
+    game.m_Input.ButtonBits = {};
+    Step(1000);
+    EXPECT_THAT(Added()[1].origin, IsAbout(XVec3{15, 0, -35} * 0.95f));
+}
+
+}  // namespace
