@@ -10,6 +10,7 @@
 #include "cl/effects/XCLFXManager.h"
 #include "cl/effects/screen/VisionMode.h"
 #include "cl/game/CClEntManager.h"
+#include "cl/ui/CFormManager.h"
 #include "engine/IEngineCvars.h"
 #include "engine/IEngineRenderer.h"
 
@@ -173,7 +174,8 @@ void DeathCamera::MoveCamera() {
 }
 
 void DeathCamera::OfferSavedGames() {
-    m_bFormOpened = true;
+    if (std::exchange(m_bFormOpened, true) || !g_pFormManager) return;
+    if (!g_pFormManager->IsCurrentForm(FormName::LoadGame)) g_pFormManager->ActivateForm(FormName::LoadGame);
 }
 
 void DeathCamera::DarkenScreen() {

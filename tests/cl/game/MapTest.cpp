@@ -1,6 +1,7 @@
 #include "base/Format.h"
 #include "cl/game/map/CMapView.h"
 #include "tests/cl/game/StageFixture.h"
+#include "tests/support/MockGameSide.h"
 
 namespace {
 
@@ -8,7 +9,8 @@ using testing::ElementsAre;
 
 /// The world's (0, 0), (100, 0) and `third` lie at (10, 20), (110, 20) and (10, 120).
 std::string Layer(const std::string& extent, const std::string& third = "x 0 y 100") {
-    return "{ shader \"plan\" map_width 2 map_height 4 worldpointa { x 0 y 0 } worldpointb { x 100 y 0 } worldpointc { " +
+    return "{ shader \"plan\" map_width 2 map_height 4 worldpointa { x 0 y 0 } worldpointb { x 100 y 0 } worldpointc "
+           "{ " +
            third + " } mappointa { x 10 y 20 } mappointb { x 110 y 20 } mappointc { x 10 y 120 } " + extent + " }";
 }
 
@@ -64,12 +66,13 @@ protected:
 
     /// With the origin, the level's diagonal is 50000.
     void AddLevel() {
-        side.scene.ObtainModel("mifs/tower").bounds = {{20000, 0, 0}, {30000, 40000, 0}};
-        view.AddObject(&side.scene.CreateEntityInstance("mifs/tower", true));
+        tower.box = {{20000, 0, 0}, {30000, 40000, 0}};
+        view.AddObject(&tower);
         game.LoadingMap("areas/test/", "areas/test/test");
         TakeLog();
     }
 
+    MockInstance tower;
     CMapView view;
 };
 

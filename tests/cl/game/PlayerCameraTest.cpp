@@ -7,9 +7,9 @@ using View = StageTest;
 
 TEST_F(View, EachModeFacesItsOwnWay) {
     const std::pair<ViewMode, XVec3> cases[] = {
-        {ViewMode::Normal, {0, 0, 1}},     // by the mouse
-        {ViewMode::Spectator, {0, 0, -1}},  // by the server's aim
-        {ViewMode::Frozen, {0, 0, -1}},     // as before
+        {ViewMode::Normal, {0, 0, 1}},                                    // by the mouse
+        {ViewMode::Spectator, {0, 0, -1}},                                // by the server's aim
+        {ViewMode::Frozen, {0, 0, -1}},                                   // as before
         {ViewMode::Mounted, {0, 0, 1}},    {ViewMode::Crew, {-1, 0, 0}},  // toward the host
         {ViewMode::Guided, {0, 0, -1}},
     };

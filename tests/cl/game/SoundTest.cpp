@@ -46,7 +46,7 @@ TEST_F(Loop, CloseByIsDrawnTowardTheListener) {
         int mode;
         float distance;
         XVec3 heard;
-    } cases[] = {{0, 300, {0, 0, 300}}, {1, 300, {0, 0, 225}},  {1, 60, {0, 0, 9}}, {1, 30, {}},
+    } cases[] = {{0, 300, {0, 0, 300}}, {1, 300, {0, 0, 225}},  {1, 60, {0, 0, 9}},   {1, 30, {}},
                  {2, 10, {}},           {2, 300, {75, 0, 225}}, {2, 400, {0, 0, 400}}};
     for (const auto& row : cases) {
         cl_snd_compensatemode->SetInt(row.mode);
@@ -82,7 +82,8 @@ TEST_F(Mixer, RoomStartsOnlyWhatDiffers) {
     rooms.m_Rooms[3] = {.track = "waves/a", .ambient = "waves/wind"};
     cl_debug_rooms->SetInt(1);
     for (const int32_t room : {1, 1, 2, -1, 128, 3}) rooms.SetRoom(room);
-    EXPECT_THAT(TakeCalls(), ElementsAre("SetEAXPreset(8)", R"(PlayStream("waves/a", 1))", R"(PlayAmbient("waves/wind"))"));
+    EXPECT_THAT(TakeCalls(),
+                ElementsAre("SetEAXPreset(8)", R"(PlayStream("waves/a", 1))", R"(PlayAmbient("waves/wind"))"));
     EXPECT_THAT(TakeLog(), ElementsAre("Room 1 : EAX 8 Track 'waves/a' Ambient ''(same)",
                                        "Room 2 : EAX -1(same) Track ''(same) Ambient ''(same)",
                                        "Room 3 : EAX -1(same) Track 'waves/a' Ambient 'waves/wind'"));

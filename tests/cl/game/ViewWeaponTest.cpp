@@ -20,7 +20,8 @@ TEST_F(Weapon, IsHiddenBehindAScopeAndInAWideView) {
         TWeaponId weapon;
         float fov;
         size_t models;
-    } cases[] = {{TWeaponId::Colt, 20, 2}, {TWeaponId::Svt40, 25, 2}, {TWeaponId::Svt40, 20, 0}, {TWeaponId::Colt, 91, 0}};
+    } cases[] = {
+        {TWeaponId::Colt, 20, 2}, {TWeaponId::Svt40, 25, 2}, {TWeaponId::Svt40, 20, 0}, {TWeaponId::Colt, 91, 0}};
     for (const auto& row : cases) {
         state.weaponId = row.weapon;
         state.fov = row.fov;
