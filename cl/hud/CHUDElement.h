@@ -1,0 +1,105 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+#include "base/Color.h"
+#include "base/FixedString.h"
+#include "base/XVec2.h"
+#include "cl/hud/ElementType.h"
+#include "cl/hud/RenderMask.h"
+#include "cl/hud/transitions/CHUDValueChange.h"
+#include "cl/hud/transitions/TransitionList.h"
+
+class CMedia;
+struct ElementDesc;
+
+/// What an element can take from another one.
+enum class ElementLink {
+    Position,    ///< `linkedto`
+    Visibility,  ///< `visibleby`
+    Size,        ///< `sizeby`
+    Partner,     ///< An element that its kind acts on or aims at.
+    Count,
+};
+
+/// What all kinds of element share: name, place, colour, visibility, links to other elements, transitions, and the
+/// changes that wait for those.
+///
+/// A kind names its type in `kType`. One that scripts can declare has a `MakeDesc`, and its Load gets what that made.
+class CHUDElement {
+public:
+    CHUDElement(const CHUDElement&) = delete;
+    CHUDElement& operator=(const CHUDElement&) = delete;
+    virtual ~CHUDElement() = default;
+
+    virtual void Load(const ElementDesc& desc);
+    /// Runs when all the elements of the script exist.
+    virtual void ResolveLinks(const ElementDesc& desc);
+    /// Takes the pending changes that are due and steps the transitions.
+    virtual void Update();
+    virtual void Draw() {}
+    virtual void Serialize(CMedia&) {}
+
+    ElementType GetType() const { return m_type; }
+    const XString& GetName() const { return m_name; }
+
+    /// On the screen: with the linked element's position, and moved towards the edge of a wide screen.
+    virtual float GetX() const;
+    virtual float GetY() const;
+    XVec2 GetPosition() const { return {GetX(), GetY()}; }
+    /// Zero for a kind that has none.
+    virtual XVec2 GetSize() const { return {}; }
+    /// Whether its own flag, the element it depends on and the render mask all let it show.
+    bool IsVisible() const;
+
+    // These act at once.
+    void SetVisible(bool visible) { m_visible = visible; }
+    /// A link that would close a ring stays null.
+    void SetLink(ElementLink link, CHUDElement* target);
+    void DropLinksTo(const CHUDElement& gone);
+    /// Nothing, and false, for a code of another kind.
+    virtual HudValue GetValue(ValueCode code) const;
+    virtual bool SetValue(ValueCode code, const HudValue& value);
+
+    // These wait for the next Update, and for the transitions that block changes.
+    virtual void ChangeColor(uint32_t newColor) { Change(ValueCode::CommonColor, newColor); }
+    virtual void ChangeVisible(bool visible);
+    void Change(ValueCode code, const HudValue& value);
+
+    bool StartTransition(std::string_view name);
+    const TransitionList& GetTransitions() const { return m_transitions; }
+
+    XVec2 position{};  ///< From the linked element, if there is one.
+    uint32_t color = kColorWhite;
+    bool widescreen = true;
+
+protected:
+    explicit CHUDElement(ElementType type) : m_type(type) {}
+
+    CHUDElement* GetLink(ElementLink link) const { return m_links[static_cast<size_t>(link)]; }
+    /// An empty or unknown name leaves no link.
+    void ResolveLink(ElementLink link, std::string_view name);
+
+    XString m_name;
+
+private:
+    CHUDValueChange& GetChange(ValueCode code) { return m_changes[static_cast<size_t>(code)]; }
+    void ProcessValueChanges();
+    bool IsTransitionsIdle() const;
+    void UpdateTransitions();
+
+    ElementType m_type;
+    bool m_visible = false;
+    RenderMask m_renderMask = HudView::Normal;
+    std::array<CHUDElement*, static_cast<size_t>(ElementLink::Count)> m_links = {};
+    TransitionList m_transitions;
+    std::array<CHUDValueChange, kValueCodeLimit> m_changes;
+};
+
+/// The element as one of that kind; null when it is null or of another.
+template <class Kind>
+Kind* ElementCast(CHUDElement* element) {
+    return element && element->GetType() == Kind::kType ? static_cast<Kind*>(element) : nullptr;
+}

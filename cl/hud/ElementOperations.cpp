@@ -1,0 +1,165 @@
+// What the rest of the client does to elements by their indices.
+
+#include "cl/hud/CHUD.h"
+#include "cl/hud/elements/CHUDHelp.h"
+#include "cl/hud/elements/CHUDProgressBar.h"
+#include "cl/hud/elements/CHUDRepSprite.h"
+#include "cl/hud/elements/CHUDSprite.h"
+#include "cl/hud/elements/CHUDText.h"
+#include "engine/EngineInterface.h"
+#include "engine/IEngineSound.h"
+
+namespace {
+
+/// False for an element that is missing, or whose kind has no such value.
+bool RecordChange(CHUDElement* element, ValueCode code, const HudValue& value) {
+    if (!element || std::holds_alternative<std::monostate>(element->GetValue(code))) return false;
+    element->Change(code, value);
+    return true;
+}
+
+}  // namespace
+
+int CHUD::GetElementIndex(std::string_view name) const {
+    for (int index = 0; index < m_elementCount; ++index) {
+        if (IsElementNamed(index, name)) return index;
+    }
+    return kNoElement;
+}
+
+CHUDElement* CHUD::GetElement(int index) const {
+    return index >= 0 && index < m_elementCount ? m_elements[static_cast<size_t>(index)] : nullptr;
+}
+
+bool CHUD::IsElementNamed(int index, std::string_view name) const {
+    const CHUDElement* element = GetElement(index);
+    return element && element->GetName() == name;
+}
+
+bool CHUD::StartTransition(int index, std::string_view name) {
+    CHUDElement* element = GetElement(index);
+    return element && element->StartTransition(name);
+}
+
+bool CHUD::SetElementVisible(int index, bool visible) {
+    CHUDElement* element = GetElement(index);
+    if (element) element->ChangeVisible(visible);
+    return element != nullptr;
+}
+
+bool CHUD::SetElementColor(int index, uint32_t color) {
+    CHUDElement* element = GetElement(index);
+    if (element) element->ChangeColor(color);
+    return element != nullptr;
+}
+
+bool CHUD::SetElementPosX(int index, float x) {
+    return RecordChange(GetElement(index), ValueCode::CommonPosX, x);
+}
+
+bool CHUD::SetElementPosY(int index, float y) {
+    return RecordChange(GetElement(index), ValueCode::CommonPosY, y);
+}
+
+bool CHUD::IsElementVisible(int index) const {
+    const CHUDElement* element = GetElement(index);
+    return element && element->IsVisible();
+}
+
+std::optional<uint32_t> CHUD::GetElementColor(int index) const {
+    const CHUDElement* element = GetElement(index);
+    return element ? std::optional(element->color) : std::nullopt;
+}
+
+std::optional<XVec2> CHUD::GetElementPos(int index) const {
+    const CHUDElement* element = GetElement(index);
+    return element ? std::optional(element->position) : std::nullopt;
+}
+
+std::optional<XVec2> CHUD::GetElementSize(int index) const {
+    const CHUDElement* element = GetElement(index);
+    return element ? std::optional(element->GetSize()) : std::nullopt;
+}
+
+void CHUD::ArchiveElement(int index, CMedia& archive) {
+    if (CHUDElement* element = GetElement(index)) element->Serialize(archive);
+}
+
+bool CHUD::SetElementText(int index, std::u16string_view text) {
+    return RecordChange(GetElement(index), ValueCode::TextBody, text.substr(0, HudText::kMaxLength));
+}
+
+bool CHUD::SetFormattedText(int index, std::u16string_view format, FormatArgs args) {
+    char16_t text[HudText::kMaxLength + 1];
+    FormatListTo(text, format, args);
+    return SetElementText(index, text);
+}
+
+bool CHUD::SetTextVAlign(int index, int align) {
+    return RecordChange(GetElement(index), ValueCode::TextVAlign, align);
+}
+
+bool CHUD::SetTextHAlign(int index, int align) {
+    return RecordChange(GetElement(index), ValueCode::TextHAlign, align);
+}
+
+const char16_t* CHUD::GetElementText(int index) const {
+    const auto* text = ElementCast<CHUDText>(GetElement(index));
+    return text ? text->GetText().c_str() : nullptr;
+}
+
+bool CHUD::SetSpriteSizeX(int index, float size) {
+    return RecordChange(GetElement(index), ValueCode::SpriteSizeX, size);
+}
+
+bool CHUD::SetSpriteSizeY(int index, float size) {
+    return RecordChange(GetElement(index), ValueCode::SpriteSizeY, size);
+}
+
+bool CHUD::SetSpriteShader(int index, int shader) {
+    auto* sprite = ElementCast<CHUDSprite>(GetElement(index));
+    return sprite && sprite->IsShaderValid(shader) && RecordChange(sprite, ValueCode::SpriteShader, shader);
+}
+
+bool CHUD::SetSpriteShaderByName(int index, std::string_view name) {
+    const auto* sprite = ElementCast<CHUDSprite>(GetElement(index));
+    return sprite && SetSpriteShader(index, sprite->FindShader(name));
+}
+
+int CHUD::GetSpriteCurrent(int index) const {
+    const auto* sprite = ElementCast<CHUDSprite>(GetElement(index));
+    return sprite ? sprite->GetCurrentShader() : -1;
+}
+
+bool CHUD::SetProgressValue(int index, int value, int maxValue) {
+    auto* bar = ElementCast<CHUDProgressBar>(GetElement(index));
+    if (bar) bar->SetProgress(value, maxValue);
+    return bar != nullptr;
+}
+
+bool CHUD::SetProgressWidth(int index, float width) {
+    return RecordChange(GetElement(index), ValueCode::ProgressBarWidth, width);
+}
+
+bool CHUD::SetRepSpriteValue(int index, int value) {
+    auto* row = ElementCast<CHUDRepSprite>(GetElement(index));
+    if (row) row->SetCount(value);
+    return row != nullptr;
+}
+
+bool CHUD::SetRepSpriteValues(int index, int blinkCount, CHUDElement* flyTarget, XVec2 offset) {
+    auto* row = ElementCast<CHUDRepSprite>(GetElement(index));
+    if (row) row->StartBlink(blinkCount, flyTarget, offset);
+    return row != nullptr;
+}
+
+void CHUD::AddHelpMessage(int index, std::u16string_view text, SampleHandle sound) {
+    auto* help = ElementCast<CHUDHelp>(GetElement(index));
+    if (!help) return;
+    help->AddMessage(text);
+    if (sound == kNoHandle) {
+        PlayHudSound(HudSound::Pickup);
+    } else {
+        gm->pSound->PlayLocalSample(sound);
+    }
+}

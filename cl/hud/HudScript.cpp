@@ -1,0 +1,59 @@
+#include "cl/hud/HudScript.h"
+
+#include "base/Format.h"
+#include "cl/core/Variables.h"
+#include "cl/hud/ElementKinds.h"
+#include "engine/EngineFile.h"
+#include "engine/EngineInterface.h"
+#include "engine/XGameRules.h"
+
+namespace {
+
+const char* GetScriptPath() {
+    const XGameRules* rules = gm->GetGameRules();
+    return rules && !rules->hudFile.IsEmpty() ? rules->hudFile.c_str() : va("ui\\%s", cl_hud_file->text);
+}
+
+}  // namespace
+
+bool HudScript::Read() {
+    const std::optional<std::string> text = ReadEngineFile(GetScriptPath());
+    if (!text) {
+        gm->DPrintf("TRANSKELD: HUD file not found");
+        return false;
+    }
+
+    gm->DPrintf("Loading hud script");
+    try {
+        Parse(*text);
+    } catch (const CParserError& error) {
+        gm->DPrintf("Parse HUD script error, type %s; keyword %s", GetErrorName(error.code), error.message.c_str());
+        return false;
+    }
+    return true;
+}
+
+void HudScript::GetDescription(StructTable& table) {
+    m_slotKinds.clear();
+    for (const ElementKind& kind : GetElementKinds()) {
+        if (kind.scriptWord) m_slotKinds.push_back({kind.scriptWord, kind.makeDesc});
+    }
+    table.Optional("slots", slots, m_slotKinds);
+    table.Optional("fonts", fonts);
+    table.Optional("groups", groups);
+}
+
+void FontDesc::GetDescription(StructTable& table) {
+    table.Optional("name", name);
+    table.Optional("file", file);
+    table.Optional("scale", scale);
+}
+
+void GroupDesc::GetDescription(StructTable& table) {
+    table.Optional("groupe_name", name);
+    table.Optional("hud_slots", members);
+}
+
+void GroupMemberDesc::GetDescription(StructTable& table) {
+    table.Optional("hud_slots", names);
+}

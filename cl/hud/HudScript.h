@@ -1,0 +1,38 @@
+#pragma once
+
+#include "cl/hud/ElementDesc.h"
+
+struct FontDesc final : CStructParser {
+    void GetDescription(StructTable& table) override;
+
+    XString name;
+    XString file;
+    float scale = 1.0f;
+};
+
+struct GroupMemberDesc final : CStructParser {
+    void GetDescription(StructTable& table) override;
+
+    XString names;
+};
+
+struct GroupDesc final : CStructParser {
+    void GetDescription(StructTable& table) override;
+
+    XString name;
+    std::vector<GroupMemberDesc> members;
+};
+
+/// All that a HUD script declares, in its order. docs/HUD.md describes the language.
+struct HudScript final : CStructParser {
+    /// Reads the script of the game's rules or, when they name none, that of "cl_hud_file". Reports a failure.
+    bool Read();
+    void GetDescription(StructTable& table) override;
+
+    std::vector<FontDesc> fonts;
+    std::vector<std::unique_ptr<ElementDesc>> slots;
+    std::vector<GroupDesc> groups;
+
+private:
+    std::vector<StructItemKind<ElementDesc>> m_slotKinds;
+};

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <optional>
+
+#include "cl/hud/CHUDElement.h"
+#include "cl/hud/TextAlign.h"
+
+class CBitmapFont;
+
+/// A text in one of the fonts of the script, wrapped when it has a width. Elements that link to it measure from its
+/// centre.
+class CHUDText final : public CHUDElement {
+public:
+    static constexpr ElementType kType = ElementType::Text;
+
+    CHUDText() : CHUDElement(kType) {}
+    static std::unique_ptr<ElementDesc> MakeDesc();
+
+    void Load(const ElementDesc& desc) override;
+    void Draw() override;
+    float GetX() const override;
+    float GetY() const override;
+    XVec2 GetSize() const override;
+    HudValue GetValue(ValueCode code) const override;
+    bool SetValue(ValueCode code, const HudValue& value) override;
+
+    void SetText(std::u16string_view text);
+    const HudText& GetText() const { return m_source; }
+
+private:
+    struct Desc;
+
+    CBitmapFont* GetFont() const;
+    /// The top left corner, measured from the position.
+    XVec2 GetCornerOffset() const;
+
+    HudText m_source;
+    HudText m_display;  ///< The source, wrapped.
+    CBitmapFont* m_font = nullptr;
+    float m_width = -1.0f;
+    float m_scale = 1.0f;
+    TextAlign m_vAlign = TextAlign::Start;
+    TextAlign m_hAlign = TextAlign::Start;
+    mutable std::optional<XVec2> m_measuredSize;
+};

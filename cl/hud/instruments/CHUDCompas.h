@@ -1,0 +1,85 @@
+#pragma once
+
+#include <optional>
+
+#include "base/XVec3.h"
+#include "cl/hud/CHUDElement.h"
+#include "engine/Texture.h"
+#include "cl/hud/instruments/CompassMap.h"
+#include "cl/hud/instruments/OrderedSlotPool.h"
+
+struct ServerEventRecord;
+
+/// The `param` of EventCode::CompassMark.
+enum class CompassMarkKind : int32_t {
+    RedUnit,
+    GreenUnit,   ///< The only kind that the sonar finds.
+    NearUnit,    ///< Shown only nearby.
+    Target,      ///< Tells above from below, and points outwards from the rim.
+    Waypoint,    ///< A target that does neither.
+    LevelUnit,   ///< Shown only inside the dial and at about the height of the eye.
+    Plane,
+    Torpedo,
+    Delete,  ///< No kind: the event removes the mark.
+};
+
+/// A round radar whose top left corner is its position: a window of the level map, a dial that turns with the view, and
+/// the marks that the server sets. As a sonar it shows a mark only where its ring last found it.
+class CHUDCompas final : public CHUDElement {
+public:
+    static constexpr ElementType kType = ElementType::Compass;
+    static constexpr int kMaxMarks = 256;
+
+    CHUDCompas() : CHUDElement(kType) {}
+    static std::unique_ptr<ElementDesc> MakeDesc();
+
+    void Load(const ElementDesc& desc) override;
+    void Draw() override;
+    void Serialize(CMedia& archive) override;
+    XVec2 GetSize() const override;
+
+    void SetMap(const CompassMap& map) { m_map = map; }
+    void SetSonar(bool sonar) { m_sonar = sonar; }
+
+    // CompassMarks.cpp
+    void OnMarkEvent(const ServerEventRecord& event);
+    void ClearMarks() { m_marks.Clear(); }
+
+private:
+    struct Desc;
+    struct Textures {
+        Texture dial, arrow, mapMask, restore;
+        Texture unit, target, targetBelow, targetAbove, targetOut, plane, planeOut, torpedo;
+        Texture sonarDial, sonarArrow, sonarRing, sonarNoise;
+    };
+    struct Mark {
+        void Serialize(CMedia& archive);
+
+        XVec3 position{};
+        CompassMarkKind kind{};
+        int32_t id = 0;
+        int32_t entity = 0;        ///< The mark follows it while it exists.
+        float shownRadius = 0.0f;  ///< 1 at the rim.
+        float shownAngle = 0.0f;
+    };
+    struct MarkLook;
+
+    /// How far the sonar's ring has spread, from 0 to 1.
+    static float GetSweep();
+    void DrawDial(XVec2 centre, XVec2 size, float heading) const;
+    void DrawMapWindow(XVec2 centre, XVec2 size, float heading) const;
+    void DrawSonar(XVec2 centre, XVec2 size) const;
+    void DrawRestore(XVec2 centre) const;
+
+    void DeleteMark(int32_t id);
+    void DrawMarks(XVec2 centre, float heading);
+    void DrawMark(Mark& mark, XVec2 centre, float heading);
+    std::optional<MarkLook> GetMarkLook(const Mark& mark, bool inRange) const;
+
+    Textures m_textures;
+    XVec2 m_size{};
+    XVec2 m_markArea{};
+    CompassMap m_map;
+    bool m_sonar = false;
+    OrderedSlotPool<Mark, kMaxMarks> m_marks;
+};

@@ -1,0 +1,126 @@
+#include "cl/hud/transitions/HudValue.h"
+
+#include <algorithm>
+
+#include "base/Color.h"
+#include "base/ParseNumber.h"
+#include "base/Text.h"
+#include "cl/hud/TextAlign.h"
+#include "engine/EngineInterface.h"
+
+namespace {
+
+using Parsed = std::optional<HudValue>;
+
+Parsed ParseFlag(std::string_view text) {
+    // The last word of each row is the Russian one, in the code page but taken for Latin-1.
+    if (text == "on" || text == "yes" || text == "true" || text == "\u00e4\u00e0") return true;
+    if (text == "off" || text == "no" || text == "false" || text == "\u00ed\u00e5\u00f2") return false;
+    return std::nullopt;
+}
+
+// A number counts only when it takes up the whole text.
+
+Parsed ParseNumber(std::string_view text) {
+    size_t used = 0;
+    const float number = ParseFloat(text, &used);
+    return used == text.size() ? Parsed(number) : std::nullopt;
+}
+
+Parsed ParseInteger(std::string_view text) {
+    size_t used = 0;
+    const int32_t number = ParseInt(text, 10, &used);
+    return used == text.size() ? Parsed(number) : std::nullopt;
+}
+
+Parsed ParseColor(std::string_view text) {
+    const int base = StartsWithNoCase(text, "h") ? 16 : StartsWithNoCase(text, "b") ? 2 : 10;
+    if (base != 10) text.remove_prefix(1);
+    size_t used = 0;
+    const uint32_t color = ParseUInt(text, base, &used);
+    return used == text.size() ? Parsed(color) : std::nullopt;
+}
+
+template <auto kParseWord>
+Parsed ParseAlign(std::string_view text) {
+    const std::optional<TextAlign> align = kParseWord(text);
+    return align ? Parsed(static_cast<int32_t>(*align)) : std::nullopt;
+}
+
+Parsed ParseText(std::string_view text) {
+    return std::u16string_view(Utf8ToWide(text));
+}
+
+using enum ValueCode;
+
+constexpr ValueCodeInfo kValueCodes[] = {
+    {CommonPosX, "CommonPosX", "commonposx", "beforechangeposx", "afterchangeposx", ParseNumber},
+    {CommonPosY, "CommonPosY", "commonposy", "beforechangeposy", "afterchangeposy", ParseNumber},
+    {CommonColor, "CommonColor", "commoncolor", "beforechangecolor", "afterchangecolor", ParseColor},
+    {CommonVisible, "CommonVisible", "commonvisible", "beforechangevisible", "afterchangevisible", ParseFlag},
+    {SpriteShader, "SpriteShader", "spriteshaderid", "beforechangeshader", "afterchangeshader", ParseInteger},
+    {SpriteSizeX, "SpriteSizeX", "spritesizex", "beforechangesizex", "afterchangesizex", ParseNumber},
+    {SpriteSizeY, "SpriteSizeY", "spritesizey", "beforechangesizey", "afterchangesizey", ParseNumber},
+    {ProgressBarWidth, "ProgressBarWidth", "progress_width", "beforechangesizex", "afterchangesizex", ParseNumber},
+    {TextScale, "TextScale", "textscale", "beforechangescale", "afterchangescale", ParseNumber},
+    {TextVAlign, "TextVAlign", "textvalign", "beforechangevalign", "afterchangevalign", ParseAlign<ParseVerticalAlign>},
+    {TextHAlign, "TextHAlign", "texthalign", "beforechangehalign", "afterchangehalign",
+     ParseAlign<ParseHorizontalAlign>},
+    {TextBody, "TextBody", "textbody", "beforechangetext", "afterchangetext", ParseText},
+};
+
+/// For the values that have nothing in between.
+template <class Value>
+Value Blend(float fraction, Value from, Value to) {
+    return fraction < 0.5f ? from : to;
+}
+
+float Blend(float fraction, float from, float to) {
+    return Lerp(from, to, fraction);
+}
+
+int32_t Blend(float fraction, int32_t from, int32_t to) {
+    return Truncate(from + 0.5 + static_cast<double>(fraction) * (static_cast<double>(to) - from));
+}
+
+uint32_t Blend(float fraction, uint32_t from, uint32_t to) {
+    const auto blend = [=](int (*channelOf)(uint32_t)) {
+        return Truncate(Lerp(static_cast<float>(channelOf(from)), static_cast<float>(channelOf(to)), fraction));
+    };
+    return PackColor(blend(AlphaOf), blend(RedOf), blend(GreenOf), blend(BlueOf));
+}
+
+struct ChangePrinter {
+    void operator()(std::monostate) const {}
+    void operator()(bool flag) const { gm->DPrintf("HUD change %s %s", name, flag ? "true" : "false"); }
+    void operator()(float number) const { gm->DPrintf("HUD change %s %.2f", name, static_cast<double>(number)); }
+    void operator()(uint32_t color) const { gm->DPrintf("HUD change %s %x", name, color); }
+    void operator()(int32_t number) const { gm->DPrintf("HUD change %s %d", name, number); }
+    void operator()(std::u16string_view text) const { gm->DPrintf("HUD change %s '%s'", name, WideToAnsi(text)); }
+
+    const char* name;
+};
+
+}  // namespace
+
+std::span<const ValueCodeInfo> GetValueCodes() {
+    return kValueCodes;
+}
+
+const ValueCodeInfo& GetValueCodeInfo(ValueCode code) {
+    return *std::ranges::find(kValueCodes, code, &ValueCodeInfo::code);
+}
+
+HudValue Interpolate(float fraction, const HudValue& from, const HudValue& to) {
+    return std::visit(
+        [&]<class Value>(Value end) -> HudValue {
+            // A start that could not be captured counts as zero, or as the empty text.
+            const Value* start = std::get_if<Value>(&from);
+            return Blend(fraction, start ? *start : Value(), end);
+        },
+        to);
+}
+
+void PrintValueChange(ValueCode code, const HudValue& value) {
+    std::visit(ChangePrinter{GetValueCodeInfo(code).debugName}, value);
+}
