@@ -16,3 +16,9 @@ void Cmd_Model(CVarsContainer* args);
 void Cmd_Screenshot(CVarsContainer* args);
 /// With an argument other than 0, remembers the video settings; otherwise applies what has changed since.
 void Cmd_CheckDeviceSettings(CVarsContainer* args);
+
+// HudCommands.cpp
+void Cmd_ActionMenu(CVarsContainer* args);
+/// Takes pairs of a label and the command that it runs.
+void Cmd_Menu(CVarsContainer* args);
+void Cmd_SelectWeapon(CVarsContainer* args);

@@ -1,15 +1,15 @@
 #include "cl/hud/CHUDBlockPool.h"
 
-#include "base/FxPool.h"
+#include "cl/hud/CHUDPool.h"
 
 namespace {
 
-FxPool<HudText>* g_pBlocks = nullptr;
+CHUDPool<HudText>* g_pBlocks = nullptr;
 
 }  // namespace
 
 void CHUDBlockPool::Create() {
-    g_pBlocks = new (MemoryTag::Default) FxPool<HudText>(kCapacity);
+    g_pBlocks = new (MemoryTag::Default) CHUDPool<HudText>(kCapacity);
 }
 
 void CHUDBlockPool::Destroy() {
@@ -18,11 +18,9 @@ void CHUDBlockPool::Destroy() {
 }
 
 CHUDBlockPool::Block CHUDBlockPool::Allocate(std::u16string_view text) {
-    Block block(g_pBlocks->Take());
-    if (block) block->Assign(text);
-    return block;
+    return Block(g_pBlocks->Allocate(text));
 }
 
 void CHUDBlockPool::Releaser::operator()(HudText* block) const {
-    g_pBlocks->Release(block);
+    g_pBlocks->Release(*block);
 }
