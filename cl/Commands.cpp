@@ -11,6 +11,7 @@
 #include "engine/EngineInterface.h"
 #include "engine/IEngineCommands.h"
 #include "engine/IObstacleList.h"
+#include "cl/hud/CHUD.h"
 
 namespace {
 
@@ -75,10 +76,15 @@ constexpr Command kCommands[] = {
     {"apply_volume", [](Args) { ApplyVolumes(); }},
     {"name", Cmd_Name},
     {"model", Cmd_Model},
+    {"actionmenu", Cmd_ActionMenu},
+    {"menu", Cmd_Menu},
     {"playerstate", Cmd_PlayerState},
     {"togglemenu", Cmd_ToggleMenu},
     {"activate", Cmd_Activate},
     {"test_diary", [](Args) {}, Developer},  // Has no effect, but old bindings name it.
+    {"selectweapon", Cmd_SelectWeapon},
+    {"selectnextweapon", [](Args) { HUD()->SelectNextWeapon(); }},
+    {"selectprevweapon", [](Args) { HUD()->SelectPrevWeapon(); }},
     {"showconsolehistory", Call<g_pConsole, &Console::PrintHistory>},
     {"toggle_mapview", Call<g_pMapView, &CMapView::Toggle>},
     {"reload_obstacles", Cmd_ReloadObstacles, Developer},

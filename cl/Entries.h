@@ -21,6 +21,7 @@ void Client_IdleFrame(int32_t unused);
 ISurfaceManager* Client_AcquireSurfaceManager();
 int32_t Client_ValidateAll();
 void Client_Archive(CMedia* archive);
+void Client_ResetHUD();
 
 // InputEntries.cpp
 bool Client_IsUIActive();

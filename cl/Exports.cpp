@@ -45,6 +45,7 @@ void GetKavloClientAPI(EngineInterface* engine, ClientTable* table) {
         .Client_FormKey = Client_FormKey,
         .Client_Reserved50 = [](int32_t) { return 0; },
         .Client_Archive = Client_Archive,
+        .Client_ResetHUD = Client_ResetHUD,
     };
     RegisterClientVariables();
 }

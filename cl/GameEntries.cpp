@@ -2,6 +2,9 @@
 
 #include "cl/Entries.h"
 #include "cl/game/CClEntManager.h"
+#include "cl/core/ClientGlobals.h"
+#include "engine/ClientTable.h"
+#include "cl/hud/CHUD.h"
 
 ISurfaceManager* Client_AcquireSurfaceManager() {
     g_pGame->AcquireSurfaceManager();
@@ -15,4 +18,12 @@ int32_t Client_ValidateAll() {
 
 void Client_Archive(CMedia* archive) {
     g_pGame->Archive(archive);
+    HUD()->Archive(*archive);
+}
+
+void Client_ResetHUD() {
+    DestroyHUD();
+    CreateHUD();
+    g_pClientTable->pHUD = HUD();
+    HUD()->Initialize();
 }

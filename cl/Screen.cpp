@@ -12,6 +12,7 @@
 #include "engine/IEngineCvars.h"
 #include "engine/IEngineScene.h"
 #include "engine/ProfileScope.h"
+#include "cl/hud/CHUD.h"
 
 namespace {
 
@@ -56,6 +57,11 @@ void MarkSaveFrame() {
     g_pGame->m_Autosave.MarkScreenDrawn();
 }
 
+void DrawHud() {
+    const bool uncovered = cl_noui->intValue != 0 || !g_pFormManager->HasCurrentForm() || g_pFormManager->IsOverlay();
+    if (uncovered && g_pGame->m_bActive) HUD()->Draw();
+}
+
 /// Either the game has the mouse to itself, or the interface has a pointer.
 void GiveMouseToInterface(bool toInterface) {
     gm->pCvars->SetInt("cl_exclusive_mouse", toInterface ? 0 : 1);
@@ -98,6 +104,7 @@ void XCLScreen::ScreenUpdate() {
 
     DrawViewOverlays();
     MarkSaveFrame();
+    DrawHud();
     UpdateInterface();
     DrawStatistics();
     DrawConsole();
@@ -129,4 +136,8 @@ void XCLScreen::DrawStatistics() {
     const float fps = m_FrameRate.CountFrame(g_pTimer->GetTime());
     DrawStatisticsOverlay(m_ScreenText, fps, g_pGame->m_EntityPass.statistics);
     cl_fps->SetFloat(fps);
+
+    // The HUD may have been rebuilt from another script.
+    if (!HUD()->IsElementNamed(m_nFpsElement, "fps")) m_nFpsElement = HUD()->GetElementIndex("fps");
+    HUD()->SetTextf(m_nFpsElement, u"%.1f", fps);
 }

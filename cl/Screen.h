@@ -23,6 +23,7 @@ private:
 
     ScreenTextPrinter m_ScreenText;
     FrameRateMeter m_FrameRate;
+    int m_nFpsElement = -1;
     bool m_bFirstScreenUpdate = true;
     bool m_bFirstIdleUpdate = true;
 };

@@ -23,6 +23,7 @@
 #include "engine/IEngineSound.h"
 #include "platform/Environment.h"
 #include "platform/Window.h"
+#include "cl/hud/CHUD.h"
 
 namespace {
 
@@ -62,6 +63,8 @@ void Client_Init() {
     g_pClientTable->pConsole = Create(g_pConsole);
     Checkpoint("after create console");
 
+    CreateHUD();
+    g_pClientTable->pHUD = HUD();
     Checkpoint("after create HUD");
 
     gm->pInitMain();
@@ -85,6 +88,7 @@ void Client_Init() {
     Create(g_pFormManager);
     Checkpoint("after create CFormManager");
 
+    HUD()->Initialize();
     Checkpoint("after HUD()->Initialize()");
 
     Create(g_pMapView);
@@ -114,6 +118,7 @@ void Client_Shutdown() {
     gm->pSound->Shutdown();
     Destroy(g_pMapView);
     gm->pShutdownMain();
+    DestroyHUD();
     Destroy(g_pCLFX);
     Destroy(g_pConsole);
     Destroy(g_pScreen);

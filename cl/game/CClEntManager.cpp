@@ -15,6 +15,7 @@ CClEntManager::CClEntManager() {
     g_pGame = this;
     g_pEntityWorld = this;
     g_pFormGame = this;
+    m_Hud.FindHudControls();
 }
 
 CClEntManager::~CClEntManager() {

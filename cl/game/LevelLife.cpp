@@ -161,7 +161,8 @@ void CClEntManager::ValidateAll() {
     }
     for (auto [number, entity] : m_Entities) entity.AdvanceState();
     PrecachePutBombSound();
-    if (g_pClientTable->Client_ResetHUD) g_pClientTable->Client_ResetHUD();
+    g_pClientTable->Client_ResetHUD();
+    m_Hud.FindHudControls();
 }
 
 void CClEntManager::FreeResources() {
