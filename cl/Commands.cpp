@@ -6,12 +6,12 @@
 #include "cl/game/CClEntManager.h"
 #include "cl/game/audio/TRoomsAbsticles.h"
 #include "cl/game/map/CMapView.h"
+#include "cl/hud/CHUD.h"
 #include "cl/ui/CFormManager.h"
 #include "engine/CVarsContainer.h"
 #include "engine/EngineInterface.h"
 #include "engine/IEngineCommands.h"
 #include "engine/IObstacleList.h"
-#include "cl/hud/CHUD.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // The entries of the client table that lead to the game object.
 
 #include "cl/Entries.h"
-#include "cl/game/CClEntManager.h"
 #include "cl/core/ClientGlobals.h"
-#include "engine/ClientTable.h"
+#include "cl/game/CClEntManager.h"
 #include "cl/hud/CHUD.h"
+#include "engine/ClientTable.h"
 
 ISurfaceManager* Client_AcquireSurfaceManager() {
     g_pGame->AcquireSurfaceManager();

@@ -7,12 +7,12 @@
 #include "cl/core/console/Console.h"
 #include "cl/effects/XCLFXManager.h"
 #include "cl/game/CClEntManager.h"
+#include "cl/hud/CHUD.h"
 #include "cl/ui/CFormManager.h"
 #include "engine/GameInterface.h"
 #include "engine/IEngineCvars.h"
 #include "engine/IEngineScene.h"
 #include "engine/ProfileScope.h"
-#include "cl/hud/CHUD.h"
 
 namespace {
 

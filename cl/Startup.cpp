@@ -14,6 +14,7 @@
 #include "cl/effects/XCLFXManager.h"
 #include "cl/game/CClEntManager.h"
 #include "cl/game/map/CMapView.h"
+#include "cl/hud/CHUD.h"
 #include "cl/ui/CFormManager.h"
 #include "engine/AppWindowInfo.h"
 #include "engine/ClientTable.h"
@@ -23,7 +24,6 @@
 #include "engine/IEngineSound.h"
 #include "platform/Environment.h"
 #include "platform/Window.h"
-#include "cl/hud/CHUD.h"
 
 namespace {
 

@@ -65,21 +65,35 @@ bool CHUDElement::IsVisible() const {
 
 HudValue CHUDElement::GetValue(ValueCode code) const {
     switch (code) {
-        case ValueCode::CommonVisible: return IsVisible();
-        case ValueCode::CommonPosX: return position.x;
-        case ValueCode::CommonPosY: return position.y;
-        case ValueCode::CommonColor: return color;
-        default: return {};
+        case ValueCode::CommonVisible:
+            return IsVisible();
+        case ValueCode::CommonPosX:
+            return position.x;
+        case ValueCode::CommonPosY:
+            return position.y;
+        case ValueCode::CommonColor:
+            return color;
+        default:
+            return {};
     }
 }
 
 bool CHUDElement::SetValue(ValueCode code, const HudValue& value) {
     switch (code) {
-        case ValueCode::CommonVisible: m_visible = std::get<bool>(value); return true;
-        case ValueCode::CommonPosX: position.x = std::get<float>(value); return true;
-        case ValueCode::CommonPosY: position.y = std::get<float>(value); return true;
-        case ValueCode::CommonColor: color = std::get<uint32_t>(value); return true;
-        default: return false;
+        case ValueCode::CommonVisible:
+            m_visible = std::get<bool>(value);
+            return true;
+        case ValueCode::CommonPosX:
+            position.x = std::get<float>(value);
+            return true;
+        case ValueCode::CommonPosY:
+            position.y = std::get<float>(value);
+            return true;
+        case ValueCode::CommonColor:
+            color = std::get<uint32_t>(value);
+            return true;
+        default:
+            return false;
     }
 }
 

@@ -100,7 +100,8 @@ void CHUDProgressBar::DrawBackground() const {
 
 void CHUDProgressBar::DrawFilling() const {
     const float width = m_bar.size.x;
-    const float filled = Clamp(width * static_cast<float>(m_bar.value) / static_cast<float>(m_bar.maximum), 0.0f, width);
+    const float filled =
+        Clamp(width * static_cast<float>(m_bar.value) / static_cast<float>(m_bar.maximum), 0.0f, width);
     const auto drawCap = [&](TextureHandle texture, float start, float size) {
         const float shown = Min(filled - start, size);
         if (shown > 0.0f) DrawPiece(texture, start, shown, m_bar.filledColor, shown / size);

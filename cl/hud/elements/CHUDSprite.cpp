@@ -81,19 +81,29 @@ XVec2 CHUDSprite::GetSize() const {
 
 HudValue CHUDSprite::GetValue(ValueCode code) const {
     switch (code) {
-        case ValueCode::SpriteSizeX: return m_look.size.x;
-        case ValueCode::SpriteSizeY: return m_look.size.y;
-        case ValueCode::SpriteShader: return m_current;
-        default: return CHUDElement::GetValue(code);
+        case ValueCode::SpriteSizeX:
+            return m_look.size.x;
+        case ValueCode::SpriteSizeY:
+            return m_look.size.y;
+        case ValueCode::SpriteShader:
+            return m_current;
+        default:
+            return CHUDElement::GetValue(code);
     }
 }
 
 bool CHUDSprite::SetValue(ValueCode code, const HudValue& value) {
     switch (code) {
-        case ValueCode::SpriteSizeX: m_look.size.x = std::get<float>(value); return true;
-        case ValueCode::SpriteSizeY: m_look.size.y = std::get<float>(value); return true;
-        case ValueCode::SpriteShader: return SetCurrentShader(std::get<int32_t>(value));
-        default: return CHUDElement::SetValue(code, value);
+        case ValueCode::SpriteSizeX:
+            m_look.size.x = std::get<float>(value);
+            return true;
+        case ValueCode::SpriteSizeY:
+            m_look.size.y = std::get<float>(value);
+            return true;
+        case ValueCode::SpriteShader:
+            return SetCurrentShader(std::get<int32_t>(value));
+        default:
+            return CHUDElement::SetValue(code, value);
     }
 }
 

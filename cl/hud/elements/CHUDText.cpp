@@ -102,11 +102,16 @@ float CHUDText::GetY() const {
 
 HudValue CHUDText::GetValue(ValueCode code) const {
     switch (code) {
-        case ValueCode::TextScale: return m_scale;
-        case ValueCode::TextVAlign: return static_cast<int32_t>(m_vAlign);
-        case ValueCode::TextHAlign: return static_cast<int32_t>(m_hAlign);
-        case ValueCode::TextBody: return m_source.View();
-        default: return CHUDElement::GetValue(code);
+        case ValueCode::TextScale:
+            return m_scale;
+        case ValueCode::TextVAlign:
+            return static_cast<int32_t>(m_vAlign);
+        case ValueCode::TextHAlign:
+            return static_cast<int32_t>(m_hAlign);
+        case ValueCode::TextBody:
+            return m_source.View();
+        default:
+            return CHUDElement::GetValue(code);
     }
 }
 
@@ -116,10 +121,17 @@ bool CHUDText::SetValue(ValueCode code, const HudValue& value) {
             m_scale = std::get<float>(value);
             m_measuredSize.reset();
             return true;
-        case ValueCode::TextVAlign: m_vAlign = ToAlign(value); return true;
-        case ValueCode::TextHAlign: m_hAlign = ToAlign(value); return true;
-        case ValueCode::TextBody: SetText(std::get<std::u16string_view>(value)); return true;
-        default: return CHUDElement::SetValue(code, value);
+        case ValueCode::TextVAlign:
+            m_vAlign = ToAlign(value);
+            return true;
+        case ValueCode::TextHAlign:
+            m_hAlign = ToAlign(value);
+            return true;
+        case ValueCode::TextBody:
+            SetText(std::get<std::u16string_view>(value));
+            return true;
+        default:
+            return CHUDElement::SetValue(code, value);
     }
 }
 

@@ -4,20 +4,20 @@
 
 #include "base/XVec3.h"
 #include "cl/hud/CHUDElement.h"
-#include "engine/Texture.h"
 #include "cl/hud/instruments/CompassMap.h"
 #include "cl/hud/instruments/OrderedSlotPool.h"
+#include "engine/Texture.h"
 
 struct ServerEventRecord;
 
 /// The `param` of EventCode::CompassMark.
 enum class CompassMarkKind : int32_t {
     RedUnit,
-    GreenUnit,   ///< The only kind that the sonar finds.
-    NearUnit,    ///< Shown only nearby.
-    Target,      ///< Tells above from below, and points outwards from the rim.
-    Waypoint,    ///< A target that does neither.
-    LevelUnit,   ///< Shown only inside the dial and at about the height of the eye.
+    GreenUnit,  ///< The only kind that the sonar finds.
+    NearUnit,   ///< Shown only nearby.
+    Target,     ///< Tells above from below, and points outwards from the rim.
+    Waypoint,   ///< A target that does neither.
+    LevelUnit,  ///< Shown only inside the dial and at about the height of the eye.
     Plane,
     Torpedo,
     Delete,  ///< No kind: the event removes the mark.

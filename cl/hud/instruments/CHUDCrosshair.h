@@ -3,8 +3,8 @@
 #include "cl/hud/CHUDElement.h"
 #include "engine/Texture.h"
 
-/// Four bars that open with the spread of the weapon. While the weapon is blocked a sprite shows in their place, and the
-/// first-person weapon slides down.
+/// Four bars that open with the spread of the weapon. While the weapon is blocked a sprite shows in their place, and
+/// the first-person weapon slides down.
 class CHUDCrosshair final : public CHUDElement {
 public:
     static constexpr ElementType kType = ElementType::Crosshair;

@@ -63,14 +63,30 @@ void CHUDDamageDetector::Load(const ElementDesc& desc) {
 
 void CHUDDamageDetector::OnEvent(const ServerEventRecord& event) {
     switch (event.code) {
-        case EventCode::DamageHit: m_hits.Push({std::bit_cast<float>(event.other), g_pTimer->GetTime()}); break;
-        case EventCode::AddAlarmKind0: AddAlarms(AlarmKind::Detected, event); break;
-        case EventCode::AddAlarmKind1: AddAlarms(AlarmKind::Vehicle, event); break;
-        case EventCode::AddAlarmKind2: AddAlarms(AlarmKind::Constant, event); break;
-        case EventCode::SetAlarmActive: SetAlarmActive(event); break;
-        case EventCode::RemoveAlarms: RemoveAlarms(event); break;
-        case EventCode::PrecacheAlarmShader: m_precachedShaders.push_back(LoadOptionalTexture(event.text)); break;
-        default: PrintInfo("Invalid client FX type: %d", event.code); break;
+        case EventCode::DamageHit:
+            m_hits.Push({std::bit_cast<float>(event.other), g_pTimer->GetTime()});
+            break;
+        case EventCode::AddAlarmKind0:
+            AddAlarms(AlarmKind::Detected, event);
+            break;
+        case EventCode::AddAlarmKind1:
+            AddAlarms(AlarmKind::Vehicle, event);
+            break;
+        case EventCode::AddAlarmKind2:
+            AddAlarms(AlarmKind::Constant, event);
+            break;
+        case EventCode::SetAlarmActive:
+            SetAlarmActive(event);
+            break;
+        case EventCode::RemoveAlarms:
+            RemoveAlarms(event);
+            break;
+        case EventCode::PrecacheAlarmShader:
+            m_precachedShaders.push_back(LoadOptionalTexture(event.text));
+            break;
+        default:
+            PrintInfo("Invalid client FX type: %d", event.code);
+            break;
     }
 }
 
@@ -138,7 +154,8 @@ uint32_t CHUDDamageDetector::Alarm::GetTint(uint32_t baseColor) const {
         case AlarmKind::Vehicle:
             return ScaleAlpha(baseColor, FadeBetween(cl_cfg_tech_dmg_dist->floatValue,
                                                      cl_cfg_tech_dmg_max_dist->floatValue, distance));
-        default: return WithAlpha(baseColor, 1.0f);
+        default:
+            return WithAlpha(baseColor, 1.0f);
     }
 }
 

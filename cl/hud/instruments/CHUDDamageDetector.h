@@ -4,8 +4,8 @@
 
 #include "base/RingQueue.h"
 #include "cl/hud/CHUDElement.h"
-#include "engine/Texture.h"
 #include "cl/hud/instruments/OrderedSlotPool.h"
+#include "engine/Texture.h"
 
 class CVarsContainer;
 struct ServerEventRecord;

@@ -3,11 +3,11 @@
 #include <optional>
 
 #include "cl/hud/CHUDElement.h"
-#include "engine/Texture.h"
 #include "engine/TWeaponId.h"
+#include "engine/Texture.h"
 
-/// A row with one slot for each group of weapons, from its position to the right. It is visible while the player chooses
-/// a weapon, and remembers the current slot in between.
+/// A row with one slot for each group of weapons, from its position to the right. It is visible while the player
+/// chooses a weapon, and remembers the current slot in between.
 class CHUDWpnSlots final : public CHUDElement {
 public:
     static constexpr ElementType kType = ElementType::WeaponSlots;

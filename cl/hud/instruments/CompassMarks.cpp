@@ -93,22 +93,27 @@ std::optional<CHUDCompas::MarkLook> CHUDCompas::GetMarkLook(const Mark& mark, bo
     const bool isAbove = toEye.y < -cl_hud_mark_height->floatValue;
 
     switch (mark.kind) {
-        case CompassMarkKind::RedUnit: return MarkLook{m_textures.unit, kDotSize, kRed};
-        case CompassMarkKind::GreenUnit: return MarkLook{m_textures.unit, kDotSize, kGreen};
+        case CompassMarkKind::RedUnit:
+            return MarkLook{m_textures.unit, kDotSize, kRed};
+        case CompassMarkKind::GreenUnit:
+            return MarkLook{m_textures.unit, kDotSize, kGreen};
         case CompassMarkKind::NearUnit:
             if (std::hypot(toEye.x, toEye.z) > kNearUnitRange) return std::nullopt;
             return MarkLook{m_textures.unit, kDotSize};
         case CompassMarkKind::Target:
             if (!inRange) return MarkLook{.texture = m_textures.targetOut, .pointsOutwards = true};
             return MarkLook{isBelow ? m_textures.targetBelow : isAbove ? m_textures.targetAbove : m_textures.target};
-        case CompassMarkKind::Waypoint: return MarkLook{m_textures.target};
+        case CompassMarkKind::Waypoint:
+            return MarkLook{m_textures.target};
         case CompassMarkKind::LevelUnit:
             if (!inRange || isBelow || isAbove) return std::nullopt;
             return MarkLook{.texture = m_textures.unit, .size = kDotSize, .color = kRed, .flags = QuadFlag::Unfiltered};
         case CompassMarkKind::Plane:
             return MarkLook{.texture = inRange ? m_textures.plane : m_textures.planeOut, .pointsOutwards = !inRange};
-        case CompassMarkKind::Torpedo: return MarkLook{m_textures.torpedo};
-        default: return std::nullopt;
+        case CompassMarkKind::Torpedo:
+            return MarkLook{m_textures.torpedo};
+        default:
+            return std::nullopt;
     }
 }
 

@@ -36,10 +36,17 @@ void CHUDTransition::Update(CHUDElement& element) {
     if (m_options.debugging && cl_hud_debuging->intValue != 0) PrintDebugLine(element);
 
     switch (m_state) {
-        case State::Idle: break;
-        case State::Start: OnStart(element); [[fallthrough]];
-        case State::Processed: m_state = Step(element) ? State::Processed : State::Complete; break;
-        case State::Complete: OnComplete(element); break;
+        case State::Idle:
+            break;
+        case State::Start:
+            OnStart(element);
+            [[fallthrough]];
+        case State::Processed:
+            m_state = Step(element) ? State::Processed : State::Complete;
+            break;
+        case State::Complete:
+            OnComplete(element);
+            break;
     }
 }
 

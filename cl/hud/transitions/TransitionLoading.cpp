@@ -46,7 +46,8 @@ bool CHUDTransitionAction::Load(const TransitionActionDesc& desc) {
     }
     code = info->code;
     fromCurrent = desc.fromCurrent;
-    return LoadValue(to, *info, desc.value2, "value2") && (fromCurrent || LoadValue(from, *info, desc.value1, "value1"));
+    return LoadValue(to, *info, desc.value2, "value2") &&
+           (fromCurrent || LoadValue(from, *info, desc.value1, "value1"));
 }
 
 bool CHUDTransitionEvent::Load(const TransitionEventDesc& desc, const TransitionList& siblings) {

@@ -4,6 +4,7 @@
 #include "engine/ClientTable.h"
 #include "engine/IEngineCvars.h"
 #include "tests/support/CoreRig.h"
+#include "tests/support/HudScope.h"
 #include "tests/support/MockGameSide.h"
 
 /// What the game object needs around it before it is made.
@@ -46,6 +47,7 @@ protected:
         return entity;
     }
 
+    HudScope hudScope;
     CClEntManager game;
 };
 

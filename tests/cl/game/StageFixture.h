@@ -7,6 +7,7 @@
 #include "engine/IEngineCvars.h"
 #include "host/services/game/GameSide.h"
 #include "tests/support/CoreRig.h"
+#include "tests/support/HudScope.h"
 
 MATCHER_P(IsAbout, expected, "is about " + testing::PrintToString(std::tuple(expected.x, expected.y, expected.z))) {
     *result_listener << "at " << arg.x << ", " << arg.y << ", " << arg.z;
@@ -75,6 +76,7 @@ protected:
     host::GameSide side{engine};
     ClientTable client = {.Client_IsUIActive = [] { return false; }};
     XCLFXManager effects;
+    HudScope hudScope;
     CClEntManager game;
     PlayerState state{
         .flags = PlayerFlag::OnGround, .playerEntity = kPlayer, .fov = 90.0f, .forcedRoom = kNoRoom, .energy = 1.0f};
