@@ -17,7 +17,7 @@ public:
     }
 
     MockGameSide side;
-    ClientTable client = {.Client_IsUIActive = [] { return false; }};
+    ClientTable client = {.Client_IsUIActive = [] { return false; }, .Client_ResetHUD = [] {}};
 };
 
 /// The game object, before its first level.
