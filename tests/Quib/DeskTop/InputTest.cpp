@@ -1,0 +1,282 @@
+#include <utility>
+
+#include "Quib/Controls/Button.h"
+#include "Quib/Controls/HintWindow.h"
+#include "Quib/Controls/Menu.h"
+#include "Quib/Controls/Panel.h"
+#include "Quib/RendererWrapper/MousePointer.h"
+#include "tests/support/ToolkitDesktop.h"
+
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr TEventCode kClick = EV_THIS_CONTROL_MOUSE_CLICK;
+constexpr TEventCode kDoubleClick = EV_THIS_CONTROL_MOUSE_DBL_CLICK;
+constexpr TEventCode kDown = EV_THIS_CONTROL_MOUSE_DOWN;
+constexpr TEventCode kUp = EV_THIS_CONTROL_MOUSE_UP;
+
+class InputTest : public DeskTopTest {
+protected:
+    /// Writes these events of the control down, and leaves them unhandled.
+    void Listen(CBaseControl* control, std::initializer_list<TEventCode> codes = {kClick, kDoubleClick, kDown, kUp}) {
+        const auto note = [this](CBaseEvent* event) {
+            m_heard.push_back(event->event_code);
+            return kNotHandled;
+        };
+        for (const TEventCode code : codes) control->RegisterExternalHandler(code, note, this);
+    }
+    std::vector<TEventCode> TakeHeard() { return std::exchange(m_heard, {}); }
+
+    /// The shape that was asked for takes effect at the pointer's own update.
+    TMousePointerID Pointer() {
+        renderer.GetMousePointer()->Update();
+        return renderer.GetMousePointer()->GetPointer();
+    }
+
+    CBaseForm* form = Add<CBaseForm>({100, 100}, {300, 200});
+    CBaseControl* plain = Add({10, 10}, {80, 60}, form);
+    WeakRef<CButton> button = Add<CButton>({100, 10}, {100, 26}, form);
+
+private:
+    std::vector<TEventCode> m_heard;
+};
+
+TEST_F(InputTest, ButtonIsClickedAtTheReleaseUnlessThePointerHasLeftIt) {
+    Listen(button);
+    Drag(CenterOf(button), {5, 0});
+    EXPECT_THAT(TakeHeard(), ElementsAre(kDown, kClick, kUp));
+    Drag(CenterOf(button), {0, 100});
+    EXPECT_THAT(TakeHeard(), ElementsAre(kDown, kUp));
+}
+
+TEST_F(InputTest, ClickWaitsUntilItCanNoLongerBeADoubleClick) {
+    Listen(plain);
+    MoveTo(plain);
+    Press();
+    Release();
+    Wait(229);
+    EXPECT_THAT(TakeHeard(), ElementsAre(kDown, kUp));
+    Wait(1);
+    EXPECT_THAT(TakeHeard(), ElementsAre(kClick));
+
+    DoubleClick(plain);
+    EXPECT_THAT(TakeHeard(), ElementsAre(kDown, kUp, kDoubleClick, kDown, kUp));
+
+    Press();
+    Wait(500);
+    Release();
+    EXPECT_THAT(TakeHeard(), ElementsAre(kDown, kUp, kClick));
+}
+
+TEST_F(InputTest, UnhandledInputTravelsUpTheAncestors) {
+    Listen(form, {EV_ANY_MOUSE_MOVE, EV_ANY_MOUSE_DOWN, EV_ANY_KEY_PRESS});
+    Click(plain);
+    PressKey('a');
+    EXPECT_THAT(TakeHeard(), ElementsAre(EV_ANY_MOUSE_MOVE, EV_ANY_MOUSE_DOWN, EV_ANY_KEY_PRESS));
+    Click(button);
+    EXPECT_THAT(TakeHeard(), ElementsAre(EV_ANY_MOUSE_MOVE));
+}
+
+TEST_F(InputTest, PointerShapeAndHotControlFollowTheMouse) {
+    const std::pair<TPoint2D, TMousePointerID> rows[] = {{CenterOf(button), TMousePointerID::def_hand},
+                                                         {{250, 110}, TMousePointerID::move},
+                                                         {{399, 200}, TMousePointerID::hor_size},
+                                                         {CenterOf(plain), TMousePointerID::def_arrow}};
+    for (const auto& [point, shape] : rows) {
+        MoveTo(point);
+        EXPECT_EQ(Pointer(), shape) << point.x;
+    }
+    EXPECT_TRUE(plain->Is(ControlState::mouse_entered));
+    EXPECT_FALSE(button->Is(ControlState::mouse_entered));
+}
+
+TEST_F(InputTest, ControlThatLosesTheMouseDoesNotStayPressed) {
+    const auto expectReleased = [&] {
+        EXPECT_FALSE(button->Is(ControlState::mouse_pressed | ControlState::down));
+        EXPECT_EQ(button->press_point, CBaseControl::kNoPressPoint);
+        EXPECT_EQ(button->border_draw_flags, kRaisedBorder);
+    };
+    MoveTo(button);
+    Press();
+    EXPECT_TRUE(button->state_flags.Has(ControlState::mouse_pressed | ControlState::down));
+    EXPECT_EQ(button->border_draw_flags, kRaisedBorder | 0x300);
+    MoveTo(plain);
+    Press(Button::Right);
+    expectReleased();
+    Release();
+
+    MoveTo(button);
+    Press();
+    form->SetDisabled(true);
+    Release();
+    expectReleased();
+}
+
+TEST_F(InputTest, LatchingButtonStaysDownUntilTheNextPress) {
+    button->abilities.Set(Ability::up_next_click);
+    Click(button);
+    EXPECT_TRUE(button->Is(ControlState::down));
+    Click(button);
+    EXPECT_FALSE(button->Is(ControlState::down));
+}
+
+TEST_F(InputTest, AnyHandlerMayDestroyItsForm) {
+    for (const TEventCode code : {EV_THIS_CONTROL_MOUSE_MOVE, EV_THIS_CONTROL_GOT_FOCUS, kDown, kUp, kClick,
+                                  kDoubleClick, EV_THIS_CONTROL_KEY_PRESS, EV_THIS_CONTROL_LOST_FOCUS}) {
+        const WeakRef<CBaseForm> doomed = Add<CBaseForm>({450, 100}, {200, 200});
+        CBaseControl* child = Add({10, 10}, {80, 60}, doomed);
+        const auto destroy = [&doomed] {
+            DestroyControl(doomed);
+            return kNotHandled;
+        };
+        child->RegisterExternalHandler(code, destroy, this);
+        const TPoint2D point = CenterOf(child);
+        Click(point);
+        DoubleClick(point);
+        PressKey('a');
+        Click(plain);
+        EXPECT_FALSE(doomed) << code;
+        EXPECT_EQ(desktop->GetFocusedLeaf(), plain) << code;
+    }
+}
+
+TEST_F(InputTest, DesignModeKeepsInputFromOrdinaryControls) {
+    Click(plain);
+    Listen(button);
+    g_GUIModeFlags.Set(GUIMode::design_mode);
+    MoveTo(button);
+    EXPECT_EQ(Press(), -1);
+    Release();
+    EXPECT_EQ(Press(Button::Right), 0);
+    Release();
+    EXPECT_THAT(TakeHeard(), IsEmpty());
+
+    Click(desktop->mi_file);
+    EXPECT_EQ(desktop->GetTopPopUp(), desktop->mi_file->sub_menu);
+}
+
+TEST_F(InputTest, HintAppearsAfterASecondOfRestAndStaysOnTheDeskTop) {
+    plain->hint = "Hint";
+    MoveTo({150, 160});
+    Wait(989);
+    EXPECT_FALSE(desktop->hint_window->IsVisible());
+    Wait(1);
+    EXPECT_EQ(ScreenRectOf(desktop->hint_window), TRect2D(175, 160, 275, 182));
+    EXPECT_THAT(DrawnTexts(), Contains("Hint"));
+
+    desktop->hint = "Desk";
+    MoveTo(kBareSpot);
+    EXPECT_FALSE(desktop->hint_window->IsVisible());
+    Wait(1000);
+    EXPECT_EQ(ScreenRectOf(desktop->hint_window), TRect2D(696, 574, 796, 596));
+}
+
+using FocusTest = InputTest;
+
+TEST_F(FocusTest, LeavesFromTheTopAndArrivesFromTheBottom) {
+    auto* other = Add<CBaseForm>({450, 100}, {200, 200});
+    CBaseControl* child = Add({10, 10}, {80, 60}, other);
+    Click(plain);
+
+    std::vector<CBaseControl*> order;
+    const auto note = [&order](CBaseControl* control) { order.push_back(control); };
+    for (CBaseControl* control : std::initializer_list<CBaseControl*>{form, plain, other, child}) {
+        control->RegisterExternalHandler(EV_THIS_CONTROL_LOST_FOCUS, note, this);
+        control->RegisterExternalHandler(EV_THIS_CONTROL_GOT_FOCUS, note, this);
+    }
+    Click(child);
+    EXPECT_THAT(order, ElementsAre(form, plain, child, other));
+
+    form->Show(false);
+    plain->SetFocus(true);
+    Click(Add<CPanel>({10, 400}, {200, 40}));
+    EXPECT_EQ(desktop->GetFocusedControl(), child);
+    MoveTo(kBareSpot);
+    EXPECT_EQ(Press(), -1);
+    EXPECT_FALSE(other->Is(ControlState::active));
+}
+
+TEST_F(FocusTest, KeysAndActiveStateAgreeWhenHandlersMoveTheFocus) {
+    CBaseControl* third = Add({10, 100}, {40, 40}, form);
+    const auto focusThird = [third] { third->SetFocus(true); };
+    Click(plain);
+    plain->RegisterExternalHandler(EV_THIS_CONTROL_LOST_FOCUS, focusThird, this);
+    Click(button);
+    EXPECT_EQ(desktop->GetFocusedControl(), button);
+    EXPECT_EQ(desktop->GetFocusedLeaf(), button);
+    EXPECT_FALSE(third->Is(ControlState::active));
+
+    auto* other = Add<CBaseForm>({450, 100}, {200, 200});
+    CBaseControl* child = Add({10, 10}, {80, 60}, other);
+    child->RegisterExternalHandler(EV_THIS_CONTROL_GOT_FOCUS, focusThird, this);
+    Click(child);
+    EXPECT_EQ(desktop->GetFocusedControl(), third);
+    EXPECT_TRUE(third->Is(ControlState::active) && form->Is(ControlState::active));
+    EXPECT_FALSE(other->Is(ControlState::active));
+}
+
+using ModalTest = InputTest;
+
+TEST_F(ModalTest, BlocksItsOwnerUntilItCloses) {
+    auto* other = Add<CBaseForm>({450, 350}, {200, 200});
+    auto* dialog = Add<CBaseForm>({450, 100}, {200, 200});
+    Listen(button);
+    dialog->ShowModal(form);
+    Click(button);
+    EXPECT_THAT(TakeHeard(), IsEmpty());
+    EXPECT_EQ(Pointer(), TMousePointerID::def_arrow);
+    EXPECT_EQ(desktop->GetFocusedControl(), dialog);
+    Click(other);
+    EXPECT_TRUE(other->Is(ControlState::active));
+
+    dialog->ShowModal();
+    form->ShowModal(form);
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre("Can not show modal window twhice. use close window", "Can not show modal window of self"));
+    dialog->Close();
+    Click(button);
+    EXPECT_THAT(TakeHeard(), Contains(kClick));
+}
+
+TEST_F(ModalTest, WindowShownLastIsOnTopWhateverItsSlot) {
+    std::vector<CBaseForm*> windows;
+    for (const TColor32 color : {0xff000001, 0xff000002, 0xff000003}) {
+        windows.push_back(Add<CBaseForm>({450, 100}, {200, 200}));
+        windows.back()->window_color = color;
+    }
+    const auto expectOnTop = [&](CBaseForm* window, int expectedSlot) {
+        Settle();
+        int slot;
+        EXPECT_EQ(desktop->FindModalByOwner(desktop, &slot)->window, window);
+        EXPECT_EQ(slot, expectedSlot);
+        EXPECT_EQ(ControlAt({550, 200}), window);
+        EXPECT_EQ(renderer.FillAt({550, 200}), window->window_color);
+        EXPECT_EQ(desktop->GetBlockingModal(window), nullptr);
+    };
+    windows[0]->ShowModal();
+    windows[1]->ShowModal();
+    expectOnTop(windows[1], 1);
+    windows[0]->Close();
+    windows[2]->ShowModal();
+    expectOnTop(windows[2], 0);
+    windows[2]->Close();
+    expectOnTop(windows[1], 1);
+}
+
+TEST_F(ModalTest, TableGrowsAndFreesTheSlotsOfAnyDyingControl) {
+    for (int i = 0; i < 9; ++i) desktop->ShowModal(Make(desktop), plain);
+    EXPECT_EQ(desktop->GetModalWindows().GetCapacity(), 12);
+    DestroyControl(plain);
+    EXPECT_TRUE(desktop->GetModalWindows().IsEmpty());
+
+    CBaseControl* detached = Make();
+    desktop->ShowModal(detached, nullptr);
+    DestroyControl(detached);
+    Click(button);
+    EXPECT_EQ(desktop->GetFocusedLeaf(), button);
+}
+
+}  // namespace

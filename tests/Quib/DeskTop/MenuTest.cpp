@@ -1,0 +1,207 @@
+#include "Quib/Controls/Menu.h"
+
+#include "Quib/DeskTop/FormInfoMenuItem.h"
+#include "Quib/PropSystem/Registration.h"
+#include "platform/HeadlessWindow.h"
+#include "tests/support/ToolkitDesktop.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+/// Stand-ins for the two tools, which the desktop knows only by name.
+class CGUIEditorMainForm : public CEditorForm {
+    OBJ_WITH_PROPS_DECL(CGUIEditorMainForm);
+};
+class CCSysObjInspForm : public CBaseForm {
+    OBJ_WITH_PROPS_DECL(CCSysObjInspForm);
+};
+OBJ_WITH_PROPS_CPP_DECL(CGUIEditorMainForm);
+OBJ_WITH_PROPS_CPP_DECL(CCSysObjInspForm);
+
+void CGUIEditorMainForm::Register() {
+    REGISTER_CLASS_INTERNAL(CGUIEditorMainForm, CEditorForm, ECIF_GUI_TOOL);
+}
+
+void CCSysObjInspForm::Register() {
+    REGISTER_CLASS_INTERNAL(CCSysObjInspForm, CBaseForm, ECIF_GUI_TOOL);
+}
+
+class MainMenuTest : public DeskTopTest {
+protected:
+    void Choose(CMenuItem* barItem, TEventCode code) {
+        Click(barItem);
+        Click(desktop->main_menu->FindItemByEventCode(code));
+    }
+};
+
+TEST_F(MainMenuTest, DropsDownOnAClickAndThenFollowsTheMouse) {
+    EXPECT_THAT(DrawnTexts(), ElementsAre("File", "Edit", "Debug"));
+    EXPECT_EQ(BoundsOf(desktop->mi_edit), TRect2D(46, 0, 88, 18));
+    Click(desktop->mi_file);
+    ASSERT_EQ(desktop->GetTopPopUp(), desktop->mi_file->sub_menu);
+    EXPECT_EQ(desktop->GetTopPopUp()->pos, TPoint2D(2, 20));
+
+    MoveTo(desktop->mi_edit);
+    EXPECT_FALSE(desktop->mi_file->sub_menu->IsVisible());
+    EXPECT_EQ(desktop->GetTopPopUp(), desktop->mi_edit->sub_menu);
+    Click(desktop->mi_edit);
+    EXPECT_FALSE(desktop->HasPopUp());
+
+    Click(desktop->mi_edit);
+    Click(kBareSpot);
+    MoveTo(desktop->mi_file);
+    EXPECT_FALSE(desktop->HasPopUp());
+    Click(desktop->mi_file, Button::Right);
+    EXPECT_FALSE(desktop->HasPopUp());
+}
+
+TEST_F(MainMenuTest, SwitchesFlipOncePerClick) {
+    Choose(desktop->mi_debug, kMenuDebugGUI);
+    Choose(desktop->mi_edit, kMenuDesignMode);
+    EXPECT_EQ(g_GUIModeFlags, GUIMode::debug_mode | GUIMode::design_mode);
+    EXPECT_TRUE(desktop->mi_debug_gui->IsChecked());
+    Choose(desktop->mi_edit, kMenuDesignMode);
+    EXPECT_EQ(g_GUIModeFlags, GUIMode::debug_mode);
+}
+
+TEST_F(MainMenuTest, ToolsAreMadeOnceAndThenShownAndHidden) {
+    CGUIEditorMainForm::Register();
+    CCSysObjInspForm::Register();
+    Choose(desktop->mi_debug, kMenuSysObjInsp);
+    CBaseForm* inspector = desktop->sys_obj_insp;
+    EXPECT_EQ(inspector->pos, TPoint2D(100, 100));
+    inspector->Close();
+    Choose(desktop->mi_debug, kMenuSysObjInsp);
+    EXPECT_TRUE(inspector->IsVisible());
+
+    Choose(desktop->mi_edit, kMenuGUIEditor);
+    EXPECT_EQ(g_GUIModeFlags, GUIMode::design_mode);
+    EXPECT_FALSE(desktop->main_menu->IsVisible());
+    desktop->ToggleGUIEditor(nullptr);
+    EXPECT_TRUE(g_GUIModeFlags.IsEmpty());
+    EXPECT_TRUE(desktop->main_menu->IsVisible());
+}
+
+TEST_F(MainMenuTest, ExitEndsTheProcess) {
+    struct : platform::HeadlessWindow {
+        void Exit(int32_t code) override { codes.push_back(code); }
+        std::vector<int> codes;
+    } window;
+    platform::AttachWindow(&window);
+    Choose(desktop->mi_file, kMenuExit);
+    platform::AttachWindow(nullptr);
+    EXPECT_THAT(window.codes, ElementsAre(0));
+}
+
+TEST_F(MainMenuTest, WindowsEntryFollowsItsForm) {
+    auto* form = Add<CBaseForm>({100, 100}, {200, 200});
+    auto event = MakeEvent<CMouseEvent>(EV_THIS_CREATED, form, form);
+    desktop->AddFormToWindowsMenu(&event);
+    form->caption.text = "Renamed";
+    Settle();
+    event.cn_mouse_clicked_at = desktop->mi_windows->sub_menu->FindChild("Renamed", CFormInfoMenuItem::kClassName);
+    event.butons = Button::Left;
+    desktop->OnWindowsMenuClick(&event);
+    EXPECT_FALSE(form->IsVisible());
+    DestroyControl(form);
+    EXPECT_EQ(desktop->mi_windows->sub_menu->GetMenuItemCount(), 0);
+}
+
+class PopUpMenuTest : public DeskTopTest {
+protected:
+    PopUpMenuTest() {
+        const auto note = [this](CMouseEvent* event) {
+            reported.push_back(static_cast<CMenuItem*>(event->sender)->event_code);
+        };
+        menu->RegisterExternalHandler(EV_MENU_ITEM_CLICK, note, this);
+    }
+
+    void Open(TPoint2D point) {
+        menu->PopUp(point.x, point.y);
+        Settle();
+    }
+
+    WeakRef<CPopUpMenu> menu = Make<CPopUpMenu>(desktop);
+    CMenuItem* command = menu->AddItem("Command", 1);
+    CMenuItem* separator = menu->AddItem("-", kNoEventCode);
+    CMenuItem* more = menu->AddItem("More", 2);
+    CMenuItem* inner = more->AddSubItem("Inner", 3);
+    std::vector<TEventCode> reported;
+};
+
+TEST_F(PopUpMenuTest, FitsItsItems) {
+    Open({100, 100});
+    EXPECT_EQ(BoundsOf(menu), TRect2D(100, 100, 166, 158));
+    EXPECT_EQ(renderer.FillAt({130, 127}), kColorWhite);
+    EXPECT_NE(renderer.FillAt({108, 127}), kColorWhite);
+    const auto arrow = testing::Field(&ToolkitDraw::rect, TRect2D(148, 139, 164, 155));
+    EXPECT_THAT(renderer.Draws(ToolkitDraw::Kind::Image), testing::Contains(arrow));
+
+    command->SetShowCheck(true);
+    Settle();
+    EXPECT_EQ(menu->size.x, 66 + 16 + 16);
+    EXPECT_EQ(menu->GetTextOffset(), TPoint2D(16, 0));
+}
+
+TEST_F(PopUpMenuTest, SubMenuOpensOnHoverAndItsClickClosesTheChain) {
+    Open({100, 100});
+    MoveTo(more);
+    EXPECT_EQ(more->sub_menu->pos, TPoint2D(164, 138));
+    MoveTo(separator);
+    EXPECT_EQ(desktop->GetTopPopUp(), menu);
+    EXPECT_FALSE(separator->Is(ControlState::selected));
+
+    MoveTo(more);
+    Click(inner);
+    EXPECT_FALSE(desktop->HasPopUp());
+    EXPECT_THAT(reported, ElementsAre(2, 2, 3));
+}
+
+TEST_F(PopUpMenuTest, StaysOnTheDeskTopAndClosesOnAPressElsewhere) {
+    Open({790, 590});
+    EXPECT_EQ(menu->pos, TPoint2D(734, 542));
+    MoveTo(more);
+    EXPECT_EQ(BoundsOf(more->sub_menu), TRect2D(686, 578, 736, 600));
+    Click({300, 300});
+    EXPECT_FALSE(desktop->HasPopUp());
+}
+
+TEST_F(PopUpMenuTest, SurvivesTheDeathOfItsParts) {
+    Open({100, 100});
+    MoveTo(more);
+    DestroyControl(more->sub_menu);
+    EXPECT_EQ(desktop->GetTopPopUp(), menu);
+    more->AddSubItem("Again", 4);
+    DestroyControl(more);
+    EXPECT_EQ(menu->GetSelectedItem(), nullptr);
+
+    reported.clear();
+    menu->RegisterExternalHandler(
+        EV_CLOSE_POP_UP, [](CBaseControl* closed) { DestroyControl(closed); }, this);
+    Click(command);
+    EXPECT_FALSE(menu);
+    EXPECT_THAT(reported, ElementsAre());
+    Click(Add<CMenuItem>({300, 300}, {100, 18}));
+}
+
+TEST_F(PopUpMenuTest, ReportsAForeignItem) {
+    menu->SelectItem(desktop->mi_file);
+    EXPECT_THAT(TakeErrors(), ElementsAre("illegal select item", "illegal select item"));
+}
+
+TEST_F(PopUpMenuTest, PressOnTheMiddleOfThreePopUpsClosesItAndTheOlderOne) {
+    std::vector<CPopUpWindow*> popups;
+    for (const int x : {0, 250, 500}) {
+        popups.push_back(Make<CPopUpWindow>(desktop));
+        popups.back()->PopUp(x, 100);
+    }
+    Click(popups[0]);
+    Click(popups[2]);
+    EXPECT_TRUE(popups[0]->IsVisible());
+    Click(popups[1]);
+    EXPECT_FALSE(popups[0]->IsVisible() || popups[1]->IsVisible());
+    EXPECT_EQ(desktop->GetTopPopUp(), popups[2]);
+}
+
+}  // namespace
