@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Keys.h"
+#include "host/driver/ScenePicture.h"
 #include "host/driver/ScreenQuad.h"
 #include "platform/Window.h"
 
@@ -13,6 +14,7 @@ namespace host {
 struct Frame {
     ScreenSize size;
     float gamma = 1.0f;
+    ScenePicture scene;
     std::vector<ScreenQuad> quads;  ///< In order, over the scene.
 };
 

@@ -9,16 +9,22 @@
 
 namespace host {
 
-Screen::Screen(Renderer& renderer, Log& log, IFrontEnd& frontEnd, ScreenSize size)
-    : m_Renderer(renderer), m_Log(log), m_FrontEnd(frontEnd), m_Frame{.size = size} {
+Screen::Screen(Renderer& renderer, const Scene& scene, Log& log, IFrontEnd& frontEnd, ScreenSize size)
+    : m_Renderer(renderer), m_Scene(scene), m_Log(log), m_FrontEnd(frontEnd), m_Frame{.size = size} {
     m_Renderer.display = this;
     m_Renderer.SetScreenSize(size.width, size.height);
 }
 
-bool Screen::Save(const std::string& path) {
+bool Screen::SaveThumbnail(const std::string& path) {
+    constexpr int kHeight = 240;
+    const ScreenSize size{kHeight * m_Frame.size.width / m_Frame.size.height, kHeight};
+    return Save({.size = size, .scene = m_Frame.scene}, path);
+}
+
+bool Screen::Save(const Frame& frame, const std::string& path) {
     std::string reason = "the file cannot be written";
     try {
-        if (m_FrontEnd.Save(m_Frame, path)) return true;
+        if (m_FrontEnd.Save(frame, path)) return true;
     } catch (const HostError& error) {
         reason = error.what();
     }
@@ -28,6 +34,8 @@ bool Screen::Save(const std::string& path) {
 
 void Screen::Present(const DrawList& drawn) {
     m_Frame.size = {static_cast<int>(m_Renderer.screen.width), static_cast<int>(m_Renderer.screen.height)};
+    ComposeScene(
+        m_Scene, drawn, [this](TextureHandle texture) { return FileOf(texture); }, m_Frame.scene);
     m_Frame.quads.clear();
     for (const DrawnQuad& quad : drawn.quads) {
         // The stand-in does not bend the picture.

@@ -11,14 +11,16 @@ class Log;
 /// The renderer's display: it turns what a frame has recorded into a Frame, which it keeps until the next one.
 class Screen final : public IDisplay {
 public:
-    Screen(Renderer& renderer, Log& log, IFrontEnd& frontEnd, ScreenSize size);
+    Screen(Renderer& renderer, const Scene& scene, Log& log, IFrontEnd& frontEnd, ScreenSize size);
     ~Screen() { m_Renderer.display = nullptr; }
     Screen(const Screen&) = delete;
     Screen& operator=(const Screen&) = delete;
 
     const Frame& GetFrame() const { return m_Frame; }
     /// Writes the last frame as a PNG or TGA file, and says in the log why when it cannot.
-    bool Save(const std::string& path);
+    bool Save(const std::string& path) { return Save(m_Frame, path); }
+    /// The same for the view alone, small and without the interface.
+    bool SaveThumbnail(const std::string& path);
 
     void Present(const DrawList& drawn) override;
     void SetMode(uint32_t width, uint32_t height) override;
@@ -27,9 +29,11 @@ public:
     void KeepPicture(const std::string& textureName) override;
 
 private:
+    bool Save(const Frame& frame, const std::string& path);
     std::string FileOf(TextureHandle texture) const;
 
     Renderer& m_Renderer;
+    const Scene& m_Scene;
     Log& m_Log;
     IFrontEnd& m_FrontEnd;
     Frame m_Frame;

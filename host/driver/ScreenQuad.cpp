@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/Text.h"
+#include "host/services/StandInPictures.h"
 
 namespace host {
 namespace {
@@ -28,7 +29,7 @@ bool EndsWithAny(std::string_view file, std::initializer_list<std::string_view> 
 Blend BlendOf(const DrawnQuad& quad, std::string_view file) {
     if (quad.overlay) return Blend::Alpha;
     if (EndsWithAny(file, {"/sblack.tga", "/fade.tga", "_color.tga"})) return Blend::Tint;
-    return file.find("flare") != std::string_view::npos ? Blend::Add : Blend::Alpha;
+    return AddsLight(file) ? Blend::Add : Blend::Alpha;
 }
 
 }  // namespace

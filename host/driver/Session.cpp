@@ -20,7 +20,7 @@ constexpr std::chrono::milliseconds kShortestFrame{6};
 
 Session::Session(platform::IWindow& window, IFrontEnd& frontEnd, Settings settings)
     : services(window),
-      screen(services.renderer, services.log, frontEnd, settings.size),
+      screen(services.renderer, game.scene, services.log, frontEnd, settings.size),
       m_Window(window),
       m_FrontEnd(frontEnd),
       m_Settings(std::move(settings)) {
@@ -45,6 +45,7 @@ void Session::Start() {
 
 void Session::Stop() {
     if (!IsRunning()) return;
+    m_Server.Stop();
     // The client destroys the objects that it has published while it still prints.
     const ClientTable client = std::exchange(m_Client, {});
     services.log.console = nullptr;
@@ -63,6 +64,7 @@ void Session::RunFrame() {
     m_Client.pConsole->PumpMessages();
 
     services.BeginFrame();
+    m_Server.RunFrame();
     // Also without a level: only this frame runs the console's lines and brings up the main menu.
     m_Client.Client_GameFrame(0);
     DeliverTyping();

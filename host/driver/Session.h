@@ -7,6 +7,7 @@
 #include "host/driver/ClientModule.h"
 #include "host/driver/Keyboard.h"
 #include "host/driver/Screen.h"
+#include "host/driver/server/Server.h"
 #include "host/services/Services.h"
 #include "host/services/game/GameSide.h"
 
@@ -47,6 +48,7 @@ public:
     const Keyboard& GetKeyboard() const { return m_Keyboard; }
 
     Services services;
+    GameSide game{services};
     Screen screen;
 
 private:
@@ -57,9 +59,9 @@ private:
     platform::IWindow& m_Window;
     IFrontEnd& m_FrontEnd;
     Settings m_Settings;
-    GameSide m_Game{services};
     std::optional<ClientModule> m_Module;
     ClientTable m_Client{};
+    Server m_Server{services, game, screen, m_Client};
     Keyboard m_Keyboard;
     std::string m_Typed;  ///< Since the last frame.
     bool m_bExitWanted = false;

@@ -2,6 +2,7 @@
 
 #include "base/Format.h"
 #include "host/services/Names.h"
+#include "host/services/StandInPictures.h"
 #include "platform/FileSystem.h"
 
 namespace host {
@@ -39,6 +40,7 @@ TextureHandle TextureTable::Load(std::string_view name) {
     TextureEntry& entry = m_Entries.try_emplace(texture, TextureEntry{std::string(name)}).first->second;
     // The file may have come or gone while nobody held the texture.
     if (entry.references == 0) entry.file = FindPicture(name, key);
+    if (requireFiles && entry.file.empty() && HasStandIn(key)) entry.file = StandInFile(key);
     if (requireFiles && entry.file.empty() && !m_Provided.contains(key)) return kNoHandle;
     ++entry.references;
     return texture;

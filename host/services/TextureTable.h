@@ -37,7 +37,7 @@ public:
     /// Lets a name load without a file, for a picture that the host makes itself.
     void Provide(std::string_view name);
 
-    /// Whether loading fails for a name without a file.
+    /// Whether loading fails for a name that has neither a file nor a stand-in.
     bool requireFiles = false;
 
 private:

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <span>
 
+#include "host/window/Shader.h"
+
 namespace host {
 namespace {
 
@@ -18,27 +20,6 @@ constexpr const char* kGammaShader = R"(
         gl_FragColor = vec4(pow(texture2D(picture, gl_FragCoord.xy / size).rgb, vec3(exponent)), 1.0);
     }
 )";
-
-GLuint BuildProgram(const char* fragmentSource) {
-    const GLuint shader = glCreateShader(GL_FRAGMENT_SHADER);
-    glShaderSource(shader, 1, &fragmentSource, nullptr);
-    glCompileShader(shader);
-    const GLuint program = glCreateProgram();
-    glAttachShader(program, shader);
-    glLinkProgram(program);
-    return program;
-}
-
-void SetBlend(Blend blend) {
-    switch (blend) {
-        case Blend::Alpha:
-            return glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-        case Blend::Add:
-            return glBlendFunc(GL_SRC_ALPHA, GL_ONE);
-        case Blend::Tint:
-            return glBlendFunc(GL_ZERO, GL_SRC_COLOR);
-    }
-}
 
 /// Only a window that leaves the texture wraps around; otherwise the far edge would bleed into the near one.
 bool Repeats(const TextureWindow& window) {
@@ -84,6 +65,10 @@ Painter::Painter() {
 }
 
 void Painter::Paint(const Frame& frame) {
+    if (frame.scene.isShown) {
+        if (!m_Scene) m_Scene.emplace(m_Textures);
+        m_Scene->CastShadows(frame.scene);
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, m_hFramebuffer);
     if (frame.size != m_Size) Resize(frame.size);
     glViewport(0, 0, m_Size.width, m_Size.height);
@@ -91,6 +76,7 @@ void Painter::Paint(const Frame& frame) {
                  ColorFraction(BlueOf(kBackground)), 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
+    if (frame.scene.isShown) m_Scene->Paint(frame.scene);
     PaintQuads(frame);
     if (frame.gamma != 1.0f) ApplyGamma(frame.gamma);
     m_Textures.EndFrame();

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <optional>
+
 #include "host/driver/IFrontEnd.h"
 #include "host/window/Gl.h"
+#include "host/window/ScenePainter.h"
 #include "host/window/Sdl.h"
 #include "host/window/TextureCache.h"
 
@@ -26,6 +29,8 @@ private:
     void ApplyGamma(float gamma);
 
     TextureCache m_Textures;
+    /// Made for the first frame that shows a level.
+    std::optional<ScenePainter> m_Scene;
     ScreenSize m_Size;
     GLuint m_hFramebuffer = 0;
     GLuint m_hColor = 0;

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "base/Color.h"
+#include "host/services/StandInPictures.h"
 #include "host/window/Sdl.h"
 #include "platform/Path.h"
 
@@ -32,14 +33,23 @@ void Upload(const SDL_Surface* picture) {
                  GL_UNSIGNED_BYTE, picture ? picture->pixels : &kColorWhite);
 }
 
+void UploadStandIn(const std::string& file) {
+    glTexParameteri(GL_TEXTURE_2D, GL_GENERATE_MIPMAP, GL_TRUE);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kStandInSize, kStandInSize, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV,
+                 PaintStandIn(file).data());
+}
+
 }  // namespace
 
 void TextureCache::Bind(const std::string& file, bool filtered, bool repeats) {
     Entry& entry = m_Entries[file];
-    if (entry.name == 0) glGenTextures(1, &entry.name);
+    const bool isNew = entry.name == 0;
+    if (isNew) glGenTextures(1, &entry.name);
     glBindTexture(GL_TEXTURE_2D, entry.name);
 
-    if (entry.lastFrame < m_nFrame - 1) {
+    if (IsStandInFile(file)) {
+        if (isNew) UploadStandIn(file);
+    } else if (entry.lastFrame < m_nFrame - 1) {
         const std::string nativePath = file.empty() ? file : platform::ResolvePath(file);
         const int64_t modified = ModificationTime(nativePath);
         if (modified != entry.modified) Upload(ReadPicture(nativePath).get());

@@ -11,13 +11,6 @@ namespace {
 
 constexpr std::string_view kMapsFolder = "areas/";
 
-std::vector<Fields> ReadLines(std::string_view path) {
-    const std::string text = platform::ReadWholeFile(path).value_or("");
-    std::vector<Fields> lines;
-    for (const std::string_view line : ContentLines(text)) lines.emplace_back(line);
-    return lines;
-}
-
 template <int N>
 void ReadText(Fields& line, std::string_view name, FixedString<N>& text) {
     text = line.Get(name, std::string(text));
@@ -45,6 +38,13 @@ void ReadMapLine(Fields& line, XMapInfo& info) {
 
 }  // namespace
 
+std::vector<Fields> ReadFieldLines(std::string_view path) {
+    const std::string text = platform::ReadWholeFile(path).value_or("");
+    std::vector<Fields> lines;
+    for (const std::string_view line : ContentLines(text)) lines.emplace_back(line);
+    return lines;
+}
+
 std::string MapNameOf(std::string_view mapPath) {
     std::string name = CanonicalName(mapPath);
     if (name.starts_with(kMapsFolder)) name.erase(0, kMapsFolder.size());
@@ -56,7 +56,7 @@ std::string MapFolderOf(std::string_view mapPath) {
 }
 
 std::vector<Fields> ReadLevelFile(std::string_view mapPath) {
-    return ReadLines(MapFolderOf(mapPath) + "level.txt");
+    return ReadFieldLines(MapFolderOf(mapPath) + "level.txt");
 }
 
 bool ReadMapInfo(std::string_view mapPath, XMapInfo& info) {
@@ -73,9 +73,9 @@ bool ReadMapInfo(std::string_view mapPath, XMapInfo& info) {
 }
 
 bool ReadGameRules(std::string_view name, XGameRules& rules) {
-    for (Fields& line : ReadLines("scripts/rules.txt")) {
-        if (!EqualsNoCase(line.Word(0), name)) continue;
-        rules.name = line.Word(0);
+    for (Fields& line : ReadFieldLines("game_rules/" + std::string(name) + ".rules")) {
+        if (line.Word(0) != "rules") continue;
+        rules.name = name;
         ReadText(line, "title", rules.title);
         ReadText(line, "hud", rules.hudFile);
         ReadText(line, "book", rules.messageBook);
@@ -86,7 +86,7 @@ bool ReadGameRules(std::string_view name, XGameRules& rules) {
 
 std::vector<XServerInfo> ReadServerList() {
     std::vector<XServerInfo> servers;
-    for (Fields& line : ReadLines("scripts/servers.txt")) {
+    for (Fields& line : ReadFieldLines("scripts/servers.txt")) {
         XServerInfo& server = servers.emplace_back(XServerInfo{.name = line.Word(0)});
         ReadText(line, "address", server.address);
         ReadText(line, "map", server.mapName);

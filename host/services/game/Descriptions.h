@@ -17,6 +17,9 @@ namespace host {
 
 inline constexpr char kSaveExtension[] = "jsv";
 
+/// The lines of a file, without comments; none when it cannot be read.
+std::vector<Fields> ReadFieldLines(std::string_view path);
+
 /// "sample" for "areas/sample", "areas\sample\" and "sample" alike.
 std::string MapNameOf(std::string_view mapPath);
 /// "areas/sample/".

@@ -93,7 +93,7 @@ const char* Instance::GetTagName(int32_t tag) {
 
 void Instance::GetTagMatrix(int32_t tag, XMatrix& matrix, TagSpace space) {
     const Tag* found = TagAt(tag);
-    matrix = XMatrix::MakeTranslation(found ? found->position : kZeroVector);
+    matrix = found ? XMatrix::FromMatrix3(XMatrix3::FromEuler(found->angles), found->position) : XMatrix{};
     if (space == TagSpace::World) matrix.MultiplyBy(GetPlacement());
 }
 

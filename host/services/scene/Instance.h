@@ -88,6 +88,8 @@ public:
     RenderFlags flags = RenderFlag::Visible | RenderFlag::Active;
     /// Seen only in the frames in which it is given to AddEntity, as the instance of an entity is.
     bool needsAdding = false;
+    /// The first-person weapon or the hands.
+    bool isInView = false;
     int32_t detail = -1;
     AnimChannelState animation;
     std::vector<AnimCommand> animCommands;

@@ -18,15 +18,15 @@ constexpr uint32_t kStone = 0xff9c9a94;
 constexpr uint32_t kEarth = 0xff6e5842;
 
 constexpr ModelPart kCharacter[] = {
-    {{{-90, 0, -200}, {90, 860, -25}}, kDarkCloth},  {{{-90, 0, 25}, {90, 860, 200}}, kDarkCloth},
-    {{{-120, 860, -220}, {120, 1480, 220}}, kCloth}, {{{-70, 880, -340}, {70, 1460, -230}}, kCloth},
-    {{{-70, 1100, 230}, {70, 1460, 340}}, kCloth},   {{{70, 1100, 230}, {330, 1210, 340}}, kCloth},
-    {{{-100, 1500, -100}, {110, 1740, 100}}, kSkin}, {{{-120, 1700, -115}, {150, 1800, 115}}, kDarkCloth},
+    {{{-90, 0, -200}, {90, 860, -25}}, kDarkCloth, 1.0f}, {{{-90, 0, 25}, {90, 860, 200}}, kDarkCloth, -1.0f},
+    {{{-120, 860, -220}, {120, 1480, 220}}, kCloth},      {{{-70, 880, -340}, {70, 1460, -230}}, kCloth, -1.0f},
+    {{{-70, 1100, 230}, {70, 1460, 340}}, kCloth},        {{{70, 1100, 230}, {330, 1210, 340}}, kCloth},
+    {{{-100, 1500, -100}, {110, 1740, 100}}, kSkin},      {{{-120, 1700, -115}, {150, 1800, 115}}, kDarkCloth},
 };
 
 constexpr ModelPart kWeapon[] = {
     {{{-60, 20, -20}, {280, 80, 20}}, kGunmetal},  {{{280, 46, -10}, {560, 66, 10}}, kDarkMetal},
-    {{{280, 20, -17}, {440, 50, 17}}, kWood},      {{{-280, -10, -17}, {-60, 65, 17}}, kWood},
+    {{{280, 20, -17}, {440, 50, 17}}, kWood},      {{{-280, -10, -15}, {-60, 55, 15}}, kWood},
     {{{-25, -80, -15}, {20, 20, 15}}, kDarkMetal}, {{{130, -110, -12}, {185, 20, 12}}, kDarkMetal},
     {{{530, 66, -3}, {542, 92, 3}}, kDarkMetal},
 };
@@ -40,7 +40,12 @@ constexpr ModelPart kHands[] = {
 struct TagRow {
     const char* name;
     XVec3 position;
+    XEuler angles = {};
 };
+
+/// What leaves a barrel follows the third axis of its tag.
+constexpr XEuler kAhead{.pitch = 90.0f};
+constexpr XEuler kBehind{.pitch = -90.0f};
 
 constexpr TagRow kCharacterTags[] = {
     {"tag_origin", {0, 0, 0}},
@@ -75,9 +80,10 @@ constexpr TagRow kCharacterTags[] = {
 
 /// A character has these too, where its weapon is, to stand in for guns and vehicles.
 constexpr TagRow kMuzzleTags[] = {
-    {"tag_fire1", {560, 56, 0}},      {"tag_fire2", {660, 56, 0}}, {"tag_fire1_cl", {560, 56, 0}},
-    {"tag_fire1$mg42", {560, 56, 0}}, {"tag_zapal", {500, 20, 0}}, {"tag_brass", {120, 70, 25}},
-    {"ass", {-280, 30, 0}},
+    {"tag_fire1", {560, 56, 0}, kAhead},    {"tag_fire2", {660, 56, 0}, kAhead},
+    {"tag_fire1_cl", {560, 56, 0}, kAhead}, {"tag_fire1$mg42", {560, 56, 0}, kAhead},
+    {"tag_zapal", {500, 20, 0}, kAhead},    {"tag_brass", {120, 70, 25}},
+    {"ass", {-280, 30, 0}, kBehind},
 };
 constexpr XVec3 kCharacterHand{330, 1190, 285};
 
@@ -118,12 +124,12 @@ const BoxRow* FindRow(std::span<const BoxRow> rows, std::string_view name) {
     return nullptr;
 }
 
-void AddParts(Model& model, std::span<const ModelPart> parts) {
-    for (const ModelPart& part : parts) model.AddPart(part);
+void AddParts(Model& model, std::span<const ModelPart> parts, const XVec3& offset = {}) {
+    for (const ModelPart& part : parts) model.AddPart({part.box.Translated(offset), part.color, part.swing});
 }
 
 void AddTags(Model& model, std::span<const TagRow> tags, const XVec3& offset = {}) {
-    for (const TagRow& tag : tags) model.tags.push_back({tag.name, tag.position + offset});
+    for (const TagRow& tag : tags) model.tags.push_back({tag.name, tag.position + offset, tag.angles});
 }
 
 void MakeEffectModel(Model& model, std::string_view fileName) {
@@ -179,8 +185,7 @@ Model MakeModel(std::string_view path) {
     if (Has(name, "sfx/")) {
         MakeEffectModel(model, fileName);
     } else if (Has(fileName, "hands")) {
-        AddParts(model, kHands);
-        AddTags(model, kWeaponTags);
+        AddParts(model, kHands, kViewWeaponPlace);
     } else if (Has(fileName, "glasses")) {
         model.AddPart({{{-5, -20, -90}, {10, 20, 90}}, kDarkMetal});
         AddTags(model, kGlassesTags);

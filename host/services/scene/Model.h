@@ -7,19 +7,23 @@
 #include <vector>
 
 #include "base/XBBox.h"
+#include "base/XEuler.h"
 #include "host/services/scene/Particles.h"
 
 namespace host {
 
-/// A named point of a model, which has the model's axes. Bones are tags too.
+/// A named frame in a model. Bones are tags too.
 struct Tag {
     std::string name;
     XVec3 position;
+    XEuler angles = {};
 };
 
 struct ModelPart {
     XBBox box;
     uint32_t color = 0;
+    /// 1 or -1 for a limb that swings with the walk. Only the picture shows that; the mesh stands still.
+    float swing = 0.0f;
 };
 
 /// What stands in for a model file: a few coloured boxes that face +x, or a particle system.
@@ -40,6 +44,10 @@ struct Model {
     /// The model of a particle system that plays at the top of this one; empty for none.
     std::string attachedSystem;
 };
+
+/// Where the first-person weapon is held: ahead of the eye, above it and to its right. At this distance the muzzle lies
+/// where the client puts the flash.
+inline constexpr XVec3 kViewWeaponPlace{840.0f, -290.0f, 250.0f};
 
 inline constexpr size_t kCornersPerBox = 36;
 

@@ -47,6 +47,7 @@ constexpr std::span<const Emitter> Only(const Emitter& emitter) {
 }
 
 constexpr bool kLoops = true;
+constexpr int kMuzzleAxis = 2;
 
 struct StyleRow {
     std::string_view word;
@@ -82,7 +83,7 @@ constexpr StyleRow kStyles[] = {
     {"water", {kSplash, 1.5f}},
     {"steam", {Only(kVapour), 1.0f, kLoops}},
 
-    {"flamethrower", {Only(kFlameJet), 1.0f, kLoops}},
+    {"flamethrower", {Only(kFlameJet), 1.0f, kLoops, kMuzzleAxis}},
     {"firework", {kMetalHit, 1.5f, kLoops}},
     {"fire_dust", {Only(kDustCloud), 0.6f, kLoops}},
     {"fire_only", {Only(kFlames), 2.5f, kLoops}},
@@ -101,9 +102,9 @@ constexpr StyleRow kStyles[] = {
     {"storm", {Only(kDustCloud), 2.0f, kLoops}},
     {"dust_fx", {Only(kDustCloud), 1.0f, kLoops}},
 
-    {"zenitka", {Only(kWisp), 4.0f, kLoops}},
-    {"sfx_wpn", {Only(kWisp), 1.0f, kLoops}},
-    {"ass_smoke", {Only(kVapour), 1.0f, kLoops}},
+    {"zenitka", {Only(kWisp), 4.0f, kLoops, kMuzzleAxis}},
+    {"sfx_wpn", {Only(kWisp), 1.0f, kLoops, kMuzzleAxis}},
+    {"ass_smoke", {Only(kVapour), 1.0f, kLoops, kMuzzleAxis}},
     {"trail", {Only(kGreySmoke), 0.8f, kLoops}},
     {"gib_smoke", {Only(kGreySmoke), 0.7f, kLoops}},
     {"rocket_smoke", {Only(kGreySmoke), 0.8f, kLoops}},

@@ -46,7 +46,7 @@ void ParticleSystem::Age(float seconds) {
 void ParticleSystem::AddParticle(const Emitter& emitter, const XMatrix& placement) {
     const float scale = m_Style.scale * controls.size;
     const float vigour = Lerp(0.3f, 1.0f, m_Random.NextFloat());
-    const XVec3 aimed = placement.Row(0).Normalized() * emitter.forward + kWorldUp * emitter.rise;
+    const XVec3 aimed = placement.Row(m_Style.axis).Normalized() * emitter.forward + kWorldUp * emitter.rise;
     const XVec3 flight = aimed * vigour + RandomPointInCube() * emitter.scatter;
     const XVec3 offset = Scale(RandomPointInCube(), controls.volume * 0.5f);
     m_Particles.push_back({.emitter = &emitter,

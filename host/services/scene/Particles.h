@@ -22,10 +22,10 @@ struct Emitter {
     uint32_t oldColor = 0;
     float youngSize = 0.0f;
     float oldSize = 0.0f;
-    float life = 1.0f;     ///< The longest, in seconds.
-    int burst = 0;         ///< How many a one-shot system throws out.
-    float rate = 0.0f;     ///< How many a looping one emits in a second.
-    float forward = 0.0f;  ///< Along the instance's first axis.
+    float life = 1.0f;  ///< The longest, in seconds.
+    int burst = 0;      ///< How many a one-shot system throws out.
+    float rate = 0.0f;  ///< How many a looping one emits in a second.
+    float forward = 0.0f;
     float rise = 0.0f;
     float scatter = 0.0f;
     float gravity = 0.0f;
@@ -37,6 +37,8 @@ struct ParticleStyle {
     float scale = 1.0f;
     /// Emits until it is stopped. Otherwise there is one burst.
     bool loops = false;
+    /// The axis of the instance that is forward.
+    int axis = 0;
 };
 
 struct Particle {

@@ -33,6 +33,15 @@ XMatrix MakeProjection(float fov, float aspect, float nearDistance, float farDis
     return {{zoom / aspect, 0, 0, 0, 0, zoom, 0, 0, 0, 0, depth, 1, 0, 0, -nearDistance * depth, 0}};
 }
 
+/// The first-person models are given in the view's space; everything that asks about them wants the world's.
+void PlaceInView(Instance& model, const XViewer& viewer) {
+    const XMatrix3 viewAxes = viewer.view.ToMatrix3().Transposed();
+    const auto& [right, up, forward] = viewAxes.rows;
+    model.Place(viewer.origin + model.position * viewAxes,
+                XEuler::FromMatrix3(XMatrix3::FromEuler(model.angles) * XMatrix3{{forward, up, right}}));
+    model.isInView = true;
+}
+
 }  // namespace
 
 void Scene::Advance(float seconds) {
@@ -49,6 +58,8 @@ void Scene::Clear() {
     frame = {};
     pools.clear();
     effectSphere = {};
+    m_Viewer.room = kNoRoom;
+    m_bHasViewer = false;
     m_Instances.clear();
     m_FrameModels.clear();
 }
@@ -88,7 +99,10 @@ std::vector<Instance*> Scene::FindInstances(std::string_view pathPart) {
 }
 
 XMatrix Scene::GetWeaponProjection() const {
-    return MakeProjection(m_Viewer.hudFov, m_Viewer.aspect, kWeaponNearDistance, kWeaponFarDistance);
+    // The client reckons with a picture that is larger by the ratio of the two angles.
+    XMatrix projection = MakeProjection(m_Viewer.fov, m_Viewer.aspect, kWeaponNearDistance, kWeaponFarDistance);
+    for (const int axis : {0, 1}) projection.At(axis, axis) *= m_Viewer.fov / Max(m_Viewer.hudFov, 1.0f);
+    return projection;
 }
 
 void Scene::DropStaleModels() {
@@ -122,6 +136,7 @@ void Scene::SetViewEntity(XViewer& viewer) {
     viewer.view = MakeView(viewer);
     viewer.projection = MakeProjection(viewer.fov, viewer.aspect, viewer.nearDistance, viewer.farDistance);
     m_Viewer = viewer;
+    m_bHasViewer = true;
     m_Services.renderer.SetCamera(viewer.view, viewer.projection);
 }
 
@@ -132,6 +147,8 @@ void Scene::SetViewer(ISceneInstance* instance, const float* fieldOfView) {
         viewer.angles = instance->GetAngles();
         viewer.anglesSet = true;
     }
+    viewer.aspect =
+        static_cast<float>(m_Services.renderer.screen.width) / static_cast<float>(m_Services.renderer.screen.height);
     if (fieldOfView) viewer.fov = *fieldOfView;
     SetViewEntity(viewer);
 }
@@ -166,6 +183,8 @@ int32_t Scene::AddEntity(const RenderEntityRecord& record) {
     added.SetTransform(&record.origin, &record.angles, &record.scale);
     added.flags = record.flags;
     added.animation = record.channel0;
+    const bool isFirstPerson = record.renderId == kViewWeaponRenderId || record.renderId == kViewHandsRenderId;
+    if (isFirstPerson && !record.flags.Has(RenderFlag::Attached)) PlaceInView(added, m_Viewer);
     if (source) {
         source->SetTransform(&record.origin, &record.angles, &record.scale);
         source->needsAdding = true;

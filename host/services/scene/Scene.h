@@ -41,7 +41,7 @@ struct EffectSphere {
 /// The level, the instances that live in it and what the client adds for a frame. It draws nothing itself.
 class Scene final : public IEngineScene {
 public:
-    explicit Scene(Services& services) : m_Services(services) {}
+    explicit Scene(Services& services) : m_Services(services) { Clear(); }
 
     /// Lets all particles live on.
     void Advance(float seconds);
@@ -66,6 +66,8 @@ public:
     const std::map<int32_t, Instance>& GetFrameModels() const { return m_FrameModels; }
     /// The camera of the frame, with its matrices.
     const XViewer& GetViewer() const { return m_Viewer; }
+    /// False until the client has given the level a camera.
+    bool HasViewer() const { return m_bHasViewer; }
     /// The projection of the first-person weapon.
     XMatrix GetWeaponProjection() const;
 
@@ -132,6 +134,7 @@ private:
     /// Far above the handles of models, since AddEntity is given either kind.
     InstanceHandle m_hNextInstance = 0x10000;
     XViewer m_Viewer;
+    bool m_bHasViewer = false;
     bool m_bModelsStale = false;
 };
 

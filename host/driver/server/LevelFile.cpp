@@ -1,0 +1,106 @@
+#include "host/driver/server/LevelFile.h"
+
+#include "base/Text.h"
+#include "host/services/Services.h"
+#include "host/services/game/GameSide.h"
+
+namespace host {
+namespace {
+
+constexpr char kDefaultActor[] = "models/characters/guard.mif";
+
+XBBox ReadBox(Fields& line) {
+    XBBox box = XBBox::Empty();
+    box.AddPoint(line.Get<XVec3>("min"));
+    box.AddPoint(line.Get<XVec3>("max"));
+    return box;
+}
+
+/// A field that is a group of the entity's flags.
+void TransferBits(FieldIo& io, const char* name, EntityFlags& flags, EntityFlags mask, int32_t bias = 0) {
+    const int shift = LowestSetBit(mask.Bits());
+    auto value = static_cast<int32_t>((flags & mask).Bits() >> shift) - bias;
+    io(name, value);
+    flags = flags.Without(mask) | (EntityFlags::FromBits(static_cast<uint32_t>(value + bias) << shift) & mask);
+}
+
+void TransferPlainFields(FieldIo io, WorldEntity& entity) {
+    EntityState& state = entity.state;
+    io("name", entity.name);
+    io("origin", state.origin);
+    io("angles", state.angles);
+    io("flags", state.flags);
+    TransferBits(io, "weapon", state.flags, EntityFlag::WeaponMask, 1);
+    TransferBits(io, "fire", state.flags, EntityFlag::FireCodeMask);
+    TransferBits(io, "ally", state.flags, EntityFlag::Ally);
+    io("renderFlags", state.renderFlags);
+    io("items", state.itemMask);
+    io("master", state.master);
+    io("anim", state.channel0.anim);
+    io("active", entity.active);
+    io("from", entity.walkFrom);
+    io("to", entity.walkTo);
+    io("speed", entity.speed);
+    io("health", entity.hitPoints);
+}
+
+void TransferBox(FieldIo io, WorldEntity& entity) {
+    io("min", entity.state.box.min);
+    io("max", entity.state.box.max);
+}
+
+}  // namespace
+
+bool AddToLevel(Fields& line, GameSide& game) {
+    Level& level = game.scene.level;
+    if (line.Word(0) == "room") {
+        level.AddRoom(std::string(line.Word(1)), ReadBox(line));
+    } else if (const auto surface = SurfaceOfName(line.Word(1)); surface && line.Word(0) == "block") {
+        Block& block = level.AddBlock(ReadBox(line), *surface);
+        line.Read("color", block.color);
+        line.Read("name", block.name);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+WorldEntity& SpawnEntity(int32_t number, Fields& line, GameSide& game, Services& services) {
+    const bool isCharacter = !line.Has("model") || game.scene.ObtainModel(line.Get<std::string>("model")).isCharacter;
+    const EntityType type =
+        EntityTypeOfName(line.Get<std::string>("type")).value_or(isCharacter ? EntityType::Actor : EntityType::Prop);
+    WorldEntity& entity = game.world.Spawn(number, type);
+    if (type == EntityType::Actor && !line.Has("model")) game.world.SetModel(entity, kDefaultActor);
+    ChangeEntity(entity, line, game, services);
+    return entity;
+}
+
+void ChangeEntity(WorldEntity& entity, Fields& line, GameSide& game, Services& services) {
+    TransferPlainFields(FieldIo(line), entity);
+    if (line.Has("to") && !line.Has("from")) entity.walkFrom = entity.state.origin;
+    if (line.Has("model")) game.world.SetModel(entity, line.Get<std::string>("model"), line.Get("static", false));
+    if (line.Has("sound")) entity.state.loopSound = services.sound.Obtain(line.Get<std::string>("sound").c_str());
+    entity.surface = SurfaceOfName(line.Get<std::string>("surface")).value_or(entity.surface);
+    TransferBox(FieldIo(line), entity);
+    entity.state.room = game.scene.level.RoomAt(entity.state.origin);
+}
+
+std::string DescribeEntity(WorldEntity entity, GameSide& game) {
+    std::string line = "entity " + std::to_string(entity.state.number);
+    std::string type(ViewOf(game.world.GetEntityTypeName(static_cast<int32_t>(entity.type))));
+    std::string sound(ViewOf(game.world.GetSoundName(entity.state.loopSound)));
+    std::string surface(NameOfSurface(entity.surface));
+    bool isStatic = entity.state.HasStaticInstance();
+
+    FieldIo io(line);
+    io("type", type);
+    io("model", entity.model);
+    io("static", isStatic);
+    io("sound", sound);
+    io("surface", surface);
+    TransferPlainFields(io, entity);
+    TransferBox(io, entity);
+    return line;
+}
+
+}  // namespace host

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+#include "host/driver/server/FieldIo.h"
+
+struct WorldEntity;
+
+// The lines that level files, saved games and the host's commands have in common. docs/HOST.md lists their fields.
+
+namespace host {
+
+class GameSide;
+class Services;
+
+/// Takes a "block" or a "room" line into the level. False for any other.
+bool AddToLevel(Fields& line, GameSide& game);
+
+/// Makes an entity from the fields of a line, in place of any that has the number.
+WorldEntity& SpawnEntity(int32_t number, Fields& line, GameSide& game, Services& services);
+/// Changes the fields that the line names.
+void ChangeEntity(WorldEntity& entity, Fields& line, GameSide& game, Services& services);
+/// The "entity" line that would make it again.
+std::string DescribeEntity(WorldEntity entity, GameSide& game);
+
+}  // namespace host

@@ -1,0 +1,85 @@
+// A saved game is four files: ".jsv" names the map, ".jls" has the player and the entities as lines of a level file,
+// ".jcl" is the client's archive and ".tga" the picture.
+
+#include <utility>
+
+#include "engine/CClEntManagerBase.h"
+#include "engine/CMedia.h"
+#include "host/driver/Screen.h"
+#include "host/driver/server/LevelFile.h"
+#include "host/driver/server/Server.h"
+#include "host/services/Services.h"
+#include "host/services/game/Descriptions.h"
+#include "host/services/game/GameSide.h"
+
+namespace host {
+namespace {
+
+constexpr char kClientExtension[] = "jcl";
+constexpr char kLevelExtension[] = "jls";
+constexpr char kPictureExtension[] = "tga";
+
+std::string DescribeWorld(Player& player, GameSide& game) {
+    std::string text = "player";
+    player.Transfer(FieldIo(text));
+    for (const auto& [number, entity] : game.world.entities) {
+        if (number != Player::kEntity) text += '\n' + DescribeEntity(entity, game);
+    }
+    return text + '\n';
+}
+
+bool Finish(CMedia& archive) {
+    archive.Close();
+    return !archive.HasFailed();
+}
+
+}  // namespace
+
+void Server::ContinueSaving() {
+    if (!m_SaveName) return;
+    if (!Client().IsScreenDrawn()) {
+        if (!std::exchange(m_bSaveAnnounced, true)) Client().SetSaving(true, m_SaveName->c_str());
+        return;
+    }
+
+    const std::string name = *std::exchange(m_SaveName, std::nullopt);
+    if (WriteSave(name)) {
+        m_Services.log.Write(LogChannel::Print, "Saved '" + name + "'");
+    } else {
+        Complain("The game cannot be saved as '" + name + "'");
+    }
+    Client().SetSaving(false, name.c_str());
+    m_bSaveAnnounced = false;
+}
+
+bool Server::WriteSave(const std::string& name) {
+    CMedia head;
+    CMedia client;
+    if (name.empty() || !head.OpenWrite(name.c_str(), kSaveExtension)) return false;
+    if (!client.OpenWrite(name.c_str(), kClientExtension)) return false;
+
+    XString map = m_Match->map;
+    ArchiveSaveHead(head, map);
+    m_Client.Client_Archive(&client);
+    const std::string levelFile = head.GetFileName(kLevelExtension);
+    const std::string pictureFile = head.GetFileName(kPictureExtension);
+    // The head comes last, since that is the file which makes a save appear in the list.
+    if (!Finish(client) || !platform::ReplaceFile(levelFile, DescribeWorld(m_Match->player, m_Game))) return false;
+    m_Screen.SaveThumbnail(pictureFile);
+    return Finish(head);
+}
+
+void Server::LoadSave(const std::string& name) {
+    XString map;
+    CMedia client;
+    const bool isThere = m_Game.ReadSaveInfo(name.c_str(), map) && client.OpenRead(name.c_str(), kClientExtension);
+    std::vector<Fields> saved = isThere ? ReadFieldLines(client.GetFileName(kLevelExtension)) : std::vector<Fields>();
+    if (saved.empty()) return Complain("There is no saved game '" + name + "'");
+    if (!LoadLevel(std::string(map), Start::AtOnce, &saved)) return;
+
+    m_Client.Client_Archive(&client);
+    if (client.HasFailed()) return Complain("The saved game '" + name + "' is damaged");
+    m_Services.log.Write(LogChannel::Print, "Loaded '" + name + "'");
+}
+
+}  // namespace host

@@ -1,0 +1,207 @@
+#include "host/driver/server/Server.h"
+
+#include <utility>
+
+#include "base/ParseNumber.h"
+#include "base/Text.h"
+#include "engine/AuxRecord.h"
+#include "engine/CClEntManagerBase.h"
+#include "engine/CVarsContainer.h"
+#include "host/driver/server/LevelFile.h"
+#include "host/services/Lines.h"
+#include "host/services/Services.h"
+#include "host/services/game/Descriptions.h"
+#include "host/services/game/GameSide.h"
+
+namespace host {
+namespace {
+
+constexpr int32_t kLocalPlayer = 0;
+/// A longer frame, such as the one after loading, counts as this long.
+constexpr float kLongestFrame = 0.1f;
+
+bool IsDescription(const Fields& line) {
+    return line.Word(0) == "map" || line.Word(0) == "briefing" || line.Word(0) == "hint";
+}
+
+}  // namespace
+
+Server::Server(Services& services, GameSide& game, Screen& screen, const ClientTable& client)
+    : m_Services(services), m_Game(game), m_Screen(screen), m_Client(client) {
+    AddGameCommands();
+    AddTrialCommands();
+}
+
+void Server::RunFrame() {
+    if (m_LevelChange) std::exchange(m_LevelChange, nullptr)();
+    for (const XServerInfo& found : std::exchange(m_Game.foundServers, {})) {
+        if (m_Client.Client_FormKey) m_Client.Client_FormKey(&found);
+    }
+    if (!m_Match) return m_Game.queuedEvents.clear();
+
+    ContinueSaving();
+    const float seconds = m_Services.table.IsPaused() ? 0.0f : Min(m_Services.timer.GetFrameTime(), kLongestFrame);
+    UserCommand command;
+    Client().ProcessInput(&command);
+    m_Match->player.Run(command, seconds, Client());
+    m_Match->feed.Advance(seconds);
+    m_Match->player.SendState(Client());
+    DeliverEvents();
+}
+
+void Server::Stop() {
+    m_LevelChange = nullptr;
+    UnloadLevel();
+}
+
+void Server::Complain(const std::string& text) {
+    m_Services.log.Write(LogChannel::Error, text);
+}
+
+void Server::AddGameCommands() {
+    const auto add = [this](const char* name, std::function<void(const std::string&)> run) {
+        m_Services.commands.Add(name,
+                                [run](CVarsContainer& arguments) { run(std::string(Trimmed(arguments.ToText(1)))); });
+    };
+    const auto addLevelChange = [&](const char* name, std::function<void(const std::string&)> run) {
+        add(name, [this, run](const std::string& argument) { m_LevelChange = [run, argument] { run(argument); }; });
+    };
+    addLevelChange("map", [this](auto& map) { StartMap(map, Start::WithBriefing); });
+    addLevelChange("host_map", [this](auto& map) { StartMap(map, Start::AtOnce); });
+    addLevelChange("load", [this](auto& name) { LoadSave(name); });
+    addLevelChange("connect", [this](auto& address) { Connect(address); });
+    addLevelChange("shutdown", [this](auto&) { UnloadLevel(); });
+    add("stop_connect", [this](auto&) { m_LevelChange = nullptr; });
+    add("changemode", [this](auto& name) { ChangeMode(name); });
+    add("save", [this](auto& name) {
+        if (!m_Match) return Complain("There is no game to save");
+        m_SaveName = name;
+    });
+    add("weapon", [this](auto& id) {
+        if (m_Match) m_Match->player.SelectWeapon(static_cast<TWeaponId>(ParseInt(id)));
+    });
+}
+
+void Server::ChangeMode(const std::string& name) {
+    XGameRules rules;
+    const bool isSingle = EqualsNoCase(name, "single");
+    if (!isSingle && !ReadGameRules(name, rules)) return Complain("There are no rules '" + name + "'");
+
+    m_Game.rules = isSingle ? std::nullopt : std::optional(rules);
+    m_Services.cvars.SetInt("g_gamemode", isSingle ? 0 : 1);
+    m_Services.cvars.SetString("g_game_cur_rules", name.c_str());
+}
+
+/// There is no network: a server of the list is played here.
+void Server::Connect(const std::string& address) {
+    for (const XServerInfo& server : ReadServerList()) {
+        if (address.empty() || !server.address.View().starts_with(address)) continue;
+        ChangeMode(std::string(server.gameRules));
+        return StartMap(std::string(server.mapName), Start::WithBriefing);
+    }
+    Complain("No server answers at '" + address + "'");
+}
+
+void Server::StartMap(const std::string& map, Start start) {
+    if (!LoadLevel(map, start)) return;
+    m_Game.QueueEvent({.entity = 1, .code = EventCode::WeaponSelectionEnabled, .param = 1});
+}
+
+bool Server::LoadLevel(const std::string& map, Start start, std::vector<Fields>* saved) {
+    XMapInfo info;
+    if (!ReadMapInfo(map, info)) {
+        Complain("There is no map '" + map + "'");
+        return false;
+    }
+    UnloadLevel();
+    m_Game.connectionState = ConnectionState::Loading;
+    m_Game.briefingSuppressed = start == Start::AtOnce && !saved;
+    m_Services.cvars.SetInt("g_loadedfromsavegame", saved != nullptr);
+    if (m_Client.Client_BeginLoading && !m_Game.briefingSuppressed) m_Client.Client_BeginLoading(&info);
+    ShowProgress(0.0f);
+
+    const std::string folder = m_Game.world.mapFolder = MapFolderOf(map);
+    m_Match.emplace(MapNameOf(map), Player(m_Services, m_Game), EntityFeed(m_Game, Client()));
+    std::vector<Fields> lines = ReadLevelFile(map);
+    BuildLevel(lines, !saved);
+    if (saved) BuildLevel(*saved, true);
+    ShowProgress(0.3f);
+
+    Client().AllocResources();
+    Client().LoadingMap(folder.c_str(), (folder + m_Match->map).c_str());
+    ShowProgress(0.6f);
+    Client().PrecacheEffects();
+    ShowProgress(0.9f);
+
+    EnterLevel(start);
+    m_Services.log.Write(LogChannel::Print, "Map " + m_Match->map + " is loaded");
+    return true;
+}
+
+void Server::BuildLevel(std::vector<Fields>& lines, bool withEntities) {
+    for (Fields& line : lines) {
+        const bool isPlayer = line.Word(0) == "player";
+        const bool isEntity = line.Word(0) == "entity";
+        if (IsDescription(line) || ((isPlayer || isEntity) && !withEntities)) continue;
+
+        const int32_t number = ParseInt(line.Word(1));
+        if (isPlayer) {
+            m_Match->player.Transfer(FieldIo(line));
+        } else if (isEntity && number > Player::kEntity && number < kMaxEntities) {
+            SpawnEntity(number, line, m_Game, m_Services);
+        } else if (!AddToLevel(line, m_Game)) {
+            Complain("The level has a bad line: " + std::string(line.Word(0)) + ' ' + std::string(line.Word(1)));
+            continue;
+        }
+        if (!line.FindUnread().empty()) Complain("The level has a bad field: " + std::string(line.FindUnread()));
+    }
+}
+
+void Server::ShowProgress(float fraction) {
+    if (!m_Client.Client_LoadingProgress || m_Game.briefingSuppressed) return;
+    m_Client.Client_LoadingProgress(fraction);
+    if (fraction < 1.0f) m_Client.Client_IdleFrame(0);
+}
+
+void Server::EnterLevel(Start start) {
+    Client().SetLocalPlayer(kLocalPlayer);
+    m_Match->feed.SendArrivals();
+    m_Client.Client_ValidateAll();
+    m_Match->player.SendState(Client());
+    ShowProgress(1.0f);
+    m_Game.connectionState = ConnectionState::InGame;
+
+    // The client skips the briefing and the fade-in for a loaded game, and so for any game that passes for one.
+    CVar& isLoaded = *m_Services.cvars.Find("g_loadedfromsavegame");
+    const int32_t wasLoaded = isLoaded.intValue;
+    isLoaded.SetInt(start == Start::AtOnce);
+    Client().ShowBriefing();
+    isLoaded.SetInt(wasLoaded);
+
+    Client().PrecacheSounds();
+    const AuxRecord record{.name = m_Services.cvars.GetString("cl_username")};
+    Client().SetEntityAuxRecord(kLocalPlayer, &record);
+    m_Match->feed.SendStates();
+}
+
+void Server::UnloadLevel() {
+    if (!m_Match) return;
+
+    if (std::exchange(m_bSaveAnnounced, false)) Client().SetSaving(false, "");
+    m_SaveName.reset();
+    Client().FreeResources();
+    m_Match.reset();
+    m_Game.world.Clear();
+    m_Game.world.mapFolder.clear();
+    m_Game.scene.Clear();
+    m_Game.queuedEvents.clear();
+    m_Game.connectionState = ConnectionState::NoGame;
+    m_Services.cvars.SetInt("sv_levelresult", 0);
+    m_Services.cvars.SetInt("g_paused", 0);
+}
+
+void Server::DeliverEvents() {
+    for (const ServerEventRecord& event : std::exchange(m_Game.queuedEvents, {})) Client().HandleServerEvent(&event);
+}
+
+}  // namespace host

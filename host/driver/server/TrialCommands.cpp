@@ -1,0 +1,131 @@
+// The commands with which a person or a script tries things in a running level.
+
+#include "base/Format.h"
+#include "base/ParseNumber.h"
+#include "engine/CClEntManagerBase.h"
+#include "host/driver/server/LevelFile.h"
+#include "host/driver/server/Server.h"
+#include "host/services/Services.h"
+#include "host/services/game/GameSide.h"
+
+namespace host {
+namespace {
+
+int32_t NumberAt(const Fields& line, size_t word) {
+    return ParseInt(line.Word(word), kAutoBase);
+}
+
+}  // namespace
+
+void Server::AddTrialCommands() {
+    AddTrialCommand("host_event", &Server::SendEvent);
+    AddTrialCommand("host_effect", &Server::SendEffect);
+    AddTrialCommand("host_player", &Server::ChangePlayer);
+    AddTrialCommand("host_look", &Server::Look);
+    AddTrialCommand("host_spawn", &Server::Spawn);
+    AddTrialCommand("host_entity", &Server::Change);
+    AddTrialCommand("host_remove", &Server::Remove);
+    AddTrialCommand("host_level", &Server::AddBlock);
+    AddTrialCommand("host_autosave", &Server::Autosave);
+    AddTrialCommand("host_report", &Server::Report);
+}
+
+/// A mistake goes into an error box, so that it ends a script.
+void Server::AddTrialCommand(const char* name, void (Server::*run)(Fields&)) {
+    m_Services.commands.Add(name, [this, name, run](CVarsContainer&) {
+        if (!m_Match) return m_Services.log.Write(LogChannel::Box, Format("%s needs a level", name));
+
+        Fields line(m_Services.commands.GetRawArguments());
+        (this->*run)(line);
+        const std::string_view unread = line.FindUnread();
+        if (!unread.empty()) m_Services.log.Write(LogChannel::Box, Format("%s has no field '%s'", name, unread));
+    });
+}
+
+WorldEntity* Server::FindNamedEntity(Fields& line) {
+    WorldEntity* entity = m_Game.world.FindEntityById(NumberAt(line, 0));
+    if (!entity) m_Services.log.Write(LogChannel::Box, Format("There is no entity '%s'", line.Word(0)));
+    return entity;
+}
+
+void Server::SendEvent(Fields& line) {
+    ServerEventRecord event{.code = static_cast<EventCode>(NumberAt(line, 0)), .text = line.Get<std::string>("text")};
+    FieldIo io(line);
+    io("entity", event.entity);
+    io("flags", event.flags);
+    io("param", event.param);
+    io("origin", event.origin);
+    io("start", event.start);
+    io("other", event.other);
+    io("normal", event.normal);
+    m_Game.QueueEvent(event);
+}
+
+void Server::SendEffect(Fields& line) {
+    if (!FindNamedEntity(line)) return;
+    Client().SetEntityEffect(NumberAt(line, 0), static_cast<EventCode>(NumberAt(line, 1)), NumberAt(line, 2));
+}
+
+void Server::ChangePlayer(Fields& line) {
+    m_Match->player.Transfer(FieldIo(line));
+}
+
+void Server::Look(Fields& line) {
+    if (line.Has("at")) return m_Match->player.LookAt(line.Get<XVec3>("at"));
+    m_Match->player.Look(ParseFloat(line.Word(0)), ParseFloat(line.Word(1)));
+}
+
+void Server::Spawn(Fields& line) {
+    const int32_t number = NumberAt(line, 0);
+    if (number <= Player::kEntity || number >= kMaxEntities) {
+        return m_Services.log.Write(LogChannel::Box, "host_spawn needs a number from 2 to 4094");
+    }
+    SpawnEntity(number, line, m_Game, m_Services);
+    m_Match->feed.SendStates();
+}
+
+void Server::Change(Fields& line) {
+    WorldEntity* entity = FindNamedEntity(line);
+    if (!entity) return;
+    ChangeEntity(*entity, line, m_Game, m_Services);
+    m_Match->feed.SendStates();
+}
+
+void Server::Remove(Fields& line) {
+    m_Game.world.DestroyEntity(FindNamedEntity(line));
+}
+
+void Server::AddBlock(Fields& line) {
+    if (!AddToLevel(line, m_Game)) m_Services.log.Write(LogChannel::Box, "host_level needs a block or a room");
+}
+
+void Server::Autosave(Fields& line) {
+    m_bSaveAnnounced = true;
+    Client().SetSaving(true, std::string(line.Word(0)).c_str());
+}
+
+void Server::Report(Fields& line) {
+    const auto print = [this](const std::string& text) { m_Services.log.Write(LogChannel::Print, text); };
+    const SceneFrame& frame = m_Game.scene.lastFrame;
+    const std::string_view part = line.Word(0);
+    const auto countTextured = [&](const auto& drawn) {
+        int count = 0;
+        for (const auto& item : drawn) {
+            const TextureEntry* texture = m_Services.renderer.textures.Find(item.texture);
+            count += part.empty() || (texture && texture->name.find(part) != std::string::npos);
+        }
+        return count;
+    };
+    print(Format("instances=%d sprites=%d batches=%d lights=%d", m_Game.scene.CountInstances(part),
+                 countTextured(m_Services.renderer.GetLastFrame().sprites), countTextured(frame.batches),
+                 frame.lights.size()));
+    if (!part.empty()) return;
+
+    for (const auto& [number, entity] : m_Game.world.entities) {
+        const XVec3& origin = entity.state.origin;
+        print(Format("entity %d at %d,%d,%d in room %d", number, Truncate(std::round(origin.x)),
+                     Truncate(std::round(origin.y)), Truncate(std::round(origin.z)), entity.state.room));
+    }
+}
+
+}  // namespace host
