@@ -1,5 +1,6 @@
 #include "cl/game/CClEntManager.h"
 
+#include "cl/core/LevelResult.h"
 #include "cl/core/Variables.h"
 #include "cl/game/audio/RoomObstacleTable.h"
 #include "cl/game/map/CMapView.h"
@@ -78,7 +79,7 @@ void CClEntManager::SkipCutSceneOnRequest() {
 
     if (cl_nextlevel->text[0] == '\0') return;
     gm->pCvars->SetString("g_loadmap", cl_nextlevel->text);
-    gm->pCvars->SetInt("sv_levelresult", kLevelResultNextLevel);
+    gm->pCvars->SetInt("sv_levelresult", kLevelLeftForNext);
     gm->pCvars->SetString("cl_nextlevel", "");
 }
 

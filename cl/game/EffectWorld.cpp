@@ -54,5 +54,5 @@ XVec3& EffectWorld::GetWeaponKick() {
 }
 
 bool EffectWorld::IsDeathCameraRunning() const {
-    return !m_Game.m_DeathCam.IsIdle();
+    return m_Game.IsDeathCameraRunning();
 }

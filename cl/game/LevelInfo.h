@@ -5,10 +5,6 @@
 #include "engine/Texture.h"
 #include "engine/XMapInfo.h"
 
-// Values of "sv_levelresult".
-inline constexpr int32_t kLevelResultNextLevel = 2;  ///< The server goes on to "g_loadmap".
-inline constexpr int32_t kLevelResultLoadGame = 5;   ///< The level is over: the view stands still behind its picture.
-
 /// Which level is loaded, and what its description says.
 class LevelInfo {
 public:

@@ -7,6 +7,7 @@
 #include "base/ErrorHook.h"
 #include "base/Format.h"
 #include "base/Text.h"
+#include "cl/core/LevelResult.h"
 #include "cl/core/Variables.h"
 #include "cl/core/Volumes.h"
 #include "cl/ui/CUIMessageBox.h"
@@ -29,11 +30,6 @@ constexpr size_t kMaxStackDepth = 30;
 // Values of g_gamemode.
 constexpr int kSinglePlayer = 0;
 constexpr int kMultiplayer = 2;
-
-// Values of sv_levelresult.
-constexpr int kLevelRunning = 0;
-constexpr int kLevelFinished = 3;
-constexpr int kLevelLost = 5;
 
 bool IsLevelLoading(ConnectionState state) {
     return state == ConnectionState::Loading ||

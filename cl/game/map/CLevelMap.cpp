@@ -4,6 +4,8 @@
 #include <cfloat>
 
 #include "cl/core/Variables.h"
+#include "cl/hud/CHUD.h"
+#include "cl/hud/instruments/CompassMap.h"
 #include "engine/EngineFile.h"
 #include "engine/EngineInterface.h"
 #include "engine/IEngineRenderer.h"
@@ -57,7 +59,16 @@ int32_t CLevelMap::FindLayer(const XVec3& position, int32_t room) const {
 }
 
 void CLevelMap::UpdateCompass(const XVec3& eye, int32_t room) {
+    if (m_Layers.empty()) {
+        HUD()->SetCompassMap({.viewer = {}});
+        return;
+    }
     m_nCurrentLayer = FindLayer(eye, room);
+    const MapLayer& layer = m_Layers[m_nCurrentLayer];
+    HUD()->SetCompassMap({.texture = layer.texture,
+                          .scale = layer.size * cl_compasmapscale->floatValue,
+                          .viewer = layer.WorldToMap(eye),
+                          .rotation = layer.GetAngle()});
     DrawLayerBoxes(cl_debugmaplayers->intValue);
 }
 

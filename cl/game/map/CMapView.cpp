@@ -5,6 +5,7 @@
 #include "cl/core/Variables.h"
 #include "cl/effects/screen/VisionMode.h"
 #include "cl/game/CClEntManager.h"
+#include "cl/hud/CHUD.h"
 #include "engine/Draw.h"
 #include "engine/EngineInterface.h"
 #include "engine/IEngineCvars.h"
@@ -52,6 +53,7 @@ void CMapView::Activate(bool on) {
     m_bActive = on;
     const int32_t otherBits = r_vision_mode->intValue & ~kVisionNoEffectsBit;
     gm->pCvars->SetInt("r_vision_mode", on ? otherBits | kVisionNoEffectsBit : otherBits);
+    HUD()->SetDrawEnabled(!on);
     if (on) m_vCentre = g_pGame->GetPlayerOrigin();
 }
 

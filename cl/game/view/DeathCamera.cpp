@@ -6,6 +6,7 @@
 #include "base/Color.h"
 #include "base/Random.h"
 #include "cl/core/ClientGlobals.h"
+#include "cl/core/LevelResult.h"
 #include "cl/core/Volumes.h"
 #include "cl/effects/XCLFXManager.h"
 #include "cl/effects/screen/VisionMode.h"
@@ -100,7 +101,7 @@ void DeathCamera::EndDeathCamera() {
         kLivingLook.Apply();
         if (m_hSample != kNoHandle) gm->pSound->StopSample(m_hSample);
     }
-    if (sv_levelresult->intValue == kLevelResultLoadGame) m_Game.m_Level.m_hScreenshot.Release();
+    if (sv_levelresult->intValue == kLevelLost) m_Game.m_Level.m_hScreenshot.Release();
     m_nState = State::Idle;
     m_bFormOpened = false;
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "cl/core/InterpolatePoint.h"
+#include "cl/core/LevelResult.h"
 #include "cl/core/Variables.h"
 #include "cl/core/ViewAxes.h"
 #include "cl/game/CClEntManager.h"
@@ -65,7 +66,7 @@ void PlayerCamera::AddViewerAndListener() {
     m_View.m_vPlayerOrigin = pose.origin;
     m_View.m_vPlayerVelocity = m_State.velocity;
     Orient(pose);
-    if (sv_levelresult->intValue != kLevelResultLoadGame) PlaceEye(pose);
+    if (sv_levelresult->intValue != kLevelLost) PlaceEye(pose);
 
     if (cl_freecamera->intValue != 0) {
         ShowFreeView();

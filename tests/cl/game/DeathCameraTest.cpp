@@ -35,7 +35,7 @@ TEST_F(Death, CameraFliesBackFallsAndRolls) {
 }
 
 TEST_F(Death, CameraBouncesOffAWallAndStopsRolling) {
-    side.scene.level.AddBlock({{-900, -5000, -5000}, {-300, 5000, 5000}});
+    scene.level.AddBlock({{-900, -5000, -5000}, {-300, 5000, 5000}});
     Die();
     Step(100);
     EXPECT_EQ(Camera().origin.x, 0.0f);

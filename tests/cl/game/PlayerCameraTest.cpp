@@ -1,3 +1,4 @@
+#include "cl/hud/CHUD.h"
 #include "tests/cl/game/StageFixture.h"
 
 namespace {
@@ -27,6 +28,16 @@ TEST_F(View, EachModeFacesItsOwnWay) {
     state.hostEntity = 8;
     Step();
     EXPECT_THAT(TakeLog(), Contains("ERROR: Invalid dwHostEntity 8 for CREW mode"));
+}
+
+TEST_F(View, ModeDecidesWhetherTheHudIsDrawn) {
+    const std::pair<int, bool> cases[] = {{3, false}, {4, false}, {9, true},  {4, true},
+                                          {6, false}, {0, true},  {11, false}};
+    for (const auto& [mode, drawn] : cases) {
+        state.m_nGameState = static_cast<ViewMode>(mode);
+        Step();
+        EXPECT_EQ(HUD()->IsDrawEnabled(), drawn) << mode;
+    }
 }
 
 TEST_F(View, EyeIsInterpolatedExceptOnATeleport) {
@@ -72,7 +83,7 @@ TEST_F(View, OnlyANetworkPlayerMayWidenAnUnzoomedView) {
 }
 
 TEST_F(View, ShakeStopsShortOfAWallAndSparesTheListener) {
-    side.scene.level.AddBlock({{350, -1000, -1000}, {900, 1000, 1000}});
+    scene.level.AddBlock({{350, -1000, -1000}, {900, 1000, 1000}});
     game.m_View.m_vCameraShake[0] = {400, 0, 0};
     Step();
     EXPECT_NEAR(Camera().origin.x, 100.0f, 2.0f);
@@ -108,7 +119,7 @@ TEST_F(View, CutSceneTakesTheCameraOfThePlayersModel) {
     XViewer placed;
     placed.origin = {100, 200, 300};
     placed.lookAt = {100, 200, 1300};
-    side.scene.SetViewEntity(placed);
+    scene.SetViewEntity(placed);
     Step();
     EXPECT_THAT(game.GetViewer().origin, IsAbout(placed.origin));
     EXPECT_THAT(Mix().listenerForward, IsAbout(XVec3{0, 0, 1}));
@@ -116,9 +127,9 @@ TEST_F(View, CutSceneTakesTheCameraOfThePlayersModel) {
 }
 
 TEST_F(View, RiderLooksFromTheMastersEye) {
-    side.scene.ObtainModel("mifs/turret").tags.push_back({"eye", {0, 700, 0}});
+    scene.ObtainModel("mifs/turret").tags.push_back({"eye", {0, 700, 0}});
     CClEnt& turret = Spawn(7, {2000, 0, 0});
-    turret.current.instance = side.scene.CreateEntityInstance("mifs/turret").handle;
+    turret.current.instance = scene.CreateEntityInstance("mifs/turret").handle;
     turret.current.renderFlags = RenderFlag::Visible;
     game.GetPlayerEntity()->current.master = 7;
     g_gamemode->SetInt(1);

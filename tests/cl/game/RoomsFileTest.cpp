@@ -67,7 +67,7 @@ TEST_F(RoomsFile, MistakeIsReportedAndKeepsWhatCameBefore) {
 }
 
 TEST_F(RoomsFile, IsWrittenWholeWhileOcclusionsAreOffAndReadsBack) {
-    side.scene.level.rooms[1].name.clear();
+    scene.level.rooms[1].name.clear();
     rooms[0] = {.preset = 25, .track = "waves/a"};
     *obstacles.GetEntry(2, 0) = kWall;
     *obstacles.GetEntry(1, 0) = kWall;
@@ -88,8 +88,8 @@ TEST_F(RoomsFile, IsWrittenWholeWhileOcclusionsAreOffAndReadsBack) {
 }
 
 TEST_F(RoomsFile, LevelWithoutOneHasNoObstacles) {
-    for (IGameWorld* world : {static_cast<IGameWorld*>(&side.world), static_cast<IGameWorld*>(nullptr)}) {
-        side.table.pWorld = world;
+    for (IGameWorld* world : {static_cast<IGameWorld*>(&gameSide.world), static_cast<IGameWorld*>(nullptr)}) {
+        gameSide.table.pWorld = world;
         *obstacles.GetEntry(0, 1) = kWall;
         game.LoadingMap("areas/test/", "areas/test/test");
         EXPECT_EQ(obstacles.GetRoomObstacle(0, 1), -1);

@@ -5,7 +5,6 @@
 #include "cl/game/CClEntManager.h"
 #include "engine/ClientTable.h"
 #include "engine/IEngineCvars.h"
-#include "host/services/game/GameSide.h"
 #include "tests/support/CoreRig.h"
 #include "tests/support/HudScope.h"
 
@@ -23,10 +22,10 @@ protected:
     StageTest() {
         g_pClientTable = &client;
         gm->pCvars->SetInt("snd_on", 1);
-        side.world.mapFolder = "areas/test";
+        gameSide.world.mapFolder = "areas/test";
         float start = -5000.0f;
         for (const char* name : {"hall", "cellar", "yard"}) {
-            side.scene.level.AddRoom(name, {{start, -5000.0f, -5000.0f}, {start + 10000.0f, 5000.0f, 5000.0f}});
+            scene.level.AddRoom(name, {{start, -5000.0f, -5000.0f}, {start + 10000.0f, 5000.0f, 5000.0f}});
             start += 10000.0f;
         }
 
@@ -60,7 +59,7 @@ protected:
         state.ackCommand = command.sequence;
         game.SetPlayerState(0, &state);
         game.PrepareUpdate();
-        side.scene.EndFrame();
+        scene.EndFrame();
         effects.m_TintQueue.Clear();
         game.Frame();
     }
@@ -70,10 +69,9 @@ protected:
     }
 
     /// The camera as the scene has it.
-    const XViewer& Camera() const { return side.scene.GetViewer(); }
+    const XViewer& Camera() const { return scene.GetViewer(); }
     const host::SoundMix& Mix() const { return engine.sound.GetMix(); }
 
-    host::GameSide side{engine};
     ClientTable client = {.Client_IsUIActive = [] { return false; }};
     XCLFXManager effects;
     HudScope hudScope;

@@ -7,12 +7,12 @@ protected:
     Weapon() {
         state.drawWeapon = true;
         state.weaponId = TWeaponId::Colt;
-        state.weaponInstance = side.scene.CreateEntityInstance("weapons/colt").handle;
-        state.handsInstance = side.scene.CreateEntityInstance("weapons/hands").handle;
+        state.weaponInstance = scene.CreateEntityInstance("weapons/colt").handle;
+        state.handsInstance = scene.CreateEntityInstance("weapons/hands").handle;
         Step();
     }
 
-    const std::vector<RenderEntityRecord>& Added() const { return side.scene.frame.entities; }
+    const std::vector<RenderEntityRecord>& Added() const { return scene.frame.entities; }
 };
 
 TEST_F(Weapon, IsHiddenBehindAScopeAndInAWideView) {
