@@ -60,23 +60,21 @@ void UsePixelCoordinates(ScreenSize size) {
 Painter::Painter() {
     glGenFramebuffers(1, &m_hFramebuffer);
     glGenRenderbuffers(1, &m_hColor);
-    glGenRenderbuffers(1, &m_hDepth);
     glGenTextures(1, &m_hCopy);
 }
 
 void Painter::Paint(const Frame& frame) {
-    if (frame.scene.isShown) {
-        if (!m_Scene) m_Scene.emplace(m_Textures);
-        m_Scene->CastShadows(frame.scene);
-    }
     glBindFramebuffer(GL_FRAMEBUFFER, m_hFramebuffer);
     if (frame.size != m_Size) Resize(frame.size);
     glViewport(0, 0, m_Size.width, m_Size.height);
     glClearColor(ColorFraction(RedOf(kBackground)), ColorFraction(GreenOf(kBackground)),
                  ColorFraction(BlueOf(kBackground)), 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glClear(GL_COLOR_BUFFER_BIT);
 
-    if (frame.scene.isShown) m_Scene->Paint(frame.scene);
+    if (frame.scene.isShown) {
+        if (!m_Scene) m_Scene.emplace(m_Textures);
+        m_Scene->Paint(frame.scene, m_hFramebuffer, m_Size);
+    }
     PaintQuads(frame);
     if (frame.gamma != 1.0f) ApplyGamma(frame.gamma);
     m_Textures.EndFrame();
@@ -103,13 +101,9 @@ SdlPtr<SDL_Surface> Painter::Read() const {
 
 void Painter::Resize(ScreenSize size) {
     m_Size = size;
-    const auto attach = [&](GLuint buffer, GLenum format, GLenum attachment) {
-        glBindRenderbuffer(GL_RENDERBUFFER, buffer);
-        glRenderbufferStorage(GL_RENDERBUFFER, format, size.width, size.height);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
-    };
-    attach(m_hColor, GL_RGBA8, GL_COLOR_ATTACHMENT0);
-    attach(m_hDepth, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
+    glBindRenderbuffer(GL_RENDERBUFFER, m_hColor);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.width, size.height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, m_hColor);
 }
 
 void Painter::PaintQuads(const Frame& frame) {

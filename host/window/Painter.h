@@ -10,7 +10,7 @@
 
 namespace host {
 
-/// Draws frames with OpenGL. It draws into a buffer of its own, with depth, so that the picture is the same with a
+/// Draws frames with OpenGL. It draws into a buffer of its own, so that the picture is the same with a
 /// window and without one. It needs a current context, and what it creates goes with that context.
 class Painter {
 public:
@@ -34,7 +34,6 @@ private:
     ScreenSize m_Size;
     GLuint m_hFramebuffer = 0;
     GLuint m_hColor = 0;
-    GLuint m_hDepth = 0;
     GLuint m_hCopy = 0;
     GLuint m_hGammaProgram = 0;
 };

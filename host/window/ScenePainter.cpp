@@ -1,6 +1,7 @@
 #include "host/window/ScenePainter.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "host/services/scene/Model.h"
 #include "host/window/SceneShaders.h"
@@ -13,6 +14,7 @@ namespace {
 /// Behind the left shoulder of someone who faces +x.
 const XVec3 kToSun = XVec3{-0.50f, 0.68f, -0.54f}.Normalized();
 
+constexpr int kSamples = 4;
 constexpr int kShadowMapSize = 2048;
 /// How far from the eye there are shadows.
 constexpr float kShadowReach = 36000.0f;
@@ -108,6 +110,36 @@ ScenePainter::ScenePainter(TextureCache& textures)
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, m_hShadowMap, 0);
     glDrawBuffer(GL_NONE);
     glReadBuffer(GL_NONE);
+
+    glGenFramebuffers(1, &m_hViewBuffer);
+    glGenRenderbuffers(1, &m_hColor);
+    glGenRenderbuffers(1, &m_hDepth);
+}
+
+void ScenePainter::Paint(const ScenePicture& picture, GLuint target, ScreenSize size) {
+    CastShadows(picture);
+    UseOwnBuffer(size);
+    PaintView(picture);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target);
+    glBlitFramebuffer(0, 0, size.width, size.height, 0, 0, size.width, size.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, target);
+}
+
+void ScenePainter::UseOwnBuffer(ScreenSize size) {
+    glBindFramebuffer(GL_FRAMEBUFFER, m_hViewBuffer);
+    if (std::exchange(m_Size, size) != size) {
+        GLint mostSamples = 0;
+        glGetIntegerv(GL_MAX_SAMPLES, &mostSamples);
+        const auto attach = [&](GLuint buffer, GLenum format, GLenum attachment) {
+            glBindRenderbuffer(GL_RENDERBUFFER, buffer);
+            glRenderbufferStorageMultisample(GL_RENDERBUFFER, Min(kSamples, mostSamples), format, size.width, size.height);
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
+        };
+        attach(m_hColor, GL_RGBA8, GL_COLOR_ATTACHMENT0);
+        attach(m_hDepth, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
+    }
+    glViewport(0, 0, size.width, size.height);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
 void ScenePainter::CastShadows(const ScenePicture& picture) {
@@ -124,7 +156,7 @@ void ScenePainter::CastShadows(const ScenePicture& picture) {
     PaintSolids(picture.solids);
 }
 
-void ScenePainter::Paint(const ScenePicture& picture) {
+void ScenePainter::PaintView(const ScenePicture& picture) {
     glDisable(GL_BLEND);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);

@@ -16,12 +16,13 @@ class ScenePainter {
 public:
     explicit ScenePainter(TextureCache& textures);
 
-    /// Draws the sun's view into a buffer of its own, which stays bound.
-    void CastShadows(const ScenePicture& picture);
-    /// Draws into the bound buffer, whose depth is clear.
-    void Paint(const ScenePicture& picture);
+    /// Replaces the picture in a framebuffer of this size, which is bound afterwards.
+    void Paint(const ScenePicture& picture, GLuint target, ScreenSize size);
 
 private:
+    void CastShadows(const ScenePicture& picture);
+    void UseOwnBuffer(ScreenSize size);
+    void PaintView(const ScenePicture& picture);
     void PaintSky(const ScenePicture& picture);
     void UseLighting(const ScenePicture& picture);
     void PaintSolids(std::span<const Solid> solids);
@@ -32,6 +33,11 @@ private:
     GLuint m_hSolidProgram;
     GLuint m_hShadowMap = 0;
     GLuint m_hShadowBuffer = 0;
+    /// The view is drawn with several samples to the pixel, which the interface must not be.
+    GLuint m_hViewBuffer = 0;
+    GLuint m_hColor = 0;
+    GLuint m_hDepth = 0;
+    ScreenSize m_Size;
     XMatrix m_ToShadowMap;
     std::vector<XVec3> m_Corners;
 };
