@@ -11,7 +11,7 @@
 namespace host {
 namespace {
 
-/// Behind the left shoulder of someone who faces +x.
+/// Behind the right shoulder of someone who faces +x.
 const XVec3 kToSun = XVec3{-0.50f, 0.68f, -0.54f}.Normalized();
 
 constexpr int kSamples = 4;
@@ -161,6 +161,7 @@ void ScenePainter::PaintView(const ScenePicture& picture) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glEnable(GL_CULL_FACE);
+    glFrontFace(GL_CW);
 
     UseLighting(picture);
     UseCamera(picture.view, picture.weaponProjection);

@@ -50,7 +50,7 @@ const Gun& GunOf(TWeaponId weapon) {
 PlayerState MakeFreshState() {
     return {.viewOffset = {0.0f, kEyeHeight, 0.0f},
             .drawWeapon = true,
-            .weaponOrigin = {kViewWeaponPlace.z, kViewWeaponPlace.y, kViewWeaponPlace.x},
+            .weaponOrigin = {-kViewWeaponPlace.z, kViewWeaponPlace.y, kViewWeaponPlace.x},
             .weaponInstance = kNoHandle,
             .weaponId = TWeaponId::Stg44,
             .ammoInWeapon = kClipSize,
@@ -207,7 +207,7 @@ void Player::SendState(CClEntManagerBase& client) {
 void Player::Walk(const UserCommand& command, float seconds) {
     const XEuler heading{.pitch = -m_fLookLR};
     const float pace = command.buttons.Has(InputButton::Run) ? kRunFactor : 1.0f;
-    const XVec3 run = (heading.ToForward() * command.forward + heading.ToUp() * command.side) * pace;
+    const XVec3 run = (heading.ToForward() * command.forward - heading.ToUp() * command.side) * pace;
     XVec3& velocity = m_State.velocity;
     velocity = {run.x, m_bFlying ? 0.0f : velocity.y - kGravity * seconds, run.z};
     if (command.buttons.Has(InputButton::Jump) && m_State.flags.Has(PlayerFlag::OnGround)) velocity.y = kJumpSpeed;

@@ -23,7 +23,7 @@ public:
 
     /// The fields of "player" lines and of host_player.
     void Transfer(FieldIo io);
-    /// In the client's degrees: positive is to the right, and down.
+    /// In the client's degrees: positive is to the left, and down.
     void Look(float leftRight, float upDown);
     void LookAt(const XVec3& point);
     void SelectWeapon(TWeaponId weapon) { m_State.weaponId = weapon; }

@@ -18,9 +18,9 @@ constexpr uint32_t kStone = 0xff9c9a94;
 constexpr uint32_t kEarth = 0xff6e5842;
 
 constexpr ModelPart kCharacter[] = {
-    {{{-90, 0, -200}, {90, 860, -25}}, kDarkCloth, 1.0f}, {{{-90, 0, 25}, {90, 860, 200}}, kDarkCloth, -1.0f},
-    {{{-120, 860, -220}, {120, 1480, 220}}, kCloth},      {{{-70, 880, -340}, {70, 1460, -230}}, kCloth, -1.0f},
-    {{{-70, 1100, 230}, {70, 1460, 340}}, kCloth},        {{{70, 1100, 230}, {330, 1210, 340}}, kCloth},
+    {{{-90, 0, 25}, {90, 860, 200}}, kDarkCloth, 1.0f}, {{{-90, 0, -200}, {90, 860, -25}}, kDarkCloth, -1.0f},
+    {{{-120, 860, -220}, {120, 1480, 220}}, kCloth},      {{{-70, 880, 230}, {70, 1460, 340}}, kCloth, -1.0f},
+    {{{-70, 1100, -340}, {70, 1460, -230}}, kCloth},        {{{70, 1100, -340}, {330, 1210, -230}}, kCloth},
     {{{-100, 1500, -100}, {110, 1740, 100}}, kSkin},      {{{-120, 1700, -115}, {150, 1800, 115}}, kDarkCloth},
 };
 
@@ -33,8 +33,8 @@ constexpr ModelPart kWeapon[] = {
 
 constexpr ModelPart kHands[] = {
     {{{-45, -70, -28}, {40, 5, 32}}, kSkin},
-    {{{-380, -90, -25}, {-45, -10, 50}}, kCloth},
-    {{{310, -15, -32}, {400, 38, 24}}, kSkin},
+    {{{-380, -90, -50}, {-45, -10, 25}}, kCloth},
+    {{{310, -15, -24}, {400, 38, 32}}, kSkin},
 };
 
 struct TagRow {
@@ -43,8 +43,9 @@ struct TagRow {
     XEuler angles = {};
 };
 
-/// What leaves a barrel follows the third axis of its tag.
+/// What leaves a gun follows the third axis of its tag.
 constexpr XEuler kAhead{.pitch = 90.0f};
+constexpr XEuler kToTheRight{.pitch = 180.0f};
 constexpr XEuler kBehind{.pitch = -90.0f};
 
 constexpr TagRow kCharacterTags[] = {
@@ -53,26 +54,26 @@ constexpr TagRow kCharacterTags[] = {
     {"Bip01_Spine1", {0, 1050, 0}},
     {"Bip01_Spine2", {0, 1300, 0}},
     {"Bip01_Head", {0, 1600, 0}},
-    {"Bip01_L_Calf_lo", {0, 450, -120}},
-    {"Bip01_R_Calf_lo", {0, 450, 120}},
-    {"Bip01_L_ForeArm", {0, 1100, -285}},
-    {"Bip01_R_ForeArm", {200, 1150, 285}},
+    {"Bip01_L_Calf_lo", {0, 450, 120}},
+    {"Bip01_R_Calf_lo", {0, 450, -120}},
+    {"Bip01_L_ForeArm", {0, 1100, 285}},
+    {"Bip01_R_ForeArm", {200, 1150, -285}},
     {"brain", {0, 1700, 0}},
-    {"eye_left", {115, 1650, -45}},
-    {"eye_right", {115, 1650, 45}},
-    {"eye1", {115, 1650, -45}},
-    {"eye2", {115, 1650, 45}},
-    {"electro1", {0, 1480, -285}},
-    {"electro2", {0, 1480, 285}},
-    {"knifeglow", {100, 860, -285}},
-    {"knifetip", {350, 860, -285}},
-    {"tag_blood_shot0", {120, 1300, -80}},
-    {"tag_blood_shot1", {120, 1050, 100}},
+    {"eye_left", {115, 1650, 45}},
+    {"eye_right", {115, 1650, -45}},
+    {"eye1", {115, 1650, 45}},
+    {"eye2", {115, 1650, -45}},
+    {"electro1", {0, 1480, 285}},
+    {"electro2", {0, 1480, -285}},
+    {"knifeglow", {100, 860, 285}},
+    {"knifetip", {350, 860, 285}},
+    {"tag_blood_shot0", {120, 1300, 80}},
+    {"tag_blood_shot1", {120, 1050, -100}},
     {"tag_blood_shot2", {-120, 1250, 0}},
-    {"tag_pussy0", {0, 880, -285}},
-    {"tag_pussy1", {330, 1100, 285}},
+    {"tag_pussy0", {0, 880, 285}},
+    {"tag_pussy1", {330, 1100, -285}},
     {"tag_pussy2", {110, 1500, 0}},
-    {"tag_weapon1", {330, 1190, 285}},
+    {"tag_weapon1", {330, 1190, -285}},
     {"tag_ally_icon", {0, 2100, 0}},
     {"tag_tank_smoke", {0, 1400, 0}},
     {"itemslot0", {115, 1650, 0}},
@@ -82,13 +83,13 @@ constexpr TagRow kCharacterTags[] = {
 constexpr TagRow kMuzzleTags[] = {
     {"tag_fire1", {560, 56, 0}, kAhead},    {"tag_fire2", {660, 56, 0}, kAhead},
     {"tag_fire1_cl", {560, 56, 0}, kAhead}, {"tag_fire1$mg42", {560, 56, 0}, kAhead},
-    {"tag_zapal", {500, 20, 0}, kAhead},    {"tag_brass", {120, 70, 25}},
+    {"tag_zapal", {500, 20, 0}, kAhead},    {"tag_brass", {120, 70, -25}, kToTheRight},
     {"ass", {-280, 30, 0}, kBehind},
 };
-constexpr XVec3 kCharacterHand{330, 1190, 285};
+constexpr XVec3 kCharacterHand{330, 1190, -285};
 
 constexpr TagRow kWeaponTags[] = {{"tag_weapon1", {}}};
-constexpr TagRow kGlassesTags[] = {{"attach", {}}, {"eye1", {10, 0, -45}}, {"eye2", {10, 0, 45}}};
+constexpr TagRow kGlassesTags[] = {{"attach", {}}, {"eye1", {10, 0, 45}}, {"eye2", {10, 0, -45}}};
 
 /// A model of one box, for a name that holds the word.
 struct BoxRow {

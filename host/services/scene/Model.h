@@ -34,7 +34,7 @@ struct Model {
     std::string path;
     std::vector<ModelPart> parts;
     std::vector<Tag> tags;
-    /// Three corners a triangle, counter-clockwise from outside; kCornersPerBox for each part.
+    /// Three corners a triangle, whose edges have a cross product that points outwards; kCornersPerBox for each part.
     std::vector<XVec3> corners;
     /// 0, 1, 2 and so on: no corner is shared.
     std::vector<int32_t> indices;
@@ -45,9 +45,9 @@ struct Model {
     std::string attachedSystem;
 };
 
-/// Where the first-person weapon is held: ahead of the eye, above it and to its right. At this distance the muzzle lies
+/// Where the first-person weapon is held: ahead of the eye, above it and to its left. At this distance the muzzle lies
 /// where the client puts the flash.
-inline constexpr XVec3 kViewWeaponPlace{840.0f, -290.0f, 250.0f};
+inline constexpr XVec3 kViewWeaponPlace{840.0f, -290.0f, -250.0f};
 
 inline constexpr size_t kCornersPerBox = 36;
 

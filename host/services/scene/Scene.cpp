@@ -12,16 +12,16 @@ namespace {
 constexpr float kWeaponNearDistance = 10.0f;
 constexpr float kWeaponFarDistance = 10000.0f;
 
-/// The view's axes are right, up and forward.
+/// The view's axes are right, up and forward. The world is left-handed: facing +x, +z is on the left.
 XMatrix MakeView(const XViewer& viewer) {
     XEuler angles = viewer.angles;
     if (!viewer.anglesSet) {
         angles = (viewer.lookAt - viewer.origin).ToEuler();
         angles.roll = viewer.roll;
     }
-    XVec3 forward, up, right;
-    angles.ToAxes(&forward, &up, &right);
-    const XMatrix3 rotation = XMatrix3{{right, up, forward}}.Transposed();
+    XVec3 forward, up, left;
+    angles.ToAxes(&forward, &up, &left);
+    const XMatrix3 rotation = XMatrix3{{-left, up, forward}}.Transposed();
     return XMatrix::FromMatrix3(rotation, -viewer.origin * rotation);
 }
 
@@ -38,7 +38,7 @@ void PlaceInView(Instance& model, const XViewer& viewer) {
     const XMatrix3 viewAxes = viewer.view.ToMatrix3().Transposed();
     const auto& [right, up, forward] = viewAxes.rows;
     model.Place(viewer.origin + model.position * viewAxes,
-                XEuler::FromMatrix3(XMatrix3::FromEuler(model.angles) * XMatrix3{{forward, up, right}}));
+                XEuler::FromMatrix3(XMatrix3::FromEuler(model.angles) * XMatrix3{{forward, up, -right}}));
     model.isInView = true;
 }
 

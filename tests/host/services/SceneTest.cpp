@@ -134,7 +134,7 @@ TEST_F(SceneTest, TheViewerGetsItsMatrices) {
     viewer.origin = {100, 200, 300};
     viewer.lookAt = {1100, 200, 300};
     scene.SetViewEntity(viewer);
-    EXPECT_LT(Distance(viewer.view.TransformPoint({1100, 220, 330}), {30, 20, 1000}), 0.01f);
+    EXPECT_LT(Distance(viewer.view.TransformPoint({1100, 220, 330}), {-30, 20, 1000}), 0.01f);
     EXPECT_NEAR(viewer.projection.m[0], 1.0f, 1e-5f);
     EXPECT_EQ(engine.renderer.GetMatrix(CameraMatrix::WorldToView), viewer.view);
 }
