@@ -132,7 +132,8 @@ void ScenePainter::UseOwnBuffer(ScreenSize size) {
         glGetIntegerv(GL_MAX_SAMPLES, &mostSamples);
         const auto attach = [&](GLuint buffer, GLenum format, GLenum attachment) {
             glBindRenderbuffer(GL_RENDERBUFFER, buffer);
-            glRenderbufferStorageMultisample(GL_RENDERBUFFER, Min(kSamples, mostSamples), format, size.width, size.height);
+            glRenderbufferStorageMultisample(GL_RENDERBUFFER, Min(kSamples, mostSamples), format, size.width,
+                                             size.height);
             glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
         };
         attach(m_hColor, GL_RGBA8, GL_COLOR_ATTACHMENT0);
@@ -193,7 +194,7 @@ void ScenePainter::PaintSky(const ScenePicture& picture) {
     UseCamera({}, {});
     const XMatrix3 toWorld = picture.view.ToMatrix3().Transposed();
     glBegin(GL_QUADS);
-    for (const XVec2 corner : {XVec2{-1.0f, -1.0f}, XVec2{1.0f, -1.0f}, XVec2{1.0f, 1.0f}, XVec2{-1.0f, 1.0f}}) {
+    for (const XVec2 corner : {XVec2{-1.0f, -1.0f}, XVec2{-1.0f, 1.0f}, XVec2{1.0f, 1.0f}, XVec2{1.0f, -1.0f}}) {
         const XVec3 inView{corner.x / picture.projection.At(0, 0), corner.y / picture.projection.At(1, 1), 1.0f};
         const XVec3 direction = inView * toWorld;
         glTexCoord3fv(&direction.x);
