@@ -28,7 +28,8 @@ bool EndsWithAny(std::string_view file, std::initializer_list<std::string_view> 
 /// The interface is always blended by alpha. What acts on the view is known by its texture's name.
 Blend BlendOf(const DrawnQuad& quad, std::string_view file) {
     if (quad.overlay) return Blend::Alpha;
-    if (EndsWithAny(file, {"/sblack.tga", "/fade.tga", "_color.tga"})) return Blend::Tint;
+    if (file.ends_with("/sblack.tga")) return Blend::Veil;
+    if (EndsWithAny(file, {"/fade.tga", "_color.tga"})) return Blend::Tint;
     return AddsLight(file) ? Blend::Add : Blend::Alpha;
 }
 

@@ -20,6 +20,7 @@ enum class Blend {
     Alpha,
     Add,
     Tint,  ///< The picture is multiplied by the quad's colour; texture and alpha play no part.
+    Veil,  ///< The picture is multiplied by the quad's alpha, and its colour is added; the texture plays no part.
 };
 
 /// A quad as it lands on the screen, in pixels from the top left corner.

@@ -114,7 +114,8 @@ void Painter::PaintQuads(const Frame& frame) {
     for (auto quad = frame.quads.begin(); quad != frame.quads.end();) {
         const ScreenQuad& first = *quad;
         SetBlend(first.blend);
-        m_Textures.Bind(first.blend == Blend::Tint ? "" : first.file, first.filtered, Repeats(first.window));
+        const bool plain = first.blend == Blend::Tint || first.blend == Blend::Veil;
+        m_Textures.Bind(plain ? "" : first.file, first.filtered, Repeats(first.window));
         glBegin(GL_QUADS);
         for (; quad != frame.quads.end() && SharesState(first, *quad); ++quad) EmitCorners(*quad);
         glEnd();

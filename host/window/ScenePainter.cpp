@@ -91,6 +91,8 @@ void SetBlend(Blend blend) {
             return glBlendFunc(GL_SRC_ALPHA, GL_ONE);
         case Blend::Tint:
             return glBlendFunc(GL_ZERO, GL_SRC_COLOR);
+        case Blend::Veil:
+            return glBlendFunc(GL_ONE, GL_SRC_ALPHA);
     }
 }
 
