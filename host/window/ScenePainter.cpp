@@ -17,7 +17,7 @@ const XVec3 kToSun = XVec3{-0.50f, 0.68f, -0.54f}.Normalized();
 constexpr int kSamples = 4;
 constexpr int kShadowMapSize = 2048;
 /// How far from the eye there are shadows.
-constexpr float kShadowReach = 36000.0f;
+constexpr float kShadowReach = 28000.0f;
 /// The share of the depth range that the first-person weapon has to itself.
 constexpr double kWeaponDepth = 0.02;
 

@@ -61,11 +61,11 @@ inline constexpr char kSolidShader[] = R"(
     varying vec4 shape;
 
     float Sunlit() {
-        vec3 place = (toShadowMap * vec4(position + normal * 70.0, 1.0)).xyz * 0.5 + 0.5;
+        vec3 place = (toShadowMap * vec4(position + normal * 60.0 + sun * 60.0, 1.0)).xyz * 0.5 + 0.5;
         float lit = 0.0;
-        for (int i = 0; i < 4; ++i) {
-            vec2 offset = (vec2(i / 2, i - i / 2 * 2) - 0.5) * shadowTexel;
-            lit += 0.25 * shadow2D(shadowMap, vec3(place.xy + offset, place.z)).r;
+        for (int i = 0; i < 9; ++i) {
+            vec2 offset = (vec2(i / 3, i - i / 3 * 3) - 1.0) * shadowTexel;
+            lit += shadow2D(shadowMap, vec3(place.xy + offset, place.z)).r / 9.0;
         }
         vec3 fromMiddle = abs(place - 0.5);
         return mix(lit, 1.0, smoothstep(0.45, 0.5, max(max(fromMiddle.x, fromMiddle.y), fromMiddle.z)));
