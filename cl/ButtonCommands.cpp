@@ -22,7 +22,12 @@ bool IsDeadTooLong(const DeathCamera& death) {
 }
 
 void PressAttack1(CVarsContainer*) {
-    if (g_pGame && !IsDeadTooLong(g_pGame->m_DeathCam)) g_pGame->m_Input.ButtonBits.Set(InputButton::Attack1);
+    if (!g_pGame) return;
+    if (g_pGame->m_WeaponSelector.m_bSelecting) {
+        g_pGame->m_WeaponSelector.ConfirmWeaponSelection();
+    } else if (!IsDeadTooLong(g_pGame->m_DeathCam)) {
+        g_pGame->m_Input.ButtonBits.Set(InputButton::Attack1);
+    }
 }
 
 struct Button {

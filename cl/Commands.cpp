@@ -86,6 +86,7 @@ constexpr Command kCommands[] = {
     {"selectnextweapon", [](Args) { HUD()->SelectNextWeapon(); }},
     {"selectprevweapon", [](Args) { HUD()->SelectPrevWeapon(); }},
     {"showconsolehistory", Call<g_pConsole, &Console::PrintHistory>},
+    {"objectives", [](Args) { Cmd_Objectives(); }},
     {"toggle_mapview", Call<g_pMapView, &CMapView::Toggle>},
     {"reload_obstacles", Cmd_ReloadObstacles, Developer},
     {"ui_checkdevicesettings", Cmd_CheckDeviceSettings, Internal},

@@ -13,6 +13,7 @@
 #include "engine/IEngineCvars.h"
 #include "engine/IEngineScene.h"
 #include "engine/ProfileScope.h"
+#include "cl/game/hud/DeathScreen.h"
 
 namespace {
 
@@ -48,6 +49,10 @@ void DrawViewOverlays() {
     g_pCLFX->Update(EffectPass::AfterScene);
     g_pCLFX->DrawOverlay();
     if (g_pFormManager->IsOverlay()) CallMenuHooks();
+
+    const bool isPlaying = !g_pGame->IsMainMenuRequested() && g_video_started->intValue == 0 && g_demomode->intValue != 1;
+    if (isPlaying) g_pGame->m_Fade.DrawFade();
+    DrawScreenImage(*g_pGame);
 }
 
 /// The picture of a saved game is taken here, so that it shows the view without HUD and forms.
@@ -58,7 +63,7 @@ void MarkSaveFrame() {
 }
 
 void DrawHud() {
-    const bool uncovered = cl_noui->intValue != 0 || !g_pFormManager->HasCurrentForm() || g_pFormManager->IsOverlay();
+    const bool uncovered = cl_noui->intValue != 0 || g_pFormManager->IsOverlay();
     if (uncovered && g_pGame->m_bActive) HUD()->Draw();
 }
 
@@ -136,6 +141,8 @@ void XCLScreen::DrawStatistics() {
     const float fps = m_FrameRate.CountFrame(g_pTimer->GetTime());
     DrawStatisticsOverlay(m_ScreenText, fps, g_pGame->m_EntityPass.statistics);
     cl_fps->SetFloat(fps);
+    g_pGame->m_Objectives.UpdateObjectivesDisplay();
+    g_pGame->m_Objectives.DrawObjectives();
 
     // The HUD may have been rebuilt from another script.
     if (!HUD()->IsElementNamed(m_nFpsElement, "fps")) m_nFpsElement = HUD()->GetElementIndex("fps");

@@ -34,6 +34,7 @@ bool CClEntManager::Frame() {
     if (!IsMapViewOpen()) {
         if (!cutScene) m_Camera.AddViewerAndListener();
         m_ViewWeapon.AddWeapon(*this);
+        m_Markers.UpdateEntityMarkers();
     }
 
     CollectNearRooms();
@@ -49,6 +50,7 @@ bool CClEntManager::Frame() {
     }
     UpdateStaticBounds();
 
+    m_WeaponSelector.UpdateWeaponSelection();
     m_Autosave.Frame();
     return true;
 }

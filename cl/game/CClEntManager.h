@@ -24,7 +24,11 @@
 #include "cl/ui/base/IFormGame.h"
 #include "engine/CClEntManagerBase.h"
 #include "engine/PlayerState.h"
-#include "engine/Texture.h"
+#include "cl/game/hud/ObjectivesDisplay.h"
+#include "cl/game/hud/WeaponSelector.h"
+#include "cl/game/hud/ScreenFade.h"
+#include "cl/game/hud/EntityMarkers.h"
+#include "cl/game/hud/HudWorld.h"
 
 class ISurfaceManager;
 
@@ -168,9 +172,10 @@ public:
     // The screen.
     HudState m_Hud;
     DeferredHudActions m_DeferredActions;
-    Texture m_hFadeTexture{"textures/sfx/fade"};
-    Texture m_hSelHorzTexture{"textures/system/sel_hrz"};
-    Texture m_hSelVertTexture{"textures/system/sel_vrt"};
+    ObjectivesDisplay m_Objectives{*this};
+    WeaponSelector m_WeaponSelector{*this};
+    ScreenFade m_Fade;
+    EntityMarkers m_Markers{*this};
 
     GameConfig m_Config;
 
@@ -185,6 +190,7 @@ private:
     void FollowTimeScale();
 
     EffectWorld m_EffectWorld{*this};
+    HudWorld m_HudWorld{*this};
 };
 
 /// The one game object, for as long as it lives.

@@ -19,6 +19,7 @@
 #include "engine/IEngineCvars.h"
 #include "engine/IEngineResources.h"
 #include "engine/IEngineScene.h"
+#include "cl/game/hud/HudUpdate.h"
 
 namespace {
 
@@ -53,6 +54,8 @@ void CClEntManager::AllocResources() {
     m_fLerpFraction = 1.0f;
     m_View.m_vListenerUp = kWorldUp;
     m_Input.Reset();
+    m_Objectives.Reset();
+    m_WeaponSelector.Reset();
     m_Entities = EntityStore(kMaxEntities);
     m_bResourcesAllocated = true;
     m_Hud.m_nHudStateValue = HudState::kNormalPlayMask;
@@ -96,11 +99,12 @@ void CClEntManager::ShowBriefing() {
     m_Hud.m_nHelpScanTime = 0;
     m_Hud.m_nHelpScanFactor = kInitialHelpScanFactor;
     m_Input.m_nShowPlayerListUntil = 0;
+    m_Markers.Clear();
     m_bActive = true;
     m_bMapLoading = false;
 
-    m_Hud.m_nFadeDuration = restored ? 0 : kFadeInTime;
-    m_Hud.m_nFadeEnd = g_pTimer->GetTotalMs() + m_Hud.m_nFadeDuration;
+    m_Fade.FadeInLevel(restored ? 0 : kFadeInTime);
+    HUD()->UpdateItemSlots();
 }
 
 void CClEntManager::PrecacheEffects() {
@@ -114,9 +118,11 @@ void CClEntManager::PrecacheSounds() {
     m_View.m_vWeaponKick = {};
     UpdateStaticBounds();
 
+    ResetHudForLevel(*this);
     m_Hud.m_nControlledEntity = kNoEntity;
     gm->pScene->SetEffectMode(SceneEffectMode::Off);
 
+    HUD()->PrecacheSounds();
     Checkpoint("after HUD ()->PrecacheSounds ()");
     if (g_pCLFX) g_pCLFX->PrecacheSounds();
     Checkpoint("after g_pCLFX->PrecacheSounds () ()");

@@ -39,11 +39,7 @@ struct HudState {
     float m_fMissionTime = 0.0f;
     MissionTimerFlags m_nMissionTimerFlags;
 
-    // The picture fades in at the start of a level.
-    uint32_t m_nFadeEnd = 0;
-    uint32_t m_nFadeDuration = 100;
-
     // The search for entities to frame runs less often while the player keeps still.
-    uint32_t m_nHelpScanTime = 0;
+    uint32_t m_nHelpScanTime = 0;  ///< In milliseconds.
     uint32_t m_nHelpScanFactor = 0;
 };

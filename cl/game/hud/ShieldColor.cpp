@@ -6,7 +6,7 @@
 #include "base/Random.h"
 #include "cl/core/ClientGlobals.h"
 #include "cl/core/Variables.h"
-#include "cl/hud/ColorVariable.h"
+#include "cl/hud/HudColors.h"
 #include "engine/EngineInterface.h"
 #include "engine/IEngineScene.h"
 #include "engine/PlayerState.h"

@@ -28,6 +28,8 @@ public:
     SampleHandle GetSample() const { return m_hSample; }
     float GetRoll() const { return m_fRoll; }
     bool IsIdle() const { return m_nState == State::Idle; }
+    /// Whether the camera has left the player.
+    bool IsThrown() const { return m_nState == State::Running || m_nState == State::Finished; }
     /// Since the fade began.
     uint32_t GetElapsedMs() const;
 

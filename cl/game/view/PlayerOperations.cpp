@@ -10,6 +10,7 @@
 #include "engine/EngineInterface.h"
 #include "engine/GameInterface.h"
 #include "engine/IPlayerList.h"
+#include "cl/game/hud/HudUpdate.h"
 
 namespace {
 
@@ -58,7 +59,9 @@ void CClEntManager::SetPlayerState(int32_t, const PlayerState* state) {
 
     IPlayerList* items = gm->GetGameInterface()->pPlayerList;
     if (items && !items->IsValid()) items->Validate();
+    if (items && m_CurState.itemSlots != m_PrevState.itemSlots) HUD()->UpdateItemSlots();
 
     m_Input.Acknowledge(m_CurState.ackCommand);
+    UpdateHud(*this);
     m_Input.CorrectLook(m_CurState);
 }

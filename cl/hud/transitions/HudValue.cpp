@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "base/Color.h"
 #include "base/ParseNumber.h"
 #include "base/Text.h"
 #include "cl/hud/TextAlign.h"
 #include "engine/EngineInterface.h"
+#include "cl/hud/HudColors.h"
 
 namespace {
 
@@ -84,10 +84,7 @@ int32_t Blend(float fraction, int32_t from, int32_t to) {
 }
 
 uint32_t Blend(float fraction, uint32_t from, uint32_t to) {
-    const auto blend = [=](int (*channelOf)(uint32_t)) {
-        return Truncate(Lerp(static_cast<float>(channelOf(from)), static_cast<float>(channelOf(to)), fraction));
-    };
-    return PackColor(blend(AlphaOf), blend(RedOf), blend(GreenOf), blend(BlueOf));
+    return BlendColors(from, to, fraction);
 }
 
 struct ChangePrinter {

@@ -36,7 +36,7 @@ TEST_F(LevelLife, LoadingReadsTheLevelsBookAndDescription) {
     EXPECT_TRUE(engine.book.HasText("hello", BookScope::Level));
     EXPECT_EQ(game.m_Level.m_ScreenshotPath, "textures/shot");
     EXPECT_EQ(game.m_Level.m_nMapFlags, MapFlag::NoBriefing);
-    EXPECT_EQ(game.m_Hud.m_nFadeEnd, 5200u);
+    EXPECT_EQ(game.m_Fade.m_nFadeEnd, 5200u);
     EXPECT_FALSE(game.m_bSkipBriefing);
 }
 
@@ -44,7 +44,7 @@ TEST_F(LevelLife, ARestoredGameSkipsBriefingAndFade) {
     gm->pCvars->SetInt("g_loadedfromsavegame", 1);
     StartLevel();
     EXPECT_TRUE(game.m_bSkipBriefing);
-    EXPECT_EQ(game.m_Hud.m_nFadeDuration, 0u);
+    EXPECT_EQ(game.m_Fade.m_nFadeDuration, 0u);
 }
 
 TEST_F(LevelLife, OnlyTheStartSceneRequestsTheMainMenu) {
