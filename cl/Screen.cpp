@@ -7,13 +7,13 @@
 #include "cl/core/console/Console.h"
 #include "cl/effects/XCLFXManager.h"
 #include "cl/game/CClEntManager.h"
+#include "cl/game/hud/DeathScreen.h"
 #include "cl/hud/CHUD.h"
 #include "cl/ui/CFormManager.h"
 #include "engine/GameInterface.h"
 #include "engine/IEngineCvars.h"
 #include "engine/IEngineScene.h"
 #include "engine/ProfileScope.h"
-#include "cl/game/hud/DeathScreen.h"
 
 namespace {
 
@@ -50,7 +50,8 @@ void DrawViewOverlays() {
     g_pCLFX->DrawOverlay();
     if (g_pFormManager->IsOverlay()) CallMenuHooks();
 
-    const bool isPlaying = !g_pGame->IsMainMenuRequested() && g_video_started->intValue == 0 && g_demomode->intValue != 1;
+    const bool isPlaying =
+        !g_pGame->IsMainMenuRequested() && g_video_started->intValue == 0 && g_demomode->intValue != 1;
     if (isPlaying) g_pGame->m_Fade.DrawFade();
     DrawScreenImage(*g_pGame);
 }

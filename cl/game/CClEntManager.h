@@ -13,7 +13,12 @@
 #include "cl/game/audio/RoomSound.h"
 #include "cl/game/events/DeferredHudAction.h"
 #include "cl/game/events/GameConfig.h"
+#include "cl/game/hud/EntityMarkers.h"
 #include "cl/game/hud/HudState.h"
+#include "cl/game/hud/HudWorld.h"
+#include "cl/game/hud/ObjectivesDisplay.h"
+#include "cl/game/hud/ScreenFade.h"
+#include "cl/game/hud/WeaponSelector.h"
 #include "cl/game/map/CLevelMap.h"
 #include "cl/game/scene/EntityPass.h"
 #include "cl/game/view/DeathCamera.h"
@@ -24,11 +29,6 @@
 #include "cl/ui/base/IFormGame.h"
 #include "engine/CClEntManagerBase.h"
 #include "engine/PlayerState.h"
-#include "cl/game/hud/ObjectivesDisplay.h"
-#include "cl/game/hud/WeaponSelector.h"
-#include "cl/game/hud/ScreenFade.h"
-#include "cl/game/hud/EntityMarkers.h"
-#include "cl/game/hud/HudWorld.h"
 
 class ISurfaceManager;
 

@@ -10,6 +10,7 @@
 #include "cl/game/CClEntManager.h"
 #include "cl/game/audio/RoomObstacleTable.h"
 #include "cl/game/audio/RoomsFile.h"
+#include "cl/game/hud/HudUpdate.h"
 #include "cl/game/map/CMapView.h"
 #include "cl/ui/CFormManager.h"
 #include "cl/ui/base/CForm.h"
@@ -19,7 +20,6 @@
 #include "engine/IEngineCvars.h"
 #include "engine/IEngineResources.h"
 #include "engine/IEngineScene.h"
-#include "cl/game/hud/HudUpdate.h"
 
 namespace {
 

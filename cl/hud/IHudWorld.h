@@ -30,6 +30,8 @@ public:
 
     // The view.
     virtual XVec3 GetViewOrigin() const = 0;
+    /// With sway and shake.
+    virtual XVec3 GetEyeOrigin() const = 0;
     /// In degrees.
     virtual float GetHeading() const = 0;
     virtual std::optional<HudEntity> FindEntity(int32_t number) const = 0;

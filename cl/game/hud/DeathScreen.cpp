@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "cl/core/LevelResult.h"
 #include "cl/core/Variables.h"
 #include "cl/effects/XCLFXManager.h"
 #include "cl/game/CClEntManager.h"

@@ -7,6 +7,7 @@
 #include "cl/game/CClEntManager.h"
 #include "cl/game/hud/ScreenProjection.h"
 #include "engine/Draw.h"
+#include "engine/EngineInterface.h"
 
 namespace {
 

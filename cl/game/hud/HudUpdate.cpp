@@ -3,11 +3,13 @@
 #include <cmath>
 
 #include "cl/core/ClientGlobals.h"
+#include "cl/core/LevelResult.h"
 #include "cl/core/Variables.h"
 #include "cl/effects/XCLFXManager.h"
 #include "cl/game/CClEntManager.h"
 #include "cl/game/hud/ShieldColor.h"
 #include "cl/hud/instruments/CHUDCrosshair.h"
+#include "engine/EngineInterface.h"
 #include "engine/GameInterface.h"
 #include "engine/IEngineScene.h"
 #include "engine/ItemDatabase.h"
@@ -202,7 +204,7 @@ void UpdateHud(CClEntManager& game) {
     update.ChooseRenderMask();
     game.m_Objectives.UpdateElements();
     update.ShowMissionTimer();
-    game.m_LevelMap.UpdateCompass(game.m_View.m_vViewOrigin, game.m_RoomSound.m_nCurrentRoom);
+    game.m_LevelMap.UpdateCompass(game.m_View.m_Viewer.origin, game.m_RoomSound.m_nCurrentRoom);
     HUD()->GetCrosshair().spread = game.m_CurState.weaponSpread;
     update.ExpireTutorialHint();
     update.ShowGrenades();
@@ -232,9 +234,12 @@ bool IsCrosshairShown(const PlayerState& state) {
         case TWeaponId::Melee:
         case TWeaponId::Bludgeon:
         case TWeaponId::ButtOfWeapon:
-        case TWeaponId::Invalid: return false;
+        case TWeaponId::Invalid:
+            return false;
         case TWeaponId::K98:
-        case TWeaponId::Svt40NoSniper: return state.fov > kIronSightsFov;
-        default: return state.fov > cl_hide_sniper_fov->floatValue || state.cameraActive;
+        case TWeaponId::Svt40NoSniper:
+            return state.fov > kIronSightsFov;
+        default:
+            return state.fov > cl_hide_sniper_fov->floatValue || state.cameraActive;
     }
 }

@@ -31,6 +31,10 @@ XVec3 HudWorld::GetViewOrigin() const {
     return m_Game.m_View.m_vViewOrigin;
 }
 
+XVec3 HudWorld::GetEyeOrigin() const {
+    return m_Game.m_View.m_Viewer.origin;
+}
+
 float HudWorld::GetHeading() const {
     return m_Game.m_View.m_fHeading;
 }

@@ -19,6 +19,7 @@ public:
     void SetWeaponOffset(const XVec3& offset) override;
 
     XVec3 GetViewOrigin() const override;
+    XVec3 GetEyeOrigin() const override;
     float GetHeading() const override;
     std::optional<HudEntity> FindEntity(int32_t number) const override;
     XVec2 WorldToMap(const XVec3& point) const override;

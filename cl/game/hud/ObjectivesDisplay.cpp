@@ -10,6 +10,7 @@
 #include "cl/game/CClEntManager.h"
 #include "cl/ui/CFormManager.h"
 #include "engine/CVarsContainer.h"
+#include "engine/EngineInterface.h"
 #include "engine/ILocBook.h"
 
 namespace {

@@ -13,6 +13,7 @@ public:
     void OnFadeEvent(const ServerEventRecord& event);
     void FadeInLevel(uint32_t duration);
     void DrawFade();
+    bool IsHoldingBlack() const { return m_nScreenFlags.Has(FadeFlag::Running | FadeFlag::Holding); }
 
     // The server's fade.
     FadeFlags m_nScreenFlags;

@@ -5,6 +5,7 @@
 #include "cl/core/Variables.h"
 #include "cl/game/CClEntManager.h"
 #include "cl/hud/WeaponNames.h"
+#include "engine/EngineInterface.h"
 #include "engine/GameInterface.h"
 #include "engine/IEngineCommands.h"
 #include "engine/ItemDatabase.h"

@@ -8,7 +8,9 @@
 #include "cl/core/Variables.h"
 #include "cl/core/ViewAxes.h"
 #include "cl/game/CClEntManager.h"
+#include "cl/game/hud/HudUpdate.h"
 #include "cl/game/view/ViewOrientation.h"
+#include "cl/hud/instruments/CHUDCrosshair.h"
 #include "engine/Draw.h"
 #include "engine/IEngineScene.h"
 #include "engine/ProfileScope.h"
@@ -110,7 +112,11 @@ PlayerCamera::ScriptedShot PlayerCamera::InterpolateScriptedShot() const {
 }
 
 void PlayerCamera::Orient(const Pose& pose) {
+    // The periscope has a scale in its place.
+    const bool hasCrosshair = IsCrosshairShown(m_Game.m_CurState) && m_Game.m_Hud.m_nControlledEntity == kNoEntity;
+    HUD()->GetCrosshair().SetVisible(hasCrosshair);
     OrientView(m_Game, pose.viewAngles);
+    if (m_Game.m_Fade.IsHoldingBlack() && g_video_started->intValue == 0) HUD()->SetDrawEnabled(false);
     if (m_State.m_nGameState == ViewMode::Normal) {
         m_Sway.Apply(m_State, m_Game.m_Input, m_View);
     } else {

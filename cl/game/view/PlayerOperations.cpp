@@ -5,12 +5,12 @@
 #include "cl/core/ClientGlobals.h"
 #include "cl/core/Variables.h"
 #include "cl/game/CClEntManager.h"
+#include "cl/game/hud/HudUpdate.h"
 #include "cl/game/map/CMapView.h"
 #include "engine/ClientTable.h"
 #include "engine/EngineInterface.h"
 #include "engine/GameInterface.h"
 #include "engine/IPlayerList.h"
-#include "cl/game/hud/HudUpdate.h"
 
 namespace {
 

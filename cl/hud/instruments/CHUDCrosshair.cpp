@@ -4,8 +4,8 @@
 
 #include "cl/core/ClientGlobals.h"
 #include "cl/core/Variables.h"
-#include "cl/hud/HudColors.h"
 #include "cl/hud/ElementDesc.h"
+#include "cl/hud/HudColors.h"
 #include "cl/hud/IHudWorld.h"
 #include "engine/CMedia.h"
 #include "engine/Draw.h"

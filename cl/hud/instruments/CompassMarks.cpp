@@ -88,7 +88,7 @@ void CHUDCompas::DrawMark(Mark& mark, XVec2 centre, float heading) {
 }
 
 std::optional<CHUDCompas::MarkLook> CHUDCompas::GetMarkLook(const Mark& mark, bool inRange) const {
-    const XVec3 toEye = g_pHudWorld->GetViewOrigin() - mark.position;
+    const XVec3 toEye = g_pHudWorld->GetEyeOrigin() - mark.position;
     const bool isBelow = toEye.y > cl_hud_mark_height->floatValue;
     const bool isAbove = toEye.y < -cl_hud_mark_height->floatValue;
 

@@ -4,9 +4,9 @@
 
 #include "base/ParseNumber.h"
 #include "base/Text.h"
+#include "cl/hud/HudColors.h"
 #include "cl/hud/TextAlign.h"
 #include "engine/EngineInterface.h"
-#include "cl/hud/HudColors.h"
 
 namespace {
 
