@@ -41,5 +41,5 @@ void DrawScreenImage(const CClEntManager& game) {
 
     const uint32_t sinceDeath = game.m_DeathCam.GetElapsedMs();
     if (game.m_DeathCam.IsThrown()) DrawPicture(picture, GetOpacity(kAfterDeath, sinceDeath));
-    if (sv_levelresult->intValue == kLevelResultLoadGame) DrawPicture(picture, GetOpacity(kAfterLevelEnd, sinceDeath));
+    if (sv_levelresult->intValue == kLevelLost) DrawPicture(picture, GetOpacity(kAfterLevelEnd, sinceDeath));
 }

@@ -132,7 +132,7 @@ void HudUpdate::ShowEnergy() const {
 
 bool HudUpdate::IsWatchingScene() const {
     return m_Player.IsInCutScene() || m_Game.m_Level.m_nMapFlags.Has(MapFlag::NoBriefing) ||
-           g_video_started->intValue != 0 || sv_levelresult->intValue == kLevelResultLoadGame;
+           g_video_started->intValue != 0 || sv_levelresult->intValue == kLevelLost;
 }
 
 bool HudUpdate::IsLookingThroughScope() const {
