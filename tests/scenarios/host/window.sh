@@ -19,10 +19,10 @@ Xvfb -displayfd 3 -screen 0 1280x800x24 3>display.txt 2>/dev/null &
 await test -s display.txt
 export DISPLAY=":$(cat display.txt)" SDL_VIDEODRIVER=x11
 
-# The interface would keep the button for itself.
-"$host" --dir . --size 800x600 +cl_noui 1 +bind mouse2 "echo clicked" >output.txt </dev/null &
+# In a level, because the main menu would keep the button for itself.
+"$host" --dir . --size 800x600 +host_map range +bind mouse2 "echo clicked" >output.txt </dev/null &
 host_process=$!
-await grep -q "Client initialized" output.txt
+await grep -q "Map range is loaded" output.txt
 window=$(xdotool search --sync --name '^Kavlo$')
 xdotool windowfocus --sync "$window" mousemove --window "$window" 400 300
 
