@@ -56,6 +56,7 @@ void CClEntManager::AllocResources() {
     m_Input.Reset();
     m_Objectives.Reset();
     m_WeaponSelector.Reset();
+    m_Hud.m_bWeaponSlotsEnabled = true;
     m_Entities = EntityStore(kMaxEntities);
     m_bResourcesAllocated = true;
     m_Hud.m_nHudStateValue = HudState::kNormalPlayMask;

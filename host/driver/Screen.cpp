@@ -37,10 +37,14 @@ void Screen::Present(const DrawList& drawn) {
     ComposeScene(
         m_Scene, drawn, [this](TextureHandle texture) { return FileOf(texture); }, m_Frame.scene);
     m_Frame.quads.clear();
+    bool masked = false;
     for (const DrawnQuad& quad : drawn.quads) {
         // The stand-in does not bend the picture.
         if (quad.flags.Has(QuadFlag::Distort)) continue;
-        m_Frame.quads.push_back(PlaceQuad(quad, FileOf(quad.texture), m_Frame.size));
+        ScreenQuad& placed = m_Frame.quads.emplace_back(PlaceQuad(quad, FileOf(quad.texture), m_Frame.size));
+        // The compass puts its map between a mask and a quad that lifts it. Its only mask is a disc.
+        placed.round = masked;
+        masked = placed.file.ends_with("/map_mask.tga") || (masked && !placed.file.ends_with("/restore_z.tga"));
     }
     m_FrontEnd.Show(m_Frame);
 }

@@ -34,6 +34,7 @@ struct ScreenQuad {
     uint32_t rightColor = kColorWhite;
     Blend blend = Blend::Alpha;
     bool filtered = true;
+    bool round = false;  ///< Only the ellipse inside it shows.
 };
 
 /// Moves a quad from the virtual screen, or from the toolkit's pixel grid, to the screen. `file` is its texture's.

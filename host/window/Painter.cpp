@@ -34,17 +34,28 @@ bool SharesState(const ScreenQuad& a, const ScreenQuad& b) {
 void EmitCorners(const ScreenQuad& quad) {
     const float sine = std::sin(quad.rotation);
     const float cosine = std::cos(quad.rotation);
-    const auto emit = [&](XVec2 offset, float u, float v, uint32_t color) {
+    // Takes a point of the quad, from 0,0 at its top left to 1,1.
+    const auto emit = [&](float x, float y) {
+        const uint32_t color = x < 0.5f ? quad.leftColor : quad.rightColor;
+        const XVec2 offset = {(x - 0.5f) * quad.size.x, (y - 0.5f) * quad.size.y};
         glColor4ub(RedOf(color), GreenOf(color), BlueOf(color), AlphaOf(color));
-        glTexCoord2f(u, v);
+        glTexCoord2f(Lerp(quad.window.left, quad.window.right, x), Lerp(quad.window.top, quad.window.bottom, y));
         glVertex2f(quad.centre.x + offset.x * cosine - offset.y * sine,
                    quad.centre.y + offset.x * sine + offset.y * cosine);
     };
-    const XVec2 half = quad.size / 2;
-    emit({-half.x, -half.y}, quad.window.left, quad.window.top, quad.leftColor);
-    emit({half.x, -half.y}, quad.window.right, quad.window.top, quad.rightColor);
-    emit({half.x, half.y}, quad.window.right, quad.window.bottom, quad.rightColor);
-    emit({-half.x, half.y}, quad.window.left, quad.window.bottom, quad.leftColor);
+    if (!quad.round) {
+        for (const XVec2 corner : {XVec2{0, 0}, {1, 0}, {1, 1}, {0, 1}}) emit(corner.x, corner.y);
+        return;
+    }
+
+    constexpr int kRimPoints = 48;
+    for (int first = 0; first < kRimPoints; first += 2) {
+        emit(0.5f, 0.5f);
+        for (int point = first; point <= first + 2; ++point) {
+            const float angle = kTwoPi * static_cast<float>(point) / kRimPoints;
+            emit(0.5f + 0.5f * std::cos(angle), 0.5f + 0.5f * std::sin(angle));
+        }
+    }
 }
 
 void UsePixelCoordinates(ScreenSize size) {

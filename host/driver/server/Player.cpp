@@ -305,4 +305,23 @@ void Player::ShowWeapon() {
     if (!path.empty()) flags |= EntityFlags::FromBits(static_cast<uint32_t>(m_State.weaponId) + 1);
 }
 
+void Player::SelectFromGroup(int32_t group, TWeaponId start) {
+    const uint32_t held = m_State.weaponsWithAmmo | m_State.weaponsWithoutAmmo;
+    for (uint32_t back = 1; back <= kWeaponCount; ++back) {
+        const auto weapon = static_cast<TWeaponId>((static_cast<uint32_t>(start) + kWeaponCount - back) % kWeaponCount);
+        if ((held & WeaponBit(weapon)) != 0 && m_Game.items.GetWeaponGroup(weapon) == group) return SelectWeapon(weapon);
+    }
+}
+
+void Player::CycleSlot(int32_t slot) {
+    constexpr int32_t kGrenadeSlot = 4;
+    if (slot >= 0 && slot < kGrenadeSlot) SelectFromGroup(slot + 1, m_State.weaponId);
+    if (slot != kGrenadeSlot) return;
+
+    TWeaponId& grenade = m_State.selectedGrenade;
+    grenade = grenade == TWeaponId::Grenade       ? TWeaponId::GrenadeStun
+              : grenade == TWeaponId::GrenadeStun ? TWeaponId::Molotov
+                                                  : TWeaponId::Grenade;
+}
+
 }  // namespace host

@@ -27,6 +27,9 @@ public:
     void Look(float leftRight, float upDown);
     void LookAt(const XVec3& point);
     void SelectWeapon(TWeaponId weapon) { m_State.weaponId = weapon; }
+    /// The nearest weapon held of that group before `start`, going round.
+    void SelectFromGroup(int32_t group, TWeaponId start);
+    void CycleSlot(int32_t slot);
 
     /// Acts on a command for this long.
     void Run(const UserCommand& command, float seconds, CClEntManagerBase& client);

@@ -77,8 +77,14 @@ void Server::AddGameCommands() {
         if (!m_Match) return Complain("There is no game to save");
         m_SaveName = name;
     });
-    add("weapon", [this](auto& id) {
+    add("selwpn", [this](auto& id) {
         if (m_Match) m_Match->player.SelectWeapon(static_cast<TWeaponId>(ParseInt(id)));
+    });
+    add("weapon", [this](auto& group) {
+        if (m_Match) m_Match->player.SelectFromGroup(ParseInt(group), TWeaponId::Invalid);
+    });
+    add("change_wpn_type", [this](auto& slot) {
+        if (m_Match) m_Match->player.CycleSlot(ParseInt(slot));
     });
 }
 

@@ -64,6 +64,7 @@ private:
     void SendEvent(Fields& line);
     void SendEffect(Fields& line);
     void ChangePlayer(Fields& line);
+    void ResetHud(Fields& line);
     void Look(Fields& line);
     void Spawn(Fields& line);
     void Change(Fields& line);

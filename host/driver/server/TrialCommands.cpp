@@ -27,6 +27,7 @@ void Server::AddTrialCommands() {
     AddTrialCommand("host_remove", &Server::Remove);
     AddTrialCommand("host_level", &Server::AddBlock);
     AddTrialCommand("host_autosave", &Server::Autosave);
+    AddTrialCommand("host_reset_hud", &Server::ResetHud);
     AddTrialCommand("host_report", &Server::Report);
 }
 
@@ -68,6 +69,10 @@ void Server::SendEffect(Fields& line) {
 
 void Server::ChangePlayer(Fields& line) {
     m_Match->player.Transfer(FieldIo(line));
+}
+
+void Server::ResetHud(Fields&) {
+    m_Client.Client_ValidateAll();
 }
 
 void Server::Look(Fields& line) {
