@@ -141,6 +141,8 @@ public:
     void SelectPrevWeapon();
     void RefreshWeaponSlots();
     void ConfirmWeaponSlot();
+    /// While the slots are open, the first attack confirms and the second closes them; the game sees neither.
+    void TakeAttackButtons();
     void PlayHudSound(HudSound sound) const { m_sounds.Play(sound); }
 
     // Action menus; see ActionMenuQueue.
@@ -172,7 +174,6 @@ private:
 
     bool IsHeldBack() const;
     void StepWeaponSlot(int nextSlot);
-    void TakeAttackButtons();
 
     HudSounds m_sounds;
     RenderMask m_renderMask = HudView::Normal;

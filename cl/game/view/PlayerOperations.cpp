@@ -43,6 +43,8 @@ UserCommand* CClEntManager::ProcessInput(UserCommand* command) {
     } else {
         if (m_Input.ReadLook(m_CurState)) m_Hud.m_nHelpScanFactor /= 2;
         if (g_pClientTable->Client_IsUIActive()) m_Input.ButtonBits = {};
+        // A host may ask for the command before the HUD has been drawn with this click.
+        HUD()->TakeAttackButtons();
         m_Input.ReadButtons(m_CurState, *command);
         if (command->buttons) m_Hud.m_nHelpScanFactor /= 2;
     }

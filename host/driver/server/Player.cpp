@@ -309,7 +309,8 @@ void Player::SelectFromGroup(int32_t group, TWeaponId start) {
     const uint32_t held = m_State.weaponsWithAmmo | m_State.weaponsWithoutAmmo;
     for (uint32_t back = 1; back <= kWeaponCount; ++back) {
         const auto weapon = static_cast<TWeaponId>((static_cast<uint32_t>(start) + kWeaponCount - back) % kWeaponCount);
-        if ((held & WeaponBit(weapon)) != 0 && m_Game.items.GetWeaponGroup(weapon) == group) return SelectWeapon(weapon);
+        if ((held & WeaponBit(weapon)) != 0 && m_Game.items.GetWeaponGroup(weapon) == group)
+            return SelectWeapon(weapon);
     }
 }
 
