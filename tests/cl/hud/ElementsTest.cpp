@@ -1,0 +1,116 @@
+#include "cl/hud/CHUDElement.h"
+#include "engine/IPlayerList.h"
+#include "tests/cl/hud/HudFixture.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+TEST_F(HudTest, TextsAlignWrapAndAreCut) {
+    Load(R"(text { name "right" xpos 600 ypos 240 text "abcd" horizontalalign "right" verticalalign "bottom" }
+            text { name "wrapped" ypos 200 width 50 text "abc def" })");
+    EXPECT_THAT(DrawTexts(), ElementsAre(DrawnText{"abcd", {568, 224}, kColorWhite},
+                                         testing::Field(&DrawnText::position, XVec2{0, 200}),
+                                         DrawnText{"def", {0, 216}, kColorWhite}));
+    EXPECT_EQ(HUD()->FindElement("right")->GetPosition(), (XVec2{584, 232}));
+
+    HUD()->SetElementText(Index("right"), std::u16string(3000, u'%'));
+    Draw();
+    EXPECT_EQ(HUD()->GetElementText(Index("right")), std::u16string(2047, u'%'));
+}
+
+TEST_F(HudTest, AShaderThatFailsTakesNoIndex) {
+    EXPECT_THAT(
+        TryLoad(
+            R"(sprite { name "s" current 2 shaders { { file "a" name "n" } { file "b" name "n" } { file "c" name "m" } } })"),
+        ElementsAre("HUD: adding shader error - duplicate shader name 'n'"));
+    EXPECT_THAT(Pictures(Draw()), ElementsAre("a"));
+    EXPECT_TRUE(HUD()->SetSpriteShaderByName(0, "m"));
+    EXPECT_THAT(Pictures(Draw()), ElementsAre("c"));
+    EXPECT_EQ(HUD()->GetSpriteCurrent(0), 1);
+}
+
+TEST_F(HudTest, ABarCutsItsCapsAndStaysInsideItself) {
+    Load(R"(progress_bar { name "bar" ypos 240 sizex 100 sizey 10 left_size 10 right_size 20 maxvalue 100
+                           bkshader "back" prshader "mid" prshader_left "left" prshader_right "right" })");
+    const auto describe = [&](int value) {
+        HUD()->SetProgressValue(0, value, 0);
+        Lines pieces;
+        for (const host::DrawnQuad& quad : Draw()) {
+            if (quad.texture == kNoHandle) continue;
+            pieces.push_back(
+                Format("%s %g-%g %g", TextureName(quad.texture), quad.Left(), quad.Right(), quad.window.right));
+        }
+        return pieces;
+    };
+    EXPECT_THAT(describe(-5), ElementsAre("back 10-80 1"));
+    EXPECT_THAT(describe(5), ElementsAre("back 10-80 1", "left 0-5 0.5"));
+    EXPECT_THAT(describe(50), ElementsAre("back 10-80 1", "left 0-10 1", "mid 10-50 1"));
+    EXPECT_THAT(describe(85), ElementsAre("back 10-80 1", "left 0-10 1", "mid 10-80 1", "right 80-85 0.25"));
+    EXPECT_THAT(describe(500), ElementsAre("back 10-80 1", "left 0-10 1", "mid 10-80 1", "right 80-100 1"));
+
+    Load(R"(progress_bar { name "bar" sizex 100 left_size 10 maxvalue 0 value 5 prshader "mid" })");
+    EXPECT_THAT(Draw(), IsEmpty());
+    EXPECT_TRUE(HUD()->SetProgressValue(0, 1, 1));
+    EXPECT_THAT(Draw(), ElementsAre(testing::Field(&host::DrawnQuad::size, XVec2{100, 0})));
+}
+
+TEST_F(HudTest, ARowDimsItsEmptyPlacesAndFliesInABlink) {
+    Load(R"(rep_sprite { name "row" xpos 100 ypos 240 sprite "s" sprite_glow "g" spritescount 2 blink_interval 8 }
+            game_item { name "goal" xpos 300 ypos 200 })");
+    Quads quads = Draw();
+    ASSERT_THAT(quads, ElementsAre(IsAt(100, 240), IsAt(132, 240), IsAt(164, 240)));
+    EXPECT_EQ(quads[1].color, 0xffffffff);
+    EXPECT_EQ(quads[2].color, 0x40ffffffu);
+
+    HUD()->SetRepSpriteValues(0, 2, HUD()->FindElement("goal"), {0, 20});
+    quads = Draw(1000);
+    ASSERT_THAT(Pictures(quads), ElementsAre("s", "g", "g", "g", "s", "g", "g", "g"));
+    EXPECT_THAT(quads[4], IsAt(236, 230));
+    quads = Draw(2000);
+    EXPECT_THAT(quads[0], IsAt(300, 220));
+    EXPECT_EQ(AlphaOf(quads[0].color), 180);
+    EXPECT_EQ(Draw(1010).size(), 3u);
+}
+
+TEST_F(HudTest, HelpMessagesStackWrapAndFade) {
+    Load(R"(help { name "h" ypos 200 width 60 height 100 max_messages 2 })");
+    for (const char16_t* text : {u"lost", u"old", u"new lines"}) HUD()->AddHelpMessage(0, text);
+    EXPECT_THAT(DrawTexts(),
+                ElementsAre(testing::Field(&DrawnText::position, XVec2{0, 268}),
+                            DrawnText{"lines", {0, 284}, kColorWhite}, DrawnText{"old", {0, 252}, kColorWhite}));
+    EXPECT_EQ(DrawTexts(5249).at(0).color, 0x7f7f7f7fu);
+    EXPECT_THAT(DrawTexts(260), IsEmpty());
+
+    LoadScript(R"(slots { help { name "h" max_messages 2 } })");
+    HUD()->AddHelpMessage(0, u"no font");
+    EXPECT_THAT(Draw(), IsEmpty());
+}
+
+TEST_F(HudTest, ItemsTakeTheirOwnSlotOrTheNextFreeOne) {
+    Load(
+        R"(game_item { name "item_slot_0" } game_item { name "item_slot_2" isvisible false } game_item { name "own" })");
+    const auto picture = [](const char* name) { return gm->pRenderer->LoadTexture(name); };
+    gameSide.inventory.items = {
+        {.picture = picture("never"), .ownedBit = -1},
+        {.picture = picture("a"),
+         .alternatePicture = picture("a2"),
+         .hasAlternate = true,
+         .ownedBit = 1,
+         .alternateBit = 135},
+        {.picture = picture("b"), .ownedBit = 2},
+        {.slotName = "own", .picture = picture("c"), .ownedBit = 3},
+    };
+    world.player.itemSlots = {0b1110};
+    HUD()->UpdateItemSlots();
+    EXPECT_THAT(Pictures(Draw()), ElementsAre("a", "c"));
+    EXPECT_THAT(TakeLog(), ElementsAre("can't find slot \"item_slot_1\""));
+
+    world.player.itemSlots = {0b0010};
+    world.player.itemSlots[16] = 0x80;
+    HUD()->UpdateItemSlots();
+    EXPECT_THAT(Pictures(Draw()), ElementsAre("a2"));
+
+    world.player.itemSlots = {};
+    HUD()->UpdateItemSlots();
+    EXPECT_THAT(Draw(), IsEmpty());
+}

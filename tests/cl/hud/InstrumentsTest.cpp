@@ -1,0 +1,198 @@
+#include <bit>
+
+#include "base/Text.h"
+#include "cl/hud/instruments/CHUDAimScale.h"
+#include "cl/hud/instruments/CHUDCompas.h"
+#include "cl/hud/instruments/CHUDCrosshair.h"
+#include "cl/hud/instruments/CHUDWpnSlots.h"
+#include "engine/CVarsContainer.h"
+#include "engine/ServerEventRecord.h"
+#include "tests/cl/hud/HudFixture.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+class CompassTest : public HudTest {
+protected:
+    CompassTest() { LoadCompass(); }
+
+    void LoadCompass() {
+        Load(R"(compas { name "c" xpos 250 ypos 190 sizex 100 sizey 100 mapwidth 100 mapheight 100 })");
+        HUD()->SetCompassMap({.viewer = {}});
+    }
+
+    static void Mark(int32_t kind, int32_t id, const XVec3& origin = {}, int32_t entity = kNoEntity) {
+        HUD()->CompassMarkEvent({.entity = entity, .param = kind, .origin = origin, .other = id});
+    }
+
+    /// What is drawn after the arrow and the dial.
+    Quads DrawMarks(uint32_t milliseconds = 0) {
+        const Quads quads = Draw(milliseconds);
+        return {quads.begin() + 2, quads.end()};
+    }
+};
+
+}  // namespace
+
+TEST_F(CompassTest, MarksKeepTheirOrderFollowEntitiesAndTurn) {
+    world.entities[9].origin = {0, 0, 50};
+    Mark(0, 7, {20, 0, 0});
+    Mark(0, 8, {}, 9);
+    Mark(0, 7, {500, 0, 0});
+    EXPECT_THAT(DrawMarks(), ElementsAre(IsAt(300, 190), IsAt(325, 240)));
+
+    world.heading = 90.0f;
+    Mark(8, 8);
+    Mark(8, 255);
+    EXPECT_THAT(DrawMarks(), ElementsAre(IsAt(350, 240)));
+    EXPECT_THAT(TakeLog(), ElementsAre("Delete mark error! Mark with UID 000000FF not found"));
+}
+
+TEST_F(CompassTest, EachKindHasItsPicture) {
+    const std::tuple<int32_t, XVec3, Lines> kCases[] = {
+        {2, {25001, 0, 0}, {}},
+        {3, {10, -3000, 0}, {"compas_mark_target"}},
+        {3, {10, -3001, 0}, {"compas_mark_target_low"}},
+        {3, {10, 3001, 0}, {"compas_mark_target_hi"}},
+        {3, {100, 3001, 0}, {"compas_mark_target_out"}},
+        {4, {100, 3001, 0}, {"compas_mark_target"}},
+        {5, {99, 0, 0}, {"compas_mark_unit"}},
+        {5, {100, 0, 0}, {}},
+        {6, {100, 0, 0}, {"compas_plane_out"}},
+        {7, {}, {"torpedo_mark"}},
+        {9, {}, {}},
+    };
+    for (const auto& [kind, origin, pictures] : kCases) {
+        Mark(kind, 1, origin);
+        EXPECT_EQ(Pictures(DrawMarks()), pictures) << kind;
+    }
+}
+
+TEST_F(CompassTest, TheSonarHoldsAMarkWhereTheRingFoundIt) {
+    HUD()->GetCompass().SetSonar(true);
+    Mark(0, 1);
+    Mark(1, 2, {50, 0, 0});
+    Quads quads = DrawMarks(1000);
+    ASSERT_THAT(Pictures(quads), ElementsAre("compas_mark_unit", "sonar_ring", "sonar_noise", "restore_z"));
+    EXPECT_EQ(quads[0].color, 0xff00ff00);
+
+    Mark(1, 2, {0, 0, 50});
+    quads = DrawMarks(1000);
+    EXPECT_THAT(quads[0], IsAt(300, 215));
+    EXPECT_EQ(AlphaOf(quads[0].color), 126);
+}
+
+TEST_F(CompassTest, AFullStoreDropsMarksAndSurvivesASave) {
+    for (int32_t id = 0; id < 257; ++id) Mark(0, id);
+    Mark(8, 0);
+    Mark(7, 1000, {50, 0, 0});
+    SaveAndLoad([&] { LoadCompass(); });
+    const Quads quads = DrawMarks();
+    ASSERT_EQ(quads.size(), 256u);
+    EXPECT_THAT(quads.back(), IsAt(300, 215));
+}
+
+TEST_F(HudTest, TheCrosshairOpensWithTheSpreadAndGivesWayWhenBlocked) {
+    Load(R"(crosshair { name "x" xpos 320 ypos 240 block_sprite "stop" } )" + Sprite("stop"));
+    HUD()->GetCrosshair().spread = 22.5f;
+    cl_crosshair_type->SetInt(0);
+    CopyText(cl_crosshair_color->text, "0x1ff00ff00");
+    const Quads quads = Draw();
+    ASSERT_THAT(quads, ElementsAre(IsAt(565, 240), IsAt(75, 240), IsAt(320, 485), IsAt(320, -5), IsAt(320, 240)));
+    EXPECT_EQ(quads[0].color, 0xffffffff);
+
+    HUD()->GetCrosshair().SetBlocked(true);
+    EXPECT_THAT(Pictures(Draw(100)), ElementsAre("stop"));
+    EXPECT_NEAR(world.weaponOffset.y, -50.0f, 0.01f);
+    Draw(200);
+    EXPECT_EQ(world.weaponOffset.y, -125.0f);
+}
+
+TEST_F(HudTest, HitsFadeAndLeaveOneAFrame) {
+    Load(R"(damage_detector { name "d" shader "hit" })");
+    for (int i = 0; i < 9; ++i)
+        HUD()->AddDamageAlarm({.code = EventCode::DamageHit, .other = std::bit_cast<int32_t>(90.0f)});
+    const Quads quads = Draw(500);
+    ASSERT_EQ(quads.size(), 8u);
+    EXPECT_EQ(quads[0].color, 0x7fffffffu);
+    EXPECT_FLOAT_EQ(quads[0].rotation, 1.5f * kPi);
+    EXPECT_EQ(Draw(600).size(), 7u);
+}
+
+TEST_F(HudTest, AlarmsFollowTheirAttackersAndAreSaved) {
+    Load(R"(damage_detector { name "d" alarm_shader "seen" })");
+    game_cfg_disttodetectingobj->SetFloat(1000.0f);
+    world.entities = {{1, {.origin = {500, 0, 0}}}, {2, {.origin = {60000, 0, 0}}}};
+    HUD()->AddDamageAlarm({.code = EventCode::PrecacheAlarmShader, .text = "tank"});
+    HUD()->AddDamageAlarm({.code = EventCode::AddAlarmKind0, .other = 1});
+    HUD()->AddDamageAlarm({.code = EventCode::AddAlarmKind2, .other = 1, .text = "tank"});
+    HUD()->AddDamageAlarm({.code = EventCode::AddAlarmKind1, .other = 2, .text = "tank"});
+    HUD()->AddDamageAlarm({.code = EventCode::SetAlarmActive, .param = 0, .other = 2});
+    EXPECT_THAT(TakeLog(), IsEmpty());
+
+    SaveAndLoad([] {});
+    CVarsContainer names;
+    HUD()->ListDamageDetectorShaders(names);
+    EXPECT_EQ(names.GetCount(), 1);
+    const Quads quads = Draw();
+    ASSERT_THAT(Pictures(quads), ElementsAre("seen", "tank"));
+    EXPECT_EQ(quads[0].color, 0x7fffffffu);
+    EXPECT_EQ(quads[1].color, 0x7f808080u);
+
+    world.entities = {{1, {.inactive = true}}};
+    EXPECT_THAT(Pictures(Draw()), ElementsAre("tank"));
+    HUD()->AddDamageAlarm({.code = EventCode::RemoveAlarms, .other = 2});
+    HUD()->AddDamageAlarm({.code = EventCode::AddAlarmKind2, .other = 3, .text = "%s"});
+    EXPECT_THAT(TakeLog(), ElementsAre(testing::HasSubstr("Shader name '%s' is not precached")));
+    EXPECT_THAT(Pictures(Draw()), ElementsAre("%s"));
+}
+
+TEST_F(HudTest, TheAimScaleScrollsWithTheViewAndDrips) {
+    Load(R"(aim_scale { name "a" shader "tape" mask_shader "mask" })");
+    world.entities[5] = {};
+    world.heading = -90.0f;
+    HUD()->GetAimScale().SetEntity(5);
+    SaveAndLoad([] { HUD()->GetAimScale().SetEntity(kNoEntity); });
+
+    const Quads quads = Draw(20);
+    ASSERT_THAT(Pictures(quads), ElementsAre("tape", "tape", "mask"));
+    EXPECT_EQ(quads[0].window.left, -1.25f);
+    EXPECT_EQ(quads[1].window.left, -0.25f);
+    EXPECT_EQ(quads[1].rightColor, 0x00ffffffu);
+    for (int i = 0; i < 3; ++i) Draw(200);
+    EXPECT_EQ(world.drops, 2);
+
+    HUD()->GetAimScale().SetEntity(kNoEntity);
+    EXPECT_THAT(Draw(), IsEmpty());
+    EXPECT_EQ(world.drops, 0);
+}
+
+TEST_F(HudTest, TheSlotsSkipEmptyGroupsAndTakeTheAttackButtons) {
+    Load(R"(wpn_slots { name "w" isvisible false })");
+    const CHUDWpnSlots& slots = HUD()->GetWeaponSlots();
+    world.player.weaponsWithAmmo = WeaponBit(TWeaponId::Luger) | WeaponBit(TWeaponId::Mp40);
+    world.player.weaponsWithoutAmmo = WeaponBit(TWeaponId::Colt);
+
+    world.player.controlsLocked = true;
+    HUD()->SelectWeaponSlot(1);
+    EXPECT_THAT(Draw(), IsEmpty());
+    world.player.controlsLocked = false;
+    HUD()->SelectWeaponSlot(1);
+    EXPECT_THAT(Pictures(Draw()), ElementsAre("empty", "colt", "empty", "mp40", "empty"));
+
+    for (const int slot : {2, 1, 4}) HUD()->SelectWeaponSlot(slot);
+    EXPECT_THAT(TakeCommands(), ElementsAre("change_wpn_type 1", "change_wpn_type 4"));
+    HUD()->SelectPrevWeapon();
+    EXPECT_EQ(slots.GetCurrentSlot(), 3);
+
+    world.buttons = InputButton::Attack1 | InputButton::Attack2;
+    EXPECT_THAT(Draw(), IsEmpty());
+    EXPECT_THAT(TakeCommands(), ElementsAre("weapon 4"));
+    EXPECT_EQ(world.buttons, InputButton::Attack2);
+
+    gameSide.table.pItemDatabase = nullptr;
+    HUD()->SelectNextWeapon();
+    EXPECT_EQ(slots.GetCurrentSlot(), CHUDWpnSlots::kNoSlot);
+}

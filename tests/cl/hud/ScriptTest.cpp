@@ -1,0 +1,108 @@
+#include "cl/hud/instruments/CHUDCrosshair.h"
+#include "tests/cl/hud/HudFixture.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+TEST_F(HudTest, AnyErrorLeavesTheHudEmpty) {
+    const std::pair<const char*, const char*> kCases[] = {
+        {R"(text { xpos 1 })", "NecessaryFieldNotLoaded; keyword name"},
+        {R"(text { name "t" isvisible True })", "BadBoolValue"},
+        {R"(text { name "t" verticalalign "middle" })", "CustomError; keyword Incorrect vertical align value"},
+        {R"(text { name "t" horizontalalign "top" })", "CustomError; keyword Incorrect horizontal align value"},
+        {R"(sprite { name "s" })", "CustomError; keyword Incorrect current shader"},
+        {R"(game_item { name "i" rendermask 2 })", "UnknowKeyWord"},
+        {R"(progress_bar { name "b" color 2 })", "UnknowKeyWord"},
+        {R"(help { name "h" widescreen false })", "UnknowKeyWord"},
+        {R"(dial { name "d" })", "BadArrayItemName"},
+    };
+    for (const auto& [entry, error] : kCases) {
+        EXPECT_THAT(TryLoad(Sprite("good") + entry),
+                    ElementsAre(testing::StartsWith(std::string("Parse HUD script error, type ") + error)));
+        EXPECT_EQ(Index("good"), kNoElement) << entry;
+    }
+}
+
+TEST_F(HudTest, EntriesWithoutRoomAreSkippedAndTheRestLoads) {
+    std::string slots =
+        R"(scheme { name "scheme" shader "x" } crosshair { name "first" } crosshair { name "second" } )";
+    for (int i = 0; i < 65; ++i) slots += Format(R"(text { name "t%d" } game_item { name "i%d" } )", i, i);
+    Load(slots + Sprite("last"));
+
+    for (const char* name : {"scheme", "second", "t64", "i63", "last"}) EXPECT_EQ(Index(name), kNoElement) << name;
+    EXPECT_EQ(Index("t63"), 127);
+    EXPECT_THAT(Pictures(Draw()), ElementsAre("white", "white", "white", "white", "last"));
+}
+
+TEST_F(HudTest, OperationsRefuseBadIndicesAndOtherKinds) {
+    Load(Sprite("s") + R"(text { name "t" })");
+    for (const int index : {-1, 2, 128}) EXPECT_FALSE(HUD()->SetElementPosX(index, 1.0f)) << index;
+    EXPECT_FALSE(HUD()->SetTextf(Index("s"), u"%d", 1));
+    EXPECT_FALSE(HUD()->SetSpriteSizeX(Index("t"), 1.0f));
+    EXPECT_FALSE(HUD()->SetProgressWidth(Index("s"), 1.0f));
+    EXPECT_FALSE(HUD()->SetSpriteShader(Index("s"), 1));
+    EXPECT_FALSE(HUD()->SetSpriteShaderByName(Index("s"), ""));
+}
+
+TEST_F(HudTest, OnlyTheCornersFollowAWideScreen) {
+    Load(Sprite("a", "xpos 600 ypos 20") + Sprite("b", "xpos 40 ypos 460") + Sprite("c", "xpos 600 ypos 320") +
+         Sprite("d", "xpos 400 ypos 20") + Sprite("e", "xpos 600 ypos 20 widescreen false"));
+    engine.renderer.screen.virtualWidth = 853;
+    EXPECT_THAT(Draw(), ElementsAre(IsAt(706.5, 20), IsAt(-66.5, 460), IsAt(600, 320), IsAt(400, 20), IsAt(600, 20)));
+}
+
+TEST_F(HudTest, LinksChainButCloseNoRing) {
+    Load(Sprite("a", R"(xpos 1 sizex 1 linkedto "b" visibleby "b" sizeby "b")") +
+         Sprite("b", R"(xpos 10 sizex 10 linkedto "c" visibleby "c" sizeby "c")") +
+         Sprite("c", R"(xpos 100 sizex 100 linkedto "a" visibleby "c" sizeby "a")"));
+    const Quads quads = Draw();
+    EXPECT_THAT(quads, ElementsAre(IsAt(111, 0), IsAt(110, 0), IsAt(100, 0)));
+    EXPECT_EQ(quads[0].size.x, 111.0f);
+
+    HUD()->GetElement(Index("c"))->SetVisible(false);
+    EXPECT_THAT(Draw(), IsEmpty());
+    HUD()->DestroyElement(HUD()->FindElement("c"));
+    EXPECT_THAT(Draw(), ElementsAre(IsAt(11, 0), IsAt(10, 0)));
+    EXPECT_FALSE(HUD()->IsElementValid(2));
+}
+
+TEST_F(HudTest, AnElementHiddenWhileMaskedStaysHidden) {
+    Load(Sprite("s"));
+    HUD()->SetRenderMask(HudView::Scope);
+    HUD()->SetElementVisible(Index("s"), false);
+    Draw();
+    HUD()->SetRenderMask(HudView::Normal);
+    EXPECT_THAT(Draw(), IsEmpty());
+}
+
+TEST_F(HudTest, GroupsPassChangesOnEvenWhenTheyNameEachOther) {
+    Load(Sprite("a") + Sprite("b") + Sprite("c") + Sprite("d"),
+         R"(groups { { groupe_name "g" hud_slots { { "a, nobody" } { "h b" } } }
+                     { groupe_name "h" hud_slots { { hud_slots "g c" } } } })");
+    HUD()->SetElementVisible(Index("g"), false);
+    EXPECT_THAT(Pictures(Draw()), ElementsAre("d"));
+}
+
+TEST_F(HudTest, StaysAwayForHalfASecondAfterScenesAndCredits) {
+    Load(Sprite("s", "rendermask H21"));
+    world.holdTime = timer.GetTime();
+    EXPECT_THAT(Draw(490), IsEmpty());
+    HUD()->SetRenderMask(HudView::Video);
+    EXPECT_EQ(Draw().size(), 1u);
+
+    world.creditsEnd = timer.GetTime();
+    EXPECT_THAT(Draw(490), IsEmpty());
+    EXPECT_EQ(Draw(20).size(), 1u);
+    world.finalCredits = true;
+    EXPECT_THAT(Draw(), IsEmpty());
+}
+
+TEST_F(HudTest, WorksWithoutAWorld) {
+    Load(R"(compas { name "c" } wpn_slots { name "w" } crosshair { name "x" } damage_detector { name "d" }
+            aim_scale { name "a" } game_item { name "item_slot_0" })");
+    g_pHudWorld = nullptr;
+    HUD()->GetCrosshair().SetBlocked(true);
+    HUD()->SelectNextWeapon();
+    HUD()->UpdateItemSlots();
+    EXPECT_THAT(Pictures(Draw(20)), testing::Contains("compas"));
+}

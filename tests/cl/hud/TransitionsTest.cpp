@@ -1,0 +1,140 @@
+#include "tests/cl/hud/HudFixture.h"
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+std::string Transition(const char* name, float duration, const char* type, const char* to,
+                       const std::string& more = {}) {
+    return Format(R"({ name "%s" duration %g actions { { type "%s" value2 "%s" } } %s } )", name, duration, type, to,
+                  more);
+}
+
+class TransitionTest : public HudTest {
+protected:
+    void LoadText(const std::string& transitions) {
+        Load(R"(text { name "t" text "old" color 0 transitions { )" + transitions + "} }");
+    }
+
+    static bool Start(const char* name) { return HUD()->StartTransition(0, name); }
+
+    XVec2 PositionAfter(uint32_t milliseconds) {
+        Draw(milliseconds);
+        return *HUD()->GetElementPos(0);
+    }
+};
+
+}  // namespace
+
+TEST_F(TransitionTest, AChangeWaitsBetweenItsTransitions) {
+    LoadText(Transition("out", 1, "commoncolor", "HFFFFFFFF", R"(events { { event "beforechangetext" } })") +
+             Transition("in", 1, "commoncolor", "0", R"(events { { event "afterchangetext" } })"));
+    cl_hud_debuging->SetInt(1);
+    HUD()->SetElementText(0, u"old");
+    HUD()->SetElementText(0, u"new");
+    HUD()->SetElementText(0, u"new");
+    EXPECT_THAT(TakeLog(), ElementsAre("HUD change TextBody 'new'"));
+
+    Draw();
+    EXPECT_THAT(DrawTexts(500), ElementsAre(DrawnText{"old", {}, 0x7f7f7f7f}));
+    EXPECT_THAT(DrawTexts(500), ElementsAre(DrawnText{"old", {}, 0xffffffff}));
+    EXPECT_THAT(Wording(DrawTexts()), ElementsAre("old"));
+    EXPECT_THAT(DrawTexts(), ElementsAre(DrawnText{"new", {}, 0xffffffff}));
+    EXPECT_THAT(DrawTexts(500), ElementsAre(DrawnText{"new", {}, 0x7f7f7f7f}));
+}
+
+TEST_F(TransitionTest, IntegersRoundAndTextsSwitchHalfWay) {
+    Load(R"(sprite { name "s" shaders { { file "0" } { file "1" } { file "2" } { file "3" } } transitions { )" +
+         Transition("go", 1, "spriteshaderid", "3") + Transition("beyond", 0, "spriteshaderid", "40") + "} }");
+    Start("go");
+    for (uint32_t step = 0; const char* picture : {"0", "1", "2", "2", "3"}) {
+        EXPECT_THAT(Pictures(Draw(std::exchange(step, 251))), ElementsAre(picture));
+    }
+    Start("beyond");
+    EXPECT_THAT(Pictures(Draw()), ElementsAre("3"));
+
+    LoadText(Transition("go", 1, "textbody", "new"));
+    Start("go");
+    Draw();
+    EXPECT_THAT(Wording(DrawTexts(490)), ElementsAre("old"));
+    EXPECT_THAT(Wording(DrawTexts(20)), ElementsAre("new"));
+}
+
+TEST_F(TransitionTest, FlagsDecideWhoMayStart) {
+    struct Case {
+        const char* running;
+        const char* other;
+        bool restarts;
+        bool otherStarts;
+    };
+    for (const Case& row : {Case{"", "", true, true},
+                            {"norestart true", "", false, true},
+                            {"exclusive true", "", false, false},
+                            {"", "startonlyexclusive true", true, false}}) {
+        LoadText(Transition("x", 1, "commonposx", "100", row.running) +
+                 Transition("y", 1, "commonposy", "100", row.other));
+        ASSERT_TRUE(Start("x"));
+        EXPECT_EQ(Start("x"), row.restarts) << row.running;
+        EXPECT_EQ(Start("y"), row.otherStarts) << row.running << row.other;
+    }
+}
+
+TEST_F(TransitionTest, ForcingHurriesOnlyTheCurrentRun) {
+    LoadText(R"({ name "x" duration 1 actions { { type "commonposx" fromcurrent false value2 "100" } } } )" +
+             Transition("y", 1, "commonposy", "100", "allowforcecomplete false") +
+             Transition("force", 0, "textscale", "2", "forcecompleteother true"));
+    Start("x");
+    Start("y");
+    Draw();
+    Start("force");
+    EXPECT_EQ(PositionAfter(500).x, 100.0f);
+    EXPECT_NEAR(HUD()->GetElementPos(0)->y, 50.0f, 0.01f);
+
+    Start("force");
+    Draw();
+    Start("x");
+    EXPECT_EQ(PositionAfter(0).x, 0.0f);
+}
+
+TEST_F(TransitionTest, ChainsStartFromAnActivatorFurtherDown) {
+    LoadText(Transition("after", 0, "commonposy", "7", R"(events { { event "endtransition" activator "first" } })") +
+             Transition("with", 0, "commonposx", "5", R"(events { { event "begintransition" activator "first" } })") +
+             Transition("first", 1, "textscale", "2", "exclusive true"));
+    Start("first");
+    EXPECT_EQ(PositionAfter(0), (XVec2{5, 0}));
+    EXPECT_EQ(PositionAfter(1000), (XVec2{5, 0}));
+    EXPECT_EQ(PositionAfter(0), (XVec2{5, 7}));
+}
+
+TEST_F(TransitionTest, LoadingReportsAndGoesOn) {
+    const std::pair<std::string, const char*> kCases[] = {
+        {Transition("", 1, "commonposx", "1"), "detected empty transition name"},
+        {Transition("good", 1, "commonposx", "1"), "detected duplicate transition name 'good'"},
+        {Transition("x", -0.5f, "commonposx", "1"), "transition duration is incorrect"},
+        {Transition("x", 1, "commonPosx", "1"), "transition action type name 'commonPosx' is bad"},
+        {Transition("x", 1, "commonposx", "12px"), "transition action value2 load fail"},
+        {Transition("x", 1, "commoncolor", "b12"), "transition action value2 load fail"},
+        {R"({ name "x" duration 1 actions { { type "commonvisible" fromcurrent false value2 "on" } } } )",
+         "transition action value1 load fail"},
+        {Transition("x", 1, "commonposx", "", R"(events { { event "never" } })"), "event name 'never' is incorrect "},
+        {Transition("x", 1, "textvalign", "top", R"(events { { event "endtransition" } })"), "activator '' is unknown"},
+        {Transition("x", 1, "commonvisible", "\u00e4\u00e0", R"(events { { event "none" activator "x" } })"),
+         "activator 'x' is superfluous"},
+    };
+    for (const auto& [bad, message] : kCases) {
+        const std::string transitions =
+            Transition("good", 1, "commonposx", "1") + bad + Transition("last", 1, "commonposy", "1");
+        EXPECT_THAT(TryLoad(R"(text { name "t" transitions { )" + transitions + "} }").at(0), HasSubstr(message));
+        EXPECT_TRUE(Start("last")) << message;
+    }
+}
+
+TEST_F(TransitionTest, TransitionsAndTextBlocksRunOut) {
+    std::string transitions;
+    for (int i = 0; i < 97; ++i) transitions += Transition(va("n%d", i), 1, i < 64 ? "textbody" : "textscale", "1");
+    EXPECT_THAT(TryLoad(R"(text { name "t" text "old" transitions { )" + transitions + "} }"),
+                ElementsAre("HUD loading error: cant create transition limit exceed 'n96'", "\t\t transition skiped"));
+    HUD()->SetElementText(0, u"new");
+    EXPECT_THAT(Wording(DrawTexts()), ElementsAre("old"));
+}
