@@ -39,6 +39,7 @@ protected:
     const XViewer& GetViewer() const override { return viewer; }
     bool IsNearRoom(int32_t room) const override { return room == nearRoom; }
     int32_t ObstacleForRoom(int32_t) const override { return kNoObstacle; }
+    void AddSound(CClEnt*) override {}
     WeaponSoundBudget& GetWeaponSoundBudget() override { return budget; }
     bool IsFormActive() const override { return false; }
 
