@@ -1,0 +1,77 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "cl/ui/CFormManager.h"
+#include "cl/ui/base/CForm.h"
+#include "cl/ui/base/IFormGame.h"
+#include "engine/XGameRules.h"
+#include "host/services/NoLevel.h"
+#include "tests/support/CoreRig.h"
+#include "tests/support/ErrorRecorder.h"
+
+/// The game object as the forms see it, with its answers in fields.
+struct FakeFormGame final : IFormGame {
+    bool IsMainMenuRequested() override { return mainMenuRequested; }
+    bool IsMapLoading() const override { return mapLoading; }
+    bool IsDeathCameraRunning() const override { return dying; }
+    void PauseSounds(bool pause) override { soundsPaused = pause; }
+    const char* FindGameConfigVar(const ConfigSection& section, const char* name) override;
+    void UpdateGameConfigVar(const char* name, const char* value) override { clientConfig[name] = value; }
+    void WriteGameConfig(const char* path) override { writtenConfig = path; }
+
+    bool mainMenuRequested = false;
+    bool mapLoading = false;
+    bool dying = false;
+    bool soundsPaused = false;
+    std::map<std::string, std::string> clientConfig;
+    std::map<std::string, std::string> serverConfig;
+    std::string writtenConfig;
+};
+
+/// The engine's side of a game, likewise.
+struct FormGameSide : host::NoLevel {
+    ConnectionState GetConnectionState() override { return state; }
+    bool IsBriefingSuppressed() override { return briefingSuppressed; }
+    const XGameRules* GetGameRules() override { return rules ? &*rules : nullptr; }
+
+    ConnectionState state = ConnectionState::InGame;
+    bool briefingSuppressed = false;
+    std::optional<XGameRules> rules;
+};
+
+/// A form manager on a screen of 640 by 480, whose fixed forms have no scripts, and a user at the mouse.
+class FormTest : public CoreTest {
+protected:
+    FormTest();
+    ~FormTest() override;
+
+    /// Adds a form with a test font and these sections.
+    CForm& Load(std::string_view sections, const char* name = "test");
+    /// The same, and then makes it current and runs its first frame.
+    CForm& Show(std::string_view sections, const char* name = "test");
+    /// Empty when there is no current form.
+    std::string CurrentName() const;
+
+    /// Both are of the form that was loaded last.
+    CControl& Control(const char* name);
+    std::string Value(const char* element, const char* property);
+
+    /// One frame of the manager. What earlier frames drew is dropped.
+    void Frame(uint32_t milliseconds = 20);
+    // Each of these runs a frame for every step. Positions are in pixels.
+    void MoveTo(int x, int y);
+    void Press(Key key);
+    void Release(Key key);
+    void Click(int x, int y, Key button = Key::MouseLeft);
+    void Type(std::u16string_view characters);
+
+    ErrorRecorder errors;
+    FakeFormGame game;
+    FormGameSide gameSide;
+    std::unique_ptr<CFormManager> manager;
+    CForm* form = nullptr;
+};

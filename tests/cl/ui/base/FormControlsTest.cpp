@@ -1,0 +1,112 @@
+#include <vector>
+
+#include "cl/ui/base/IFormToolkit.h"
+#include "tests/cl/ui/FormRig.h"
+
+using testing::ElementsAre;
+using testing::Pair;
+
+namespace {
+
+using FormControls = FormTest;
+
+struct Listener : CControl {
+    using CControl::CControl;
+
+    bool Notify(CControl&, const ControlEvent& event) override {
+        heard.push_back(event.id);
+        return true;
+    }
+
+    std::vector<ControlEventId> heard;
+};
+
+struct Toolkit final : IFormToolkit {
+    Toolkit() { g_pFormToolkit = this; }
+    ~Toolkit() { g_pFormToolkit = nullptr; }
+
+    platform::Point GetMousePos() override { return {15, 25}; }
+    bool IsWindowAt(platform::Point) override { return covered; }
+    void Notify(DesktopNotice notice, void* sender) override { notices.emplace_back(notice, sender); }
+
+    bool covered = false;
+    std::vector<std::pair<DesktopNotice, void*>> notices;
+};
+
+TEST_F(FormControls, ActivationRestoresTheScriptValues) {
+    Show("sprite s { x 50 y 60 }");
+    Control("s").y.Set(70);
+    form->StoreScriptProperties();
+    Control("s").x.Set(300);
+    manager->ActivateForm("test");
+    EXPECT_EQ(Value("s", "x"), "50");
+    EXPECT_EQ(Value("s", "y"), "70");
+}
+
+TEST_F(FormControls, AreFoundByPositionOnAWideScreen) {
+    engine.renderer.SetScreenSize(854, 480);
+    Load("sprite low { x 0 y 0 width 10 height 10 } sprite hidden { x 5 y 0 width 5 height 10 visible false }");
+    EXPECT_EQ(form->FindControlAt({106, 0}), nullptr);
+    EXPECT_EQ(form->FindControlAt({107, 0}), &Control("low"));
+    EXPECT_EQ(form->FindControlAt({116, 9}), &Control("low"));
+    EXPECT_EQ(form->FindControlAt({116, 9}, AlsoFind::Hidden), &Control("hidden"));
+    EXPECT_EQ(form->FindControlAt({117, 9}), nullptr);
+    EXPECT_EQ(form->FindControlAt({116, 10}), nullptr);
+}
+
+TEST_F(FormControls, AreFoundByNamePropertyAndRole) {
+    Load("sprite twin { } text twin { text \"second\" }");
+    form->properties.Add<CPropertyText>("label", u"twin");
+    EXPECT_EQ(Value("twin", "text"), "second");
+    EXPECT_EQ(form->FindControlProperty("label", "x"), &form->GetControls().First()->x);
+    EXPECT_EQ(form->FindControl(Lookup::Reported, "nobody"), nullptr);
+    EXPECT_THAT(TakeLog(), ElementsAre("Warning : control 'nobody' has not been found in form 'test'"));
+}
+
+TEST_F(FormControls, GetFreeNames) {
+    Show("button button0 { } button button3 { }");
+    EXPECT_EQ(CFormManager::CreateControl("button", "")->name, "button1");
+    CControl* pasted = CFormManager::CreateControl("button", "button3");
+    pasted->MakeNameUnique();
+    EXPECT_EQ(pasted->name, "button2");
+}
+
+TEST_F(FormControls, PassTheirEventsOnUntilTheListenerLeaves) {
+    Load("sprite s { redirect_mouse \"target\" }");
+    auto& target = static_cast<Listener&>(form->AddControl(std::make_unique<Listener>(form, "target")));
+    CControl& listener = form->AddControl(std::make_unique<Listener>(form, "listener"));
+    Control("s").SetListener(&listener);
+    Control("s").SendEvent(ControlEventId::Draw);
+    Control("s").SendEvent(ControlEventId::Click);
+    EXPECT_THAT(static_cast<Listener&>(listener).heard, ElementsAre(ControlEventId::Click));
+
+    form->RemoveControl(listener);
+    Control("s").SendEvent(ControlEventId::LeftUp);
+    EXPECT_THAT(target.heard, ElementsAre(ControlEventId::Click, ControlEventId::LeftUp));
+}
+
+TEST_F(FormControls, RemovingOneTellsTheDesktopAndTakesItsFocus) {
+    Show("");
+    Toolkit toolkit;
+    CControl* field = CFormManager::CreateControl("text", "field");
+    form->SetFocus(*field);
+
+    CFormManager::RemoveControl(field, manager->FindForm("skills"));
+    EXPECT_THAT(errors.Take(), ElementsAre("control not a child of form\n"));
+    CFormManager::RemoveControl(field);
+    EXPECT_THAT(toolkit.notices,
+                ElementsAre(Pair(DesktopNotice::ControlAdded, field), Pair(DesktopNotice::ControlRemoved, field)));
+    EXPECT_EQ(form->GetFocus(), nullptr);
+}
+
+TEST_F(FormControls, AreOutOfReachUnderAWindowOfTheEditor) {
+    Toolkit toolkit;
+    toolkit.covered = true;
+    Show("");
+    EXPECT_EQ(manager->GetPointer(), (XVec2{15, 25}));
+    cl_show_ui_editor->SetInt(1);
+    Frame();
+    EXPECT_EQ(manager->GetPointer(), (XVec2{-10000, -10000}));
+}
+
+}  // namespace
