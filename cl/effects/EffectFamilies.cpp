@@ -6,6 +6,22 @@
 // The screen and the weather.
 
 // Weapons and their hits.
+void AddBloodSpurts(EffectTable& table);
+void AddBoneTrails(EffectTable& table);
+void AddBouncingDebris(EffectTable& table);
+void AddBulletHits(EffectTable& table);
+void AddElectricWeapon(EffectTable& table);
+void AddFuseSparks(EffectTable& table);
+void AddHeavyGunBlasts(EffectTable& table);
+void AddMuzzleFlash(EffectTable& table);
+void AddMuzzleSmoke(EffectTable& table);
+void AddProjectileTrails(EffectTable& table);
+void AddScriptedView(EffectTable& table);
+void AddShockBlast(EffectTable& table);
+void AddSparks(EffectTable& table);
+void AddTracer(EffectTable& table);
+void AddWeaponFlames(EffectTable& table);
+void AddWeaponTagEditor(EffectTable& table);
 
 // Explosions, fire, smoke and debris.
 
@@ -13,10 +29,26 @@
 
 // Characters, lightning, rain and power-ups.
 
-void AddEffectFamilies([[maybe_unused]] EffectTable& table) {
+void AddEffectFamilies(EffectTable& table) {
     // The screen and the weather.
 
     // Weapons and their hits.
+    AddBloodSpurts(table);
+    AddBoneTrails(table);
+    AddBouncingDebris(table);
+    AddBulletHits(table);
+    AddElectricWeapon(table);
+    AddFuseSparks(table);
+    AddHeavyGunBlasts(table);
+    AddMuzzleFlash(table);
+    AddMuzzleSmoke(table);
+    AddProjectileTrails(table);
+    AddScriptedView(table);
+    AddShockBlast(table);
+    AddSparks(table);
+    AddTracer(table);
+    AddWeaponFlames(table);
+    AddWeaponTagEditor(table);
 
     // Explosions, fire, smoke and debris.
 

@@ -24,3 +24,7 @@ void EffectSlot_FreeInstanceIfSet(EffectNode& node) {
 bool EffectSlot_UpdateWhileInstanceRuns(EffectNode& node) {
     return IsRunning(node.m_hHandles[0]);
 }
+
+bool EffectSlot_UpdateWhileEitherInstanceRuns(EffectNode& node) {
+    return IsRunning(node.m_hHandles[0]) || IsRunning(node.m_hHandles[1]);
+}

@@ -7,6 +7,8 @@
 
 /// The pale blue of nearly every arc.
 inline constexpr uint32_t kArcColor = 0xFF5070B0;
+/// The light that a discharge casts.
+inline constexpr XVec3 kArcLight{0.1f, 0.3f, 0.6f};
 
 /// Where a lightning bolt runs, and how it looks.
 struct ArcShape {

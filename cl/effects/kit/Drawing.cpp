@@ -1,5 +1,6 @@
 #include "cl/effects/kit/Drawing.h"
 
+#include "engine/Draw.h"
 #include "engine/EngineInterface.h"
 
 void DrawQuad3D(TextureHandle texture, const QuadCorners& quad, BatchMode mode) {
@@ -24,6 +25,10 @@ void DrawEffectQuad(const EffectQuad& quad) {
 Tangents SurfaceTangents(const XVec3& normal) {
     const XVec3 along = Cross(normal, {normal.z, normal.x, normal.y});
     return {along.Normalized(), Cross(along, normal).Normalized()};
+}
+
+void DrawGlow(TextureHandle texture, const XVec3& position, float size, uint32_t color) {
+    DrawSprite({.texture = texture, .position = position, .size = {size, size}, .color = color});
 }
 
 void AddFlashLight(const XVec3& position, const XVec3& color, float radius) {

@@ -36,5 +36,8 @@ struct Tangents {
 /// For a floor, u is +x and v is +z. Both are zero for a normal whose three components are equal.
 Tangents SurfaceTangents(const XVec3& normal);
 
+/// Draws a square sprite that is neither turned nor animated.
+void DrawGlow(TextureHandle texture, const XVec3& position, float size, uint32_t color);
+
 /// Lights the scene for this frame. The colour is red, green and blue, where 1 is full.
 void AddFlashLight(const XVec3& position, const XVec3& color, float radius);

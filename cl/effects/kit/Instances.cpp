@@ -41,6 +41,10 @@ ISceneInstance* PlaceInstance(InstanceHandle handle, const XVec3& position, cons
     return instance;
 }
 
+ISceneInstance* PlaceInstance(InstanceHandle handle, const XMatrix& frame) {
+    return PlaceInstance(handle, frame.GetTranslation(), XEuler::FromMatrix(frame));
+}
+
 bool IsRunning(InstanceHandle handle) {
     ISceneInstance* instance = FindInstance(handle);
     return instance && instance->IsRunning();

@@ -24,6 +24,7 @@ void DeleteInstance(InstanceHandle& handle);
 /// Moves the instance, and returns it for further calls; null when it is gone. Without angles it keeps its own.
 ISceneInstance* PlaceInstance(InstanceHandle handle, const XVec3& position);
 ISceneInstance* PlaceInstance(InstanceHandle handle, const XVec3& position, const XEuler& angles);
+ISceneInstance* PlaceInstance(InstanceHandle handle, const XMatrix& frame);
 
 /// True while the instance exists and shows something.
 bool IsRunning(InstanceHandle handle);

@@ -1,0 +1,69 @@
+// The blur of a character that moves very fast: a particle trail on each of eight bones.
+
+#include "cl/effects/EffectKit.h"
+#include "cl/effects/TrailBones.h"
+#include "engine/CSysTimer.h"
+
+namespace {
+
+enum TrailModel { kHead, kLegs, kSpine };
+
+/// For each of kTrailBones, whose trail is in the handle of the same number.
+constexpr TrailModel kBoneModels[] = {kSpine, kSpine, kHead, kLegs, kLegs, kLegs, kSpine, kSpine};
+constexpr int kBoneCount = std::size(kTrailBones);
+static_assert(std::size(kBoneModels) == kBoneCount && kBoneCount <= EffectNode::kFirstTexture);
+
+class BoneTrails final : public HolderEffect {
+    // The variant of a node.
+    static constexpr int32_t kTrailing = 0;
+    static constexpr int32_t kStopping = 1;
+
+    void Precache() override { PrecacheAssets(m_Models, m_Textures); }
+
+    void Init(EffectNode& node, const FxSpawnParams& params) override {
+        HolderEffect::Init(node, params);
+        node.m_fParam = 0.2f;
+        for (int bone = 0; bone < kBoneCount; ++bone)
+            node.m_hHandles[bone] = CreateInstance(m_Models[kBoneModels[bone]]);
+    }
+
+    bool UpdateOnOwner(EffectNode& node, CClEnt& owner) override {
+        PlaceTrails(node, owner);
+        if (node.m_nVariant == kTrailing && owner.current.renderFlags.Has(RenderFlag::MotionVector)) return true;
+
+        node.m_nVariant = kStopping;
+        float& stopDelay = node.m_fParam;
+        stopDelay -= gm->pTimer->GetFrameTime();
+
+        bool isRunning = false;
+        for (int bone = 0; bone < kBoneCount; ++bone) {
+            if (stopDelay < 0.0f) StopEmitting(node.m_hHandles[bone]);
+            isRunning |= IsRunning(node.m_hHandles[bone]);
+        }
+        return isRunning;
+    }
+
+    void Free(EffectNode& node) override {
+        for (int bone = 0; bone < kBoneCount; ++bone) DeleteInstance(node.m_hHandles[bone]);
+    }
+
+    static void PlaceTrails(const EffectNode& node, const CClEnt& owner) {
+        ISceneInstance* body =
+            owner.renderHandle != kNoHandle ? gm->pScene->GetRenderEntity(owner.renderHandle) : nullptr;
+        for (int bone = 0; bone < kBoneCount; ++bone) {
+            const auto& [name, fallbackOffset] = kTrailBones[bone];
+            const std::optional<XMatrix> frame = FindTagMatrix(body, name);
+            PlaceInstance(node.m_hHandles[bone],
+                          frame ? frame->GetTranslation() : owner.current.origin + fallbackOffset);
+        }
+    }
+
+    FxModels<3> m_Models{"mifs/sfx/head_trail.mif", "mifs/sfx/legs_trail.mif", "mifs/sfx/spine_trail.mif"};
+    FxTextures<3> m_Textures{"textures/sfx/head_trail", "textures/sfx/legs_trail", "textures/sfx/spine_trail"};
+};
+
+}  // namespace
+
+void AddBoneTrails(EffectTable& table) {
+    table.Add<BoneTrails>(EffectId::BoneTrails);
+}

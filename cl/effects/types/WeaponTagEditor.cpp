@@ -1,0 +1,74 @@
+// A developer's aid for placing the muzzle of a weapon. While cl_edittags is set, it is spawned in every frame for
+// each armed entity.
+
+#include "base/XQuat.h"
+#include "cl/effects/EffectKit.h"
+#include "cl/effects/weapons/WeaponTags.h"
+#include "engine/IEngineInput.h"
+
+namespace {
+
+struct KeyPair {
+    Key less;
+    Key more;
+};
+
+constexpr KeyPair kMoveKeys[] = {{Key::J, Key::I}, {Key::K, Key::O}, {Key::L, Key::P}};
+constexpr KeyPair kTurnKeys[] = {{Key::Delete, Key::Insert}, {Key::End, Key::Home}, {Key::PageDown, Key::PageUp}};
+constexpr Key kFastKey = Key::M;
+
+void Nudge(float& value, const KeyPair& keys, float step) {
+    if (gm->pInput->IsKeyDown(keys.less)) value -= step;
+    if (gm->pInput->IsKeyDown(keys.more)) value += step;
+}
+
+void DrawAxes(const XMatrix& frame) {
+    const XVec3 origin = frame.GetTranslation();
+    gm->pRenderer->DrawLine(origin, origin + frame.Row(0).Normalized() * 400.0f, 0xFF800000);
+    gm->pRenderer->DrawLine(origin, origin + frame.Row(1).Normalized() * 300.0f, 0xFF008000);
+    gm->pRenderer->DrawLine(origin, origin + frame.Row(2).Normalized() * 300.0f, 0xFF000080);
+    gm->pRenderer->DrawSphere(origin, 50.0f, kColorWhite);
+    gm->DPrintf("pos %.1f %.1f %.1f", origin.x, origin.y, origin.z);
+}
+
+class WeaponTagEditor final : public HolderEffect {
+    bool UpdateOnOwner(EffectNode&, CClEnt& owner) override {
+        const std::optional<XMatrix> muzzle = HoldsKnownWeapon(owner) ? UpdateMuzzle(owner) : std::nullopt;
+        if (muzzle && cl_edittags->intValue != 0) DrawAxes(*muzzle);
+        return false;
+    }
+
+    /// The first-person weapon always shows its real tag, although its keys move the stand-in too.
+    std::optional<XMatrix> UpdateMuzzle(const CClEnt& owner) {
+        const int32_t renderId = owner.IsLocalPlayer() ? kViewWeaponRenderId : WeaponRenderId(owner.GetNumber());
+        ISceneInstance* weapon = gm->pScene->GetModel(renderId);
+        if (!weapon) return std::nullopt;
+
+        const bool isEditing = cl_edittags->intValue >= kEditTags;
+        if (isEditing) EditStandIn();
+        if (owner.IsLocalPlayer()) return FindTagMatrix(weapon, kMuzzleTag);
+
+        const auto local = isEditing ? g_EditTagsMatrix : FindTagMatrix(weapon, kMuzzleTag, TagSpace::Model);
+        if (!local) return std::nullopt;
+        return ModelToWorld(*weapon, *local);
+    }
+
+    void EditStandIn() {
+        const float step = gm->pInput->IsKeyDown(kFastKey) ? 10.0f : 0.1f;
+        for (int axis = 0; axis < 3; ++axis) Nudge(m_vPosition[axis], kMoveKeys[axis], step);
+        for (int axis = 0; axis < 3; ++axis) Nudge(m_vAngles[axis], kTurnKeys[axis], step);
+
+        g_EditTagsMatrix = XMatrix::FromMatrix3(XMatrix3::FromQuat(XQuat::FromEuler(m_vAngles)), m_vPosition);
+        gm->DPrintf("wattach %.1f %.1f %.1f %.1f %.1f %.1f", m_vPosition.x, m_vPosition.y, m_vPosition.z, m_vAngles[0],
+                    m_vAngles[1], m_vAngles[2]);
+    }
+
+    XVec3 m_vPosition{};
+    XEuler m_vAngles{};
+};
+
+}  // namespace
+
+void AddWeaponTagEditor(EffectTable& table) {
+    table.Add<WeaponTagEditor>(EffectId::WeaponTagEditor);
+}
