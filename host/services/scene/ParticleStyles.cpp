@@ -49,6 +49,9 @@ constexpr std::span<const Emitter> Only(const Emitter& emitter) {
 constexpr bool kLoops = true;
 constexpr int kMuzzleAxis = 2;
 
+/// The client never stops a flamethrower's jet, and starts another this often while the trigger is held.
+constexpr float kFlamethrowerTime = 0.3f;
+
 struct StyleRow {
     std::string_view word;
     ParticleStyle style;
@@ -57,8 +60,8 @@ struct StyleRow {
 /// The first row whose word is in the name counts. What the client carries along or stops itself has to loop, and what
 /// it only waits for must not.
 constexpr StyleRow kStyles[] = {
-    {"flamethrower_thermo", {Only(kShimmer), 1.0f, kLoops}},
-    {"player_thermo", {Only(kShimmer), 1.0f, kLoops}},
+    {"flamethrower_thermo", {Only(kShimmer), 1.0f, kLoops, kMuzzleAxis, kFlamethrowerTime}},
+    {"player_thermo", {Only(kShimmer), 1.0f, kLoops, kMuzzleAxis, kFlamethrowerTime}},
     {"ing_thermo", {Only(kShimmer), 1.0f, kLoops}},
     {"thermo", {Only(kShimmer), 3.0f}},
 
@@ -83,7 +86,7 @@ constexpr StyleRow kStyles[] = {
     {"water", {kSplash, 1.5f}},
     {"steam", {Only(kVapour), 1.0f, kLoops}},
 
-    {"flamethrower", {Only(kFlameJet), 1.0f, kLoops, kMuzzleAxis}},
+    {"flamethrower", {Only(kFlameJet), 1.0f, kLoops, kMuzzleAxis, kFlamethrowerTime}},
     {"firework", {kMetalHit, 1.5f, kLoops}},
     {"fire_dust", {Only(kDustCloud), 0.6f, kLoops}},
     {"fire_only", {Only(kFlames), 2.5f, kLoops}},

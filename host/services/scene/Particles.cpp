@@ -31,6 +31,7 @@ void ParticleSystem::Emit(float seconds, const XMatrix& placement) {
         for (int i = 0; i < count && m_Particles.size() < kMaxParticles; ++i) AddParticle(emitter, placement);
     }
     m_bBurstDone = true;
+    if (m_Style.duration > 0.0f && m_fEmitTime >= m_Style.duration) Stop();
 }
 
 void ParticleSystem::Age(float seconds) {

@@ -39,6 +39,8 @@ struct ParticleStyle {
     bool loops = false;
     /// The axis of the instance that is forward.
     int axis = 0;
+    /// When positive, a looping system stops by itself after this many seconds.
+    float duration = 0.0f;
 };
 
 struct Particle {
