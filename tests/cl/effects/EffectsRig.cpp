@@ -7,6 +7,7 @@
 namespace {
 
 constexpr int32_t kPlayerEntity = 100;
+constexpr uint32_t kWeaponIndex = 15;
 constexpr const char* kCharacterModel = "mifs/characters/guard.mif";
 constexpr const char* kWeaponModel = "mifs/weapons/rifle.mif";
 constexpr XVec3 kWeaponOffset{330.0f, 1190.0f, 285.0f};
@@ -98,7 +99,7 @@ CClEnt& EffectsRig::AddEntity(int32_t number, const XVec3& origin) {
                      .master = number,
                      .instance = instance.handle,
                      .loopSound = kNoHandle,
-                     .flags = EntityFlags::FromBits(1),  // the first weapon
+                     .flags = EntityFlags::FromBits(kWeaponIndex + 1),
                      .renderFlags = RenderFlag::Visible | RenderFlag::Active,
                      .origin = origin,
                      .box = instance.model.bounds};

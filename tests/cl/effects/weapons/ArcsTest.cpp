@@ -1,0 +1,95 @@
+#include "cl/effects/weapons/ElectricArcs.h"
+#include "tests/cl/effects/weapons/WeaponRig.h"
+
+namespace {
+
+class ArcsTest : public WeaponEffectsTest {
+protected:
+    static const FxPool<ElectricArc>& Arcs() { return g_pCLFX->GetArcs().GetPool(); }
+    static constexpr ArcShape kShape{.start = {5000, 1000, 0}, .end = {5000, 1000, 3100}};
+};
+
+TEST_F(ArcsTest, RunsStraightOrBendsTowardsTheControlPoint) {
+    SpawnElectricArc(1.0f, kShape);
+    ElectricArc& arc = *Arcs().Head();
+    EXPECT_THAT(arc.m_Points[10].m_vPos, IsNear({5000, 1000, 1000}));
+    EXPECT_THAT(arc.m_Points[0].m_vJitter, IsNear({}));
+
+    arc.LayoutArc({.start = kShape.start, .end = kShape.end, .control = XVec3{5000, 1961, 1550}});
+    EXPECT_THAT(arc.m_Points[10].m_vPos, IsNear({5000, 1420, 1000}));  // 2 t (1 - t) = 420 / 961
+}
+
+TEST_F(ArcsTest, DrawsFourLayersThatFadeAndEndsWithItsLifetime) {
+    SpawnElectricArc(1.0f, kShape);
+    RunEffects(900);
+    const auto& batches = scene.frame.batches;
+    ASSERT_EQ(batches.size(), 4u * 31);
+    const int alpha = AlphaOf(batches[0].vertices[0].color);
+    EXPECT_THAT(alpha, testing::AllOf(testing::Ge(50), testing::Le(127)));
+    EXPECT_EQ(batches[93].vertices[0].color, WithAlphaByte(0x5070B0, alpha / 8));
+    EXPECT_NEAR(batches[31].vertices[0].u, 31.0f / 33.0f, 1e-4f);
+    EXPECT_NEAR(Distance(batches[5].vertices[1].position, batches[5].vertices[2].position), 40.0f, 0.01f);
+
+    RunEffects(101);
+    EXPECT_TRUE(Arcs().IsEmpty());
+}
+
+TEST_F(ArcsTest, ArcsWithNegativeLifetimesFillThePoolUntilItIsCleared) {
+    for (int arc = 0; arc < 70; ++arc) SpawnElectricArc(-1.0f, kShape);
+    RunEffects(5000);
+    EXPECT_EQ(Arcs().Count(), 64);
+    g_pCLFX->ClearPools();
+    EXPECT_TRUE(Arcs().IsEmpty());
+}
+
+TEST_F(ArcsTest, ADischargeNeedsASurfaceThatIsNeitherTooFarNorTooNear) {
+    SpawnDischargeArcs({0, 2000, 0}, 20, 1.0f, 1000.0f, 1.0f, 1.0f);
+    SpawnDischargeArcs({0, 0.01f, 0}, 20, 1.0f, 1000.0f, 1.0f, 1.0f);
+    EXPECT_TRUE(Arcs().IsEmpty());
+
+    SpawnDischargeArcs({0, 200, 0}, 20, 1.0f, 1000.0f, 1.0f, 1.0f);
+    EXPECT_FALSE(Arcs().IsEmpty());
+    for (const ElectricArc& arc : Arcs()) EXPECT_NEAR(arc.m_Points[31].m_vPos.y, 0.0f, 1.0f);
+}
+
+TEST_F(ArcsTest, TheElectricWeaponOwnsItsArcsButNotAfterALoad) {
+    Spawn(EffectId::ElectricWeapon, {.m_pOwner = &guard});
+    RunEffects(10);
+    EXPECT_EQ(Arcs().Count(), 3);
+    EXPECT_THAT(Arcs().Tail()->m_Points[31].m_vPos, IsNear(kMuzzle));
+
+    SaveAndLoad();
+    EXPECT_TRUE(Arcs().IsEmpty());
+    for (int arc = 0; arc < 64; ++arc) SpawnElectricArc(-1.0f, kShape);
+    EXPECT_TRUE(RunUntilAllEnd());
+    EXPECT_EQ(Arcs().Count(), 64);
+    for (const ElectricArc& arc : Arcs()) EXPECT_EQ(arc.m_Points[0].m_vPos, kShape.start);
+}
+
+TEST_F(ArcsTest, AStrikeThrowsFiveSparksEvenWithoutAnOwner) {
+    Spy({EffectId::BouncingSpark});
+    Spawn(EffectId::ElectricWeapon, {.m_nVariant = 1});
+    const std::vector<Spawned> sparks = TakeSpawns();
+    ASSERT_EQ(sparks.size(), 5u);
+    EXPECT_EQ(sparks[0].params.m_nVariant, 0x5070B0);
+    EXPECT_EQ(Arcs().Count(), 1);
+    RunEffects(10);
+    EXPECT_TRUE(Arcs().IsEmpty());
+}
+
+TEST_F(ArcsTest, AShockBlastShowsItsRingsThenItsFlareAndThenOnlyALight) {
+    Spy({EffectId::ElectricDischarge});
+    EffectNode& blast = Spawn(EffectId::ShockBlast, {.m_vDir = {20000, 5, 7}});
+    EXPECT_EQ(TakeSpawns().at(0).params.m_vDir, (XVec3{20000, 5, 0}));
+
+    const std::pair<float, std::vector<float>> sizesByAge[] = {{0.2f, {4160, 700, 4000}}, {0.45f, {4000}}, {0.5f, {}}};
+    for (const auto& [age, expected] : sizesByAge) {
+        UpdateAtAge(blast, age);
+        std::vector<float> sizes;
+        for (const Sprite& sprite : TakeSprites()) sizes.push_back(std::round(sprite.size.x));
+        EXPECT_EQ(sizes, expected) << age;
+        EXPECT_FLOAT_EQ(scene.frame.lights.at(0).radius, 500 + 4000 * (1 - age));
+    }
+}
+
+}  // namespace

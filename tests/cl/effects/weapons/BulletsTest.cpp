@@ -1,0 +1,161 @@
+#include "tests/cl/effects/weapons/WeaponRig.h"
+
+namespace {
+
+using BulletsTest = WeaponEffectsTest;
+
+TEST_F(BulletsTest, ATracerFliesUntilItsHeadWouldPassTheTarget) {
+    g_pCLFX->SpawnTracer({0, 1000, 0}, {0, 1000, 6000}, 20.0f);
+    RunEffects(20, 2);
+    ASSERT_EQ(scene.frame.batches.size(), 2u);
+    const std::vector<MarkVertex>& quad = scene.frame.batches[0].vertices;
+    EXPECT_THAT(quad[0].position, IsNear({0, 980, 5000}));
+    EXPECT_THAT(quad[1].position, IsNear({0, 980, 2000}));
+    EXPECT_EQ(quad[0].color, 0x80808080);
+
+    RunEffects(20);
+    EXPECT_TRUE(scene.frame.batches.empty());
+    EXPECT_EQ(CountEffects(), 0);
+}
+
+TEST_F(BulletsTest, InSlowMotionAnothersTracerLeavesTheMuzzleSlowlyInAHaze) {
+    timer.SetTimeScale(0.5f);
+    const EffectNode& tracer = Spawn(EffectId::Tracer, {.m_vOrigin = kMuzzle + kWorldUp * 9000.0f,
+                                                        .m_vAux = {20, 3000, 100000},
+                                                        .m_pOwner = &guard,
+                                                        .m_nVariant = 100});
+    RunEffects(20);
+    const auto haze = TakeSprites();
+    ASSERT_EQ(haze.size(), 10u);
+    EXPECT_THAT(haze[0].position, IsNear(kMuzzle));
+    EXPECT_EQ(AlphaOf(haze[5].color), 127);
+    EXPECT_EQ(scene.frame.batches.at(0).vertices[0].color, 0x60606060u);
+    EXPECT_THAT(tracer.m_vOrigin, IsNear(kMuzzle + kWorldUp * 330.0f));
+}
+
+TEST_F(BulletsTest, OnlyExplosiveBulletsTakeTheSecondModelAndALight) {
+    Spy({EffectId::FadingLight});
+    for (const int32_t code : {74, 75, 76, 77}) {
+        const size_t explosive = code == 75 || code == 76;
+        Spawn(EffectId::WoodHit, {.m_vDir = kWorldUp, .m_nVariant = code});
+        EXPECT_EQ(scene.CountInstances("wood_b41"), explosive) << code;
+        const std::vector<Spawned> lights = TakeSpawns();
+        ASSERT_EQ(lights.size(), explosive) << code;
+        for (const Spawned& light : lights) {
+            EXPECT_EQ(light.params.m_vOrigin, (XVec3{0, 500, 0}));
+            EXPECT_EQ(light.params.m_vAux, (XVec3{0.3f, 1500, 3500}));
+        }
+        g_pCLFX->ClearPools();
+    }
+}
+
+TEST_F(BulletsTest, ConcreteSometimesSmokesAndRarelySpraysSparksUpwards) {
+    Spy({EffectId::SparkStreak});
+    size_t smokes = 0;
+    for (int hit = 0; hit < 1000; ++hit) {
+        Spawn(EffectId::ConcreteHit, {.m_vDir = {0, 0, 1}});
+        smokes += scene.CountInstances("concrete_smoke");
+        g_pCLFX->ClearPools();
+    }
+    const std::vector<Spawned> sparks = TakeSpawns();
+    EXPECT_NEAR(smokes, 150, 40);
+    EXPECT_NEAR(sparks.size() / 45, 20, 15);
+    EXPECT_EQ(sparks.size() % 45, 0u);
+    for (const Spawned& spark : sparks) EXPECT_GE(spark.params.m_vDir.y, 0.0f);
+}
+
+TEST_F(BulletsTest, HitsSpawnTheirChildren) {
+    using Counts = std::map<int32_t, int>;
+    const struct {
+        EffectId type;
+        int32_t variant;
+        Counts children;
+    } kRows[] = {{EffectId::MetalHit, 73, {{112, 1}}},
+                 {EffectId::MetalHit, 75, {{112, 2}, {139, 35}, {146, 1}}},
+                 {EffectId::SparkShower, 0, {{64, 50}}},
+                 {EffectId::FoliageHit, 0, {{112, 1}}},
+                 {EffectId::WaterSplash, 0, {{119, 3}, {30, 5}}}};
+
+    SpyOnAllBut({EffectId::MetalHit, EffectId::SparkShower, EffectId::FoliageHit, EffectId::WaterSplash});
+    for (const auto& row : kRows) {
+        Spawn(row.type, {.m_vDir = kWorldUp, .m_nVariant = row.variant});
+        Counts children;
+        for (const Spawned& child : TakeSpawns()) ++children[static_cast<int32_t>(child.type)];
+        EXPECT_EQ(children, row.children);
+    }
+}
+
+TEST_F(BulletsTest, MetalGlowsForTheMillisecondsAskedFor) {
+    Spawn(EffectId::MetalHit, {.m_vDir = {0, 0, 1}, .m_nParam = 150, .m_fParam = 40});
+    RunEffects(75);
+    const std::vector<MarkVertex>& spot = scene.frame.batches.at(0).vertices;
+    EXPECT_EQ(spot[0].color, 0x7F7F7F7Fu);
+    EXPECT_NEAR(Distance(spot[0].position, spot[1].position), 80.0f, 0.01f);
+    RunEffects(1);
+    EXPECT_EQ(CountEffects(EffectId::MetalHit), 0);
+}
+
+TEST_F(BulletsTest, ASparkFallsAndFadesInTheSecondHalfOfItsLife) {
+    EffectNode& spark = Spawn(EffectId::Spark, {.m_vDir = {0, 0, 1000}, .m_vAux = {0.05f, -10000, 1}, .m_nParam = -1});
+    RunEffects(100);
+    EXPECT_THAT(scene.frame.batches.at(0).vertices[0].position, IsNear({0, -50, 150}));
+    EXPECT_EQ(scene.frame.batches.at(0).vertices[0].color, kColorWhite);
+    UpdateAtAge(spark, 0.75f * spark.m_fLifetime);
+    EXPECT_EQ(scene.frame.batches.at(0).vertices[0].color, 0x7F7F7F7Fu);
+}
+
+TEST_F(BulletsTest, SparksAndDebrisBounceOffTheFloor) {
+    const FxSpawnParams falling{.m_vOrigin = {0, 30, 0}, .m_vDir = {0, -2000, 0}};
+    const EffectNode& spark = Spawn(EffectId::BouncingSpark, falling);
+    const EffectNode& debris = Spawn(EffectId::BouncingDebris, falling);
+    RunEffects(20);
+    EXPECT_THAT(spark.m_vDir.y, testing::AllOf(testing::Ge(1512 * 0.4f), testing::Le(1512)));
+    EXPECT_THAT(debris.m_vDir, IsNear({0, 200, 0}));
+}
+
+TEST_F(BulletsTest, BloodStopsWhereItStrikesUnlessItLeavesNoStain) {
+    const FxSpawnParams request{.m_vOrigin = {5000, 10, 0}, .m_vDir = -kWorldUp};
+    const EffectNode& spurt = Spawn(EffectId::BloodSpurt, request);
+    const EffectNode& fountain = Spawn(EffectId::BloodSpurt, {.m_vOrigin = request.m_vOrigin, .m_nVariant = 3});
+    RunEffects(20);
+    EXPECT_EQ(spurt.m_vOrigin, request.m_vOrigin);
+    EXPECT_TRUE(Showing("blood_body.mif").particles->IsStopped());
+    EXPECT_NEAR(fountain.m_vOrigin.y, 10 + 1940 * 0.02f, 0.01f);
+
+    RunEffects(20);
+    EXPECT_THAT(TextureName(scene.frame.batches.at(0).texture), testing::HasSubstr("blood07"));
+}
+
+TEST_F(BulletsTest, OnlyOneScreenBloodShowsEvenAfterALoad) {
+    Spawn(EffectId::ScreenBlood);
+    SaveAndLoad();
+    Spawn(EffectId::ScreenBlood);
+    RunEffects(500);
+    const auto quads = TakeQuads();
+    ASSERT_EQ(quads.size(), 3u);
+    EXPECT_EQ(quads[2].color, PackColor(86, 0x33, 0, 0));
+
+    EXPECT_TRUE(RunUntilAllEnd());
+    EXPECT_TRUE(Spawn(EffectId::ScreenBlood).IsAlive());
+}
+
+TEST_F(BulletsTest, ProjectileTrailsShareABudgetThatALoadKeeps) {
+    r_maxstatishits->intValue = 2;
+    const auto getsSystem = [this] {
+        return Spawn(EffectId::ProjectileTrail, {.m_pOwner = &guard}).m_hHandles[1] != kNoHandle;
+    };
+    EXPECT_TRUE(getsSystem());
+    EXPECT_TRUE(getsSystem());
+    EXPECT_FALSE(getsSystem());
+    EXPECT_EQ(CountEffects(EffectId::ProjectileGlow), 3);
+
+    // Systems that have run out give their counts back, and only once.
+    RunEffects(100, 30);
+    g_pCLFX->ClearPools();
+    EXPECT_TRUE(getsSystem());
+    SaveAndLoad();
+    EXPECT_TRUE(getsSystem());
+    EXPECT_FALSE(getsSystem());
+}
+
+}  // namespace

@@ -1,0 +1,71 @@
+#include "tests/cl/effects/weapons/WeaponRig.h"
+
+namespace {
+
+using ScriptedMotionTest = WeaponEffectsTest;
+
+TEST_F(ScriptedMotionTest, BoneTrailsFollowWhatBonesThereAreUntilTheBlurEnds) {
+    guard.current.renderFlags.Set(RenderFlag::MotionVector);
+    Spawn(EffectId::BoneTrails, {.m_pOwner = &guard});
+    RunEffects(50, 10);
+    EXPECT_THAT(Showing("head_trail").position, IsNear(FindTagMatrix(guard, "Bip01_Head")->GetTranslation()));
+
+    scene.ObtainModel("mifs/characters/guard.mif").tags.clear();
+    guard.current.renderFlags = RenderFlag::Visible;
+    RunEffects(150);
+    EXPECT_EQ(Showing("head_trail").position, (XVec3{100, 1500, 0}));
+    EXPECT_FALSE(Showing("head_trail").particles->IsStopped());
+    EXPECT_TRUE(RunUntilAllEnd());
+}
+
+TEST_F(ScriptedMotionTest, ASecondWeaponBlendTurnsTheFirstFromWhereItIs) {
+    Spawn(EffectId::WeaponOffsetBlend, {.m_vOrigin = {100, 0, 0}, .m_fParam = 1});
+    RunEffects(250);
+    EXPECT_THAT(world.weaponKick, IsNear({25, 0, 0}));
+
+    Spawn(EffectId::WeaponOffsetBlend, {.m_vOrigin = {25, 40, 0}, .m_fParam = 1});
+    RunEffects(250);
+    EXPECT_THAT(world.weaponKick, IsNear({25, 10, 0}));
+    EXPECT_EQ(CountEffects(), 1);
+    EXPECT_TRUE(RunUntilAllEnd());
+    EXPECT_EQ(world.weaponKick, (XVec3{25, 40, 0}));
+}
+
+TEST_F(ScriptedMotionTest, AWeaponBlendOfNegativeDurationJumpsEvenWhenSavedAtOnce) {
+    Spawn(EffectId::WeaponOffsetBlend, {.m_vOrigin = {7, 0, 0}, .m_fParam = -1});
+    SaveAndLoad();
+    world.weaponKick = {};
+    RunEffects(20);
+    EXPECT_EQ(world.weaponKick, (XVec3{7, 0, 0}));
+    EXPECT_TRUE(Spawn(EffectId::WeaponOffsetBlend, {.m_fParam = 1}).IsAlive());
+}
+
+TEST_F(ScriptedMotionTest, AQuakeOfNoDurationEndsWithoutAShake) {
+    Spawn(EffectId::CameraShake, {.m_vDir = {3000, 0, 0}});
+    RunEffects(0);
+    EXPECT_EQ(CountEffects(), 0);
+    EXPECT_TRUE(world.GetCameraShake(ShakeOf::Origin).IsZero());
+
+    Spawn(EffectId::CameraShake, {.m_vDir = {3000, 0, 0}, .m_nVariant = 20});
+    RunEffects(100, 10);
+    EXPECT_FALSE(world.GetCameraShake(ShakeOf::Origin).IsZero());
+    RunEffects(100);
+    EXPECT_EQ(CountEffects(), 0);
+}
+
+TEST_F(ScriptedMotionTest, ARattleSparesAViewThatLooksStraightUp) {
+    Spawn(EffectId::CameraShake, {.m_vOrigin = {1.5f, 40, 0}, .m_nVariant = -1});
+    world.Look({}, kWorldUp);
+    RunEffects(20);
+    EXPECT_TRUE(world.GetCameraShake(ShakeOf::Target).IsZero());
+
+    world.Look({}, {1, 0, 0});
+    SeedRandom(1);
+    const XVec3 kick = RandomSignedVector() * 40.0f;
+    SeedRandom(1);
+    RunEffects(20);
+    EXPECT_EQ(world.GetCameraShake(ShakeOf::Target), kick);
+    EXPECT_EQ(world.GetCameraShake(ShakeOf::ScriptedCamera), kick);
+}
+
+}  // namespace
