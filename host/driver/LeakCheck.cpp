@@ -8,6 +8,12 @@
 
 #include <span>
 
+/// The sanitizer guesses the bounds of a loaded library's thread-local block from its address. For some addresses the
+/// guess is wrong, and the leak check crashes.
+extern "C" [[gnu::visibility("default")]] const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
+
 namespace host {
 namespace {
 
