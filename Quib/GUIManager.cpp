@@ -5,6 +5,7 @@
 #include "Quib/Controls/BaseControl.h"
 #include "Quib/Controls/IDeskTop.h"
 #include "Quib/EventSystem/EventQueue.h"
+#include "Quib/GUIShared/Clipboard.h"
 #include "Quib/GUIShared/Toolkit.h"
 #include "Quib/PropSystem/ClassInfo.h"
 #include "Quib/PropSystem/ObjectManager.h"
@@ -124,6 +125,7 @@ int CQuib_Manager::Shutdown() {
     DeleteRenderer();
     DoneEventSystem();
     ReleaseBaseTypes();
+    delete std::exchange(g_toolkit.clipboard, nullptr);
     LiveChildren::ReleaseStorage();
     delete std::exchange(g_toolkit.manager, nullptr);
     delete std::exchange(g_toolkit.objectManager, nullptr);
@@ -150,6 +152,7 @@ TToolkitContext* InitToolkitLibrary() {
         g_context.pFontList = g_toolkit.fontList = new (MemoryTag::Quib) CFontList;
         g_toolkit.fontList->ScanFonts();
     }
+    if (!g_toolkit.clipboard) g_context.pClipboard = g_toolkit.clipboard = new (MemoryTag::Quib) CWin32Clipboard;
     if (!g_toolkit.sharedImages) CreateSystemImages(g_toolkit.renderer);
     if (!g_toolkit.typesList) {
         RegisterBaseTypes();

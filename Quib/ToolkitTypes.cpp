@@ -1,10 +1,19 @@
 // Everything that the toolkit registers, in its order.
 
+#include "Quib/Controls/AdvEdit.h"
 #include "Quib/Controls/BaseControl.h"
+#include "Quib/Controls/CheckBox.h"
+#include "Quib/Controls/ComboBox.h"
 #include "Quib/Controls/HintWindow.h"
+#include "Quib/Controls/Label.h"
 #include "Quib/Controls/Menu.h"
 #include "Quib/Controls/Panel.h"
+#include "Quib/Controls/RollUpControl.h"
 #include "Quib/Controls/ScrollBar.h"
+#include "Quib/Controls/Splitter.h"
+#include "Quib/Controls/StatusBar.h"
+#include "Quib/Controls/ToolBar.h"
+#include "Quib/Controls/TrackBar.h"
 #include "Quib/DeskTop/DeskTop.h"
 #include "Quib/DeskTop/FormInfoMenuItem.h"
 #include "Quib/Dialogs/MessageBox.h"
@@ -73,26 +82,41 @@ constexpr void (*kRegistrations[])() = {
     CButton::Register,
     CImageButton::Register,
     CSystemButton::Register,
+    CLabel::Register,
     CScrollButton::Register,
     CScrollBar::Register,
+    CCheckBox::Register,
+    CRadioButton::Register,
     CScrolledControl::Register,
     CPopUpWindow::Register,
     CMenuItem::Register,
     CPopUpMenu::Register,
     CMenu::Register,
     CPanel::Register,
+    CEdit::Register,
+    CAdvEdit::Register,
+    CComboBoxPopUpWindowItem::Register,
+    CComboBox::Register,
+    CStatusBar::Register,
+    CSplitter::Register,
     CSystemMenuButton::Register,
     CSystemMenu::Register,
     CBaseForm::Register,
     CMainForm::Register,
     CEditorForm::Register,
     CHintWindow::Register,
+    CFlatButton::Register,
+    CToolBarToolButton::Register,
+    CToolBar::Register,
     CDeskTop::Register,
     CImage::RegisterType,
     CQuibFont::RegisterType,
     CBaseDialog::Register,
     CMessageBox::Register,
     CFormInfoMenuItem::Register,
+    CComboBoxPopUpWindow::Register,
+    CRollUpControl::Register,
+    CTrackBar::Register,
 };
 // clang-format on
 

@@ -19,5 +19,9 @@ enum ToolkitKey : uint32_t {
     kKeyRight = 25,
     kKeyLeft = 26,
     kKeyEscape = 27,
+    kKeyPageDown = 28,
+    kKeyPageUp = 29,
+    kKeyDown = 30,
+    kKeyUp = 31,
     kKeyFirstCharacter = 32,
 };

@@ -83,6 +83,7 @@ struct ToolkitServices {
     CRendererWrapper* renderer = nullptr;
     CSharedImageLib* sharedImages = nullptr;
     CFontList* fontList = nullptr;
+    CClipboard* clipboard = nullptr;
     CObjectManager* objectManager = nullptr;
     CTypesList* typesList = nullptr;
     CVarEditorControlsDB* varEditors = nullptr;

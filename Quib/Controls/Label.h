@@ -1,0 +1,12 @@
+#pragma once
+
+#include "Quib/Controls/BaseControl.h"
+
+/// A caption without frame or background. With `auto_size` it is as wide as its text.
+class CLabel : public CBaseControl {
+    OBJ_WITH_PROPS_DECL(CLabel);
+
+    CLabel();
+
+    void Update() override;
+};
