@@ -26,6 +26,16 @@ void AddWeaponTagEditor(EffectTable& table);
 // Explosions, fire, smoke and debris.
 
 // Containers, water and vehicles.
+void AddBlastFlashes(EffectTable& table);
+void AddBurstingContainers(EffectTable& table);
+void AddBursts(EffectTable& table);
+void AddFragments(EffectTable& table);
+void AddParticleModels(EffectTable& table);
+void AddPlumeBlasts(EffectTable& table);
+void AddShips(EffectTable& table);
+void AddSplashesAndFoam(EffectTable& table);
+void AddStunBoom(EffectTable& table);
+void AddTankRocketBlasts(EffectTable& table);
 
 // Characters, lightning, rain and power-ups.
 
@@ -53,6 +63,16 @@ void AddEffectFamilies(EffectTable& table) {
     // Explosions, fire, smoke and debris.
 
     // Containers, water and vehicles.
+    AddBlastFlashes(table);
+    AddBurstingContainers(table);
+    AddBursts(table);
+    AddFragments(table);
+    AddParticleModels(table);
+    AddPlumeBlasts(table);
+    AddShips(table);
+    AddSplashesAndFoam(table);
+    AddStunBoom(table);
+    AddTankRocketBlasts(table);
 
     // Characters, lightning, rain and power-ups.
 }

@@ -15,12 +15,15 @@ public:
     /// Makes the node the running one. When another runs, the answer is false and the node ends without an update.
     bool Claim(EffectNode& node) {
         if (m_pRunning) {
-            node.m_fLifetime = kRefusedLifetime;
+            Refuse(node);
             return false;
         }
         m_pRunning = &node;
         return true;
     }
+
+    /// Ends a node that is not to run, without an update.
+    static void Refuse(EffectNode& node) { node.m_fLifetime = kRefusedLifetime; }
 
     /// True for the running node, which then runs no more; false for one that was refused.
     bool Release(const EffectNode& node) {

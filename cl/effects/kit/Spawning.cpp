@@ -12,6 +12,12 @@ bool SpawnParticleModel(const EffectNode& parent, ModelHandle model, const XVec3
                       {.m_vOrigin = position, .m_vDir = direction, .m_pOwner = owner, .m_nVariant = model});
 }
 
+bool SpawnFireBurst(const EffectNode& parent, const XVec3& position, float size, uint32_t color) {
+    return SpawnChild(
+        parent, EffectId::FireBurst,
+        {.m_vOrigin = position, .m_vAux = {size, 0.0f, 1.0f}, .m_nVariant = 1, .m_nParam = ColorParam(color)});
+}
+
 void PrecacheEffects(std::initializer_list<EffectId> types) {
     for (const EffectId type : types) g_pCLFX->Precache(type);
 }

@@ -11,5 +11,8 @@ bool SpawnChild(const EffectNode& parent, EffectId type, const FxSpawnParams& pa
 bool SpawnParticleModel(const EffectNode& parent, ModelHandle model, const XVec3& position, const XVec3& direction,
                         CClEnt* owner = nullptr);
 
+/// The short, still ball of fire at the heart of a blast.
+bool SpawnFireBurst(const EffectNode& parent, const XVec3& position, float size, uint32_t color);
+
 /// Runs the Precache of other types, in the order given: that of a type's children.
 void PrecacheEffects(std::initializer_list<EffectId> types);

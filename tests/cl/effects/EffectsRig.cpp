@@ -81,6 +81,12 @@ void EffectsRig::RunEffects(uint32_t milliseconds, int frames) {
     }
 }
 
+void EffectsRig::DrawStill() {
+    gm->PauseGame();
+    RunEffects(1);
+    gm->ResumeGame();
+}
+
 bool EffectsRig::RunUntilAllEnd(float seconds) {
     for (int frame = 0; frame < Truncate(seconds * 20.0f) && CountEffects() > 0; ++frame) RunEffects(50);
     return CountEffects() == 0;

@@ -36,6 +36,8 @@ public:
     /// Runs frames of this length as the client does, so each adds twice its length to the ages. Afterwards
     /// `scene.frame` and TakeDraws have what the last one drew.
     void RunEffects(uint32_t milliseconds, int frames = 1);
+    /// Runs a frame in which no time passes.
+    void DrawStill();
     /// Runs frames of 50 ms until no effect is left. False when some still run after that many seconds.
     bool RunUntilAllEnd(float seconds = 60.0f);
 

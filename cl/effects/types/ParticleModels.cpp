@@ -1,0 +1,143 @@
+// Particle models that stand, follow an entity or fly. Each lasts until its last particle has died.
+
+#include "cl/effects/EffectKit.h"
+
+namespace {
+
+/// Sets the node off from the request's origin, with its model turned along the velocity.
+void Launch(EffectNode& node, const FxSpawnParams& params, ModelHandle model, const XVec3& velocity) {
+    node.m_fLifetime = kUnlimitedLifetime;
+    node.m_vOrigin = params.m_vOrigin;
+    node.m_vDir = velocity;
+    node.m_hHandles[0] = CreateInstance(model, node.m_vOrigin, velocity.ToEuler());
+}
+
+/// Moves the node, lays its particles along the way, and lets it fall. False when nothing is left to see.
+bool FlyAndEmit(EffectNode& node, float speedFactor, float gravity, float spacing) {
+    ISceneInstance* instance = FindInstance(node.m_hHandles[0]);
+    if (!instance) return false;
+
+    const float step = EffectFrameStep();
+    const XVec3 start = node.m_vOrigin;
+    node.m_vOrigin += node.m_vDir * (step * speedFactor);
+    node.m_vDir.y -= gravity * step;
+    XCLFXManager::EmitAlongSegment(instance, start, node.m_vOrigin, spacing);
+    return instance->IsRunning();
+}
+
+/// The variant is the model. It follows its owner, if it was given one, and stops emitting when that goes.
+class ParticleModel final : public InstanceEffect {
+    void Init(EffectNode& node, const FxSpawnParams& params) override {
+        CClEnt* owner = params.m_pOwner;
+        node.m_fLifetime = kUnlimitedLifetime;
+        node.m_pOwner = owner;
+        node.m_nUser = owner ? 1.0f : -1.0f;
+        node.m_vOrigin = owner ? owner->m_vOrigin : params.m_vOrigin;
+        node.m_vDir = params.m_vDir;
+        node.m_hHandles[0] =
+            CreateInstance(params.m_nVariant, node.m_vOrigin, owner ? owner->m_vAngles : node.m_vDir.ToEuler());
+    }
+
+    bool Update(EffectNode& node) override {
+        const InstanceHandle model = node.m_hHandles[0];
+        const bool hadOwner = node.m_nUser > 0.0f;
+        if (node.m_pOwner) {
+            PlaceInstance(model, node.m_pOwner->m_vOrigin, node.m_pOwner->m_vAngles);
+        } else if (hadOwner) {
+            StopEmitting(model);
+        }
+        return IsRunning(model);
+    }
+};
+
+/// The variant is the model, which is shot along the direction.
+class BallisticEmitter final : public InstanceEffect {
+    static constexpr float kGravity = 20000.0f;
+    static constexpr float kSpacing = 500.0f;
+
+    void Init(EffectNode& node, const FxSpawnParams& params) override {
+        Launch(node, params, params.m_nVariant, WithRandomLength(params.m_vDir.Normalized(), 100000.0f, 25000.0f));
+    }
+
+    bool Update(EffectNode& node) override { return FlyAndEmit(node, 1.0f, kGravity, kSpacing); }
+};
+
+/// A plume's use of the node's saved fields. The times are ages.
+struct Plume {
+    explicit Plume(EffectNode& node)
+        : position(node.m_vOrigin),
+          direction(node.m_vDir),
+          speed(node.m_nUser),
+          finalScale(node.m_vAux.x),
+          growthTime(node.m_vAux.y),
+          emissionTime(node.m_vAux.z) {}
+
+    XVec3& position;
+    XVec3& direction;
+    float& speed;
+    float& finalScale;
+    float& growthTime;
+    float& emissionTime;
+};
+
+/// The variant is the model, which drifts in a straight line and swells.
+class GrowingPlume final : public InstanceEffect {
+    static constexpr float kMaxScale = 4.0f;
+
+    void Init(EffectNode& node, const FxSpawnParams& params) override {
+        Launch(node, params, params.m_nVariant, params.m_vDir);
+        node.m_nVariant = params.m_nVariant;
+        node.m_vAux = params.m_vAux;
+
+        Plume plume(node);
+        plume.speed = params.m_vDir.Length();
+        plume.direction = params.m_vDir.Normalized();
+    }
+
+    bool Update(EffectNode& node) override {
+        Plume plume(node);
+        plume.position += plume.direction * (EffectFrameStep() * plume.speed);
+        ISceneInstance* instance = PlaceInstance(node.m_hHandles[0], plume.position, plume.direction.ToEuler());
+        if (!instance) return false;
+
+        const float growth = node.m_fAge < plume.growthTime ? node.m_fAge / plume.growthTime : 1.0f;
+        instance->SetSize(Min(Lerp(1.0f, plume.finalScale, growth), kMaxScale));
+        if (node.m_fAge > plume.emissionTime) instance->StopEmitting();
+        return instance->IsRunning();
+    }
+};
+
+/// The trail of an airplane (variant 0) or a submarine. `m_fParam` is the age up to which it emits, by when it has
+/// slowed to a quarter of its speed.
+class VehicleTrail final : public InstanceEffect {
+    static constexpr float kAirplaneGravity = 18000.0f;
+    static constexpr float kSubmarineGravity = 15000.0f;
+    static constexpr float kSpacing = 1000.0f;
+
+    void Precache() override { m_Trails.Precache(); }
+
+    void Init(EffectNode& node, const FxSpawnParams& params) override {
+        Launch(node, params, m_Trails[params.m_nVariant], params.m_vDir);
+        node.m_nVariant = params.m_nVariant;
+        node.m_fParam = params.m_fParam;
+    }
+
+    bool Update(EffectNode& node) override {
+        const float emissionTime = node.m_fParam;
+        if (node.m_fAge > emissionTime) StopEmitting(node.m_hHandles[0]);
+
+        const float speedFactor = emissionTime > 0.0f ? Lerp(1.0f, 0.25f, node.m_fAge / emissionTime) : 0.0f;
+        return FlyAndEmit(node, speedFactor, node.m_nVariant == 0 ? kAirplaneGravity : kSubmarineGravity, kSpacing);
+    }
+
+    FxModels<2> m_Trails{"mifs/sfx/airplane_trail.mif", "mifs/sfx/submarine_trail.mif"};
+};
+
+}  // namespace
+
+void AddParticleModels(EffectTable& table) {
+    table.Add<ParticleModel>(EffectId::ParticleModel);
+    table.Add<BallisticEmitter>(EffectId::BallisticEmitter);
+    table.Add<GrowingPlume>(EffectId::GrowingPlume);
+    table.Add<VehicleTrail>(EffectId::VehicleTrail);
+}

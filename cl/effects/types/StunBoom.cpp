@@ -1,0 +1,98 @@
+// The blast of a stun charge: a ring that races outwards over shimmering ground.
+
+#include <cmath>
+
+#include "cl/effects/EffectKit.h"
+
+namespace {
+
+/// The direction is the normal of the ground.
+class StunBoom final : public EffectType {
+    enum Layer { kGround, kRing, kRingColor, kLayerCount };
+
+    void Precache() override { m_Textures.Precache(); }
+
+    void Init(EffectNode& node, const FxSpawnParams& params) override {
+        node.m_fLifetime = 1.0f;
+        node.m_vOrigin = params.m_vOrigin;
+        node.m_vDir = params.m_vDir;
+        if (ShowsShimmer()) {
+            SpawnChild(node, EffectId::ThermalBlast,
+                       {.m_vOrigin = node.m_vOrigin, .m_vDir = node.m_vDir, .m_vAux = {.x = 1.0f}});
+        }
+        for (int layer = 0; layer < kLayerCount; ++layer) node.Texture(layer) = m_Textures[layer];
+    }
+
+    bool Update(EffectNode& node) override {
+        const float radius = Lerp(6000.0f, 1000.0f, Square(1.0f - node.Progress()));
+        const Tangents plane = SurfaceTangents(node.m_vDir);
+        if (ShowsShimmer()) DrawGround(node, plane, radius);
+        DrawRing(node, plane, radius);
+        return true;
+    }
+
+    static bool ShowsShimmer() { return cl_fx_thermoparticles->intValue != 0; }
+
+    /// A square four radii wide. The renderer bends the picture at vertices, so it is cut into cells.
+    static void DrawGround(const EffectNode& node, const Tangents& plane, float radius) {
+        constexpr int kCells = 10;
+        constexpr float kLift = 50.0f;
+
+        const uint32_t color = WithAlpha(0xCCCCCC, 0.75f * (1.0f - node.Progress()));
+        const XVec3 centre = node.m_vOrigin + node.m_vDir * kLift;
+        const auto corner = [&](int column, int row) -> MarkVertex {
+            const float u = static_cast<float>(column) / kCells;
+            const float v = static_cast<float>(row) / kCells;
+            return {centre + (plane.u * (u - 0.5f) - plane.v * (v - 0.5f)) * (4.0f * radius), color, u, v};
+        };
+        for (int i = 0; i < kCells; ++i) {
+            for (int j = 0; j < kCells; ++j) {
+                DrawQuad3D(node.Texture(kGround),
+                           {{corner(i, j + 1), corner(i, j), corner(i + 1, j + 1), corner(i + 1, j)}},
+                           BatchMode::Distortion);
+            }
+        }
+    }
+
+    /// Only the half that faces the viewer.
+    static void DrawRing(const EffectNode& node, const Tangents& plane, float radius) {
+        constexpr int kSegments = 20;
+        constexpr float kHeight = 1500.0f;
+
+        const float fade = 1.0f - node.Progress();
+        const XVec3 centre = node.m_vOrigin + node.m_vDir * kHeight;
+        const XVec3 halfHeight = node.m_vDir * Lerp(300.0f, 1800.0f, node.Progress());
+        const XVec3 toViewer = g_pEffectWorld->GetViewOrigin() - centre;
+
+        XVec3 from = centre + plane.v * radius;
+        for (int segment = 0; segment < kSegments; ++segment) {
+            const float fromU = static_cast<float>(segment) / kSegments;
+            const float toU = static_cast<float>(segment + 1) / kSegments;
+            const XVec3 to = centre + (plane.v * std::cos(kTwoPi * toU) + plane.u * std::sin(kTwoPi * toU)) * radius;
+            const auto drawLayer = [&](Layer layer, uint32_t color, BatchMode mode) {
+                DrawQuad3D(node.Texture(layer),
+                           {{
+                               {from + halfHeight, color, fromU, 0.0f},
+                               {from - halfHeight, color, fromU, 1.0f},
+                               {to + halfHeight, color, toU, 0.0f},
+                               {to - halfHeight, color, toU, 1.0f},
+                           }},
+                           mode);
+            };
+            if (Dot(to - centre, toViewer) > 0.0f) {
+                if (ShowsShimmer()) drawLayer(kRing, WithAlpha(0xBFBFBF, 0.75f * fade), BatchMode::Distortion);
+                drawLayer(kRingColor, WithAlpha(0x7F7F7F, 0.5f * fade), BatchMode::Plain);
+            }
+            from = to;
+        }
+    }
+
+    FxTextures<kLayerCount> m_Textures{"textures/sfx/boom_stun_earth", "textures/sfx/boom_stun_ring",
+                                       "textures/sfx/boom_stun_ring_color"};
+};
+
+}  // namespace
+
+void AddStunBoom(EffectTable& table) {
+    table.Add<StunBoom>(EffectId::StunBoom);
+}

@@ -1,0 +1,125 @@
+// A tank's rocket hitting earth or concrete.
+
+#include "cl/effects/EffectKit.h"
+
+namespace {
+
+/// base + spread * r.
+struct Range {
+    float Draw() const { return RandomSpread(base, spread); }
+
+    float base;
+    float spread;
+};
+
+/// What the ground gives when it is hit.
+struct Ground {
+    const char* model;
+    bool startsOnSphere;  ///< The pieces start at their full offset from the hit, not anywhere within it.
+    float clodOffset;
+    Range clodSpeed;
+    Range clodSize;
+    int32_t (*chooseClod)();
+    float chunkOffset;
+    float chunkScatter;
+    Range chunkSpeed;
+    int32_t (*chooseChunk)();
+};
+
+constexpr Ground kEarth{
+    .model = "mifs/sfx/tank_rocket_explosion_on_earth.mif",
+    .startsOnSphere = false,
+    .clodOffset = 1500.0f,
+    .clodSpeed = {2000.0f, 2000.0f},
+    .clodSize = {200.0f, 500.0f},
+    .chooseClod = [] { return Rand() & 1; },
+    .chunkOffset = 0.0f,
+    .chunkScatter = 0.5f,
+    .chunkSpeed = {15000.0f, 10000.0f},
+    .chooseChunk = [] { return 0; },
+};
+
+constexpr Ground kConcrete{
+    .model = "mifs/sfx/tank_rocket_explosion_on_concrete.mif",
+    .startsOnSphere = true,
+    .clodOffset = 2500.0f,
+    .clodSpeed = {4000.0f, 3000.0f},
+    .clodSize = {500.0f, 500.0f},
+    .chooseClod = [] { return 2; },
+    .chunkOffset = 2000.0f,
+    .chunkScatter = 1.0f,
+    .chunkSpeed = {10000.0f, 15000.0f},
+    .chooseChunk = [] { return Rand() % 3 == 0 ? 3 : 0; },
+};
+
+class TankRocketExplosion final : public InstanceEffect {
+public:
+    explicit TankRocketExplosion(const Ground& ground) : m_Ground(ground), m_Model(ground.model) {}
+
+private:
+    static constexpr int kClods = 15;
+    static constexpr int kChunks = 30;
+    static constexpr float kShakeStrength = 3000.0f;
+    static constexpr float kShakeRadius = 40000.0f;
+    static constexpr XVec3 kFlashColor{2.0f, 1.8f, 1.0f};
+    static constexpr float kFlashRadius = 20000.0f;
+
+    void Precache() override {
+        m_Model.Precache();
+        PrecacheEffects({EffectId::DustQuad, EffectId::Debris});
+    }
+
+    void Init(EffectNode& node, const FxSpawnParams& params) override {
+        node.m_fLifetime = kUnlimitedLifetime;
+        node.m_vOrigin = params.m_vOrigin;
+        node.m_vDir = params.m_vDir;
+        node.m_hHandles[0] = CreateInstance(m_Model, node.m_vOrigin, node.m_vDir.ToEuler());
+
+        for (int clod = 0; clod < kClods; ++clod) ThrowClod(node);
+        for (int chunk = 0; chunk < kChunks; ++chunk) ThrowChunk(node, params);
+        SpawnFireBurst(node, node.m_vOrigin, 12000.0f, 0x80C0C0C0);
+    }
+
+    bool Update(EffectNode& node) override {
+        if (const float strength = 1.0f - node.m_fAge; strength > 0.0f) {
+            AddEarthquake(node.m_vOrigin, strength * kShakeStrength, kShakeRadius);
+            AddFlashLight(node.m_vOrigin, kFlashColor * strength, kFlashRadius);
+        }
+        return IsRunning(node.m_hHandles[0]);
+    }
+
+    XVec3 StartOf(const EffectNode& node, const XVec3& scatter, float offset) const {
+        return node.m_vOrigin + (m_Ground.startsOnSphere ? scatter.Normalized() : scatter) * offset;
+    }
+
+    void ThrowClod(const EffectNode& node) const {
+        const XVec3 scatter = RandomCentredVector();
+        const float speed = m_Ground.clodSpeed.Draw();
+        const int32_t texture = m_Ground.chooseClod();
+        SpawnChild(node, EffectId::DustQuad,
+                   {.m_vOrigin = StartOf(node, scatter, m_Ground.clodOffset),
+                    .m_vDir = (scatter + node.m_vDir).Normalized() * speed,
+                    .m_vAux = {m_Ground.clodSize.Draw(), RandomSpread(3.0f, 3.0f), 1.0f},
+                    .m_nVariant = texture,
+                    .m_vAux2 = scatter});
+    }
+
+    void ThrowChunk(const EffectNode& node, FxSpawnParams chunk) const {
+        const XVec3 scatter = RandomCentredVector();
+        chunk.m_vOrigin = StartOf(node, scatter, m_Ground.chunkOffset);
+        chunk.m_vDir = (node.m_vDir + scatter * m_Ground.chunkScatter) * m_Ground.chunkSpeed.Draw();
+        chunk.m_nVariant = m_Ground.chooseChunk();
+        chunk.m_vAux.z = 13.0f;
+        SpawnChild(node, EffectId::Debris, chunk);
+    }
+
+    const Ground& m_Ground;
+    FxModel m_Model;
+};
+
+}  // namespace
+
+void AddTankRocketBlasts(EffectTable& table) {
+    table.Add<TankRocketExplosion>(EffectId::TankRocketEarthExplosion, kEarth);
+    table.Add<TankRocketExplosion>(EffectId::TankRocketConcreteExplosion, kConcrete);
+}

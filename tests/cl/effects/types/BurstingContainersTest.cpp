@@ -1,0 +1,129 @@
+#include "cl/effects/EffectKit.h"
+#include "tests/cl/effects/EffectsRig.h"
+
+using testing::AllOf;
+using testing::AnyOf;
+using testing::Ge;
+using testing::Le;
+using testing::SizeIs;
+
+namespace {
+
+using BurstingContainers = EffectsTest;
+
+TEST_F(BurstingContainers, ABarrelThrowsGasUpwardsAndItsShellToTheSides) {
+    Spy({EffectId::BarrelGib, EffectId::ThermalBlast});
+    Spawn(EffectId::BarrelExplosion, {.m_vOrigin = {0, 300, 0}});
+
+    const auto heat = TakeSpawns(EffectId::ThermalBlast);
+    ASSERT_THAT(heat, SizeIs(1));
+    EXPECT_EQ(heat[0].params.m_vAux.x, 1.0f);
+    int counts[2] = {};
+    for (const Spawned& piece : TakeSpawns()) {
+        const XVec3& velocity = piece.params.m_vDir;
+        ++counts[piece.params.m_nVariant];
+        EXPECT_THAT(velocity.Length(), AllOf(Ge(5999.0f), Le(56000.0f)));
+        if (piece.params.m_nVariant == 0) {
+            EXPECT_GT(velocity.Normalized().y, std::cos(ToRadians(16.0f)));
+        } else {
+            EXPECT_EQ(velocity.y, 0.0f);
+        }
+    }
+    EXPECT_THAT(counts[0], AllOf(Ge(15), Le(29)));
+    EXPECT_THAT(counts[1], AllOf(Ge(5), Le(19)));
+}
+
+TEST_F(BurstingContainers, ABlastShakesTheViewAndEndsEvenWithoutItsModel) {
+    Spy({EffectId::ContainerGib});
+    EffectNode& blast = Spawn(EffectId::ExtinguisherExplosion);
+    const auto pieces = TakeSpawns();
+    EXPECT_THAT(pieces, SizeIs(AllOf(Ge(10), Le(24))));
+    for (const Spawned& piece : pieces) EXPECT_THAT(piece.params.m_nVariant, AnyOf(3 | kVariantFlag, 4 | kVariantFlag));
+
+    gm->pScene->DeleteInstance(blast.m_hHandles[0]);
+    RunEffects(50, 2);
+    EXPECT_FALSE(world.shake[0].IsZero());
+    EXPECT_EQ(CountEffects(EffectId::ExtinguisherExplosion), 1);
+    RunEffects(50, 3);
+    EXPECT_EQ(CountEffects(EffectId::ExtinguisherExplosion), 0);
+}
+
+TEST_F(BurstingContainers, TheVariantPicksAFragmentsModelAndTrail) {
+    const struct {
+        int32_t variant;
+        const char* model;
+        const char* trail;
+    } rows[] = {
+        {0, "gas_gib.mif", "gas_gib_smoke.mif"},
+        {4, "balon_gib4.mif", "gas_gib_smoke.mif"},
+        {5, "bochka_gib1.mif", "gas_gib_smoke2.mif"},
+        {8, "gas_gib.mif", "gas_gib_smoke2.mif"},
+        {3 | kVariantFlag, "balon_gib3.mif", "gas_gib_smoke3.mif"},
+    };
+    for (const auto& row : rows) {
+        Spawn(EffectId::ContainerGib, {.m_nVariant = row.variant});
+        EXPECT_EQ(scene.CountInstances(row.model), 1u) << row.variant;
+        EXPECT_EQ(scene.CountInstances(row.trail), 1u) << row.variant;
+        g_pCLFX->ClearPools();
+    }
+}
+
+TEST_F(BurstingContainers, AFragmentBouncesWithAFifthOfItsFallAndRestsAtTheSecondLanding) {
+    const EffectNode& piece =
+        Spawn(EffectId::BarrelGib, {.m_vOrigin = {0, 50, 0}, .m_vDir = {1000, -10000, 0}, .m_nVariant = 1});
+    RunEffects(10);
+    EXPECT_THAT(piece.m_vDir, IsNear({1000, 2000, 0}));
+    EXPECT_THAT(piece.m_vOrigin, IsNear({5, 10, 0}, 1.0f));
+
+    RunEffects(10, 30);
+    const XVec3 restingPlace = piece.m_vOrigin;
+    RunEffects(10, 5);
+    EXPECT_EQ(piece.m_vOrigin, restingPlace);
+    RunEffects(10, 50);
+    EXPECT_LT(piece.m_vOrigin.y, restingPlace.y) << "it sinks from age 1 on";
+}
+
+TEST_F(BurstingContainers, ThrownDebrisStrikesSparksOnlyAboveASpeedOf60000) {
+    Spy({EffectId::Spark});
+    for (const auto& [speed, sparks] : {std::pair{60000.0f, 0}, {60100.0f, 20}}) {
+        EffectNode& piece = Spawn(EffectId::ThrownDebris, {.m_vOrigin = {0, 100, 0}, .m_fParam = 5.0f});
+        piece.m_vDir = {0, -speed, 0};
+        RunEffects(10);
+        EXPECT_THAT(TakeSpawns(), SizeIs(sparks));
+        EXPECT_NEAR(piece.m_vDir.y, 0.47f * speed, 1.0f);
+        g_pCLFX->ClearPools();
+    }
+}
+
+TEST_F(BurstingContainers, ABurstOfSparksStopsAtAFullPool) {
+    Spy({EffectId::Spark});
+    for (const auto& [asked, thrown] : {std::pair{-1, 0}, {7, 7}}) {
+        Spawn(EffectId::SparkBurst, {.m_nVariant = asked});
+        EXPECT_THAT(TakeSpawns(), SizeIs(thrown));
+    }
+    g_pCLFX->SpawnEffect(EffectId::SparkBurst, EventCode::None, {.m_nVariant = INT32_MAX});
+    EXPECT_EQ(CountEffects(), cl_maxeffects->intValue);
+}
+
+TEST_F(BurstingContainers, OneVisionPulseRunsAndPutsTheLookBackEvenInAnotherRun) {
+    cl_fx_likefilm->SetInt(0);
+    RunEffects(10);
+    r_vision_mode->SetInt(0);
+    r_pe_param2->floatValue = 0.7f;
+    Spawn(EffectId::BlastVisionPulse);
+    Spawn(EffectId::BlastVisionPulse);
+    RunEffects(100);
+    EXPECT_EQ(CountEffects(), 1);
+    EXPECT_EQ(r_vision_mode->intValue, 4);
+    EXPECT_NEAR(r_pe_param1->floatValue, 0.001f, 1e-6f);
+    EXPECT_NEAR(r_pe_param2->floatValue, 0.15f, 1e-4f);
+
+    Save();
+    RestartManager();
+    ASSERT_TRUE(Load());
+    ASSERT_TRUE(RunUntilAllEnd());
+    EXPECT_EQ(r_vision_mode->intValue, 0);
+    EXPECT_EQ(r_pe_param2->floatValue, 0.7f);
+}
+
+}  // namespace

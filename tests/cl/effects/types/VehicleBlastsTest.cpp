@@ -1,0 +1,99 @@
+#include <map>
+
+#include "cl/effects/EffectKit.h"
+#include "tests/cl/effects/EffectsRig.h"
+
+using testing::IsEmpty;
+using testing::SizeIs;
+
+namespace {
+
+using VehicleBlasts = EffectsTest;
+
+TEST_F(VehicleBlasts, EachStartsWithItsChildren) {
+    using enum EffectId;
+    const struct {
+        EffectId type;
+        int32_t variant;
+        std::map<EffectId, int> children;
+    } rows[] = {
+        {DebrisBurst, 0, {{DriftingSmoke, 6}}},
+        {ShipExplosion, 0, {{FireBurst, 1}}},
+        {ShipExplosion, 1, {{DriftingSmoke, 10}, {TrailPiece, 20}}},
+        {ShipExplosion, 3, {}},
+        {BubbleBurst, 0, {{FoamPatch, 1}, {VehicleTrail, 15}}},
+        {FinalBlastSequence, 0, {{FinalBlast, 3}}},
+        {TankRocketEarthExplosion, 0, {{DustQuad, 15}, {Debris, 30}, {FireBurst, 1}}},
+        {TankRocketConcreteExplosion, 0, {{DustQuad, 15}, {Debris, 30}, {FireBurst, 1}}},
+        {BodyHitPuff, 0, {{ParticleModel, 1}}},
+        {JeepExplosion, 0, {{FireTrail, 100}}},
+        {SharkExplosion, 0, {{FireBurst, 1}, {BurningDrop, 5}, {GrowingPlume, 6}}},
+    };
+    for (const auto& row : rows) {
+        RestartManager();
+        SpyOnAllBut({row.type});
+        Spawn(row.type, {.m_vDir = kWorldUp, .m_nVariant = row.variant});
+        std::map<EffectId, int> children;
+        for (const Spawned& child : TakeSpawns()) ++children[child.type];
+        EXPECT_EQ(children, row.children) << static_cast<int>(row.type);
+    }
+}
+
+TEST_F(VehicleBlasts, HigherPlumesGrowLargerAndComeOnce) {
+    const struct {
+        EffectId type;
+        XVec3 top;
+        std::vector<float> scales;
+    } rows[] = {
+        {EffectId::FinalBlast, {0, 2000, 0}, {0.5f, 0.870f, 1.771f, 2.940f, 4.185f, 5.383f, 6.483f}},
+        {EffectId::JeepExplosion, {2300, 2700, 0}, {0.5f, 0.988f, 2.068f, 3.308f, 4.468f}},
+        {EffectId::SharkExplosion, {2000, 3000, 0}, {0.5f, 0.816f, 1.556f, 2.469f, 3.389f, 4.233f}},
+    };
+    world.Look({30000, 0, 0}, {-1, 0, 0});
+    Spy({EffectId::GrowingPlume, EffectId::FireTrail});
+    for (const auto& row : rows) {
+        Spawn(row.type, {.m_vDir = kWorldUp});
+        RunEffects(50, 19);
+        const auto plumes = TakeSpawns(EffectId::GrowingPlume);
+        ASSERT_THAT(plumes, SizeIs(row.scales.size()));
+        EXPECT_THAT(plumes.back().params.m_vOrigin, IsNear(row.top));
+        for (size_t i = 0; i < plumes.size(); ++i) EXPECT_NEAR(plumes[i].params.m_vAux.x, row.scales[i], 0.001f);
+    }
+}
+
+TEST_F(VehicleBlasts, ATrailSlowsAndFalls) {
+    EffectNode& trail = Spawn(EffectId::VehicleTrail, {.m_vDir = {10000, 0, 0}, .m_fParam = 2.0f});
+    trail.m_fAge = 0.95f;
+    RunEffects(50);
+    EXPECT_THAT(trail.m_vOrigin, IsNear({312.5f, 0, 0}, 0.1f));
+    EXPECT_THAT(trail.m_vDir, IsNear({10000, -900, 0}, 0.1f));
+}
+
+TEST_F(VehicleBlasts, ALightFadesWhileItsRadiusChanges) {
+    Spawn(EffectId::FadingLight, {.m_vDir = {2, 1, 0}, .m_vAux = {4, 1000, 200}}).m_fAge = 1.0f;
+    DrawStill();
+    ASSERT_THAT(scene.frame.lights, SizeIs(1));
+    EXPECT_FLOAT_EQ(scene.frame.lights[0].red, 1.5f);
+    EXPECT_FLOAT_EQ(scene.frame.lights[0].radius, 800.0f);
+}
+
+TEST_F(VehicleBlasts, AStunRingShowsItsNearHalfAndShimmersOnlyWhenAllowed) {
+    Spy({EffectId::ThermalBlast});
+    world.Look({20000, 1500, 1000}, {-1, 0, 0});
+    Spawn(EffectId::StunBoom, {.m_vDir = kWorldUp});
+    DrawStill();
+    EXPECT_THAT(TakeSpawns(), SizeIs(1));
+    ASSERT_THAT(scene.frame.batches, SizeIs(100 + 2 * 10));
+    EXPECT_EQ(scene.frame.batches[0].vertices[0].color, 0xBFCCCCCCu);
+    EXPECT_THAT(scene.frame.batches[0].vertices[1].position, IsNear({-2000, 50, 2000}));
+
+    cl_fx_thermoparticles->SetInt(0);
+    DrawStill();
+    ASSERT_THAT(scene.frame.batches, SizeIs(10));
+    EXPECT_EQ(scene.frame.batches[0].vertices[0].color, 0x7F7F7F7Fu);
+    EXPECT_THAT(scene.frame.batches[0].vertices[0].position, IsNear({0, 1800, 1000}));
+    RunEffects(50, 11);
+    EXPECT_THAT(scene.frame.batches, IsEmpty());
+}
+
+}  // namespace

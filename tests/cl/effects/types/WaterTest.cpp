@@ -1,0 +1,143 @@
+#include "cl/effects/EffectKit.h"
+#include "tests/cl/effects/EffectsRig.h"
+
+using testing::AllOf;
+using testing::Ge;
+using testing::IsEmpty;
+using testing::Le;
+using testing::SizeIs;
+
+namespace {
+
+class Water : public EffectsTest {
+protected:
+    static constexpr float kSurface = 5000.0f;
+
+    /// A sheet of water overhead, which a trace from below can meet.
+    void AddSurface() {
+        scene.level.AddBlock({{-50000, kSurface, -50000}, {50000, kSurface + 10, 50000}}, host::Surface::Water);
+    }
+
+    const host::Batch& OnlyBatch() {
+        EXPECT_THAT(scene.frame.batches, SizeIs(1));
+        return scene.frame.batches.at(0);
+    }
+};
+
+TEST_F(Water, ABigSplashScalesItsFoamAndHasASecondWithItsJet) {
+    Spy({EffectId::FoamPatch, EffectId::DustQuad});
+    Spawn(EffectId::BigWaterSplash, {.m_vDir = kWorldUp, .m_nVariant = 1, .m_fParam = 6000.0f});
+    EXPECT_EQ(scene.CountInstances("big_water_splash"), 2u);
+    EXPECT_THAT(TakeSpawns(EffectId::DustQuad), SizeIs(10));
+    auto foam = TakeSpawns();
+    ASSERT_THAT(foam, SizeIs(2));
+    EXPECT_THAT(foam[0].params.m_vOrigin, IsNear({0, 100, 0}));
+    EXPECT_THAT(foam[0].params.m_vAux, IsNear({4000, 22000, 0}));
+    EXPECT_FLOAT_EQ(foam[1].params.m_fParam, 10.0f);
+
+    Spawn(EffectId::BigWaterSplash, {.m_vDir = kWorldUp, .m_fParam = 90000.0f});
+    foam = TakeSpawns(EffectId::FoamPatch);
+    ASSERT_THAT(foam, SizeIs(1));
+    EXPECT_FLOAT_EQ(foam[0].params.m_vAux.x, 12500.0f);
+}
+
+TEST_F(Water, SmallSplashesMultiplyWithTheSquareOfTheSize) {
+    Spy({EffectId::FoamPatch, EffectId::ParticleModel});
+    for (const auto& [size, scattered] : {std::pair{500.0f, 1}, {1224.0f, 1}, {2000.0f, 4}, {4900.0f, 24}}) {
+        Spawn(EffectId::SmallWaterSplash, {.m_vDir = kWorldUp, .m_fParam = size});
+        EXPECT_THAT(TakeSpawns(EffectId::ParticleModel), SizeIs(1 + scattered)) << size;
+        EXPECT_THAT(TakeSpawns(), SizeIs(3 + 3 * scattered)) << size;
+    }
+}
+
+TEST_F(Water, FoamSpreadsAndFades) {
+    // It holds for 1 and fades for 4, growing from 100 by 1000.
+    const struct {
+        int32_t variant;
+        float age;
+        float size;
+        int grey;
+    } rows[] = {
+        {0, 0.0f, 100, 255}, {0, 2.5f, 600, 191}, {1, 0.0f, 100, 63}, {1, 2.0f, 991.8f, 127}, {1, 4.0f, 1072.5f, 42}};
+    for (const auto& row : rows) {
+        Spawn(EffectId::FoamPatch,
+              {.m_vDir = kWorldUp, .m_vAux = {100, 1000, 4}, .m_nVariant = row.variant, .m_fParam = 1.0f})
+            .m_fAge = row.age;
+        DrawStill();
+        const MarkVertex& corner = OnlyBatch().vertices[0];
+        EXPECT_THAT(corner.position, IsNear({row.size, 0, row.size}, 0.1f)) << row.age;
+        EXPECT_EQ(corner.color, PackGrey(0xff, row.grey)) << row.age;
+        g_pCLFX->ClearPools();
+    }
+}
+
+TEST_F(Water, ASourceFoamsTwoOrThreeTimesASecond) {
+    Spy({EffectId::FoamPatch});
+    Spawn(EffectId::FoamSource, {.m_vDir = kWorldUp});
+    RunEffects(20, 300);
+    EXPECT_THAT(TakeSpawns(), SizeIs(AllOf(Ge(10), Le(20))));
+}
+
+TEST_F(Water, WakesRaiseAPairOfWavesOnlyUnderASurface) {
+    Spy({EffectId::TorpedoWave});
+    CClEnt& torpedo = AddEntity(1, {0, 1000, 0});
+    Spawn(EffectId::TorpedoWake, {.m_pOwner = &torpedo});
+    RunEffects(50, 3);
+    EXPECT_THAT(TakeSpawns(), IsEmpty());
+
+    AddSurface();
+    for (const auto& [type, height] : {std::pair{EffectId::TorpedoWake, -200.0f}, {EffectId::BowWaveEmitter, 800.0f}}) {
+        g_pCLFX->ClearPools();
+        Spawn(type, {.m_pOwner = &torpedo});
+        RunEffects(10);
+        const auto waves = TakeSpawns();
+        ASSERT_THAT(waves, SizeIs(2));
+        EXPECT_THAT(waves[0].params.m_vOrigin, IsNear({0, kSurface + height, -2000}, 1.0f));
+        EXPECT_THAT(waves[1].params.m_vOrigin, IsNear({0, kSurface + height, 2000}, 1.0f));
+        EXPECT_GT(waves[0].params.m_vDir.z, 0.0f);
+        EXPECT_LT(waves[1].params.m_vDir.z, 0.0f);
+        EXPECT_EQ(waves[0].params.m_pOwner, type == EffectId::BowWaveEmitter ? &torpedo : nullptr);
+    }
+}
+
+TEST_F(Water, ABowWaveMovesWithItsShipFallsBehindAndGoesWithIt) {
+    CClEnt& ship = AddEntity(1, {10000, 0, 0});
+    Spawn(
+        EffectId::TorpedoWave,
+        {.m_vOrigin = {10000, 0, 2000}, .m_vDir = {0, 0, 100}, .m_vAux = {0, 1, 0}, .m_pOwner = &ship, .m_fParam = 40});
+    ship.m_vOrigin.x = 20000;
+    RunEffects(50, 3);
+    EXPECT_THAT(OnlyBatch().vertices[0].position, IsNear({19700, 0, 2015}, 0.1f));
+
+    RemoveEntity(ship);
+    RunEffects(50);
+    EXPECT_THAT(scene.frame.batches, IsEmpty());
+}
+
+TEST_F(Water, ATorpedoHitFlashesAndHasOneSecondStage) {
+    Spawn(EffectId::TorpedoHit, {.m_vDir = {1, 0, 0}});
+    DrawStill();
+    ASSERT_THAT(scene.frame.lights, SizeIs(1));
+    EXPECT_EQ(scene.frame.lights[0].radius, 500.0f);
+
+    RunEffects(50, 10);
+    EXPECT_THAT(scene.frame.lights, IsEmpty());
+    const auto second = scene.FindInstances("torpedo_hit2");
+    ASSERT_THAT(second, SizeIs(1));
+    EXPECT_THAT(second[0]->position, IsNear({3000, 0, 0}));
+}
+
+TEST_F(Water, TheSmokeOfAShipFollowsItUntilItHasSunk) {
+    CClEnt& ship = AddEntity(1, {0, 1000, 0});
+    Spawn(EffectId::ShipExplosion,
+          {.m_vOrigin = ship.m_vOrigin, .m_vDir = kWorldUp, .m_pOwner = &ship, .m_nVariant = 2});
+    ship.m_vOrigin.x = 4000;
+    RunEffects(50, 200);
+    ASSERT_THAT(scene.FindInstances("ship_smoke"), SizeIs(1));
+    EXPECT_THAT(scene.FindInstances("ship_smoke")[0]->position, IsNear(ship.m_vOrigin));
+
+    AddSurface();
+    EXPECT_TRUE(RunUntilAllEnd(20.0f));
+}
+
+}  // namespace
