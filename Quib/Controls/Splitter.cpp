@@ -31,7 +31,16 @@ CSplitter::CSplitter() {
 void CSplitter::Update() {
     CBaseControl::Update();
     window_color = kClearColor;
+    TakeShape();
+}
 
+// Docking, which comes after the splitter's own update, would leave it `kMinSize` thick and over its neighbour.
+void CSplitter::SetSize(int width, int height) {
+    CBaseControl::SetSize(width, height);
+    TakeShape();
+}
+
+void CSplitter::TakeShape() {
     const std::optional<Axis> axis = DragAxisOf(align);
     if (Is(ControlState::hidden) || !axis || Along(*axis, size) >= Along(Crosswise(*axis), size)) return;
     Along(*axis, size) = kThickness;

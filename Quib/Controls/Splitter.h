@@ -11,6 +11,11 @@ class CSplitter : public CBaseControl {
     /// So that the splitter moves by `delta` at the parent's next update.
     void ResizeNeighbour(TPoint2D delta);
 
+    void SetSize(int width, int height) override;
     void Update() override;
     int OnMouseMove(CMouseEvent* event) override;
+
+private:
+    /// Once it lies along its side, it becomes thin and takes the matching pointer.
+    void TakeShape();
 };

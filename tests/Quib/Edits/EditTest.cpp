@@ -1,0 +1,142 @@
+#include "Quib/Controls/Edit.h"
+
+#include "Quib/GUIShared/Clipboard.h"
+#include "tests/support/ToolkitDesktop.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+constexpr TButtonMask kShift = Button::Shift | Button::LeftShift;
+constexpr TButtonMask kCtrl = Button::Ctrl | Button::LeftCtrl;
+
+struct Stroke {
+    uint32_t key;
+    TButtonMask modifiers = {};
+};
+
+class EditTest : public DeskTopTest {
+protected:
+    static constexpr TPoint2D kTextCorner{102, 102};
+
+    EditTest() { edit->SetFocus(true); }
+
+    void Reset(const char* text, int caret) {
+        edit->text.text = text;
+        edit->edit_flags = EditFlag::allow_carret;
+        edit->SetCaret({}, caret);
+    }
+    std::string Text() const { return edit->text.text.c_str(); }
+    static std::string ClipboardText() {
+        TSmartStr text;
+        g_toolkit.clipboard->GetText(text);
+        return text.c_str();
+    }
+
+    CEdit* edit = Add<CEdit>({100, 100}, {84, 20});  // shows ten characters
+};
+
+TEST_F(EditTest, EditsByKeys) {
+    const Stroke selectLeft{kKeyLeft, kShift};
+    const Stroke selectRight{kKeyRight, kShift};
+    const struct {
+        const char* before;
+        int caretBefore;
+        std::vector<Stroke> strokes;
+        const char* after;
+        int caret;
+    } cases[] = {
+        {"", 0, {{'a'}, {'b'}, {kKeyLeft}, {'x'}}, "axb", 2},
+        {"", 0, {{kKeyInsert}, {'a'}, {'b'}, {kKeyLeft}, {'x'}}, "ax", 2},
+        {"abc", 3, {{kKeyInsert}, {kKeyDelete}, {kKeyBackspace}}, "ab ", 2},
+        {"abc", 1, {{kKeyDelete}, {kKeyBackspace}, {kKeyBackspace}, {kKeyLeft}}, "c", 0},
+        {"abcdef", 6, {selectLeft, selectLeft, {'X', kShift}}, "abcdX", 5},
+        {"abcdef", 1, {selectRight, selectRight, {'x'}}, "axdef", 2},
+        {"abcdef", 6, {selectLeft, selectLeft, {kKeyCtrlC, kCtrl}, {kKeyHome}, {kKeyCtrlV, kCtrl}}, "efabcdef", 2},
+        {"abc", 0, {selectRight, {kKeyCtrlX, kCtrl}, {kKeyEnd}, {kKeyInsert, kShift}}, "bca", 3},
+        {"abc", 1, {{kKeyCtrlA, kCtrl}, {kKeyDelete, kShift}, {kKeyCtrlV, kCtrl}, {kKeyCtrlV, kCtrl}}, "abcabc", 6},
+        {"abc", 1, {{'x', kCtrl}, {'x', Button::Alt}, {kKeyDelete, kCtrl}}, "abc", 1},
+        {"ab\r\ncd\r\nef", 5, {{kKeyHome}, {'<'}, {kKeyEnd}, {'>'}}, "ab\r\n<cd>\r\nef", 8},
+        {"a\nb\nc", 2, {{kKeyHome, kCtrl}, {'<'}, {kKeyEnd, kCtrl}, {kKeyRight}, {kKeyTab}}, "<a\nb\nc\t", 7},
+        {"", 0, {{0xffffffe0}}, "\xe0", 1},
+    };
+    for (const auto& row : cases) {
+        Reset(row.before, row.caretBefore);
+        for (const Stroke& stroke : row.strokes) PressKey(stroke.key, stroke.modifiers);
+        EXPECT_EQ(Text(), row.after);
+        EXPECT_EQ(edit->GetCaret(), row.caret) << row.after;
+    }
+}
+
+TEST_F(EditTest, ReadOnlyOnlyCopiesAndGivesBareLineFeedsACarriageReturn) {
+    Reset("a\nb\r\nc", 1);
+    edit->state_flags.Set(ControlState::read_only);
+    PressKey(kKeyCtrlA, kCtrl);
+    PressKey(kKeyInsert, kCtrl);
+    EXPECT_EQ(ClipboardText(), "a\r\nb\r\nc");
+
+    const Stroke changes[] = {{'x'},
+                              {kKeyBackspace},
+                              {kKeyDelete},
+                              {kKeyDelete, kShift},
+                              {kKeyInsert, kShift},
+                              {kKeyCtrlV, kCtrl},
+                              {kKeyCtrlX, kCtrl}};
+    for (const Stroke& stroke : changes) PressKey(stroke.key, stroke.modifiers);
+    EXPECT_EQ(Text(), "a\nb\r\nc");
+    EXPECT_EQ(edit->ProcessKey(kKeyDelete, {}), kNotHandled);
+}
+
+TEST_F(EditTest, SelectionStaysWithinAReplacedText) {
+    Reset("abcdef", 6);
+    edit->SetSelection(1, 100);
+    edit->text.text = "xyz";
+    PressKey(kKeyCtrlX, kCtrl);
+    EXPECT_EQ(ClipboardText(), "yz");
+    EXPECT_EQ(Text(), "x");
+}
+
+TEST_F(EditTest, EnterCommitsWhileEscapeAndLeavingRevert) {
+    std::string calls;
+    edit->RegisterExternalHandler(
+        EV_VDE_EDITOR_TO_VALUE, [&calls] { calls += 'C'; }, edit);
+    edit->RegisterExternalHandler(
+        EV_VDE_VALUE_TO_EDITOR, [&calls] { calls += 'R'; }, edit);
+    for (const uint32_t key : {kKeyEnter, kKeyEscape, kKeyDown}) EXPECT_EQ(edit->ProcessKey(key, {}), kNotHandled);
+    Click(Add<CEdit>({300, 100}, {84, 20}));
+    EXPECT_EQ(calls, "CRR");
+}
+
+TEST_F(EditTest, AClickPlacesTheCaretAndADoubleClickSelectsAll) {
+    Reset("abcdef", 0);
+    DoubleClick(kTextCorner + TPoint2D(18, 5));
+    EXPECT_EQ(edit->GetSelectedText(), "abcdef");
+    EXPECT_EQ(renderer.FillAt(kTextCorner + TPoint2D(44, 5)), 0x7f0000ffu);
+
+    Click(kTextCorner + TPoint2D(18, 5));
+    EXPECT_EQ(edit->GetCaret(), 2);
+    EXPECT_EQ(edit->GetSelectedText(), "");
+    Click(kTextCorner + TPoint2D(70, 5));
+    EXPECT_EQ(edit->GetCaret(), 2);
+}
+
+TEST_F(EditTest, ScrollsToItsBlinkingCaret) {
+    Type("0123456789ab");
+    const TPoint2D lastPixel = kTextCorner + TPoint2D(79, 5);
+    EXPECT_EQ(edit->top_left, TPoint2D(12 * 8 + 2 - 80, 0));
+    EXPECT_EQ(renderer.FillAt(lastPixel), 0xffffffffu);
+    Wait(260);
+    EXPECT_NE(renderer.FillAt(lastPixel), 0xffffffffu);
+    PressKey(kKeyHome);
+    EXPECT_EQ(edit->top_left, TPoint2D());
+}
+
+TEST_F(EditTest, ATabIsFourSpacesWide) {
+    Reset("a\tb", 3);
+    RunFrame(edit);
+    EXPECT_THAT(renderer.Texts(),
+                ElementsAre(ToolkitText{"a", kTextCorner}, ToolkitText{"b", kTextCorner + TPoint2D(40, 0)}));
+    EXPECT_EQ(edit->GetCharPos(), TPoint2D(6, 0));
+}
+
+}  // namespace
