@@ -6,7 +6,9 @@
 #include "Quib/Controls/ComboBox.h"
 #include "Quib/Controls/HintWindow.h"
 #include "Quib/Controls/Label.h"
+#include "Quib/Controls/ListBox.h"
 #include "Quib/Controls/Menu.h"
+#include "Quib/Controls/PageControl.h"
 #include "Quib/Controls/Panel.h"
 #include "Quib/Controls/RollUpControl.h"
 #include "Quib/Controls/ScrollBar.h"
@@ -14,6 +16,7 @@
 #include "Quib/Controls/StatusBar.h"
 #include "Quib/Controls/ToolBar.h"
 #include "Quib/Controls/TrackBar.h"
+#include "Quib/Controls/TreeView.h"
 #include "Quib/DeskTop/DeskTop.h"
 #include "Quib/DeskTop/FormInfoMenuItem.h"
 #include "Quib/Dialogs/MessageBox.h"
@@ -98,6 +101,13 @@ constexpr void (*kRegistrations[])() = {
     CComboBoxPopUpWindowItem::Register,
     CComboBox::Register,
     CStatusBar::Register,
+    CHeaderItem::Register,
+    CHeader::Register,
+    CPageControlPage::Register,
+    CPageControlHeaderItem::Register,
+    CPageControl::Register,
+    CListItem::Register,
+    CListBox::Register,
     CSplitter::Register,
     CSystemMenuButton::Register,
     CSystemMenu::Register,
@@ -111,6 +121,9 @@ constexpr void (*kRegistrations[])() = {
     CDeskTop::Register,
     CImage::RegisterType,
     CQuibFont::RegisterType,
+    CTreeNodeDrawObject::Register,
+    CTreeNode::Register,
+    CTreeView::Register,
     CBaseDialog::Register,
     CMessageBox::Register,
     CFormInfoMenuItem::Register,

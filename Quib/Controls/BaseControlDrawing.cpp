@@ -116,10 +116,12 @@ void CBaseControl::DrawContent(TPoint2D /*origin*/, const TRect2D& clip, CRender
 
 void CBaseControl::DrawChildren(TPoint2D /*origin*/, const TRect2D& clip, CRendererWrapper& renderer) {
     if (!Draws(ControlDraw::child_windows)) return;
+    const auto clipTo = [&](ClientRectFlags area) { return ClientRectToScreen(GetClientRect(area)).Intersect(clip); };
+    const TRect2D clientClip = clipTo(kClientArea);  // once for the thousands of rows of a list
     for (CBaseControl* child : LiveChildren(*this, ChildOrder::FirstToLast, DrawLayerOf)) {
         if (!child->IsVisible() || child->Draws(ControlDraw::draw_by_desktop)) continue;
-        const TRect2D childClip = ClientRectToScreen(GetClientRect(AreaOpenTo(*child))).Intersect(clip);
-        child->Draw(child->GetScreenPos(this), childClip, renderer);
+        const ClientRectFlags area = AreaOpenTo(*child);
+        child->Draw(child->GetScreenPos(this), area == kClientArea ? clientClip : clipTo(area), renderer);
     }
 }
 

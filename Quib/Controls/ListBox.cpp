@@ -1,0 +1,202 @@
+#include "Quib/Controls/ListBox.h"
+
+#include "Quib/Controls/Rows.h"
+#include "Quib/EventSystem/KeyCodes.h"
+#include "Quib/GUIShared/Toolkit.h"
+#include "Quib/PropSystem/Registration.h"
+
+OBJ_WITH_PROPS_CPP_DECL(CListItem);
+OBJ_WITH_PROPS_CPP_DECL(CListBox);
+
+namespace {
+
+constexpr TPoint2D kTextShift{2, 0};
+constexpr ClientRectFlags kRowsArea = ClientRect::IgnoreFreeChildren | ClientRect::IncludeHeader;
+
+}  // namespace
+
+void CListItem::Register() {
+    REGISTER_CLASS_INTERNAL(CListItem, CBaseControl, ECIF_GUI_PART);
+}
+
+CListItem::CListItem() {
+    size = {0, kDefaultHeight};
+    border_size = 1;
+    draw_flags.Clear(ControlDraw::header | ControlDraw::do_fill_alpha);
+    draw_flags.Set(ControlDraw::swap_caption_and_text);
+}
+
+CListBox* CListItem::GetListBox() const {
+    for (CBaseControl* above = parent; above; above = above->parent) {
+        if (auto* list = dynamic_cast<CListBox*>(above)) return list;
+    }
+    return nullptr;
+}
+
+int CListItem::OnMouseDown(CMouseEvent* event) {
+    const DispatchScope scope;
+    CBaseControl::OnMouseDown(event);
+    if (CListBox* list = IsAlive() ? GetListBox() : nullptr) list->OnItemMouseDown(event);
+    return 0;
+}
+
+int CListItem::OnMouseDblClick(CMouseEvent* event) {
+    const DispatchScope scope;
+    if (dynamic_cast<CScrolledControl*>(parent)) {
+        if (auto* list = dynamic_cast<CListBox*>(parent->parent)) list->OnMouseDblClick(event);
+    }
+    return IsAlive() ? CBaseControl::OnMouseDblClick(event) : 0;
+}
+
+bool CListItem::IsScrolledAway() const {
+    if (!parent) return false;
+    const int64_t top = int64_t{pos.y} - parent->top_left.y;
+    return top + size.y < 0 || top > parent->size.y;
+}
+
+void CListItem::UpdateTree() {
+    if (!IsScrolledAway()) CBaseControl::UpdateTree();
+}
+
+void CListItem::Draw(TPoint2D origin, const TRect2D& clip, CRendererWrapper& renderer) {
+    if (IsScrolledAway()) {
+        visible_rect = {};
+    } else {
+        CBaseControl::Draw(origin, clip, renderer);
+    }
+}
+
+void CListItem::DrawContent(TPoint2D /*origin*/, const TRect2D& clip, CRendererWrapper& renderer) {
+    if (!Draws(ControlDraw::window_content)) return;
+    const CListBox* list = GetListBox();
+    if (!list) return ReportToolkitError("Invalid parent");
+    if (!BeginContent(clip, renderer)) return;
+
+    const TRect2D area = GetClientRect(kClientArea);
+    const ColumnCells cells{.first = GetContentText().text,
+                            .further = column_texts,
+                            .style = text,
+                            .textShift = kTextShift,
+                            .whole = list->header ? area : TRect2D(),
+                            .header = list->header};
+    DrawColumnCells(*this, cells, ClientRectToScreen(area).Intersect(clip), renderer);
+}
+
+void CListBox::Register() {
+    REGISTER_CLASS_INTERNAL(CListBox, CBaseControl, ECIF_GUI_DEFAULT)
+        .Palette("Additional")
+        .Property("header", &CListBox::header)
+        .Property("ctrl_client", &CListBox::ctrl_client)
+        .Event(EVENT_INFO(EV_THIS_CONTROL_SELECT_ITEM, "OnSelectItem", PFN_LISTBOX_NOTIFICATION))
+        .Event(EVENT_INFO(EV_THIS_CONTROL_DESELECT_ITEM, "OnDeSelectItem", PFN_LISTBOX_NOTIFICATION));
+}
+
+CListBox::CListBox() {
+    size = {150, 150};
+    draw_flags.Clear(ControlDraw::header);
+}
+
+int CListBox::InitInstance() {
+    if (const int error = CBaseControl::InitInstance()) return error;
+    if (!(header = CreateChild<CHeader>())) return -1;
+    return (ctrl_client = CreateRowArea(*this, CListItem::kDefaultHeight)) ? 0 : -1;
+}
+
+CListItem* CListBox::AddItem(const char* itemText) {
+    CListItem* item = ctrl_client ? ctrl_client->CreateChild<CListItem>() : nullptr;
+    if (item) item->caption.text.Assign(itemText);
+    return item;
+}
+
+void CListBox::ClearItems() {
+    if (ctrl_client) ctrl_client->DestroyChildren(CListItem::kClassName);
+}
+
+void CListBox::SelectItem(CListItem* item, bool scroll) {
+    const DispatchScope scope;
+    if (CListItem* old = selected_item) {
+        old->state_flags.Clear(ControlState::selected);
+        OnDeSelectItem(old);
+    }
+    selected_item = item;
+    if (!selected_item) return;
+    item->state_flags.Set(ControlState::selected);
+    OnSelectItem(item);
+    if (scroll && item->IsAlive() && ctrl_client) ScrollIntoView(*ctrl_client, *item);
+}
+
+void CListBox::OnSelectItem(CListItem* item) {
+    CallExternalHandler(EV_THIS_CONTROL_SELECT_ITEM, item);
+}
+
+void CListBox::OnDeSelectItem(CListItem* item) {
+    CallExternalHandler(EV_THIS_CONTROL_DESELECT_ITEM, item);
+}
+
+int CListBox::OnItemMouseDown(CMouseEvent* event) {
+    auto* item = dynamic_cast<CListItem*>(event->cn_mouse_clicked_at);
+    if (!item) return kNotHandled;
+    SelectItem(item, false);
+    return 0;
+}
+
+int CListBox::OnMouseDown(CMouseEvent* event) {
+    const DispatchScope scope;
+    CBaseControl::OnMouseDown(event);
+    return IsLeftButtonAlone(event->butons) ? SelectNestedSender(*event) : 0;
+}
+
+int CListBox::OnMouseMove(CMouseEvent* event) {
+    const DispatchScope scope;
+    CBaseControl::OnMouseMove(event);
+    return SelectNestedSender(*event);
+}
+
+int CListBox::SelectNestedSender(const CMouseEvent& event) {
+    auto* item = dynamic_cast<CListItem*>(event.sender);
+    if (!item) return kNotHandled;
+    if (item->parent != ctrl_client) SelectItem(item, false);
+    return 0;
+}
+
+int CListBox::OnKeyPress(CKeyboardEvent* event) {
+    const DispatchScope scope;
+    CBaseControl::OnKeyPress(event);
+    const auto select = [this](const CListItem* from, Step step) {
+        CListItem* item = ctrl_client ? FindChildFrom<CListItem>(*ctrl_client, from, step) : nullptr;
+        if (item) SelectItem(item, true);
+    };
+    switch (event->key) {
+        case kKeyHome:
+        case kKeyEnd:
+            select(nullptr, event->key == kKeyHome ? Step::Next : Step::Previous);
+            return kNotHandled;
+        case kKeyDown:
+        case kKeyUp:
+            select(selected_item, event->key == kKeyDown ? Step::Next : Step::Previous);
+            return 0;
+        case kKeyPageUp:
+        case kKeyPageDown:
+            return 0;
+        default:
+            return kNotHandled;
+    }
+}
+
+void CListBox::Update() {
+    CBaseControl::Update();
+    if (IsVisible()) ArrangeItems(ctrl_client, 0);
+}
+
+void CListBox::ArrangeItems(CBaseControl* container, int indent) {
+    if (!container || !ctrl_client) return;
+    const TRect2D area = ctrl_client->GetClientRect(kRowsArea);
+    int height = 0;
+    for (CBaseControl* child : container->children) {
+        if (child->Is(ControlState::hidden) || !dynamic_cast<CListItem*>(child)) continue;
+        child->pos = {indent, WrappingAdd(area.top, height)};
+        child->size.x = WrappingSub(area.Width(), indent);
+        height = WrappingAdd(height, child->size.y);
+    }
+    if (container != ctrl_client) container->SetSize(area.Width(), height);
+}
