@@ -4,6 +4,7 @@
 #include "Quib/Controls/BaseControl.h"
 #include "Quib/Controls/CheckBox.h"
 #include "Quib/Controls/ComboBox.h"
+#include "Quib/Controls/FileMaskComboBox.h"
 #include "Quib/Controls/HintWindow.h"
 #include "Quib/Controls/Label.h"
 #include "Quib/Controls/ListBox.h"
@@ -12,6 +13,7 @@
 #include "Quib/Controls/Panel.h"
 #include "Quib/Controls/RollUpControl.h"
 #include "Quib/Controls/ScrollBar.h"
+#include "Quib/Controls/SelectDir.h"
 #include "Quib/Controls/Splitter.h"
 #include "Quib/Controls/StatusBar.h"
 #include "Quib/Controls/ToolBar.h"
@@ -20,6 +22,7 @@
 #include "Quib/DeskTop/DeskTop.h"
 #include "Quib/DeskTop/FormInfoMenuItem.h"
 #include "Quib/Dialogs/MessageBox.h"
+#include "Quib/Dialogs/OpenImageDialog.h"
 #include "Quib/Forms/SystemMenu.h"
 #include "Quib/GUIManager.h"
 #include "Quib/PropSystem/Registration.h"
@@ -124,8 +127,13 @@ constexpr void (*kRegistrations[])() = {
     CTreeNodeDrawObject::Register,
     CTreeNode::Register,
     CTreeView::Register,
+    CFileMaskComboBox::Register,
+    CSelectDirFileItem::Register,
+    CSelectDir::Register,
     CBaseDialog::Register,
     CMessageBox::Register,
+    COpenFileDialog::Register,
+    COpenImageDialog::Register,
     CFormInfoMenuItem::Register,
     CComboBoxPopUpWindow::Register,
     CRollUpControl::Register,

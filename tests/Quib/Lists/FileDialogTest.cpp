@@ -1,0 +1,162 @@
+#include <unistd.h>
+
+#include "Quib/Dialogs/MessageBox.h"
+#include "Quib/Dialogs/OpenImageDialog.h"
+#include "Quib/GUIShared/FileNames.h"
+#include "platform/FileSystem.h"
+#include "tests/support/TemporaryFolder.h"
+#include "tests/support/ToolkitDesktop.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+TEST(FileNames, MasksMatchFromTheFront) {
+    const std::tuple<const char*, const char*, bool> cases[] = {
+        {"b.TGA", "*.bmp;*.tga", true},
+        {"c.png", "*.bmp;*.tga", false},
+        {"x.cffbak", "*.cff", true},
+        {"c.png", "*.bmp;", true},
+        {"a", "a?", false},
+        {"readme", "*.*", true},
+        {"readme.txt", "README", true},
+        {"abbxcd", "a*?x?d", true},
+        {"abcdx", "*x?", false},
+        {"\xe0", "\xc0", false},
+    };
+    for (const auto& [name, masks, matches] : cases) EXPECT_EQ(MatchMaskList(name, masks), matches) << masks;
+}
+
+TEST(FileNames, GoingUpStopsAtTheRoot) {
+    const std::pair<const char*, const char*> cases[] = {{"/home/me/", "/home"}, {"/home", "/"},  {"/", "/"},
+                                                         {"a\\b", "a"},          {"editor/", ""}, {"", ""}};
+    for (const auto& [folder, above] : cases) EXPECT_EQ(ParentPath(folder).View(), above);
+}
+
+class FileDialogTest : public DeskTopTest {
+protected:
+    FileDialogTest() {
+        EXPECT_TRUE(platform::CreateFolders("editor/sub"));
+        EXPECT_TRUE(platform::ReplaceFile("editor/a.cff", std::string(1234, 'a')));
+        for (const char* name : {"editor/b.txt", "editor/sub/c.cff", "editor/sub/d.tga"}) {
+            EXPECT_TRUE(platform::ReplaceFile(name, ""));
+        }
+    }
+
+    template <class T = COpenFileDialog>
+    T* Open(const char* path) {
+        T* dialog = Make<T>(desktop);
+        if (std::is_same_v<T, COpenFileDialog>) dialog->AddFileMask("*.cff", "Form File (*.cff)", true);
+        const auto note = [this](CDialogResultEvent* event) { results.push_back(event->result); };
+        dialog->RegisterExternalHandler(EV_DIALOG_RESULT, note, this);
+        dialog->SetDirectory(path);
+        dialog->CenterOnDeskTop();
+        dialog->ShowModal();
+        Wait(10 * kFrameMs);  // docking works its way down by one level a frame
+        return dialog;
+    }
+
+    static std::vector<std::string> RowsOf(const CSelectDir* pane) {
+        std::vector<std::string> rows;
+        for (const CListItem* row : pane->ctrl_client->ChildrenOf<CListItem>()) {
+            rows.emplace_back(row->caption.text);
+            for (const TSmartStr* text : row->column_texts) rows.back() += "|" + std::string(*text);
+        }
+        return rows;
+    }
+    static CBaseControl* Row(const CSelectDir* pane, const char* name) {
+        return pane->ctrl_client->FindChild(name, nullptr);
+    }
+
+    TemporaryFolder folder;
+    std::vector<int> results;
+};
+
+TEST_F(FileDialogTest, FilterTextGivesPairsCountedFromTheEnd) {
+    auto* box = Make<CFileMaskComboBox>(desktop);
+    box->caption.text = "F|*.f|Any|*.*|";
+    EXPECT_EQ(box->GetMaskCount(), 3);
+    box->SelectMask(1);
+    EXPECT_EQ(box->current_mask, "*.f");
+    EXPECT_EQ(box->GetMask(0), "*.*");
+    EXPECT_EQ(box->GetMask(2), "");
+
+    box->caption.text = "A|a|B";
+    EXPECT_EQ(box->GetMask(0), "a");
+    EXPECT_THAT(TakeErrors(), ElementsAre("invalid mask"));
+}
+
+TEST_F(FileDialogTest, PanesFollowFilterAndFolder) {
+    ASSERT_EQ(truncate("editor/b.txt", 3'000'000'000), 0);
+    COpenFileDialog* dialog = Open("editor/");
+    CSelectDir* filePane = dialog->sdd_left_client;
+    EXPECT_THAT(RowsOf(filePane), ElementsAre("a|cff|1234"));
+    EXPECT_THAT(RowsOf(dialog->sdd_right), ElementsAre(".|", "..|", "sub|"));
+
+    Click(filePane->cb_files_mask->bt_popup);
+    Settle();
+    Click(filePane->cb_files_mask->GetItem(0));
+    EXPECT_THAT(RowsOf(filePane), ElementsAre("a|cff|1234", "b|txt|3000000000"));
+
+    DoubleClick(Row(dialog->sdd_right, "sub"));
+    Settle();
+    EXPECT_THAT(RowsOf(filePane), ElementsAre("c|cff|0", "d|tga|0"));
+    DoubleClick(Row(filePane, "c"));
+    EXPECT_STREQ(dialog->GetFileName(), "editor/sub/c.cff");
+    Click(dialog->bt_cancel);
+    Click(dialog->bt_help);
+    EXPECT_THAT(results, ElementsAre(0, 1, 2));
+
+    Drag(CenterOf(dialog->mid_splitter), {-30, 0});
+    EXPECT_EQ(dialog->sdd_right->size.x, 180);
+}
+
+TEST_F(FileDialogTest, TypedNameCountsAndTheOwnerMayCloseTheDialog) {
+    const WeakRef<COpenFileDialog> dialog = Open("editor");
+    Click(dialog->sdd_left_client->cb_selected_file);
+    Type("copy.form");
+    EXPECT_EQ(dialog->file_name, "editor/copy.form");
+
+    dialog->RegisterExternalHandler(EV_DIALOG_RESULT, &COpenFileDialog::OnCloseButton, dialog.Get());
+    DoubleClick(Row(dialog->sdd_left_client, "a"));
+    EXPECT_FALSE(dialog);
+}
+
+TEST_F(FileDialogTest, MissingFolderIsReportedOnceAndReplaced) {
+    COpenFileDialog* dialog = Open("editor");
+    dialog->sdd_right->current_dir = "gone/";
+    Settle();
+    int boxes = 0;
+    for ([[maybe_unused]] const CMessageBox* box : desktop->ChildrenOf<CMessageBox>()) ++boxes;
+    EXPECT_EQ(boxes, 1);
+    EXPECT_EQ(dialog->sdd_left_client->current_dir.View(), folder.GetPath());
+    EXPECT_THAT(RowsOf(dialog->sdd_right), ElementsAre(".|", "..|", "editor|"));
+}
+
+TEST_F(FileDialogTest, ConfinedBrowserOffersNoWayUp) {
+    auto* pane = Make<CSelectDir>(desktop, {100, 100}, {200, 200});
+    pane->selct_dir_flags.Set(SelectDirFlag::deny_up_from_root);
+    for (const char* name : {"editor", ".."}) {
+        Settle();
+        DoubleClick(Row(pane, name));
+    }
+    Settle();
+    EXPECT_EQ(pane->current_dir, "");
+    EXPECT_THAT(RowsOf(pane), ElementsAre("editor|"));
+}
+
+TEST_F(FileDialogTest, ImageDialogPreviewsTheSelection) {
+    auto* dialog = Open<COpenImageDialog>("editor/sub");
+    EXPECT_EQ(dialog->size.x, 712);
+    EXPECT_THAT(RowsOf(dialog->sdd_left_client), ElementsAre("d|tga|0"));
+    Click(Row(dialog->sdd_left_client, "d"));
+    EXPECT_EQ(dialog->preview->im_default->file_name, "editor/sub/d.tga");
+    EXPECT_EQ(dialog->info_ctrl->text.text, "Image 32x32 ");
+
+    Click(dialog->cb_scale);
+    EXPECT_EQ(dialog->preview->im_default->align.flags, StdAlignFlag::scale_if_larger);
+    Click(dialog->bt_clear);
+    EXPECT_THAT(results, ElementsAre(4));
+}
+
+}  // namespace

@@ -1,0 +1,60 @@
+#include "Quib/Controls/ListBox.h"
+
+#include "tests/support/ToolkitDesktop.h"
+
+namespace {
+
+using testing::Contains;
+using testing::Not;
+
+class ListBoxTest : public DeskTopTest {
+protected:
+    ListBoxTest() {
+        for (int i = 0; i < 10; ++i) rows.push_back(list->AddItem(("row" + std::to_string(i)).c_str()));
+        Settle();
+    }
+
+    CListBox* list = Add<CListBox>({100, 100}, {300, 126});  // 100 pixels are left for the rows
+    std::vector<CListItem*> rows;
+};
+
+TEST_F(ListBoxTest, HiddenRowsAndColumnsTakeNoRoom) {
+    list->header->AddItem("A", 80);
+    list->header->AddItem("B", 60)->state_flags.Set(ControlState::hidden);
+    list->header->AddItem("C", 40);
+    rows[0]->column_texts.AddString("b");
+    rows[0]->column_texts.AddString("c");
+    rows[1]->Show(false);
+    Settle();
+    EXPECT_EQ(BoundsOf(rows[2]), TRect2D(0, 20, 280, 40));
+    constexpr int kUnalignedIndent = 4;
+    EXPECT_THAT(renderer.Texts(), Contains(ToolkitText{"c", rows[0]->ClientToScreen({82 + kUnalignedIndent, 4})}));
+    EXPECT_THAT(DrawnTexts(), Not(Contains("b")));
+}
+
+TEST_F(ListBoxTest, KeysSelectAndScroll) {
+    list->SetFocus(true);
+    const struct {
+        uint32_t key;
+        int row;
+        int top;
+    } walk[] = {{kKeyUp, 9, 100}, {kKeyDown, 9, 100}, {kKeyUp, 8, 80}, {kKeyHome, 0, 0}, {kKeyDown, 1, 0}};
+    for (const auto& [key, row, top] : walk) {
+        PressKey(key);
+        EXPECT_EQ(list->selected_item.Get(), rows[row]);
+        EXPECT_EQ(list->ctrl_client->top_left.y, top);
+        EXPECT_THAT(DrawnTexts(), Contains("row" + std::to_string(row)));
+    }
+    EXPECT_THAT(DrawnTexts(), Not(Contains("row9")));
+}
+
+TEST_F(ListBoxTest, HandlersMayDestroyTheRows) {
+    Click(rows[2], Button::Right);
+    EXPECT_EQ(list->selected_item.Get(), rows[2]);
+    list->RegisterExternalHandler(EV_THIS_CONTROL_DESELECT_ITEM, &CListBox::ClearItems, list);
+    list->SelectItem(rows[9], true);
+    EXPECT_FALSE(list->selected_item);
+    EXPECT_EQ(list->ctrl_client->top_left.y, 0);
+}
+
+}  // namespace
