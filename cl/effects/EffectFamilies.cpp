@@ -38,6 +38,14 @@ void AddStunBoom(EffectTable& table);
 void AddTankRocketBlasts(EffectTable& table);
 
 // Characters, lightning, rain and power-ups.
+void AddBodyArcs(EffectTable& table);
+void AddBodyDressing(EffectTable& table);
+void AddDuelist(EffectTable& table);
+void AddInGameVideo(EffectTable& table);
+void AddLightning(EffectTable& table);
+void AddPowerUps(EffectTable& table);
+void AddRainAndDust(EffectTable& table);
+void AddSparkStreak(EffectTable& table);
 
 void AddEffectFamilies(EffectTable& table) {
     // The screen and the weather.
@@ -75,4 +83,12 @@ void AddEffectFamilies(EffectTable& table) {
     AddTankRocketBlasts(table);
 
     // Characters, lightning, rain and power-ups.
+    AddBodyArcs(table);
+    AddBodyDressing(table);
+    AddDuelist(table);
+    AddInGameVideo(table);
+    AddLightning(table);
+    AddPowerUps(table);
+    AddRainAndDust(table);
+    AddSparkStreak(table);
 }

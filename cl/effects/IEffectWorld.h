@@ -34,6 +34,8 @@ public:
     virtual XVec3& GetWeaponKick() = 0;
     /// While it runs, the view's effects give way to it.
     virtual bool IsDeathCameraRunning() const = 0;
+    /// It keeps the game paused.
+    virtual bool IsInGameMenuOpen() const = 0;
 
 protected:
     ~IEffectWorld() = default;

@@ -1,6 +1,7 @@
 #include "cl/game/EffectWorld.h"
 
 #include "cl/game/CClEntManager.h"
+#include "cl/ui/CFormManager.h"
 
 EffectWorld::EffectWorld(CClEntManager& game) : m_Game(game) {
     g_pEffectWorld = this;
@@ -55,4 +56,8 @@ XVec3& EffectWorld::GetWeaponKick() {
 
 bool EffectWorld::IsDeathCameraRunning() const {
     return m_Game.IsDeathCameraRunning();
+}
+
+bool EffectWorld::IsInGameMenuOpen() const {
+    return g_pFormManager && g_pFormManager->IsCurrentForm(FormName::InGameMenu);
 }

@@ -25,6 +25,7 @@ public:
     XVec3& GetCameraShake(ShakeOf which) override;
     XVec3& GetWeaponKick() override;
     bool IsDeathCameraRunning() const override;
+    bool IsInGameMenuOpen() const override;
 
 private:
     CClEntManager& m_Game;

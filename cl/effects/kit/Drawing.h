@@ -26,6 +26,8 @@ struct EffectQuad {
 };
 
 void DrawEffectQuad(const EffectQuad& quad);
+/// The same in `cells` by `cells` batches, for a distortion, which the renderer works out at vertices.
+void DrawEffectGrid(const EffectQuad& quad, int cells);
 
 /// Two unit vectors in the plane of a surface.
 struct Tangents {

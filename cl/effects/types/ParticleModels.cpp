@@ -25,9 +25,9 @@ bool FlyAndEmit(EffectNode& node, float speedFactor, float gravity, float spacin
     return instance->IsRunning();
 }
 
-/// The variant is the model. It follows its owner, if it was given one, and stops emitting when that goes.
-class ParticleModel final : public InstanceEffect {
-    void Init(EffectNode& node, const FxSpawnParams& params) override {
+/// The variant is the model. It stays at the origin, or where its owner was at the start.
+class FixedParticleModel : public InstanceEffect {
+    void Init(EffectNode& node, const FxSpawnParams& params) final {
         CClEnt* owner = params.m_pOwner;
         node.m_fLifetime = kUnlimitedLifetime;
         node.m_pOwner = owner;
@@ -37,7 +37,10 @@ class ParticleModel final : public InstanceEffect {
         node.m_hHandles[0] =
             CreateInstance(params.m_nVariant, node.m_vOrigin, owner ? owner->m_vAngles : node.m_vDir.ToEuler());
     }
+};
 
+/// This one follows its owner, if it was given one, and stops emitting when that goes.
+class ParticleModel final : public FixedParticleModel {
     bool Update(EffectNode& node) override {
         const InstanceHandle model = node.m_hHandles[0];
         const bool hadOwner = node.m_nUser > 0.0f;
@@ -133,11 +136,53 @@ class VehicleTrail final : public InstanceEffect {
     FxModels<2> m_Trails{"mifs/sfx/airplane_trail.mif", "mifs/sfx/submarine_trail.mif"};
 };
 
+/// `m_vAux.x` is its upward acceleration, and `m_fParam` the age up to which it emits.
+class FinalBlastGib final : public InstanceEffect {
+    static constexpr float kSpacing = 1000.0f;
+
+    void Precache() override { m_Model.Precache(); }
+
+    void Init(EffectNode& node, const FxSpawnParams& params) override {
+        Launch(node, params, m_Model, params.m_vDir);
+        node.m_vAux.x = params.m_vAux.x;
+        node.m_fParam = params.m_fParam;
+    }
+
+    bool Update(EffectNode& node) override {
+        const bool isShowing = FlyAndEmit(node, 1.0f, -node.m_vAux.x, kSpacing);
+        return node.m_fAge > node.m_fParam ? StopAndIsRunning(node.m_hHandles[0]) : isShowing;
+    }
+
+    FxModel m_Model{"mifs/sfx/final_explosion_gib.mif"};
+};
+
+/// `m_fParam` is the seconds of emission that are left.
+class DustPuff final : public InstanceEffect {
+    void Precache() override { m_Model.Precache(); }
+
+    void Init(EffectNode& node, const FxSpawnParams& params) override {
+        Launch(node, params, m_Model, params.m_vDir);
+        node.m_fParam = params.m_fParam;
+    }
+
+    bool Update(EffectNode& node) override {
+        if (Countdown(node.m_fParam)) StopEmitting(node.m_hHandles[0]);
+        node.m_vOrigin += node.m_vDir * EffectFrameStep();
+        PlaceInstance(node.m_hHandles[0], node.m_vOrigin);
+        return IsRunning(node.m_hHandles[0]);
+    }
+
+    FxModel m_Model{"mifs/sfx/dust_fx.mif"};
+};
+
 }  // namespace
 
 void AddParticleModels(EffectTable& table) {
     table.Add<ParticleModel>(EffectId::ParticleModel);
+    table.Add<FixedParticleModel>(EffectId::FixedParticleModel);
     table.Add<BallisticEmitter>(EffectId::BallisticEmitter);
     table.Add<GrowingPlume>(EffectId::GrowingPlume);
     table.Add<VehicleTrail>(EffectId::VehicleTrail);
+    table.Add<FinalBlastGib>(EffectId::FinalBlastGib);
+    table.Add<DustPuff>(EffectId::DustPuff);
 }

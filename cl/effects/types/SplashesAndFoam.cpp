@@ -46,7 +46,7 @@ class FoamPatch final : public EffectType {
         const float brightness = foam.wellsUp ? WellingBrightness(foam, node.m_fAge) : 1.0f - Square(spread);
 
         const XVec3& normal = node.m_vDir;
-        const XVec3 along = Cross(normal, {normal.y, normal.z, normal.x});
+        const XVec3 along = MarkTangent(normal);
         DrawEffectQuad({.texture = node.Texture(),
                         .centre = node.m_vOrigin,
                         .halfU = Cross(normal, along).Normalized() * size,

@@ -33,25 +33,18 @@ class StunBoom final : public EffectType {
 
     static bool ShowsShimmer() { return cl_fx_thermoparticles->intValue != 0; }
 
-    /// A square four radii wide. The renderer bends the picture at vertices, so it is cut into cells.
+    /// A square four radii wide.
     static void DrawGround(const EffectNode& node, const Tangents& plane, float radius) {
         constexpr int kCells = 10;
         constexpr float kLift = 50.0f;
 
-        const uint32_t color = WithAlpha(0xCCCCCC, 0.75f * (1.0f - node.Progress()));
-        const XVec3 centre = node.m_vOrigin + node.m_vDir * kLift;
-        const auto corner = [&](int column, int row) -> MarkVertex {
-            const float u = static_cast<float>(column) / kCells;
-            const float v = static_cast<float>(row) / kCells;
-            return {centre + (plane.u * (u - 0.5f) - plane.v * (v - 0.5f)) * (4.0f * radius), color, u, v};
-        };
-        for (int i = 0; i < kCells; ++i) {
-            for (int j = 0; j < kCells; ++j) {
-                DrawQuad3D(node.Texture(kGround),
-                           {{corner(i, j + 1), corner(i, j), corner(i + 1, j + 1), corner(i + 1, j)}},
-                           BatchMode::Distortion);
-            }
-        }
+        DrawEffectGrid({.texture = node.Texture(kGround),
+                        .centre = node.m_vOrigin + node.m_vDir * kLift,
+                        .halfU = plane.u * (2.0f * radius),
+                        .halfV = plane.v * (-2.0f * radius),
+                        .color = WithAlpha(0xCCCCCC, 0.75f * (1.0f - node.Progress())),
+                        .mode = BatchMode::Distortion},
+                       kCells);
     }
 
     /// Only the half that faces the viewer.

@@ -51,6 +51,8 @@ constexpr int kMuzzleAxis = 2;
 
 /// The client never stops a flamethrower's jet, and starts another this often while the trigger is held.
 constexpr float kFlamethrowerTime = 0.3f;
+constexpr float kHealingTime = 1.5f;
+constexpr float kRainSplashTime = 20.0f;
 
 struct StyleRow {
     std::string_view word;
@@ -62,7 +64,7 @@ struct StyleRow {
 constexpr StyleRow kStyles[] = {
     {"flamethrower_thermo", {Only(kShimmer), 1.0f, kLoops, kMuzzleAxis, kFlamethrowerTime}},
     {"player_thermo", {Only(kShimmer), 1.0f, kLoops, kMuzzleAxis, kFlamethrowerTime}},
-    {"ing_thermo", {Only(kShimmer), 1.0f, kLoops}},
+    {"ing_thermo", {Only(kShimmer), 1.0f, kLoops, 0, kHealingTime}},
     {"thermo", {Only(kShimmer), 3.0f}},
 
     {"blood", {kBlood}},
@@ -77,7 +79,7 @@ constexpr StyleRow kStyles[] = {
     {"bubbles", {Only(kBubbles), 1.0f, kLoops}},
     {"submarine_trail", {Only(kBubbles), 3.0f, kLoops}},
     {"drip", {Only(kDrips), 1.0f, kLoops}},
-    {"rain_splash_range", {Only(kDrops), 0.4f, kLoops}},
+    {"rain_splash_range", {Only(kDrops), 0.4f, kLoops, 0, kRainSplashTime}},
     {"rain_splash", {Only(kDrops), 0.25f}},
     {"big_water", {kSplash, 2.0f}},
     {"torpedo_hit", {kSplash, 3.0f}},
@@ -95,7 +97,7 @@ constexpr StyleRow kStyles[] = {
     {"flaming", {kFire, 1.2f, kLoops}},
     {"fuel_trail", {Only(kFlames), 0.7f, kLoops}},
 
-    {"healing", {Only(kGreenGlow), 1.0f, kLoops}},
+    {"healing", {Only(kGreenGlow), 1.0f, kLoops, 0, kHealingTime}},
     {"zeltdoc", {Only(kGreenGlow), 1.5f, kLoops}},
     {"zeltdamage", {Only(kRedGlow), 3.0f, kLoops}},
     {"duelist", {Only(kRedGlow), 0.6f, kLoops}},

@@ -37,7 +37,7 @@ private:
                 .m_vAux = {1.0f, 2.0f, 4.0f},
                 .m_pOwner = owner,
                 .m_nVariant = showsModel ? PrecacheEffectModel("mifs/sfx/sfx_hit_sand.mif") : 0,
-                .m_nParam = 1,
+                .m_nParam = type == EffectId::SparkStreak ? 1000 : 1,  // a spark reads its fade rate here
                 .m_fParam = 1.0f,
                 .m_vAux2 = {0.0f, 0.0f, 1.0f}};
     }

@@ -29,6 +29,7 @@ public:
     XVec3& GetCameraShake(ShakeOf which) override { return shake[static_cast<int>(which)]; }
     XVec3& GetWeaponKick() override { return weaponKick; }
     bool IsDeathCameraRunning() const override { return isDeathCameraRunning; }
+    bool IsInGameMenuOpen() const override { return isInGameMenuOpen; }
 
     float GetLerpFraction() const override { return 1.0f; }
     const XVec3& GetPlayerOrigin() const override { return player.origin; }
@@ -49,4 +50,5 @@ public:
     XVec3 shake[3];  ///< By ShakeOf. It never dies away.
     XVec3 weaponKick;
     bool isDeathCameraRunning = false;
+    bool isInGameMenuOpen = false;
 };

@@ -85,7 +85,7 @@ TEST_F(VehicleBlasts, AStunRingShowsItsNearHalfAndShimmersOnlyWhenAllowed) {
     EXPECT_THAT(TakeSpawns(), SizeIs(1));
     ASSERT_THAT(scene.frame.batches, SizeIs(100 + 2 * 10));
     EXPECT_EQ(scene.frame.batches[0].vertices[0].color, 0xBFCCCCCCu);
-    EXPECT_THAT(scene.frame.batches[0].vertices[1].position, IsNear({-2000, 50, 2000}));
+    EXPECT_THAT(scene.frame.batches[0].vertices[0].position, IsNear({-2000, 50, 2000}));
 
     cl_fx_thermoparticles->SetInt(0);
     DrawStill();

@@ -1,0 +1,262 @@
+#include "cl/effects/EffectKit.h"
+#include "engine/IEngineCvars.h"
+#include "tests/cl/effects/EffectsRig.h"
+
+using testing::AllOf;
+using testing::Ge;
+using testing::IsEmpty;
+using testing::Le;
+using testing::Not;
+using testing::SizeIs;
+
+namespace {
+
+class BodyEffects : public EffectsTest {
+protected:
+    EffectNode& SpawnOnBody(EffectId type) { return Spawn(type, {.m_pOwner = &body}); }
+
+    CClEnt& body = AddEntity(1, {3000, 0, 0});
+};
+
+TEST_F(BodyEffects, EmittersKeepTheirPace) {
+    using enum EffectId;
+    const struct {
+        EffectId type;
+        EffectId child;
+        int least;
+        int most;
+    } rows[] = {
+        {BrainSpray, SparkBurst, 5, 30},
+        {BodySparks, SparkShower, 10, 40},
+        {BodyDischarge, ElectricDischarge, 1, 2},
+        {BodyLightning, LightningHit, 10, 20},
+        {DustCloud, DustPuff, 18, 20},
+        {KnifeTipSparks, SparkStreak, 245, 250},
+    };
+    for (const auto& row : rows) {
+        Spy({row.child});
+        SpawnOnBody(row.type);
+        DrawStill();
+        EXPECT_THAT(TakeSpawns(), IsEmpty()) << "paused: " << static_cast<int>(row.type);
+        RunEffects(10, 200);
+        EXPECT_THAT(TakeSpawns(), SizeIs(AllOf(Ge(row.least), Le(row.most)))) << static_cast<int>(row.type);
+        g_pCLFX->ClearPools();
+    }
+}
+
+TEST_F(BodyEffects, ArcsBetweenTheElectrodesEndWithTheAnimation) {
+    SpawnOnBody(EffectId::ElectroArcs);
+    RunEffects(10, 3);
+    EXPECT_THAT(scene.frame.batches, Not(IsEmpty()));
+    ++body.current.channel0.anim;
+    RunEffects(10);
+    EXPECT_EQ(CountEffects(), 0);
+}
+
+TEST_F(BodyEffects, AnAttackStopsShortOfItsTargetAndNeedsAnAttacker) {
+    Spy({EffectId::ParticleModel});
+    Spawn(EffectId::TelekineticAttack, {.m_vOrigin = {9000, 0, 0}});
+    EXPECT_THAT(TakeSpawns(), IsEmpty());
+    Spawn(EffectId::TelekineticAttack, {.m_vOrigin = {9000, 0, 0}, .m_pOwner = &body});
+    EXPECT_THAT(TakeSpawns().at(0).params.m_vOrigin, IsNear({8500, 0, 0}));
+}
+
+TEST_F(BodyEffects, HealingLightsEveryBoneButTheOriginOnce) {
+    Spy({EffectId::HealingBoneGlow, EffectId::ParticleModel});
+    SpawnOnBody(EffectId::BodyHealing);
+    EXPECT_THAT(TakeSpawns(), SizeIs(2));
+    RunEffects(10);
+    const int32_t tagCount = FindEntityModel(body)->GetTagCount();
+    RunEffects(10, 5);
+    EXPECT_THAT(TakeSpawns(), SizeIs(tagCount - 1));
+}
+
+TEST_F(BodyEffects, ThePlayerBurnsOnceEvenAcrossALoadAndNotInAScreenMode) {
+    g_pCLFX->EnableScreenMode(ScreenMode::Sniper);
+    SpawnOnBody(EffectId::SelfFlaming);
+    EXPECT_EQ(scene.CountInstances("self_flaming"), 0u);
+    g_pCLFX->DisableScreenMode(ScreenMode::Sniper);
+
+    SpawnOnBody(EffectId::SelfFlaming);
+    RunEffects(10);
+    EXPECT_THAT(scene.FindInstances("self_flaming").at(0)->position, IsNear(EyeOrigin()));
+    SaveAndLoad();
+    EXPECT_LT(SpawnOnBody(EffectId::SelfFlaming).m_fLifetime, 0.0f);
+}
+
+TEST_F(BodyEffects, WaterDripsFromEachNumberedTagAndWetsOnlyANearScreen) {
+    Spy({EffectId::ScreenDrop});
+    world.Look({7000, 0, 0}, {-1, 0, 0});
+    SpawnOnBody(EffectId::BodyWaterDrips);
+    RunEffects(10, 200);
+    EXPECT_EQ(scene.CountInstances("drip_water"), 3u);
+    EXPECT_THAT(TakeSpawns(), SizeIs(AllOf(Ge(130), Le(170))));
+
+    world.Look({11000, 0, 0}, {-1, 0, 0});
+    RunEffects(10, 20);
+    EXPECT_THAT(TakeSpawns(), IsEmpty());
+}
+
+TEST_F(BodyEffects, AVariantFromADamagedSaveEndsTheEffect) {
+    for (const EffectId type : {EffectId::BodySmokePuffs, EffectId::BodyWaterDrips, EffectId::HealingBoneGlow}) {
+        for (const int32_t variant : {-2, 900}) {
+            SpawnOnBody(type).m_nVariant = variant;
+            RunEffects(10);
+            EXPECT_EQ(CountEffects(), 0) << static_cast<int>(type) << " " << variant;
+        }
+    }
+}
+
+TEST_F(BodyEffects, ADartsTrailIsAtMost10000Long) {
+    Spy({EffectId::ParticleModel});
+    SpawnOnBody(EffectId::DartTrail);
+    body.m_vOrigin.x = 50000;
+    RunEffects(10);
+    const auto& vertices = scene.frame.batches.at(0).vertices;
+    EXPECT_NEAR(vertices[0].position.x, 50000, 1);
+    EXPECT_NEAR(vertices[5].position.x, 40000, 1);
+}
+
+TEST_F(BodyEffects, TheDuelistHasTwoRedEyesAndSixSheetsOnTheKnife) {
+    SpawnOnBody(EffectId::EyeAndKnifeGlow);
+    RunEffects(10);
+    EXPECT_THAT(scene.frame.lights, SizeIs(2));
+    EXPECT_THAT(scene.frame.batches, SizeIs(6));
+}
+
+TEST_F(BodyEffects, AShieldHoldsTheSphereWithOneSetOfArcs) {
+    SpawnOnBody(EffectId::ShieldSphere);
+    RunEffects(10, 5);
+    EXPECT_EQ(gm->pScene->GetEffectMode(), SceneEffectMode::Sphere);
+    EXPECT_EQ(*gm->pScene->GetEffectCentre(), body.m_vOrigin);
+    EXPECT_EQ(CountEffects(EffectId::SphereArcs), 1);
+
+    RemoveEntity(body);
+    RunEffects(10, 2);
+    EXPECT_EQ(gm->pScene->GetEffectMode(), SceneEffectMode::Off);
+    EXPECT_EQ(CountEffects(), 0);
+}
+
+TEST_F(BodyEffects, AStormStrikesTheGroundSinglyOrInPairs) {
+    Spy({EffectId::LightningHit});
+    for (const auto& [variant, hits, color] : {std::tuple{0, 1, 0xFF5070B0}, {3, 2, 0xFFB07050}}) {
+        Spawn(EffectId::LightningStorm, {.m_vOrigin = {-9000, 1000, 0}, .m_vDir = {0, -2, 0}, .m_nVariant = variant});
+        RunEffects(10);
+        const auto strikes = TakeSpawns();
+        ASSERT_THAT(strikes, SizeIs(hits));
+        EXPECT_NEAR(strikes[0].params.m_vOrigin.y, 0.0f, 1.0f);
+        EXPECT_EQ(ParamColor(strikes[0].params.m_nParam), color);
+        g_pCLFX->ClearPools();
+    }
+}
+
+TEST_F(BodyEffects, ASparkLandsInALongFrameAndFadesAtItsRate) {
+    const EffectNode& spark = Spawn(EffectId::SparkStreak, {.m_vOrigin = {0, 100, 0},
+                                                            .m_vDir = {0, -5000, 0},
+                                                            .m_vAux = {5, 0.05f, 0.2f},
+                                                            .m_nParam = 1000,
+                                                            .m_fParam = 9});
+    RunEffects(100);
+    EXPECT_THAT(spark.m_vOrigin, IsNear({0, 10, 0}, 1.0f));
+    RunEffects(100, 2);
+    EXPECT_NEAR(AlphaOf(scene.frame.batches.at(0).vertices[0].color), 0.6f * 255, 2);
+    RunEffects(100, 4);
+    EXPECT_EQ(CountEffects(), 0);
+}
+
+TEST_F(BodyEffects, ARippleDrawsByQualityAndEndsAfterTheRain) {
+    g_pCLFX->m_bRaining = true;
+    world.Look({-8000, 1600, 0}, {1, 0, 0});
+    Spawn(EffectId::RainWave, {.m_vDir = kWorldUp}).m_nUser = 0.0f;
+    for (const int quality : {0, 1, 2}) {
+        cl_rain_quality_level->SetInt(quality);
+        RunEffects(100);
+        EXPECT_THAT(scene.frame.batches, SizeIs(quality));
+    }
+    world.Look({-1100, 100, 0}, {1, 0, 0});
+    RunEffects(100);
+    EXPECT_THAT(scene.frame.batches, SizeIs(1 + 9));
+
+    RunEffects(100, 100);
+    EXPECT_EQ(CountEffects(), 1);
+    g_pCLFX->m_bRaining = false;
+    EXPECT_TRUE(RunUntilAllEnd(4.1f));
+}
+
+TEST_F(BodyEffects, ACurtainWetsTheGroundAlongItsOwner) {
+    Spy({EffectId::RainWave, EffectId::FixedParticleModel});
+    body.m_vOrigin.y = 2000;
+    body.current.box = {{0, 0, 0}, {1200, 0, 0}};
+    SpawnOnBody(EffectId::RainCurtain);
+    const auto ripples = TakeSpawns(EffectId::RainWave);
+    ASSERT_THAT(ripples, SizeIs(3));
+    EXPECT_THAT(ripples[0].params.m_vOrigin, IsNear({1800, 100, 0}, 1.0f));
+    EXPECT_THAT(ripples[2].params.m_vOrigin, IsNear({3400, 100, 0}, 1.0f));
+    RunEffects(10);
+    EXPECT_THAT(scene.frame.batches, SizeIs(3));
+}
+
+TEST_F(BodyEffects, ASecondPowerUpRestartsTheFirstEvenAfterALoad) {
+    for (const EffectId type : {EffectId::PowerUpScreenOverlay, EffectId::DamagePowerUpView}) {
+        const auto setSeconds = [](float seconds) {
+            game_cfg_zeltdoc_max_time->SetFloat(seconds);
+            game_cfg_zeltdamage_max_time->SetFloat(seconds);
+        };
+        setSeconds(-1.0f);
+        Spawn(type);
+        RunEffects(100);
+        EXPECT_EQ(CountEffects(), 0);
+
+        setSeconds(2.0f);
+        Spawn(type);
+        RunEffects(100, 10);
+        SaveAndLoad();
+        Spawn(type);
+        RunEffects(100, 19);
+        EXPECT_EQ(CountEffects(), 1);
+        RunEffects(100, 2);
+        EXPECT_EQ(CountEffects(), 0);
+        EXPECT_TRUE(g_pCLFX->GetScreenModes().IsEmpty());
+    }
+}
+
+TEST_F(BodyEffects, ACharacterHasEachSignOnceUntilItIsSwitchedOff) {
+    const auto request = [&](EffectId type, XVec3 values) { Spawn(type, {.m_vOrigin = values, .m_pOwner = &body}); };
+    request(EffectId::OverheadLight, {1.7f, 10, 0});
+    request(EffectId::OverheadLight, {1, 10, 0});
+    RunEffects(10);
+    ASSERT_THAT(scene.frame.lights, SizeIs(1));
+    EXPECT_EQ(scene.frame.lights[0].blue, 1.0f);
+    EXPECT_THAT(scene.frame.lights[0].position, IsNear({3600, 2000, 0}));
+    request(EffectId::OverheadLight, {1, 10, 1});
+    RunEffects(10);
+    EXPECT_EQ(CountEffects(), 0);
+
+    for (const XVec3 bad : {XVec3{9, 10, 0}, {1e30f, 10, 0}, {1, -4, 0}}) request(EffectId::PowerUpAura, bad);
+    RunEffects(10);
+    EXPECT_EQ(CountEffects(), 0);
+    EXPECT_EQ(scene.CountInstances("sfx_zelt"), 0u);
+}
+
+TEST_F(BodyEffects, VideosPauseTheGameAndGiveTheVolumesBack) {
+    for (const bool isMenuOpen : {false, true}) {
+        world.isInGameMenuOpen = isMenuOpen;
+        gm->pCvars->SetFloat("cl_vol_ambient", 0.4f);
+        gm->pCvars->SetFloat("cl_vol_stream", 0.3f);
+        Spawn(EffectId::InGameVideo);
+        RunEffects(100);
+        Spawn(EffectId::InGameVideo);
+        RunEffects(100, 3);
+        EXPECT_TRUE(gm->IsPaused());
+        EXPECT_EQ(cl_vol_ambient->floatValue, 0.0f);
+        EXPECT_EQ(cl_vol_stream->floatValue, cl_vol_snd->floatValue);
+
+        RunEffects(100, 3);
+        EXPECT_EQ(CountEffects(), 0) << "a video that never plays is given up after half a second";
+        EXPECT_EQ(gm->IsPaused(), isMenuOpen);
+        EXPECT_FLOAT_EQ(cl_vol_ambient->floatValue, 0.4f);
+        EXPECT_FLOAT_EQ(cl_vol_stream->floatValue, 0.3f);
+    }
+}
+
+}  // namespace
