@@ -3,6 +3,9 @@
 #include "cl/core/Variables.h"
 #include "cl/core/Volumes.h"
 #include "cl/core/console/Console.h"
+#include "cl/effects/XCLFXManager.h"
+#include "cl/effects/credits/Credits.h"
+#include "cl/effects/weather/Weather.h"
 #include "cl/game/CClEntManager.h"
 #include "cl/game/audio/TRoomsAbsticles.h"
 #include "cl/game/map/CMapView.h"
@@ -38,6 +41,7 @@ void Cmd_PlayerState(Args) {
 
 void Cmd_ToggleMenu(Args) {
     if (!g_pGame || g_desable_toggle_menu->intValue != 0 || g_video_started->intValue != 0) return;
+    if (g_pCLFX && g_pCLFX->GetCredits().AreFinalCreditsRunning()) return;
 
     // A game that is lost cannot be returned to, and a death is watched to its end.
     if (g_gamemode->intValue == 0 && CFormManager::IsGameLost()) {
@@ -59,6 +63,30 @@ void Cmd_ReloadObstacles(Args) {
 
 void Cmd_ToggleRun(Args) {
     if (g_pGame) g_pGame->m_Input.m_bRunToggle = !g_pGame->m_Input.m_bRunToggle;
+}
+
+void Cmd_StartCredits(Args args) {
+    if (!g_pCLFX) return;
+    Credits& credits = g_pCLFX->GetCredits();
+    if (args->GetCount() != 2) return credits.StartCredits(Credits::kOpening);
+    const bool isFinal = std::string_view((*args)[1].GetString()) == "final";
+    credits.StartCredits(isFinal ? Credits::kFinal : (*args)[1].GetInt());
+}
+
+void Cmd_StopCredits(Args) {
+    if (g_pCLFX) g_pCLFX->GetCredits().StopCredits();
+}
+
+void Cmd_FlashWhite(Args) {
+    if (g_pCLFX) g_pCLFX->SpawnEffect(EffectId::WhiteFlash, EventCode::None);
+}
+
+/// Takes on or off, and the whole seconds of the fade.
+template <auto kSetter>
+void Cmd_Weather(Args args) {
+    const bool on = args->GetCount() < 2 || (*args)[1].GetInt() != 0;
+    const int fadeTime = args->GetCount() < 3 ? 0 : (*args)[2].GetInt();
+    if (g_pCLFX) (g_pCLFX->GetWeather().*kSetter)(on, static_cast<float>(fadeTime));
 }
 
 struct Command {
@@ -88,6 +116,12 @@ constexpr Command kCommands[] = {
     {"showconsolehistory", Call<g_pConsole, &Console::PrintHistory>},
     {"objectives", [](Args) { Cmd_Objectives(); }},
     {"toggle_mapview", Call<g_pMapView, &CMapView::Toggle>},
+    {"startcredits", Cmd_StartCredits, Internal},
+    {"stopcredits", Cmd_StopCredits, Internal},
+    {"flashwhite", Cmd_FlashWhite, Internal},
+    {"fx_snow", Cmd_Weather<&Weather::SetSnow>, Internal},
+    {"fx_rain", Cmd_Weather<&Weather::SetRain>, Internal},
+    {"fx_dust", Cmd_Weather<&Weather::SetDust>, Internal},
     {"reload_obstacles", Cmd_ReloadObstacles, Developer},
     {"ui_checkdevicesettings", Cmd_CheckDeviceSettings, Internal},
     {"change_grenade", [](Args) { gm->pCommands->ExecuteText("change_wpn_type 4"); }},

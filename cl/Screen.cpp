@@ -6,6 +6,7 @@
 #include "cl/core/Variables.h"
 #include "cl/core/console/Console.h"
 #include "cl/effects/XCLFXManager.h"
+#include "cl/effects/credits/Credits.h"
 #include "cl/game/CClEntManager.h"
 #include "cl/game/hud/DeathScreen.h"
 #include "cl/hud/CHUD.h"
@@ -82,7 +83,7 @@ bool IsMainMenuWaiting() {
 void UpdateForms() {
     if (cl_noui->intValue != 0 || cl_show_vkr_ui->intValue == 0 || !g_pFormManager->HasCurrentForm()) return;
     GiveMouseToInterface(true);
-    if (!IsMainMenuWaiting()) g_pFormManager->Frame();
+    if (!IsMainMenuWaiting() && !g_pCLFX->GetCredits().AreFinalCreditsRunning()) g_pFormManager->Frame();
 }
 
 /// Forms, toolkit and pointer.

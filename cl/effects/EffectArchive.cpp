@@ -3,6 +3,8 @@
 #include "cl/effects/EffectTable.h"
 #include "cl/effects/IEffectWorld.h"
 #include "cl/effects/XCLFXManager.h"
+#include "cl/effects/pools/SidePools.h"
+#include "cl/effects/weather/Weather.h"
 #include "cl/entity/CClEnt.h"
 #include "engine/EngineInterface.h"
 #include "engine/IEngineRenderer.h"
@@ -54,6 +56,7 @@ void XCLFXManager::Archive(CMedia& archive) {
     FlashKind flash = m_nFlashKind;
     int32_t screenModes = archive.IsSaving() ? m_ScreenModes.Get().Bits() : 0;
 
+    m_pWeather->Archive(archive);
     archive.Mark("XCLFXManager");
     archive.ArchiveFloat(m_fClock);
     ArchiveAsInt(archive, flash);
@@ -75,11 +78,15 @@ void XCLFXManager::Archive(CMedia& archive) {
 
 void XCLFXManager::SaveEffects(CMedia& archive) {
     SaveRecords(archive, m_Effects, ArchiveEffect);
+    m_pSidePools->attachedModels.Archive(archive);
+    m_pSidePools->keyedEmitters.Archive(archive);
 }
 
 void XCLFXManager::LoadEffects(CMedia& archive) {
     LoadRecords<EffectNode>(archive, ArchiveEffect, [this](const EffectNode& saved) { RestoreEffect(saved); });
     RestartFireEffects();
+    m_pSidePools->attachedModels.Archive(archive);
+    m_pSidePools->keyedEmitters.Archive(archive);
 }
 
 void XCLFXManager::RestoreEffect(const EffectNode& saved) {

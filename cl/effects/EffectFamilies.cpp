@@ -4,6 +4,8 @@
 // file, which adds its types to the table. They are declared here and in no header, so a new family rebuilds no other.
 
 // The screen and the weather.
+void AddScreenDrops(EffectTable& table);
+void AddScreenFlashes(EffectTable& table);
 
 // Weapons and their hits.
 void AddBloodSpurts(EffectTable& table);
@@ -49,6 +51,8 @@ void AddSparkStreak(EffectTable& table);
 
 void AddEffectFamilies(EffectTable& table) {
     // The screen and the weather.
+    AddScreenDrops(table);
+    AddScreenFlashes(table);
 
     // Weapons and their hits.
     AddBloodSpurts(table);

@@ -3,11 +3,14 @@
 #include "cl/core/Variables.h"
 #include "cl/effects/EffectTable.h"
 #include "cl/effects/XCLFXManager.h"
+#include "cl/effects/credits/Credits.h"
 #include "cl/effects/kit/Timing.h"
 #include "cl/effects/kit/World.h"
 #include "cl/effects/marks/Marks.h"
+#include "cl/effects/pools/SidePools.h"
 #include "cl/effects/weapons/ElectricArcs.h"
 #include "cl/effects/weapons/FlameStreams.h"
+#include "cl/effects/weather/Weather.h"
 #include "cl/entity/CClEnt.h"
 #include "engine/Draw.h"
 #include "engine/PlayerState.h"
@@ -88,6 +91,8 @@ void XCLFXManager::DetachEntity(const CClEnt* entity, EntityLife life) {
         const bool keepsBurning = life == EntityLife::Deactivated && node.m_nEventCode == EventCode::Burning;
         if (node.m_pOwner == entity && !keepsBurning) node.m_pOwner = nullptr;
     }
+    m_pSidePools->tagTrails.DetachEntity(entity);
+    m_pSidePools->attachedModels.DetachEntity(entity);
     m_pFlameStreams->DetachEntity(entity);
 }
 
@@ -107,6 +112,7 @@ void XCLFXManager::Update(EffectPass pass) {
     }
 
     DrawMarks();
+    m_pSidePools->allyIcons.DrawAllyIcons();
     if (cl_debug_effects->intValue) gm->DPrintf("%d", m_Effects.Count());
     UpdateEffects(pass);
     m_fClock += EffectFrameStep();
@@ -133,8 +139,14 @@ void XCLFXManager::UpdateEffects(EffectPass pass) {
 void XCLFXManager::UpdateSubsystems() {
     if (AreEffectsSuspended()) return;
 
+    m_pSidePools->tagTrails.UpdateTagTrails();
+    m_pSidePools->spriteStrips.UpdateSpriteStrips();
     m_pArcs->UpdateArcs();
     m_pFlameStreams->UpdateFlameStreams();
+    m_pSidePools->bloodMarks.UpdateBloodMarks();
+    m_pSidePools->attachedModels.UpdateAttachedModels();
+    m_pSidePools->keyedEmitters.UpdateKeyedEmitters();
+    m_pWeather->UpdateWeather();
     m_Underwater.Update();
     m_ScreenModes.UpdateVisionMode();
 }
@@ -143,7 +155,10 @@ void XCLFXManager::DrawOverlay() {
     if (!g_video_started->intValue) DrawTints();
     m_TintQueue.Clear();
 
-    m_FilmLook.Update(g_pEffectWorld->GetPlayerState().IsInCutScene());
+    const bool isInCutScene = g_pEffectWorld->GetPlayerState().IsInCutScene();
+    m_FilmLook.Update(isInCutScene);
+    if (isInCutScene && cl_usewideeffect->intValue) m_pCredits->DrawCutsceneBars();
+    m_pCredits->DrawCredits();
 }
 
 void XCLFXManager::DrawTints() {

@@ -6,6 +6,7 @@
 #include "cl/effects/kit/Timing.h"
 #include "cl/effects/kit/World.h"
 #include "cl/effects/marks/Marks.h"
+#include "cl/effects/pools/SidePools.h"
 #include "engine/PlayerState.h"
 
 void XCLFXManager::AddMark(const Mark& mark) {
@@ -72,4 +73,26 @@ void XCLFXManager::SpawnSmokeBurst(const XVec3& origin, const XVec3& extent, Eve
                      .m_vAux = {size * puff.sizeFactor, puff.lift, RandomSpread(1.25f, 0.75f)},
                      .m_nParam = ColorParam(kColorWhite)});
     }
+}
+
+void XCLFXManager::StartTagTrail(CClEnt* entity, const char* texture, const char* tagA, const char* tagB, float span,
+                                 int32_t id, uint32_t color) {
+    m_pSidePools->tagTrails.StartTagTrail(entity, texture, tagA, tagB, span, id, color);
+}
+
+void XCLFXManager::StopTagTrail(CClEnt* entity, int32_t id) {
+    m_pSidePools->tagTrails.StopTagTrail(entity, id);
+}
+
+void XCLFXManager::AttachModel(CClEnt* entity, const char* model, const char* tag, float lifetime, float fadeTime,
+                               int32_t id) {
+    m_pSidePools->attachedModels.AttachModel(*entity, model, tag, lifetime, fadeTime, id);
+}
+
+void XCLFXManager::DetachModel(CClEnt* entity, int32_t id) {
+    m_pSidePools->attachedModels.DetachModel(entity, id);
+}
+
+void XCLFXManager::QueueAllyIcon(int32_t entity) {
+    m_pSidePools->allyIcons.Queue(entity);
 }

@@ -16,6 +16,10 @@ enum class ShakeOf { Origin, Target, ScriptedCamera };
 class IEffectWorld {
 public:
     virtual bool IsGameActive() const = 0;
+    /// Whether the level is only the scene behind the main menu.
+    virtual bool IsMainMenuRequested() const = 0;
+    /// Starts the music and the ambience of the current room afresh.
+    virtual void RestartRoomSound() = 0;
     /// Null when there is no entity of that number, whatever the number is.
     virtual CClEnt* FindEntity(int32_t number) const = 0;
     virtual const PlayerState& GetPlayerState() const = 0;

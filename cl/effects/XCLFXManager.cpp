@@ -6,10 +6,13 @@
 #include "cl/core/Variables.h"
 #include "cl/effects/EffectTable.h"
 #include "cl/effects/NoiseField.h"
+#include "cl/effects/credits/Credits.h"
 #include "cl/effects/events/ServerEventEffects.h"
 #include "cl/effects/marks/Marks.h"
+#include "cl/effects/pools/SidePools.h"
 #include "cl/effects/weapons/ElectricArcs.h"
 #include "cl/effects/weapons/FlameStreams.h"
+#include "cl/effects/weather/Weather.h"
 #include "engine/EngineInterface.h"
 #include "engine/IEngineResources.h"
 
@@ -100,7 +103,10 @@ XCLFXManager::XCLFXManager()
       m_pArcs(std::make_unique<ElectricArcs>()),
       m_pFlameStreams(std::make_unique<FlameStreams>(m_FlameCurve)),
       m_pServerEvents(std::make_unique<ServerEventEffects>(*this)),
-      m_pNoise(std::make_unique<NoiseField>()) {
+      m_pNoise(std::make_unique<NoiseField>()),
+      m_pSidePools(std::make_unique<SidePools>()),
+      m_pWeather(std::make_unique<Weather>()),
+      m_pCredits(std::make_unique<Credits>(m_hBlackTexture, m_TintQueue)) {
     g_pCLFX = this;
     g_pEntityEffects = this;
     AddEffectFamilies(*m_pTypes);
@@ -120,20 +126,26 @@ XCLFXManager::~XCLFXManager() {
 
 void XCLFXManager::LoadResources() {
     Checkpoint("before FontLoad");
+    m_pCredits->LoadFonts();
     m_hBlackTexture.Precache();
+    m_pCredits->LoadTextures();
 
     Checkpoint("before InitCredits");
+    m_pCredits->LoadBook();
     Checkpoint("after InitCredits");
 
     gm->pResources->SetBatchLoading(true);
     PrecacheCommonTypes();
+    PrecacheAssets(m_pSidePools->keyedEmitters, m_pSidePools->brass);
     gm->pResources->SetBatchLoading(false);
     m_pFlameStreams->Precache();
+    m_pSidePools->allyIcons.Precache();
     Checkpoint("after Precaching");
 
     Marks::PrecacheTextures();
     Checkpoint("after Batch load marks");
 
+    m_pWeather->Precache();
     Checkpoint("after load snow&rain shaders");
 
     m_pNoise->Fill();
@@ -162,9 +174,11 @@ void XCLFXManager::ClearPools() {
 
     m_pMarks->Clear();
     m_pFlameStreams->Clear();
+    m_pSidePools->Clear();
     m_pArcs->Clear();
 
     m_FlyBy.Clear();
+    m_pCredits->StopCredits();
     m_nFlashKind = FlashKind::None;
     m_ScreenModes.Clear();
 }

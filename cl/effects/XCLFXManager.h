@@ -18,13 +18,16 @@
 #include "cl/entity/IEntityEffects.h"
 
 class CMedia;
+class Credits;
 class EffectTable;
 class ElectricArcs;
 class FlameStreams;
 class Marks;
 class ServerEventEffects;
+class Weather;
 struct NoiseField;
 struct PlayerState;
+struct SidePools;
 
 /// The two walks over the effects in each frame. Both age them.
 enum class EffectPass {
@@ -83,6 +86,19 @@ public:
     FxPool<EffectNode>& GetEffects() { return m_Effects; }
     EffectTable& GetTypes() { return *m_pTypes; }
 
+    // What entities show beside their effects.
+    void StartTagTrail(CClEnt* entity, const char* texture, const char* tagA, const char* tagB, float span, int32_t id,
+                       uint32_t color) override;
+    void StopTagTrail(CClEnt* entity, int32_t id) override;
+    void AttachModel(CClEnt* entity, const char* model, const char* tag, float lifetime, float fadeTime,
+                     int32_t id) override;
+    void DetachModel(CClEnt* entity, int32_t id) override;
+    void QueueAllyIcon(int32_t entity) override;
+
+    SidePools& GetSidePools() { return *m_pSidePools; }
+    Weather& GetWeather() { return *m_pWeather; }
+    Credits& GetCredits() { return *m_pCredits; }
+
     // Marks.
     void AddMark(const Mark& mark);
     /// Looks for water or glass between two points, and gives the place on its visible surface.
@@ -134,6 +150,9 @@ private:
     std::unique_ptr<FlameStreams> m_pFlameStreams;
     std::unique_ptr<ServerEventEffects> m_pServerEvents;
     std::unique_ptr<NoiseField> m_pNoise;
+    std::unique_ptr<SidePools> m_pSidePools;
+    std::unique_ptr<Weather> m_pWeather;
+    std::unique_ptr<Credits> m_pCredits;
 
     ScreenModes m_ScreenModes{m_Sounds};
     FilmLook m_FilmLook;

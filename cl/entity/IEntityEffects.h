@@ -20,18 +20,19 @@ public:
     /// Starts an effect with EventCode::None and no parameter but its owner, beside any that already runs.
     virtual void SpawnOwnedEffect(OwnedEffect type, CClEnt* owner) = 0;
 
-    virtual void StartTagTrail(CClEnt* /*entity*/, const char* /*texture*/, const char* /*tagA*/, const char* /*tagB*/,
-                               float /*width*/, int32_t /*id*/, uint32_t /*color*/) {}
+    /// Sweeps a band between two tags, which reaches `span` seconds back.
+    virtual void StartTagTrail(CClEnt* entity, const char* texture, const char* tagA, const char* tagB, float span,
+                               int32_t id, uint32_t color) = 0;
     /// Lets the entity's trail of that id fade out.
-    virtual void StopTagTrail(CClEnt* /*entity*/, int32_t /*id*/) {}
+    virtual void StopTagTrail(CClEnt* entity, int32_t id) = 0;
 
-    /// Hangs a model on a tag for `lifetime` seconds, over the last `fade` of which it fades out.
-    virtual void AttachModel(CClEnt* /*entity*/, const char* /*model*/, const char* /*tag*/, float /*lifetime*/,
-                             float /*fade*/, int32_t /*id*/) {}
-    virtual void DetachModel(CClEnt* /*entity*/, int32_t /*id*/) {}
+    /// Hangs a model on a tag for `lifetime` seconds, of which it emits for the first `fadeTime`.
+    virtual void AttachModel(CClEnt* entity, const char* model, const char* tag, float lifetime, float fadeTime,
+                             int32_t id) = 0;
+    virtual void DetachModel(CClEnt* entity, int32_t id) = 0;
 
     /// Asks for an icon over the entity in this frame. Dropped when the queue is full.
-    virtual void QueueAllyIcon(int32_t /*entity*/) {}
+    virtual void QueueAllyIcon(int32_t entity) = 0;
 
 protected:
     ~IEntityEffects() = default;

@@ -15,6 +15,14 @@ bool EffectWorld::IsGameActive() const {
     return m_Game.m_bActive;
 }
 
+bool EffectWorld::IsMainMenuRequested() const {
+    return m_Game.IsMainMenuRequested();
+}
+
+void EffectWorld::RestartRoomSound() {
+    m_Game.m_RoomSound.RestartRoomSound();
+}
+
 CClEnt* EffectWorld::FindEntity(int32_t number) const {
     return m_Game.m_Entities.Find(number);
 }

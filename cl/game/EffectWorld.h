@@ -13,6 +13,8 @@ public:
     ~EffectWorld();
 
     bool IsGameActive() const override;
+    bool IsMainMenuRequested() const override;
+    void RestartRoomSound() override;
     CClEnt* FindEntity(int32_t number) const override;
     const PlayerState& GetPlayerState() const override;
     TraceResult Trace(const CClEnt* ignored, const XVec3& start, const XVec3& end, const XBBox& box,

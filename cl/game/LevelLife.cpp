@@ -7,6 +7,7 @@
 #include "cl/core/Variables.h"
 #include "cl/core/Volumes.h"
 #include "cl/effects/XCLFXManager.h"
+#include "cl/effects/credits/Credits.h"
 #include "cl/game/CClEntManager.h"
 #include "cl/game/audio/RoomObstacleTable.h"
 #include "cl/game/audio/RoomsFile.h"
@@ -116,6 +117,7 @@ void CClEntManager::PrecacheSounds() {
     m_Hud.m_CurrentTask.Clear();
     m_Hud.m_fHudFade = 0.0f;
     m_nNextContactSound = 0;
+    if (g_pCLFX) g_pCLFX->GetCredits().m_fCreditsEndTime = 0.0f;
     m_View.m_vWeaponKick = {};
     UpdateStaticBounds();
 

@@ -9,6 +9,7 @@ class LoadedClientTest : public EngineTest {
 protected:
     LoadedClientTest() {
         WriteSystemFonts();
+        WriteCreditsFiles();
         GetKavloClientAPI(&engine.table, &client);
     }
 

@@ -16,6 +16,7 @@ public:
         RegisterClientVariables();
         FindEngineVariables();
         WriteSystemFonts();
+        WriteCreditsFiles();
         m_fontSlots = std::make_unique<FontSlots>();
         g_pFontSlots = m_fontSlots.get();
         g_pTimer = &timer;

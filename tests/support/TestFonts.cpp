@@ -55,6 +55,12 @@ void WriteSystemFonts() {
     EngineRig::WriteFile("font/consoleb.jfn", TestFontBytes("shadow"));
 }
 
+void WriteCreditsFiles() {
+    for (const char* name : {"font/credits", "font/dsmonst"}) WriteTestFont(name);
+    EngineRig::WriteFile("scripts/fxmsgs.book",
+                         "start_credits { -1 } finish_credits { 1 1 1 1 -1 } cutscenes { -1 }\n");
+}
+
 std::ostream& operator<<(std::ostream& out, const DrawnText& drawn) {
     return out << va("'%s' at %g, %g in %08x", drawn.text, drawn.position.x, drawn.position.y, drawn.color);
 }

@@ -22,6 +22,8 @@ std::string WideTestFontBytes(std::u16string_view codes);
 void WriteTestFont(std::string_view name);
 /// The five fonts that start-up loads.
 void WriteSystemFonts();
+/// The two fonts and the book, without texts, that the effects manager loads.
+void WriteCreditsFiles();
 
 /// Glyphs of one colour that follow one another on a line.
 struct DrawnText {

@@ -10,6 +10,7 @@
 #include "cl/effects/IEffectWorld.h"
 #include "cl/effects/XCLFXManager.h"
 #include "cl/effects/events/PlainEventEffects.h"
+#include "cl/effects/pools/SidePools.h"
 #include "cl/entity/CClEnt.h"
 #include "engine/EngineInterface.h"
 #include "engine/IEngineRenderer.h"
@@ -58,6 +59,8 @@ bool ServerEventEffects::Handle(const ServerEventRecord& event) {
         {EventCode::Bricks, &Self::OnBricks},
         {EventCode::Tracer, &Self::OnTracer},
         {EventCode::BodyHit, &Self::OnBodyHit},
+        {EventCode::BloodPool, &Self::OnBloodPool},
+        {EventCode::KeyedEmitter, &Self::OnKeyedEmitter},
         {EventCode::Deafen, &Self::OnDeafen},
         {EventCode::SceneEffect, &Self::OnSceneEffect},
         {EventCode::ProjectileGlow, &Self::OnProjectileGlow},
@@ -97,6 +100,27 @@ void ServerEventEffects::Spawn(Event event, EffectId type, const FxSpawnParams& 
 
 void ServerEventEffects::OnPrecacheEvent(Event event) {
     m_Effects.PrecacheForEvent(static_cast<EventCode>(event.entity));
+}
+
+void ServerEventEffects::OnKeyedEmitter(Event event) {
+    m_Effects.GetSidePools().keyedEmitters.TouchKeyedEmitter(event.entity, event.origin, event.start.x);
+}
+
+// With a parameter, the pool takes the size of the surface that it lands on.
+void ServerEventEffects::OnBloodPool(Event event) {
+    constexpr XVec3 kDrop{0.0f, -3000.0f, 0.0f};
+    constexpr float kUsualRadius = 800.0f;
+    constexpr float kMinRadius = 300.0f;
+    constexpr float kMaxRadius = 1000.0f;
+    constexpr float kLift = 10.0f;
+    if (!cl_blood->intValue || !FindEntity(event.entity)) return;
+
+    TraceResult floor{.distance = kMaxRadius};
+    gm->pScene->TraceBox(&floor, event.origin, event.origin + kDrop, {},
+                         event.param ? TraceMask::Ground : TraceMask::Floor);
+    const float radius = event.param ? Min(floor.distance, kMaxRadius) : kUsualRadius;
+    if (!floor.IsBlocked() || radius < kMinRadius) return;
+    m_Effects.GetSidePools().bloodMarks.AddBloodMark(floor.endPos + floor.normal * kLift, floor.normal, radius);
 }
 
 void ServerEventEffects::OnProjectileGlow(Event event) {

@@ -30,9 +30,11 @@ private:
     void OnParticleModel(Event event);
     void OnWaterSplash(Event event);
     void OnLightningStorm(Event event);
+    void OnKeyedEmitter(Event event);
 
     // Effects on entities.
     void OnBodyHit(Event event) { m_BodyHits.OnBodyHit(event); }
+    void OnBloodPool(Event event);
     void OnProjectileGlow(Event event);
     void OnDetachEffects(Event event);
     void OnReleaseRagdoll(Event event);

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "cl/effects/XCLFXManager.h"
+#include "cl/effects/credits/Credits.h"
 #include "cl/effects/kit/Timing.h"
 #include "cl/game/CClEntManager.h"
 
@@ -55,11 +56,11 @@ float HudWorld::GetHudHoldTime() const {
 }
 
 bool HudWorld::AreFinalCreditsRunning() const {
-    return false;
+    return g_pCLFX && g_pCLFX->GetCredits().AreFinalCreditsRunning();
 }
 
 float HudWorld::GetCreditsEndTime() const {
-    return 0.0f;
+    return g_pCLFX ? g_pCLFX->GetCredits().m_fCreditsEndTime : 0.0f;
 }
 
 float HudWorld::GetEffectFrameStep() const {

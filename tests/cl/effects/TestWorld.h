@@ -18,6 +18,8 @@ public:
     void Look(const XVec3& eye, const XVec3& forward);
 
     bool IsGameActive() const override { return true; }
+    bool IsMainMenuRequested() const override { return isMainMenuRequested; }
+    void RestartRoomSound() override { ++roomSoundRestarts; }
     CClEnt* FindEntity(int32_t number) const override { return entities.Find(number); }
     const PlayerState& GetPlayerState() const override { return player; }
     TraceResult Trace(const CClEnt* ignored, const XVec3& start, const XVec3& end, const XBBox& box,
@@ -50,5 +52,7 @@ public:
     XVec3 shake[3];  ///< By ShakeOf. It never dies away.
     XVec3 weaponKick;
     bool isDeathCameraRunning = false;
+    bool isMainMenuRequested = false;
+    int roomSoundRestarts = 0;
     bool isInGameMenuOpen = false;
 };

@@ -1,0 +1,102 @@
+#include "cl/effects/pools/TagTrails.h"
+
+#include "cl/core/ClientGlobals.h"
+#include "cl/effects/EffectKit.h"
+
+namespace {
+
+constexpr float kSamplesPerSpan = 32.0f;
+constexpr int32_t kLastPlainId = 127;
+/// Keeps the ends of the band off the texture's edges, where it would wrap.
+constexpr float kMinU = 0.03f;
+constexpr float kMaxU = 0.97f;
+
+}  // namespace
+
+void TagTrail::Update(float now) {
+    const float tailTime = now - m_fSpan;
+    DropOldSamples(tailTime);
+    if (!m_bStopped && MoveHead(now)) {
+        const bool isDue = m_Samples.IsEmpty() || now - m_Samples.Newest().time >= m_fSpan / kSamplesPerSpan;
+        if (isDue) m_Samples.PushOverwriting(m_Head);
+    }
+    if (!m_Samples.IsEmpty()) Draw(tailTime);
+}
+
+// One sample from before the tail stays, for the band to end in.
+void TagTrail::DropOldSamples(float tailTime) {
+    while (m_Samples.Count() > 1 && m_Samples[1].time < tailTime) m_Samples.Pop();
+    if (m_Samples.Count() == 1 && m_Samples.Oldest().time < tailTime) m_Samples.Clear();
+}
+
+bool TagTrail::MoveHead(float now) {
+    ISceneInstance* model = m_nTagA != kNoTag && m_nTagB != kNoTag ? FindEntityModel(*m_pEntity) : nullptr;
+    if (model) m_Head = {model->GetTagPosition(m_nTagA), model->GetTagPosition(m_nTagB), now};
+    return model != nullptr;
+}
+
+void TagTrail::Draw(float tailTime) const {
+    const float start = Max(m_Samples.Oldest().time, tailTime);
+    const float length = m_Head.time - start;
+    const auto edgeOf = [&](const TrailSample& sample) {
+        const float u = length != 0.0f ? Clamp((sample.time - start) / length, kMinU, kMaxU) : kMinU;
+        return RibbonEdge{sample.a, sample.b, u, m_nColor};
+    };
+    const auto join = [&](const TrailSample& from, const TrailSample& to) {
+        DrawRibbonSegment(m_hTexture, edgeOf(from), edgeOf(to), m_bModeTwo ? BatchMode::Distortion : BatchMode::Plain);
+    };
+
+    for (int index = 1; index < m_Samples.Count(); ++index) join(m_Samples[index - 1], m_Samples[index]);
+    if (m_Head.time != m_Samples.Newest().time) join(m_Samples.Newest(), m_Head);
+}
+
+TagTrail* TagTrails::FindRunning(const CClEnt* entity, int32_t id) {
+    for (TagTrail& trail : m_Pool) {
+        if (entity && trail.m_pEntity == entity && trail.m_nId == id && !trail.m_bStopped) return &trail;
+    }
+    return nullptr;
+}
+
+TagTrail* TagTrails::StartTagTrail(CClEnt* entity, const char* texture, const char* tagA, const char* tagB, float span,
+                                   int32_t id, uint32_t color) {
+    if (TagTrail* running = FindRunning(entity, id)) {
+        running->m_fStartTime = g_pTimer->GetTime();
+        return running;
+    }
+
+    TagTrail* trail = m_Pool.Take();
+    if (!trail) return nullptr;
+    *trail = {};
+    trail->m_pEntity = entity;
+    trail->m_nId = id;
+    trail->m_fStartTime = g_pTimer->GetTime();
+    trail->m_fSpan = span;
+    trail->m_bStopped = !(span > 0.0f);
+    trail->m_hTexture = texture ? LoadEffectTexture(texture) : kNoHandle;
+    trail->m_nColor = color;
+    trail->m_bModeTwo = id > kLastPlainId;
+    if (ISceneInstance* instance = entity && tagA && tagB ? entity->GetInstance() : nullptr) {
+        trail->m_nTagA = instance->FindTag(tagA);
+        trail->m_nTagB = instance->FindTag(tagB);
+    }
+    return trail;
+}
+
+void TagTrails::StopTagTrail(const CClEnt* entity, int32_t id) {
+    if (TagTrail* trail = FindRunning(entity, id)) trail->m_bStopped = true;
+}
+
+void TagTrails::UpdateTagTrails() {
+    const float now = g_pTimer->GetTime();
+    for (TagTrail& trail : m_Pool) {
+        trail.Update(now);
+        if (now - trail.m_fStartTime > trail.m_fSpan) trail.m_bStopped = true;
+        if (trail.m_bStopped && trail.m_Samples.IsEmpty()) m_Pool.Release(&trail);
+    }
+}
+
+void TagTrails::DetachEntity(const CClEnt* entity) {
+    for (TagTrail& trail : m_Pool) {
+        if (trail.m_pEntity == entity) m_Pool.Release(&trail);
+    }
+}

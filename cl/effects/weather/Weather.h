@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+
+#include "cl/effects/kit/Assets.h"
+#include "cl/effects/weather/CTraceField.h"
+#include "cl/effects/weather/WeatherState.h"
+
+/// Snow, rain and dust around the viewer. No particle is stored: each frame works out all their places from the
+/// manager's noise and the time. The weather outlasts a level, and a saved game holds only the rain.
+class Weather {
+public:
+    void Precache();
+
+    // The fade times are in seconds.
+    void SetSnow(bool on, float fadeTime) { m_Snow.Switch(on, fadeTime); }
+    void SetRain(bool on, float fadeTime) { m_Rain.Switch(on, fadeTime); }
+    /// Dust that is fading out cannot be switched on again.
+    void SetDust(bool on, float fadeTime);
+
+    void UpdateWeather();
+    void Archive(CMedia& archive);
+
+    const WeatherState& GetRain() const { return m_Rain; }
+    const CTraceField& GetGrid() const { return m_Grid; }
+
+private:
+    void UpdateSnow(float time);
+    void UpdateRain(float time);
+    void UpdateDust(float time);
+    void SpawnScreenDrop();
+
+    WeatherState m_Snow{WeatherKind::Snow};
+    WeatherState m_Rain{WeatherKind::Rain};
+    WeatherState m_Dust{WeatherKind::Dust};
+    int32_t m_nNextScreenDrop = 0;  ///< In milliseconds of the engine's timer.
+    CTraceField m_Grid;
+
+    FxTexture m_NearSnow{"textures/sfx/snow"};
+    FxTexture m_FarSnow{"textures/sfx/snow2"};
+    FxTexture m_RainStreak{"textures/sfx/rain"};
+    FxTexture m_RainFog{"textures/sfx/rain_fog"};
+    FxTexture m_DustCloud{"textures/sfx/beton_boom_smoke"};
+};

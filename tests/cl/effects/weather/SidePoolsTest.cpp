@@ -1,0 +1,82 @@
+#include "cl/effects/pools/SidePools.h"
+
+#include "cl/effects/EffectKit.h"
+#include "tests/cl/effects/EffectsRig.h"
+
+namespace {
+
+class SidePoolsTest : public EffectsTest {
+protected:
+    SidePools& pools = g_pCLFX->GetSidePools();
+    CClEnt& entity = AddEntity(7);
+    const char* tagA = entity.GetInstance()->GetTagName(0);
+    const char* tagB = entity.GetInstance()->GetTagName(1);
+};
+
+TEST_F(SidePoolsTest, AStormFollowsItsKeyThrowsDebrisAndDiesWithoutEvents) {
+    SpyOnAll();
+    for (const int key : {1, 1, 2}) SendEvent(159, {.entity = key});
+    EXPECT_EQ(scene.CountInstances("storm_fx"), 2u);
+    RunEffects(60);
+    EXPECT_TRUE(TakeSpawns().empty());
+    RunEffects(60);
+    EXPECT_EQ(TakeSpawns().size(), 2u);
+    RunEffects(100, 150);
+    EXPECT_EQ(scene.CountInstances("storm_fx"), 0u);
+    EXPECT_TRUE(engine.sound.GetChannels().empty());
+}
+
+TEST_F(SidePoolsTest, ATrailDrainsAfterItsSpanAndOneWithoutSpanOrTagsShowsNothing) {
+    g_pCLFX->StartTagTrail(&entity, "textures/sfx/trail", tagA, tagB, 1.0f, 1, kColorWhite);
+    g_pCLFX->StartTagTrail(&entity, "textures/sfx/trail", "none", tagB, 1.0f, 2, kColorWhite);
+    for (int id = 3; id < 200; ++id) g_pCLFX->StartTagTrail(&entity, "textures/sfx/trail", tagA, tagB, 0.0f, id, 0);
+    RunEffects(100, 5);
+    EXPECT_EQ(scene.frame.batches.size(), 4u);
+    EXPECT_NE(pools.tagTrails.StartTagTrail(nullptr, nullptr, nullptr, nullptr, 1.0f, 0, 0), nullptr);
+    RunEffects(100, 18);
+    EXPECT_TRUE(scene.frame.batches.empty());
+}
+
+TEST_F(SidePoolsTest, AnAttachedModelIsRenewedAndEndsWithItsLifetimeOrItsCarrier) {
+    const auto attach = [&](const char* tag) { g_pCLFX->AttachModel(&entity, "mifs/torch.mif", tag, 1.0f, 1.0f, 0); };
+    attach(tagA);
+    attach(tagB);
+    RunEffects(100, 8);
+    attach(tagA);
+    EXPECT_EQ(scene.CountInstances("torch"), 2u);
+    RunEffects(100, 8);
+    EXPECT_EQ(scene.CountInstances("torch"), 1u);
+    RemoveEntity(entity);
+    EXPECT_EQ(scene.CountInstances("torch"), 0u);
+}
+
+TEST_F(SidePoolsTest, BloodSpreadsOnFloorsUntilItIsNearlyItsSize) {
+    pools.bloodMarks.AddBloodMark({}, {0.0f, 0.7f, 0.714f}, 100.0f);
+    pools.bloodMarks.AddBloodMark({}, kWorldUp, 100.0f);
+    float radius = 0.0f;
+    for (RunEffects(20); !scene.frame.growingPools.empty(); RunEffects(20)) {
+        ASSERT_EQ(scene.frame.growingPools.size(), 1u);
+        ASSERT_LT(timer.GetTime(), 5.0f);
+        for (const MarkVertex& rim : scene.frame.growingPools[0].vertices) radius = Max(radius, rim.position.Length());
+    }
+    EXPECT_NEAR(radius, 95.0f, 0.5f);
+}
+
+TEST_F(SidePoolsTest, AStripHasNineteenQuadsForItsDuration) {
+    pools.spriteStrips.SpawnSpriteStrip("textures/sfx/trail", {}, {800.0f, 0.0f, 0.0f}, 2.0f);
+    RunEffects(190, 10);
+    EXPECT_EQ(scene.frame.batches.size(), 19u);
+    RunEffects(190);
+    EXPECT_TRUE(scene.frame.batches.empty());
+}
+
+TEST_F(SidePoolsTest, ACaseWithoutVelocityGoesUpAndAnUnknownTypeIsReported) {
+    pools.brass.Queue({.entity = 8});
+    pools.brass.Queue({.entity = 7, .type = EventCode{83}});
+    EXPECT_THAT(pools.brass.ThrowNext().value().velocity, IsNear({0.0f, 300.0f, 0.0f}));
+    EXPECT_FALSE(pools.brass.ThrowNext());
+    EXPECT_EQ(scene.CountInstances("brass_mgun"), 1u);
+    EXPECT_THAT(TakeLog(), testing::Contains("Unknown brass type, using default"));
+}
+
+}  // namespace

@@ -1,0 +1,77 @@
+#include "cl/effects/weather/Weather.h"
+
+#include "tests/cl/effects/EffectsRig.h"
+
+namespace {
+
+class WeatherTest : public EffectsTest {
+protected:
+    WeatherTest() { SpyOnAll(); }
+
+    Weather& weather = g_pCLFX->GetWeather();
+};
+
+TEST_F(WeatherTest, SnowFillsTheAirAheadAtOnceAndFadesOut) {
+    weather.SetSnow(true, 0.0f);
+    RunEffects(20);
+    EXPECT_EQ(cl_fx_weather->intValue, 2);
+    const auto flakes = TakeDraws().sprites;
+    EXPECT_GT(flakes.size(), 900u);
+    for (const auto& flake : flakes) {
+        ASSERT_TRUE(flake.position.x >= -750.0f && flake.position.y >= 0.0f);
+        ASSERT_EQ(RedOf(flake.color), 191);
+    }
+
+    weather.SetSnow(false, 5.0f);
+    RunEffects(250, 10);
+    EXPECT_EQ(RedOf(TakeDraws().sprites.at(0).color), 95);
+    RunEffects(250, 11);
+    EXPECT_TRUE(TakeDraws().sprites.empty());
+    EXPECT_EQ(cl_fx_weather->intValue, 0);
+}
+
+TEST_F(WeatherTest, FadingRainStartsAgainButFadingDustDoesNot) {
+    weather.SetRain(true, 0.0f);
+    weather.SetDust(true, 0.0f);
+    RunEffects(20);
+    EXPECT_EQ(cl_fx_weather->intValue, 5);
+    for (const bool on : {false, true}) {
+        weather.SetRain(on, 1.0f);
+        weather.SetDust(on, 1.0f);
+    }
+    EXPECT_EQ(weather.GetRain().GetLevel(), 0.0f);
+    RunEffects(300, 4);
+    EXPECT_EQ(cl_fx_weather->intValue, 1);
+}
+
+TEST_F(WeatherTest, RainWetsTheLensAndSurvivesALoadAndBadSettings) {
+    weather.SetRain(true, 0.0f);
+    RunEffects(100, 7);
+    EXPECT_EQ(TakeSpawns(EffectId::ScreenDrop).size(), 3u);
+    EXPECT_GT(scene.frame.batches.size(), 100u);
+
+    Save();
+    RestartManager();
+    ASSERT_TRUE(Load());
+    cl_rain_dy->SetFloat(0.0f);
+    RunEffects(20);
+    EXPECT_GT(scene.frame.batches.size(), 100u);
+    cl_rain_range->SetFloat(0.0f);
+    RunEffects(20);
+    EXPECT_TRUE(scene.frame.batches.empty());
+}
+
+TEST_F(WeatherTest, TheGridCatchesUpWithTheEyeInSixteenFrames) {
+    weather.SetSnow(true, 0.0f);
+    RunEffects(20);
+    const CTraceField& grid = weather.GetGrid();
+    EXPECT_TRUE(grid.GetGroundHeight({-32999.0f, 0.0f, 0.0f}));
+    EXPECT_FALSE(grid.GetGroundHeight({32000.0f, 0.0f, 0.0f}));
+
+    world.Look({1000.0f, 1600.0f, 0.0f}, {1.0f, 0.0f, 0.0f});
+    RunEffects(20, 16);
+    EXPECT_FALSE(grid.GetGroundHeight({-32999.0f, 0.0f, 0.0f}));
+    EXPECT_NEAR(grid.GetGroundHeight({32000.0f, 0.0f, 0.0f}).value(), 0.0f, 2.0f);
+}
+
+}  // namespace
