@@ -39,8 +39,9 @@ void Screen::Present(const DrawList& drawn) {
     m_Frame.quads.clear();
     bool masked = false;
     for (const DrawnQuad& quad : drawn.quads) {
-        // The stand-in does not bend the picture.
-        if (quad.flags.Has(QuadFlag::Distort)) continue;
+        // The stand-in does not bend the picture, but a drop on the lens has a look of its own.
+        const bool isDrop = FileOf(quad.texture).find("camera_water") != std::string::npos;
+        if (quad.flags.Has(QuadFlag::Distort) && !isDrop) continue;
         ScreenQuad& placed = m_Frame.quads.emplace_back(PlaceQuad(quad, FileOf(quad.texture), m_Frame.size));
         // The compass puts its map between a mask and a quad that lifts it. Its only mask is a disc.
         placed.round = masked;

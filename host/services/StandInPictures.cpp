@@ -89,8 +89,7 @@ Ink Streak(const Spot& spot) {
 }
 
 Ink Rain(const Spot& spot) {
-    const float threads = Ramp(Noise(XVec2{spot.at.x * 30.0f, spot.at.y * 1.5f} + spot.seed), 0.72f, 0.95f);
-    return {threads * Ramp(std::abs(spot.at.x), 1.0f, 0.8f) * Ramp(std::abs(spot.at.y), 1.0f, 0.5f), 0.5f};
+    return {Ramp(std::abs(spot.at.x), 0.9f, 0.3f) * Ramp(std::abs(spot.at.y), 1.0f, 0.5f), 1.0f};
 }
 
 Ink Grains(const Spot& spot) {
