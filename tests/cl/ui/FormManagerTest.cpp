@@ -137,14 +137,14 @@ TEST_F(FormManager, RemovingFormsKeepsStackAndCurrentFormRight) {
 }
 
 TEST_F(FormManager, AFormThatIsRemovedInItsOwnUpdateIsDrawnOnceMore) {
-    struct Suicidal : CForm {
+    struct SelfRemoving : CForm {
         using CForm::CForm;
         bool Update() override {
             g_pFormManager->RemoveCustomForms();
             return CForm::Update();
         }
     };
-    CFormManager::CreateControl("sprite", "", &manager->AddForm(std::make_unique<Suicidal>("doomed")));
+    CFormManager::CreateControl("sprite", "", &manager->AddForm(std::make_unique<SelfRemoving>("doomed")));
     manager->ActivateForm("doomed");
     Frame();
     EXPECT_EQ(TakeQuads().size(), 1u);
