@@ -23,10 +23,24 @@
 #include "Quib/DeskTop/FormInfoMenuItem.h"
 #include "Quib/Dialogs/MessageBox.h"
 #include "Quib/Dialogs/OpenImageDialog.h"
+#include "Quib/Forms/ObjectInspectorForm.h"
 #include "Quib/Forms/SystemMenu.h"
 #include "Quib/GUIManager.h"
 #include "Quib/PropSystem/Registration.h"
 #include "Quib/RendererWrapper/Image.h"
+#include "Quib/VisualDataEditors/BoolVarEditorControl.h"
+#include "Quib/VisualDataEditors/ColorDialogPopUp.h"
+#include "Quib/VisualDataEditors/ColorSelectDialog.h"
+#include "Quib/VisualDataEditors/ColorVarEditorControl.h"
+#include "Quib/VisualDataEditors/EnumEditorControl.h"
+#include "Quib/VisualDataEditors/EventsListBox.h"
+#include "Quib/VisualDataEditors/EventsTreeView.h"
+#include "Quib/VisualDataEditors/FileNameVarEditorControl.h"
+#include "Quib/VisualDataEditors/HierarhiTreeView.h"
+#include "Quib/VisualDataEditors/ImageEditorControl.h"
+#include "Quib/VisualDataEditors/IntVarEditorControl.h"
+#include "Quib/VisualDataEditors/PropsTreeView.h"
+#include "Quib/VisualDataEditors/SetVarEditorControl.h"
 
 namespace {
 
@@ -101,6 +115,8 @@ constexpr void (*kRegistrations[])() = {
     CPanel::Register,
     CEdit::Register,
     CAdvEdit::Register,
+    CSpinPopUpWindow::Register,
+    CSpinEdit::Register,
     CComboBoxPopUpWindowItem::Register,
     CComboBox::Register,
     CStatusBar::Register,
@@ -127,6 +143,10 @@ constexpr void (*kRegistrations[])() = {
     CTreeNodeDrawObject::Register,
     CTreeNode::Register,
     CTreeView::Register,
+    CObjectInspectorForm::Register,
+    CPropsTreeView::Register,
+    CEventsTreeView::Register,
+    CEventsListBox::Register,
     CFileMaskComboBox::Register,
     CSelectDirFileItem::Register,
     CSelectDir::Register,
@@ -134,8 +154,27 @@ constexpr void (*kRegistrations[])() = {
     CMessageBox::Register,
     COpenFileDialog::Register,
     COpenImageDialog::Register,
+    CHerrarhyTreeView::Register,
     CFormInfoMenuItem::Register,
+    CUncknownVarEditorControl::Register,
+    CEditEditorControl::Register,
+    CIntVarEditorControl::Register,
+    CSpinEdit64::Register,
+    CDoubleSpinEdit::Register,
+    CColorDialogPopUp::Register,
+    CColorValueSetup::Register,
+    CColorSelectDialog::Register,
+    CColorVarEditorControl::Register,
+    CFloatVarEditorControl::Register,
+    CComboBoxVarEditorControl::Register,
     CComboBoxPopUpWindow::Register,
+    CEnumVarEditorControl::Register,
+    CStringEditorControl::Register,
+    CFileNameVarEditorControl::Register,
+    CSetVarEditorControl::Register,
+    CImageEditorControl::Register,
+    CImagePopUp::Register,
+    CBoolVarEditorControl::Register,
     CRollUpControl::Register,
     CTrackBar::Register,
 };

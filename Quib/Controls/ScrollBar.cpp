@@ -122,6 +122,12 @@ int CScrollBar::SetKindText(const char* name) {
     return -1;
 }
 
+void CScrollBar::RemoveArrowsAndPicture() {
+    DestroyControl(less);
+    DestroyControl(more);
+    if (scroller) scroller->im_default->Clear();
+}
+
 void CScrollBar::SetKind(TScrollBarKind newKind) {
     if (newKind == kind || (newKind != TScrollBarKind::horz && newKind != TScrollBarKind::vert)) return;
     kind = newKind;

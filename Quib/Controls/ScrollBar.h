@@ -32,6 +32,8 @@ class CScrollBar : public CBaseControl {
 
     /// A new kind also resets the size and the pictures.
     virtual void SetKind(TScrollBarKind newKind);
+    /// Leaves a bare track with a plain thumb.
+    void RemoveArrowsAndPicture();
     Axis GetAxis() const { return kind == TScrollBarKind::vert ? Axis::Y : Axis::X; }
     virtual int GetMinScrollerLength() const;
     /// Sizes and places the thumb, after taking range and value from the scrolled control if there is one.

@@ -4,6 +4,8 @@
 
 #include "Quib/PropSystem/VariableType.h"
 
+class CUncknownVarEditorControl;
+
 struct TVarEditorControlInfo {
     TypeKind type_kind = TypeKind::Unknown;
     TSmartStr type_pattern;  ///< a type's name, which may be followed by ";" and more; or empty
@@ -18,6 +20,8 @@ public:
     /// The first row whose pattern names the type, else the first row of its kind, else null. Good until the next
     /// `Add`.
     const TVarEditorControlInfo* Find(TypeKind kind, std::string_view typeName = {}) const;
+    /// The editor of that row, or null. It has no parent, is bound to nothing, and belongs to the caller.
+    CUncknownVarEditorControl* CreateEditor(TypeKind kind, std::string_view typeName = {}) const;
 
 private:
     std::vector<TVarEditorControlInfo> m_rows;

@@ -1,0 +1,30 @@
+#include "Quib/VisualDataEditors/EventHandlerDescList.h"
+
+TEventHandlerBinding* TEventHandlerDescriptor::FindByEvent(std::string_view eventName) const {
+    return bindings.FindIf([&](const TEventHandlerBinding& binding) { return binding.event_name == eventName; });
+}
+
+TEventHandlerDescriptor* CEventHandlerDescList::FindByObject(const CObjWithProps* object) const {
+    return FindIf([&](const TEventHandlerDescriptor& descriptor) { return descriptor.object == object; });
+}
+
+TEventHandlerBinding* CEventHandlerDescList::FindEventHandler(CObjWithProps* object, std::string_view eventName,
+                                                              bool create) {
+    TEventHandlerDescriptor* descriptor = FindByObject(object);
+    TEventHandlerBinding* binding = descriptor ? descriptor->FindByEvent(eventName) : nullptr;
+    if (binding || !create) return binding;
+
+    if (!descriptor) descriptor = &Emplace();
+    descriptor->object = object;
+    binding = &descriptor->bindings.Emplace();
+    binding->event_name = eventName;
+    return binding;
+}
+
+void CEventHandlerDescList::RemoveEventHandler(const CObjWithProps* object, std::string_view eventName) {
+    TEventHandlerDescriptor* descriptor = FindByObject(object);
+    if (descriptor && descriptor->bindings.Remove(descriptor->FindByEvent(eventName)) &&
+        descriptor->bindings.IsEmpty()) {
+        Remove(descriptor);
+    }
+}

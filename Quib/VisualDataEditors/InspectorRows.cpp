@@ -1,0 +1,35 @@
+#include "Quib/VisualDataEditors/InspectorRows.h"
+
+#include "Quib/Controls/Header.h"
+#include "Quib/Controls/ScrollBar.h"
+#include "Quib/Controls/ScrolledControl.h"
+
+namespace {
+
+constexpr int kFillingColumnWidth = 80;  // until it is docked
+constexpr int kCellGap = 2;
+
+}  // namespace
+
+CHeaderItem* AddFillingColumn(CHeader& header, const char* title) {
+    CHeaderItem* column = header.AddItem(title, kFillingColumnWidth);
+    if (column) column->align = TAlign::client;
+    return column;
+}
+
+void PlaceEditorOverRow(const CTreeView& tree, const CBaseControl& column, CBaseControl& editor) {
+    const CTreeNode* row = tree.selected_node;
+    const CScrolledControl* client = tree.client_ctrl;
+    if (!row || !client) return;
+
+    const CScrollBar* bar = client->vert_sb;
+    const int barWidth = bar && !bar->Is(ControlState::hidden) ? bar->size.x : 0;
+    editor.pos = {column.pos.x, (client->ScreenToClient(row->GetScreenPos()) + client->top_left).y};
+    editor.size = {column.size.x - kCellGap - barWidth, row->GetItemHeight()};
+}
+
+void ResetRoot(CTreeNode& root, bool expandable) {
+    root.DestroyChildren(CTreeNode::kClassName);
+    root.expanded = false;
+    if (expandable) root.AddNode(kPlaceholderCaption);
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "Quib/VisualDataEditors/NumericSpin.h"
+#include "Quib/VisualDataEditors/UncknownVarEditorControl.h"
+
+/// Edits an integer in a spin edit whose limits are those of the type. Every step is written at once.
+class CIntVarEditorControl : public CUncknownVarEditorControl {
+    OBJ_WITH_PROPS_DECL(CIntVarEditorControl);
+
+    int InitInstance() override;
+
+    int EditorToValue() override;
+    int ValueToEditor() override;
+    TSmartStr* GetTextPtr() override { return spin_edit ? &spin_edit->text.text : &text.text; }
+    void SetVarType(const CBaseVariableType* type) override;
+    void UpdateFromText() override;
+
+    /// The spin edit also commits when it merely loses the focus, which must write nothing.
+    virtual void OnSpinValueChanged(CBaseControl* /*spin*/) { CommitIfModified(); }
+
+    void SetFocus(bool focus) override;
+    /// Also for the spin edit's keys, which it leaves unhandled.
+    int OnKeyPress(CKeyboardEvent* event) override;
+
+    WeakRef<CSpinEdit64> spin_edit;
+
+private:
+    void DropSignOfUnsigned();
+};

@@ -1,0 +1,309 @@
+#include "Quib/VisualDataEditors/PropsTreeView.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "Quib/Controls/Header.h"
+#include "Quib/Controls/PopUpWindow.h"
+#include "Quib/DeskTop/DeskTop.h"
+#include "Quib/GUIShared/Toolkit.h"
+#include "Quib/PropSystem/ObjectManager.h"
+#include "Quib/PropSystem/Registration.h"
+#include "Quib/PropSystem/TypesList.h"
+#include "Quib/PropSystem/VarEditorControlsDB.h"
+
+OBJ_WITH_PROPS_CPP_DECL(CPropsTreeView);
+
+namespace {
+
+constexpr int kNameWidth = 120;
+constexpr int kTypeWidth = 80;
+constexpr uint32_t kRefreshPeriodMs = 1000;
+
+bool HasMembers(const CBaseVariableType& type) {
+    return type.GetKind() == TypeKind::Struct || type.GetKind() == TypeKind::Class;
+}
+
+bool AreEqual(const ObjectList& a, const ObjectList& b) {
+    int index = 0;
+    while (index < a.Count() && a[index] == b[index]) ++index;
+    return index == a.Count() && index == b.Count();
+}
+
+TSmartStr JoinPath(TSmartStr path, const TSmartStr& name) {
+    if (!path.IsEmpty()) path += '.';
+    path += name;
+    return path;
+}
+
+/// The desktop would go on showing the pop-ups and dialogs of a control that has left it.
+void CloseWindowsOf(const CBaseControl& control) {
+    for (CBaseControl* child : control.ChildrenOf()) {
+        CloseWindowsOf(*child);
+        if (child->Is(ControlState::hidden)) continue;
+        if (auto* popup = dynamic_cast<CPopUpWindow*>(child)) popup->Close();
+        if (auto* form = dynamic_cast<CBaseForm*>(child)) form->Close();
+    }
+}
+
+}  // namespace
+
+void CPropsTreeView::Register() {
+    REGISTER_CLASS_INTERNAL(CPropsTreeView, CTreeView, ECIF_GUI_TOOL).Palette(kEditorsPalette);
+}
+
+CPropsTreeView::CPropsTreeView() : last_refresh_ms(GetToolkitTime()) {}
+
+int CPropsTreeView::InitInstance() {
+    if (const int error = CTreeView::InitInstance()) return error;
+    name_column = header->AddItem("Name", kNameWidth);
+    type_column = header->AddItem("Type", kTypeWidth);
+    value_column = AddFillingColumn(*header, "Value");
+    if (!name_column || !type_column || !value_column) return -1;
+    type_column->state_flags.Set(ControlState::hidden);
+    return 0;
+}
+
+void CPropsTreeView::OnDestroy() {
+    DetachEditor();
+    for (const TVarEditorCacheItem& item : std::exchange(editor_cache, {})) DestroyControl(item.editor);
+    CTreeView::OnDestroy();
+}
+
+// What is shown
+
+void CPropsTreeView::SetStructData(void* data, const CBaseVariableType* type) {
+    const DispatchScope scope;
+    DetachEditor();
+    objects.RemoveAll();
+    class_info = type && HasMembers(*type) ? type->GetClassInfo() : nullptr;
+    struct_data = class_info ? data : nullptr;
+    if (!type || class_info) Rebuild();
+}
+
+void CPropsTreeView::SetObjects(const ObjectList* list) {
+    const DispatchScope scope;
+    DetachEditor();
+    class_info = nullptr;
+    const bool showedStruct = std::exchange(struct_data, nullptr) != nullptr;
+    if (list && AreEqual(*list, objects) && !showedStruct) return;
+    objects = list ? *list : ObjectList();
+    Rebuild();
+}
+
+void CPropsTreeView::RemoveObject(const CObjWithProps* object) {
+    if (objects.Remove(object)) ClearRows();
+}
+
+int CPropsTreeView::OnAnyObjectDestroying(CBaseEvent* event) {
+    objects.Remove(event->sender);
+    return CTreeView::OnAnyObjectDestroying(event);
+}
+
+auto CPropsTreeView::GetSubjects() const -> std::vector<Subject> {
+    if (struct_data && class_info) return {{struct_data, class_info}};
+    std::vector<Subject> subjects;
+    for (CObjWithProps* object : objects) {
+        const TObjectEntry* record = g_toolkit.objectManager->FindObject(object);
+        if (record && record->class_info) subjects.push_back({object, record->class_info});
+    }
+    return subjects;
+}
+
+// The rows
+
+void CPropsTreeView::Rebuild() {
+    ClearRows();
+    if (!selected_path.IsEmpty()) SelectPath(TSmartStr(selected_path));
+    if (root) RefreshValues(*root);
+}
+
+void CPropsTreeView::ClearRows() {
+    DetachEditor();
+    if (root) ResetRoot(*root, true);
+}
+
+TSmartStr CPropsTreeView::GetNodePath(const CTreeNode* row) const {
+    if (!row || row == root) return {};
+    return JoinPath(GetNodePath(dynamic_cast<const CTreeNode*>(row->parent)), row->caption.text);
+}
+
+int CPropsTreeView::SelectPath(std::string_view path) {
+    const DispatchScope scope;
+    CTreeNode* row = root;
+    if (!row) return -1;
+    row->Expand();
+    while (!path.empty()) {
+        const TSmartStr name(path.substr(0, path.find('.')));
+        path.remove_prefix(std::min(name.View().size() + 1, path.size()));
+        row = static_cast<CTreeNode*>(row->FindChild(name.c_str(), CTreeNode::kClassName));
+        if (!row) return -1;
+        row->Expand();
+        SelectNode(row, false);
+    }
+    return 0;
+}
+
+void CPropsTreeView::OnExpandNode(CTreeNode* node) {
+    CTreeView::OnExpandNode(node);
+    if (node && node->IsAlive()) FillNode(*node);
+}
+
+void CPropsTreeView::FillNode(CTreeNode& row) {
+    if (!row.FindChild(kPlaceholderCaption, CTreeNode::kClassName)) return;
+    row.DestroyChildren(CTreeNode::kClassName);
+    const std::vector<Subject> subjects = GetSubjects();
+    if (subjects.empty()) return;
+
+    const TSmartStr path = GetNodePath(&row);
+    const auto isCommon = [&](const CPropInfo& property) {
+        const TSmartStr memberPath = JoinPath(path, property.name);
+        return std::all_of(subjects.begin() + 1, subjects.end(), [&](const Subject& other) {
+            const CPropInfo* counterpart = other.classInfo->FindPropertyByPath(memberPath);
+            return counterpart && counterpart->type_text == property.type_text;
+        });
+    };
+
+    const CClassInfo* members = nullptr;
+    subjects.front().classInfo->FindPropertyByPath(path, &members);
+    for (; members; members = members->GetParent()) {
+        for (const CPropInfo& property : members->GetProperties()) {
+            if (!(property.flags & kPropertyHidden) && isCommon(property))
+                AddPropertyRow(row, property, subjects.front());
+        }
+    }
+    RefreshValues(row);
+}
+
+void CPropsTreeView::AddPropertyRow(CTreeNode& row, const CPropInfo& property, const Subject& subject) {
+    CTreeNode* added = row.AddNode(property.name);
+    if (!added) return;
+    const CBaseVariableType* type = FindRegisteredType(property.type_text);
+    TSmartStr typeText = type ? "" : "?";
+    typeText += property.type_text;
+    for (const Column column : {kTypeText, kValueText}) added->column_texts.SetString(column, typeText.c_str());
+
+    if (type && HasMembers(*type) && subject.classInfo->GetPropertyAddressByPath(subject.address, GetNodePath(added))) {
+        added->AddNode(kPlaceholderCaption);
+    }
+}
+
+void CPropsTreeView::RefreshValues(CTreeNode& row) {
+    if (!row.IsVisible()) return;
+    for (CTreeNode* child : row.ChildrenOf<CTreeNode>()) {
+        if (child->Is(ControlState::hidden) || child->caption.text == kPlaceholderCaption) continue;
+        RefreshValues(*child);
+        RefreshValue(*child);
+    }
+}
+
+void CPropsTreeView::RefreshValue(CTreeNode& row) {
+    const TSmartStr path = GetNodePath(&row);
+    const auto show = [&](const char* value) { row.column_texts.SetString(kValueText, value); };
+
+    std::optional<TSmartStr> common;
+    for (const Subject& subject : GetSubjects()) {
+        const CPropInfo* property = subject.classInfo->FindPropertyByPath(path);
+        const CBaseVariableType* type = property ? FindRegisteredType(property->type_text) : nullptr;
+        if (!type) continue;
+        const void* value = subject.classInfo->GetPropertyAddressByPath(subject.address, path);
+        if (!value) return show("NULL");
+
+        TSmartStr valueText = HasMembers(*type) ? property->type_text : TSmartStr();
+        if (!HasMembers(*type) && type->ValueToText(value, valueText) != 0) return show("*error*");
+        if (common && valueText != *common) return show("?");
+        common = valueText;
+    }
+    // The row of a type that is not registered keeps saying so.
+    const TSmartStr* typeText = row.column_texts[kTypeText];
+    if (!common && typeText && typeText->View().starts_with('?')) return;
+    show(common ? common->c_str() : "*unknown*");
+}
+
+void CPropsTreeView::Draw(TPoint2D origin, const TRect2D& clip, CRendererWrapper& renderer) {
+    if (const uint32_t now = GetToolkitTime(); root && now - last_refresh_ms > kRefreshPeriodMs) {
+        last_refresh_ms = now;
+        RefreshValues(*root);
+    }
+    if (current_editor && value_column) PlaceEditorOverRow(*this, *value_column, *current_editor);
+    CTreeView::Draw(origin, clip, renderer);
+}
+
+// The editor
+
+void CPropsTreeView::OnSelectNode(CTreeNode* node) {
+    const DispatchScope scope;
+    CTreeView::OnSelectNode(node);
+    editor_had_focus = IsFocusInEditor();
+    if (current_editor) current_editor->CommitIfModified();
+    // The owner may have answered the commit by showing something else.
+    if (IsAlive()) ReCreateVarEditorControl(selected_node);
+}
+
+void CPropsTreeView::ReCreateVarEditorControl(CTreeNode* row) {
+    DetachEditor();
+    if (!row) return;
+    selected_path = GetNodePath(row);
+    if (selected_path.IsEmpty()) return;
+    if (struct_data && !objects.IsEmpty()) ReportToolkitError("Invalid Selecteion detected");
+
+    const std::vector<Subject> subjects = GetSubjects();
+    if (subjects.empty()) {
+        if (objects.IsEmpty()) return;
+        return ReportToolkitError("CPropsTreeView::ReCreateVarEditorControl\nUnsafe object, or object not in Quib DB");
+    }
+    const CPropInfo* property = subjects.front().classInfo->FindPropertyByPath(selected_path);
+    const CBaseVariableType* type = property ? FindRegisteredType(property->type_text) : nullptr;
+    CUncknownVarEditorControl* valueEditor = type ? GetEditorFor(property->type_text, type->GetKind()) : nullptr;
+    if (!valueEditor) return;
+
+    CUncknownVarEditorControl::EntryList entries;
+    for (const Subject& subject : subjects) entries.Add(subject.address);
+    valueEditor->SetObjects(&entries);
+    valueEditor->SetOwnerClassInfo(subjects.front().classInfo);
+    AttachEditor(*valueEditor, *type);
+}
+
+CUncknownVarEditorControl* CPropsTreeView::GetEditorFor(const TSmartStr& typeName, TypeKind kind) {
+    for (const TVarEditorCacheItem& item : editor_cache) {
+        if (item.type_name == typeName && item.editor) return item.editor;
+    }
+    CUncknownVarEditorControl* created = g_toolkit.varEditors->CreateEditor(kind, typeName);
+    if (!created) return nullptr;
+    created->RegisterExternalHandler(EV_VDE_VALUE_TO_EDITOR, &CPropsTreeView::RelayValueToEditor, this);
+    created->RegisterExternalHandler(EV_VDE_EDITOR_TO_VALUE, &CPropsTreeView::RelayEditorToValue, this);
+    editor_cache.push_back({created, typeName});
+    return created;
+}
+
+void CPropsTreeView::AttachEditor(CUncknownVarEditorControl& valueEditor, const CBaseVariableType& type) {
+    current_editor = &valueEditor;
+    valueEditor.SetVarType(&type);
+    valueEditor.SetParent(client_ctrl);
+    // Objects of several classes can only be told apart by the check.
+    valueEditor.object_check_flags = struct_data ? object_check_flags : kCheckObjects;
+    valueEditor.property_path = selected_path;
+    valueEditor.draw_flags.Clear(ControlDraw::border);
+    if (value_column) PlaceEditorOverRow(*this, *value_column, valueEditor);
+    valueEditor.ValueToEditor();
+    if (current_editor != &valueEditor) return;
+    valueEditor.BringToFront();
+    if (editor_had_focus) valueEditor.SetFocus(true);
+}
+
+void CPropsTreeView::DetachEditor() {
+    const DispatchScope scope;
+    const bool hadFocus = IsFocusInEditor();
+    CUncknownVarEditorControl* leaving = std::exchange(current_editor, nullptr);
+    if (!leaving) return;
+    // Unbound first, so that its loss of the focus has nothing to commit.
+    leaving->Unbind();
+    CloseWindowsOf(*leaving);
+    if (hadFocus) SetFocus(true);
+    leaving->SetParent(nullptr);
+}
+
+bool CPropsTreeView::IsFocusInEditor() const {
+    const CBaseControl* focused = g_toolkit.deskTop ? g_toolkit.deskTop->GetFocusedControl() : nullptr;
+    return focused && current_editor && focused->IsChildOf(current_editor);
+}

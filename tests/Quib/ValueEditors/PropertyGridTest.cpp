@@ -1,0 +1,192 @@
+#include "Quib/Controls/CheckBox.h"
+#include "Quib/Controls/MenuItem.h"
+#include "Quib/Controls/ScrollBar.h"
+#include "Quib/Controls/TrackBar.h"
+#include "Quib/EventSystem/KeyCodes.h"
+#include "Quib/PropSystem/TypesList.h"
+#include "Quib/VisualDataEditors/ColorDialogPopUp.h"
+#include "Quib/VisualDataEditors/ColorSelectDialog.h"
+#include "Quib/VisualDataEditors/ColorVarEditorControl.h"
+#include "Quib/VisualDataEditors/ComboBoxVarEditorControl.h"
+#include "Quib/VisualDataEditors/IntVarEditorControl.h"
+#include "Quib/VisualDataEditors/PropsTreeView.h"
+#include "tests/support/ToolkitDesktop.h"
+
+namespace {
+
+/// Red grows to the right and green downwards.
+std::string PaletteFile() {
+    std::string file(18, '\0');
+    file[2] = 2;
+    file[13] = file[15] = 1;
+    file[16] = 24;
+    for (int y = 255; y >= 0; --y) {
+        for (int x = 0; x < 256; ++x) file += {'\x40', static_cast<char>(y), static_cast<char>(x)};
+    }
+    return file;
+}
+
+class PropertyGridTest : public DeskTopTest {
+protected:
+    PropertyGridTest() {
+        files.Put("textures/gui/colortable.tga", PaletteFile());
+        grid->RegisterExternalHandler(
+            EV_VDE_EDITOR_TO_VALUE, [this] { ++commits; }, grid);
+    }
+
+    void Inspect(std::initializer_list<CObjWithProps*> objects) {
+        ObjectList list;
+        for (CObjWithProps* object : objects) list.Add(object);
+        grid->SetObjects(&list);
+    }
+
+    template <class Editor = CUncknownVarEditorControl>
+    Editor* Select(const char* path) {
+        EXPECT_EQ(grid->SelectPath(path), 0) << path;
+        Settle();
+        return dynamic_cast<Editor*>(grid->current_editor.Get());
+    }
+
+    std::string ShownValue() const { return grid->selected_node->column_texts[CPropsTreeView::kValueText]->c_str(); }
+
+    void Retype(CEdit* edit, const char* typed) {
+        Click(edit);
+        edit->SelectAll();
+        edit->DeleteSelection();
+        Type(typed);
+    }
+
+    CButton* button = Add<CButton>({500, 40}, {100, 26});
+    CButton* other = Add<CButton>({500, 80}, {60, 26});
+    CPropsTreeView* grid = Add<CPropsTreeView>({10, 30}, {320, 560});
+    int commits = 0;
+};
+
+TEST_F(PropertyGridTest, EnterStoresAndTheRowFollowsWithinASecond) {
+    Inspect({button});
+    auto* editor = Select<CIntVarEditorControl>("pos.x");
+    EXPECT_EQ(editor->GetScreenPos().y, grid->selected_node->GetScreenPos().y);
+    EXPECT_EQ(editor->pos.x, 120);
+    Retype(editor->spin_edit, "120");
+    PressKey(kKeyEnter);
+    EXPECT_EQ(button->pos.x, 120);
+    Wait(1010);
+    EXPECT_EQ(ShownValue(), "120");
+    EXPECT_EQ(grid->SelectPath("top_left"), -1);
+}
+
+TEST_F(PropertyGridTest, LeavingARowStoresOnlyWhatWasTyped) {
+    Inspect({button, other});
+    Click(Select<CIntVarEditorControl>("size.y")->spin_edit);
+    button->size.y = 30;
+    Click(Select<CIntVarEditorControl>("size.x")->spin_edit);
+    EXPECT_EQ(ShownValue(), "?");
+    Select("hint");
+    EXPECT_EQ(button->size, TPoint2D(100, 30));
+    EXPECT_EQ(other->size, TPoint2D(60, 26));
+    EXPECT_EQ(commits, 0);
+
+    Retype(Select<CIntVarEditorControl>("size.x")->spin_edit, "80");
+    Select("hint");
+    EXPECT_EQ(button->size.x, 80);
+    EXPECT_EQ(other->size.x, 80);
+    EXPECT_EQ(commits, 1);
+}
+
+TEST_F(PropertyGridTest, ObjectsOfDifferentClassesShareRowsByNameAndType) {
+    auto* item = Make<CMenuItem>(desktop);
+    Inspect({item, button});
+    EXPECT_EQ(grid->SelectPath("menu_item_flags"), -1);
+    CUncknownVarEditorControl* editor = Select("event_code");
+    *editor->GetTextPtr() = "77";
+    EXPECT_EQ(editor->EditorToValue(), 0);
+    EXPECT_EQ(item->event_code, 77);
+    EXPECT_EQ(button->event_code, 77);
+
+    Inspect({other});
+    EXPECT_EQ(grid->GetNodePath(grid->selected_node), "event_code");
+    DestroyControl(other);
+    Wait(1010);
+    EXPECT_EQ(ShownValue(), "*unknown*");
+}
+
+TEST_F(PropertyGridTest, ChoicesAndFlagsAreStoredAtOnce) {
+    other->draw_flags.Clear(ControlDraw::border | ControlDraw::do_fill_alpha);
+    Inspect({button, other});
+    CComboBox* combo = Select<CComboBoxVarEditorControl>("draw_flags")->combo;
+    Click(combo->bt_popup);
+    auto* box = static_cast<CCheckBox*>(combo->popup->FindChild("border", "CCheckBox"));
+    EXPECT_EQ(box->GetCheckState(), TCheckBoxState::grayed);
+    Click(box);
+    EXPECT_FALSE(button->Draws(ControlDraw::border));
+    EXPECT_TRUE(button->Draws(ControlDraw::do_fill_alpha));
+    EXPECT_EQ(commits, 1);
+
+    combo = Select<CComboBoxVarEditorControl>("align")->combo;
+    Click(combo->bt_popup);
+    Click(combo->popup->FindChild("bottom", nullptr));
+    EXPECT_EQ(other->align, TAlign::bottom);
+}
+
+TEST_F(PropertyGridTest, EditsAPlainStruct) {
+    TSpinData64 data;
+    grid->object_check_flags = 0;
+    grid->SetStructData(&data, FindRegisteredType("TSpinData64"));
+    CComboBox* combo = Select<CComboBoxVarEditorControl>("flags")->combo;
+    Click(combo->bt_popup);
+    Click(combo->popup->FindChild("max_limit", nullptr));
+    EXPECT_EQ(data.flags, SpinFlag::max_limit);
+    grid->SetStructData(nullptr, nullptr);
+    EXPECT_FALSE(combo->popup->IsVisible());
+    EXPECT_EQ(grid->root->GetNodeCount(), 0);
+}
+
+TEST_F(PropertyGridTest, ThePaletteStoresAPickOnlyWithOk) {
+    Inspect({button});
+    auto* editor = Select<CColorVarEditorControl>("window_color");
+    const TColor32 before = button->window_color;
+    CColorDialogPopUp* popup = editor->popup;
+    for (CButton* answer : {popup->bt_cancel.Get(), popup->bt_ok.Get()}) {
+        EXPECT_EQ(button->window_color, before);
+        Click(editor->select);
+        Click(popup->ClientToScreen(popup->GetClientOrigin() + TPoint2D(0x12, 0x34)));
+        EXPECT_EQ(popup->fields[1]->text.text, "52");
+        Click(answer);
+        EXPECT_FALSE(popup->IsVisible());
+    }
+    EXPECT_EQ(*editor->GetTextPtr(), "0xFF123440");
+    EXPECT_EQ(button->window_color, 0xff123440);
+    popup->ShowColor(0xff000000);
+    EXPECT_EQ(popup->marker, CColorDialogPopUp::kNoMarker);
+}
+
+TEST_F(PropertyGridTest, TheMixingDialogKeepsChannelsApart) {
+    Inspect({button});
+    auto* editor = Select<CColorVarEditorControl>("window_color");
+    Click(editor->select, Button::Right);
+    CColorSelectDialog* dialog = editor->dialog;
+    ASSERT_TRUE(dialog);
+    Drag(CenterOf(dialog->rows[CColorSelectDialog::kRed]->scroll_bar->scroller), {250, 0});
+    EXPECT_EQ(dialog->color_field->text.text, "16711680");
+    Retype(dialog->rows[CColorSelectDialog::kBlue]->spin, "300");
+    PressKey(kKeyEnter);
+    EXPECT_EQ(dialog->swatches.translucent->window_color, 0x00ff00ffu);
+    Retype(dialog->color_field, "4294901760");
+    PressKey(kKeyEnter);
+    EXPECT_EQ(dialog->rows[CColorSelectDialog::kAlpha]->GetValue(), 255);
+}
+
+TEST_F(PropertyGridTest, TakesItsEditorsWithItEvenFromAHandler) {
+    Inspect({button});
+    Select("hint");
+    Retype(Select<CIntVarEditorControl>("tag")->spin_edit, "5");
+    const WeakRef<CBaseControl> detached = Select("hint");
+    Retype(Select<CIntVarEditorControl>("tag")->spin_edit, "6");
+    grid->RegisterExternalHandler(
+        EV_VDE_EDITOR_TO_VALUE, [this] { DestroyControl(grid); }, grid);
+    PressKey(kKeyEnter);
+    EXPECT_EQ(button->tag, 6);
+    EXPECT_FALSE(detached);
+}
+
+}  // namespace

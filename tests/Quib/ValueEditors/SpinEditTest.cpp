@@ -1,0 +1,93 @@
+#include "Quib/Controls/Button.h"
+#include "Quib/Controls/ScrollBar.h"
+#include "Quib/EventSystem/KeyCodes.h"
+#include "Quib/VisualDataEditors/NumericSpin.h"
+#include "tests/support/ToolkitDesktop.h"
+
+namespace {
+
+class SpinEditTest : public DeskTopTest {
+protected:
+    template <class Spin>
+    Spin* AddSpin() {
+        Spin* spin = Add<Spin>({100, 200}, {120, 34});
+        spin->RegisterExternalHandler(
+            EV_VALUE_CHANGED, [this] { ++commits; }, spin);
+        spin->SetFocus(true);
+        return spin;
+    }
+
+    void Enter(CSpinEdit* spin, const char* typed) {
+        spin->SelectAll();
+        spin->DeleteSelection();
+        Type(typed);
+        PressKey(kKeyEnter);
+    }
+
+    int commits = 0;
+};
+
+TEST_F(SpinEditTest, AHeldButtonRepeatsAfterASecondWithGrowingSteps) {
+    auto* spin = AddSpin<CSpinEdit64>();
+    EXPECT_EQ(BoundsOf(spin->ib_down), TRect2D(0, 15, 13, 28));
+    MoveTo(spin->ib_up);
+    Press();
+    Wait(900);
+    EXPECT_EQ(spin->text.text, "1");
+    Wait(300);
+    for (const int expected : {6, 31, 56, 106}) {
+        EXPECT_EQ(spin->spin_data.value, expected);
+        if (expected != 106) Wait(500);
+    }
+    Release();
+    Wait(1000);
+    EXPECT_EQ(commits, 5);
+}
+
+TEST_F(SpinEditTest, StepsKeepToTheirOwnLimitAndNeverOverflow) {
+    auto* spin = AddSpin<CSpinEdit64>();
+    const std::tuple<TSpinData64, uint32_t, int64_t> cases[] = {
+        {{0, 100, 95, 7, SpinFlag::max_limit}, kKeyUp, 100}, {{0, 100, 0, 0, SpinFlag::max_limit}, kKeyDown, -1},
+        {{0, 100, 0, 0, SpinFlag::min_limit}, kKeyDown, 0},  {{0, 0, INT64_MAX - 2, 0, {}}, kKeyUp, INT64_MAX - 1},
+        {{0, 0, INT64_MAX, 0, {}}, kKeyUp, INT64_MAX},       {{0, 0, INT64_MIN, 0, {}}, kKeyDown, INT64_MIN},
+    };
+    for (const auto& [data, key, expected] : cases) {
+        spin->spin_data = data;
+        PressKey(key);
+        EXPECT_EQ(spin->spin_data.value, expected);
+    }
+    spin->spin_data = {};
+    MoveTo(spin);
+    TurnWheel(120);
+    EXPECT_EQ(spin->text.text, "-1");
+}
+
+TEST_F(SpinEditTest, CommitsOnlyNumbers) {
+    auto* spin = AddSpin<CSpinEdit64>();
+    Enter(spin, "1a2");
+    EXPECT_EQ(spin->spin_data.value, 12);
+    spin->spin_data.flags = SpinFlag::allow_non_digits;
+    Enter(spin, "0x10");
+    EXPECT_EQ(spin->text.text, "16");
+    Enter(spin, "abc");
+    EXPECT_EQ(commits, 2);
+}
+
+TEST_F(SpinEditTest, ThePopUpSpansTheRangeOfAFloatWithoutCommitting) {
+    auto* spin = AddSpin<CDoubleSpinEdit>();
+    Enter(spin, "2.5.1");
+    Enter(spin, "2.5");
+    EXPECT_EQ(commits, 1);
+    Click(spin->ib_up, Button::Right);
+    EXPECT_FALSE(spin->popup->IsVisible());
+
+    spin->spin_data.max = 10;
+    spin->spin_data.flags = SpinFlag::max_limit;
+    Click(spin->ib_up, Button::Right);
+    EXPECT_EQ(spin->popup->scroll_bar->value, 16383);
+    Drag(CenterOf(spin->popup->scroll_bar->scroller), {0, 300});
+    EXPECT_EQ(spin->text.text, "10.000000");
+    EXPECT_EQ(commits, 1);
+}
+
+}  // namespace

@@ -1,0 +1,140 @@
+#include "Quib/Dialogs/OpenImageDialog.h"
+#include "Quib/EventSystem/KeyCodes.h"
+#include "Quib/GUIShared/Toolkit.h"
+#include "Quib/PropSystem/TypesList.h"
+#include "Quib/PropSystem/VarEditorControlsDB.h"
+#include "Quib/VisualDataEditors/BoolVarEditorControl.h"
+#include "Quib/VisualDataEditors/FileNameVarEditorControl.h"
+#include "Quib/VisualDataEditors/ImageEditorControl.h"
+#include "Quib/VisualDataEditors/IntVarEditorControl.h"
+#include "tests/support/ToolkitDesktop.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class ValueEditorTest : public DeskTopTest {
+protected:
+    template <class Editor>
+    Editor* Edit(const char* typeName, std::initializer_list<void*> entries) {
+        Editor* editor = Add<Editor>({100, 100}, {200, 24});
+        for (void* entry : entries) editor->objects.Add(entry);
+        editor->SetVarType(FindRegisteredType(typeName));
+        editor->RegisterExternalHandler(
+            EV_VDE_EDITOR_TO_VALUE, [this] { ++commits; }, editor);
+        editor->ValueToEditor();
+        editor->SetFocus(true);
+        return editor;
+    }
+
+    int commits = 0;
+};
+
+TEST_F(ValueEditorTest, EachTypeGetsItsEditor) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"bool", "CBoolVarEditorControl"},          {"dword", "CIntVarEditorControl"},
+        {"float", "CFloatVarEditorControl"},        {"TAlign", "CEnumVarEditorControl"},
+        {"TSpinDataFlags", "CSetVarEditorControl"}, {"XStr", "CEditEditorControl"},
+        {"CImageFileName", "CImageEditorControl"},
+    };
+    for (const auto& [type, expected] : cases) {
+        CBaseControl* editor = g_toolkit.varEditors->CreateEditor(FindRegisteredType(type)->GetKind(), type);
+        EXPECT_STREQ(editor->GetClassName(), expected);
+        DestroyControl(editor);
+    }
+    EXPECT_EQ(g_toolkit.varEditors->CreateEditor(TypeKind::Struct, "TPoint2D"), nullptr);
+}
+
+TEST_F(ValueEditorTest, ATextThatIsNoNumberLeavesTheValueAndEscapeBringsItBack) {
+    float value = 1.5f;
+    auto* editor = Edit<CFloatVarEditorControl>("float", {&value});
+    for (const char* bad : {"abc", ""}) {
+        *editor->GetTextPtr() = bad;
+        EXPECT_EQ(editor->EditorToValue(), -1);
+    }
+    EXPECT_EQ(commits, 2);
+    PressKey(kKeyEscape);
+    EXPECT_EQ(*editor->GetTextPtr(), "1.500000");
+    *editor->GetTextPtr() = "-4";
+    PressKey(kKeyEnter);
+    EXPECT_EQ(value, -4.0f);
+}
+
+TEST_F(ValueEditorTest, ADeadObjectStopsTheWriting) {
+    CBaseControl* first = Make(desktop);
+    CBaseControl* second = Make(desktop);
+    auto* editor = Add<CEditEditorControl>({}, {100, 20});
+    editor->objects.Add(first);
+    editor->objects.Add(second);
+    editor->SetVarType(FindRegisteredType("int"));
+    editor->property_path = "tag";
+    EXPECT_EQ(editor->ValueToEditor(), -1);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("must specify also CClassInfo")));
+
+    editor->SetOwnerClassInfo(first->GetClassInfo());
+    DestroyControl(second);
+    *editor->GetTextPtr() = "7";
+    EXPECT_EQ(editor->EditorToValue(), -1);
+    EXPECT_EQ(first->tag, 7);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("An invalid object selected in VEC")));
+}
+
+TEST_F(ValueEditorTest, IntegersStepWithinTheirType) {
+    uint32_t large = 4000000000;
+    Edit<CIntVarEditorControl>("dword", {&large});
+    PressKey(kKeyDown);
+    EXPECT_EQ(large, 3999999999u);
+
+    uint16_t word = 65535;
+    Edit<CIntVarEditorControl>("word", {&word});
+    PressKey(kKeyUp);
+    EXPECT_EQ(word, 65535);
+
+    int64_t wide = INT64_MIN + 1;
+    EXPECT_EQ(Edit<CIntVarEditorControl>("TInt64", {&wide})->spin_edit->spin_data.min, INT64_MIN);
+}
+
+TEST_F(ValueEditorTest, TruthValuesThatDifferAreUnknownUntilClicked) {
+    bool a = true;
+    bool b = false;
+    auto* editor = Edit<CBoolVarEditorControl>("bool", {&a, &b});
+    EXPECT_EQ(editor->check_box->caption.text, "unknown");
+    editor->EditorToValue();
+    EXPECT_EQ(commits, 0);
+    Click(editor->check_box);
+    EXPECT_FALSE(a || b);
+    Click(editor->check_box);
+    EXPECT_TRUE(a && b);
+    EXPECT_EQ(editor->check_box->caption.text, "true");
+}
+
+TEST_F(ValueEditorTest, BrowsingStoresOnlyWhatIsConfirmed) {
+    TSmartStr name = "old.txt";
+    auto* editor = Edit<CFileNameVarEditorControl>("XStr", {&name});
+    editor->dialog_class = "CButton";
+    for (const auto result : {COpenFileDialog::kResultCancel, COpenFileDialog::kResultOk}) {
+        Click(editor->browse_button);
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("not support methods")));
+        editor->dialog->file_name = "new.txt";
+        editor->dialog->FireDialogResult(result);
+        EXPECT_EQ(name, result == COpenFileDialog::kResultOk ? "new.txt" : "old.txt");
+        EXPECT_FALSE(editor->dialog->IsVisible());
+    }
+}
+
+TEST_F(ValueEditorTest, APictureCannotBeTypedButCanBeCleared) {
+    TSmartStr name = "a.tga";
+    auto* editor = Edit<CImageEditorControl>("CImageFileName", {&name});
+    Type("x");
+    EXPECT_EQ(*editor->GetTextPtr(), "a.tga");
+    Click(editor->drop_down_button);
+    EXPECT_TRUE(editor->popup->IsVisible());
+    editor->popup->Close();
+    Click(editor->browse_button);
+    Click(editor->dialog->bt_clear);
+    EXPECT_EQ(name, "");
+    EXPECT_FALSE(editor->dialog->IsVisible());
+}
+
+}  // namespace
