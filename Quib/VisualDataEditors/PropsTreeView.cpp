@@ -138,7 +138,7 @@ int CPropsTreeView::SelectPath(std::string_view path) {
         path.remove_prefix(std::min(name.View().size() + 1, path.size()));
         row = static_cast<CTreeNode*>(row->FindChild(name.c_str(), CTreeNode::kClassName));
         if (!row) return -1;
-        row->Expand();
+        if (row->GetFirstNode()) row->Expand();
         SelectNode(row, false);
     }
     return 0;

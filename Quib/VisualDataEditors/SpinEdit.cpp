@@ -141,7 +141,9 @@ int CSpinEdit::OnKeyPress(CKeyboardEvent* event) {
                 return CEdit::OnKeyPress(event);
             }
     }
-    return IsAlive() ? CBaseControl::OnKeyPress(event) : 0;
+    const int result = IsAlive() ? CBaseControl::OnKeyPress(event) : 0;
+    // A step uses its key up; otherwise walking down a property grid would change every number on the way.
+    return event->key == kKeyUp || event->key == kKeyDown ? 0 : result;
 }
 
 int CSpinEdit::OnLostFocus() {

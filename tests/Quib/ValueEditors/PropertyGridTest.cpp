@@ -1,7 +1,6 @@
 #include "Quib/Controls/CheckBox.h"
 #include "Quib/Controls/MenuItem.h"
 #include "Quib/Controls/ScrollBar.h"
-#include "Quib/Controls/TrackBar.h"
 #include "Quib/EventSystem/KeyCodes.h"
 #include "Quib/PropSystem/TypesList.h"
 #include "Quib/VisualDataEditors/ColorDialogPopUp.h"
@@ -73,6 +72,27 @@ TEST_F(PropertyGridTest, EnterStoresAndTheRowFollowsWithinASecond) {
     Wait(1010);
     EXPECT_EQ(ShownValue(), "120");
     EXPECT_EQ(grid->SelectPath("top_left"), -1);
+}
+
+TEST_F(PropertyGridTest, TheEditorStaysOverItsCellInAScrolledGrid) {
+    grid->SetSize(320, 150);
+    Inspect({button});
+    Select("tag");
+    grid->client_ctrl->top_left.y = grid->selected_node->pos.y - 40;
+    Settle();
+    const TRect2D cell = ScreenRectOf(grid->current_editor);
+    EXPECT_EQ(cell.top, grid->selected_node->GetScreenPos().y);
+    EXPECT_LE(cell.right, grid->client_ctrl->vert_sb->GetScreenPos().x);
+    EXPECT_FALSE(grid->client_ctrl->horz_sb->IsVisible());
+    EXPECT_TRUE(ControlAt(CenterOf(grid->current_editor))->IsChildOf(grid->current_editor));
+}
+
+TEST_F(PropertyGridTest, AnArrowKeyEitherMovesOnOrStepsButNeverBoth) {
+    Inspect({button});
+    Click(Select<CIntVarEditorControl>("pos.x")->spin_edit);
+    PressKey(kKeyDown);
+    EXPECT_EQ(button->pos.x, 499);
+    EXPECT_EQ(grid->selected_path, "pos.x");
 }
 
 TEST_F(PropertyGridTest, LeavingARowStoresOnlyWhatWasTyped) {
@@ -150,6 +170,7 @@ TEST_F(PropertyGridTest, ThePaletteStoresAPickOnlyWithOk) {
         EXPECT_EQ(button->window_color, before);
         Click(editor->select);
         Click(popup->ClientToScreen(popup->GetClientOrigin() + TPoint2D(0x12, 0x34)));
+        EXPECT_FALSE(popup->vert_sb->IsVisible() || popup->horz_sb->IsVisible());
         EXPECT_EQ(popup->fields[1]->text.text, "52");
         Click(answer);
         EXPECT_FALSE(popup->IsVisible());
@@ -166,6 +187,7 @@ TEST_F(PropertyGridTest, TheMixingDialogKeepsChannelsApart) {
     Click(editor->select, Button::Right);
     CColorSelectDialog* dialog = editor->dialog;
     ASSERT_TRUE(dialog);
+    EXPECT_FALSE(dialog->vert_sb->IsVisible() || dialog->horz_sb->IsVisible());
     Drag(CenterOf(dialog->rows[CColorSelectDialog::kRed]->scroll_bar->scroller), {250, 0});
     EXPECT_EQ(dialog->color_field->text.text, "16711680");
     Retype(dialog->rows[CColorSelectDialog::kBlue]->spin, "300");
