@@ -63,6 +63,14 @@ ISceneInstance* FindEntityModel(const CClEnt& entity) {
     return gm->pScene->GetModel(entity.GetNumber());
 }
 
+ISceneInstance* FindRenderEntity(const CClEnt& entity) {
+    return entity.renderHandle != kNoHandle ? gm->pScene->GetRenderEntity(entity.renderHandle) : nullptr;
+}
+
+XMatrix PlacementOf(const CClEnt& entity) {
+    return XMatrix::FromMatrix3(XMatrix3::FromEuler(entity.m_vAngles), entity.m_vOrigin);
+}
+
 std::optional<XMatrix> FindTagMatrix(ISceneInstance* model, const char* tagName, TagSpace space) {
     const int32_t tag = model ? model->FindTag(tagName) : kNoTag;
     if (tag == kNoTag) return std::nullopt;
@@ -74,4 +82,13 @@ std::optional<XMatrix> FindTagMatrix(ISceneInstance* model, const char* tagName,
 
 std::optional<XMatrix> FindTagMatrix(const CClEnt& entity, const char* tagName) {
     return FindTagMatrix(FindEntityModel(entity), tagName);
+}
+
+std::optional<XMatrix> FindTagMatrixAt(const CClEnt& entity, int32_t tag) {
+    ISceneInstance* model = FindEntityModel(entity);
+    if (!model || tag < 0 || tag >= model->GetTagCount()) return std::nullopt;
+
+    XMatrix matrix;
+    model->GetTagMatrix(tag, matrix);
+    return matrix;
 }

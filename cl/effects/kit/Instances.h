@@ -36,6 +36,14 @@ bool StopAndIsRunning(InstanceHandle handle);
 /// The model that an entity shows in this frame, or null.
 ISceneInstance* FindEntityModel(const CClEnt& entity);
 
+/// The same, found by the handle under which the entity was last added to the scene.
+ISceneInstance* FindRenderEntity(const CClEnt& entity);
+
+/// Takes points from an entity's own frame into the world.
+XMatrix PlacementOf(const CClEnt& entity);
+
 /// A tag's place in the world: rows 0 to 2 are its axes. None when the model is null or lacks the tag.
 std::optional<XMatrix> FindTagMatrix(ISceneInstance* model, const char* tagName, TagSpace space = TagSpace::World);
 std::optional<XMatrix> FindTagMatrix(const CClEnt& entity, const char* tagName);
+/// By an index that came from an event or a saved game.
+std::optional<XMatrix> FindTagMatrixAt(const CClEnt& entity, int32_t tag);

@@ -78,12 +78,8 @@ class HealingBoneGlow final : public InstanceEffect {
     bool Update(EffectNode& node) override { return FollowTag(node) && IsRunning(node.m_hHandles[0]); }
 
     static bool FollowTag(const EffectNode& node) {
-        ISceneInstance* model = node.m_pOwner ? FindEntityModel(*node.m_pOwner) : nullptr;
-        if (!model || node.m_nVariant < 0 || node.m_nVariant >= model->GetTagCount()) return false;
-
-        XMatrix tag;
-        model->GetTagMatrix(node.m_nVariant, tag);
-        return PlaceInstance(node.m_hHandles[0], tag.GetTranslation(), tag.Row(0).ToEuler()) != nullptr;
+        const auto tag = node.m_pOwner ? FindTagMatrixAt(*node.m_pOwner, node.m_nVariant) : std::nullopt;
+        return tag && PlaceInstance(node.m_hHandles[0], tag->GetTranslation(), tag->Row(0).ToEuler());
     }
 
     FxModel m_Model{"mifs/sfx/healing_bone.mif"};

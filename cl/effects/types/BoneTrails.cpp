@@ -48,8 +48,7 @@ class BoneTrails final : public HolderEffect {
     }
 
     static void PlaceTrails(const EffectNode& node, const CClEnt& owner) {
-        ISceneInstance* body =
-            owner.renderHandle != kNoHandle ? gm->pScene->GetRenderEntity(owner.renderHandle) : nullptr;
+        ISceneInstance* body = FindRenderEntity(owner);
         for (int bone = 0; bone < kBoneCount; ++bone) {
             const auto& [name, fallbackOffset] = kTrailBones[bone];
             const std::optional<XMatrix> frame = FindTagMatrix(body, name);

@@ -1,6 +1,7 @@
 // A piece of debris that trails particles, bounces, and sinks into the floor where it comes to rest.
 
 #include "cl/effects/EffectKit.h"
+#include "cl/effects/kit/Bouncing.h"
 
 namespace {
 
@@ -22,16 +23,9 @@ struct Piece {
     const int32_t variant;
 };
 
-/// A long frame would carry the next bounce through the floor.
-bool SettlesOnFloor(const XVec3& velocity) {
-    return EffectFrameStep() > 0.05f || std::abs(velocity.y) < 100.0f ||
-           (velocity.Length() < 1000.0f && RandomFloat() > 0.7f);
-}
-
 /// The trail is in handle 0 and the body in handle 1. No level has models or textures for them, so all are kNoHandle.
 class BouncingDebris final : public EffectType {
     static constexpr float kSinkSpeed = 300.0f;
-    static constexpr float kFloorNormalY = 0.9f;
     static constexpr float kTrailSpacing = 200.0f;
 
     void Init(EffectNode& node, const FxSpawnParams& params) override {
@@ -80,7 +74,7 @@ class BouncingDebris final : public EffectType {
     static void Bounce(const EffectNode& node, Piece& piece, const XVec3& start, const TraceResult& trace) {
         if (piece.IsShard()) piece.Rest();
 
-        const bool isFloor = trace.normal.y > kFloorNormalY;
+        const bool isFloor = IsFloor(trace.normal);
         if (isFloor && SettlesOnFloor(piece.velocity)) {
             piece.position = trace.endPos;
             piece.Rest();
@@ -96,7 +90,7 @@ class BouncingDebris final : public EffectType {
                               .angle = 360.0f * RandomFloat()});
         }
         piece.velocity = Rebound(piece.velocity, trace.normal, 1.2f);
-        piece.position += trace.normal * 10.0f;
+        piece.position += trace.normal * kPushOut;
     }
 };
 

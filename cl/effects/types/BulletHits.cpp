@@ -2,6 +2,7 @@
 // in m_vDir, and the code of the impact's event as the variant.
 
 #include "cl/effects/EffectKit.h"
+#include "cl/effects/kit/Water.h"
 
 namespace {
 
@@ -208,38 +209,12 @@ class WaterSplash final : public InstanceEffect {
     }
 
     void Init(EffectNode& node, const FxSpawnParams& params) override {
-        constexpr int kDropCount = 5;
-
         PlaceAtHit(node, params, kUnlimitedLifetime);
         node.m_hHandles[0] = CreateInstance(m_Splash, node.m_vOrigin, node.m_vDir.ToEuler());
-        SpawnFoam(node, 150.0f, 700.0f);
-        SpawnFoam(node, 100.0f, 500.0f);
-        SpawnFoam(node, 50.0f, 300.0f);
-        for (int drop = 0; drop < kDropCount; ++drop) SpawnDrop(node);
+        SpawnFoamRings(node, node.m_vOrigin);
+        ThrowWater(node, {.count = 5, .scatter = 25.0f, .speed = 300.0f, .size = 60.0f, .sizeSpread = 50.0f,
+ .growth = 1.0f, .growthSpread = 2.0f, .lifetime = 0.5f});
         g_pCLFX->m_Sounds.PlayAt(EffectSound::SmallSplash, node.m_vOrigin);
-    }
-
-    static void SpawnFoam(const EffectNode& node, float startSize, float endSize) {
-        const float duration = RandomSpread(1.5f, 0.5f);
-        SpawnChild(node, EffectId::FoamPatch,
-                   {.m_vOrigin = node.m_vOrigin,
-                    .m_vDir = node.m_vDir,
-                    .m_vAux = {RandomSpread(startSize, 50.0f), RandomSpread(endSize, 200.0f), 0.0f},
-                    .m_fParam = duration});
-    }
-
-    static void SpawnDrop(const EffectNode& node) {
-        constexpr int32_t kFirstWaterTexture = 3;
-
-        const XVec3 scatter = RandomCentredVector();
-        const XVec3 velocity = WithRandomLength((node.m_vDir + scatter * 0.7f).Normalized(), 300.0f, 300.0f);
-        const int32_t texture = kFirstWaterTexture + (Rand() & 1);
-        SpawnChild(node, EffectId::DustQuad,
-                   {.m_vOrigin = node.m_vOrigin + scatter * 25.0f,
-                    .m_vDir = velocity,
-                    .m_vAux = {RandomSpread(60.0f, 50.0f), RandomSpread(1.0f, 2.0f), 0.5f},
-                    .m_nVariant = texture,
-                    .m_vAux2 = scatter});
     }
 
     FxModel m_Splash{"mifs/sfx/splash_water.mif"};

@@ -7,7 +7,7 @@
 namespace {
 
 std::optional<XMatrix> FindRenderedTag(const CClEnt& owner, const char* name) {
-    return FindTagMatrix(gm->pScene->GetRenderEntity(owner.renderHandle), name);
+    return FindTagMatrix(FindRenderEntity(owner), name);
 }
 
 class EyeAndKnifeGlow final : public HolderEffect {

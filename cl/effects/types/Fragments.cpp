@@ -1,13 +1,13 @@
 // What a blast throws: pieces that shoot out, brake sharply, bounce, spin and at last sink into the ground.
 
 #include "cl/effects/EffectKit.h"
+#include "cl/effects/kit/Bouncing.h"
 
 namespace {
 
 constexpr float kGravity = 80000.0f;  // units per second squared
 constexpr float kSinkSpeed = 300.0f;
 constexpr float kSinkTime = 3.0f;  // how long before its end a piece starts to sink
-constexpr float kPushOut = 10.0f;  // keeps the next trace from starting in the surface
 
 /// The frame's step as a piece feels it: whole up to age 0.1, and a tenth from age 0.2 on.
 float BrakedStep(const EffectNode& node) {
@@ -110,10 +110,9 @@ private:
     }
 
     static void Bounce(Fragment& fragment, const TraceResult& trace) {
-        constexpr float kFloorSteepness = 0.9f;
         constexpr float kRebound = 1.2f;
 
-        if (trace.normal.y > kFloorSteepness) {
+        if (IsFloor(trace.normal)) {
             fragment.position = trace.endPos;
             fragment.bounceCounter -= 1.0f;
         }

@@ -39,7 +39,8 @@ class MountedGunBlast final : public EffectType {
     bool Update(EffectNode& node) override {
         if (!node.m_pOwner) return false;
 
-        const XMatrix muzzle = GetMuzzle(*node.m_pOwner, node.m_nVariant);
+        const CClEnt& owner = *node.m_pOwner;
+        const XMatrix muzzle = FindTagMatrixAt(owner, node.m_nVariant).value_or(PlacementOf(owner));
         node.m_vDir = muzzle.Row(0);
         const bool isOverAtOnce = TakeFirstUpdate(node) && g_pTimer->GetFrameTime() > kGrowthTime;
         const float growth = isOverAtOnce ? 1.0f : Min(node.m_fAge / kGrowthTime, 1.0f);
@@ -47,14 +48,6 @@ class MountedGunBlast final : public EffectType {
         const XVec3 tip = DrawTongue(node, muzzle.GetTranslation() + node.m_vDir * (kSpeed * node.m_fAge), growth);
         AddFlashLight(tip, XVec3{1.0f, 0.8f, 0.6f} * (1.0f - growth), 15000.0f * (1.0f - growth));
         return true;
-    }
-
-    /// The gun fires along the first axis.
-    static XMatrix GetMuzzle(const CClEnt& owner, int32_t tag) {
-        XMatrix muzzle = XMatrix::FromMatrix3(XMatrix3::FromEuler(owner.m_vAngles), owner.m_vOrigin);
-        ISceneInstance* model = FindEntityModel(owner);
-        if (model && tag != kNoTag) model->GetTagMatrix(tag, muzzle);
-        return muzzle;
     }
 
     /// Sprites that get smaller and fainter towards the tip, which is returned.

@@ -113,7 +113,8 @@ class ElectricAura final : public HolderEffect {
     void Precache() override { PrecacheEffects({EffectId::LightningHit}); }
 
     bool UpdateOnOwner(EffectNode& node, CClEnt& owner) override {
-        const XVec3& origin = node.m_vOrigin = owner.m_vOrigin;
+        const XVec3& origin = owner.m_vOrigin;
+        node.m_vOrigin = origin;
         if (EffectFrameStep() > 0.0f) SpawnCrackleArc(origin);
         if (Countdown(node.m_fParam)) {
             node.m_fParam = kStrikeInterval;

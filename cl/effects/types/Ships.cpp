@@ -10,10 +10,6 @@ TraceResult FindWaterSurface(const XVec3& point, float below) {
     return TraceLine(point - kWorldUp * below, point + kWorldUp * kReach, TraceMask::WaterAndGlass);
 }
 
-XMatrix PlacementOf(const CClEnt& entity) {
-    return XMatrix::FromMatrix3(XMatrix3::FromEuler(entity.m_vAngles), entity.m_vOrigin);
-}
-
 /// A wave's use of the node's saved fields. With an owner, position and velocity are in the owner's frame.
 struct Wave {
     explicit Wave(EffectNode& node)
@@ -33,6 +29,8 @@ struct Wave {
 class TorpedoWave final : public EffectType {
     static constexpr float kDriftSpeed = 3000.0f;
     static constexpr float kFadeIn = 0.1f;  // of the lifetime
+    /// The variant of a wave that was given an owner.
+    static constexpr int32_t kAttached = 1;
 
     void Precache() override { m_Texture.Precache(); }
 
@@ -82,8 +80,6 @@ class TorpedoWave final : public EffectType {
                                        {front + side, color, 1.0f, 1.0f},
                                    }});
     }
-
-    static constexpr int32_t kAttached = 1;
 
     FxTexture m_Texture{"textures/sfx/torpedo_wave"};
 };

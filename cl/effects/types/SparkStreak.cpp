@@ -1,8 +1,7 @@
 // The spark that hits and blasts throw by the dozen.
 
-#include <cmath>
-
 #include "cl/effects/EffectKit.h"
+#include "cl/effects/kit/Bouncing.h"
 
 namespace {
 
@@ -73,18 +72,15 @@ class SparkStreak final : public EffectType {
         if (trace.IsInSolid()) {
             spark.Land(trace.IsBlocked() ? trace.endPos : start);
         } else if (trace.IsBlocked()) {
-            Bounce(spark, trace, step);
+            Bounce(spark, trace);
         } else {
             spark.velocity.y -= spark.gravity * step;
         }
     }
 
-    static void Bounce(Streak& spark, const TraceResult& trace, float step) {
-        constexpr float kFloorSteepness = 0.9f;
-        constexpr float kPushOut = 10.0f;
-
-        if (trace.normal.y > kFloorSteepness) {
-            if (Settles(spark.velocity, step)) {
+    static void Bounce(Streak& spark, const TraceResult& trace) {
+        if (IsFloor(trace.normal)) {
+            if (SettlesOnFloor(spark.velocity)) {
                 spark.Land(trace.endPos);
             } else {
                 spark.velocity *= RandomSpread(0.2f, 0.6f);
@@ -94,16 +90,9 @@ class SparkStreak final : public EffectType {
         spark.position += trace.normal * kPushOut;
     }
 
-    /// In long frames no bounce would be seen.
-    static bool Settles(const XVec3& velocity, float step) {
-        if (step > 0.05f || std::abs(velocity.y) < 100.0f) return true;
-        return velocity.LengthSquared() < Square(1000.0f) && RandomFloat() > 0.7f;
-    }
-
     static void Draw(const Streak& spark, TextureHandle texture, float boost, float opacity) {
         const XVec3 tail = spark.position - spark.velocity * (spark.length * (1.0f + 5.0f * boost));
-        const XVec3 side = Cross(tail - EyeOrigin(), spark.position - EyeOrigin()).Normalized() *
-                           (spark.width * (1.0f + 2.0f * boost));
+        const XVec3 side = SideFacingEye(tail, spark.position) * (spark.width * (1.0f + 2.0f * boost));
         const uint32_t color = WithAlpha(kColorWhite, opacity);
         DrawRibbonSegment(texture, RibbonEdge::Around(tail, side, 0.0f, color),
                           RibbonEdge::Around(spark.position, side, 1.0f, color));

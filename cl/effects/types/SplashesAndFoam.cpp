@@ -3,27 +3,9 @@
 #include <cmath>
 
 #include "cl/effects/EffectKit.h"
+#include "cl/effects/kit/Water.h"
 
 namespace {
-
-/// A patch of foam. Sizes are half the side of its square, and times are ages.
-struct Foam {
-    float startSize = 0.0f;
-    float growth = 0.0f;
-    float holdTime = 0.0f;
-    float fadeTime = 0.0f;
-    bool wellsUp = false;  ///< It spreads at once and brightens before it fades. Other foam only fades.
-};
-
-/// Lays foam across the parent's direction.
-void SpawnFoam(const EffectNode& parent, const XVec3& position, const Foam& foam) {
-    SpawnChild(parent, EffectId::FoamPatch,
-               {.m_vOrigin = position,
-                .m_vDir = parent.m_vDir,
-                .m_vAux = {foam.startSize, foam.growth, foam.fadeTime},
-                .m_nVariant = foam.wellsUp,
-                .m_fParam = foam.holdTime});
-}
 
 Foam FoamOf(const EffectNode& node) {
     return {node.m_vAux.x, node.m_vAux.y, node.m_fParam, node.m_vAux.z, node.m_nVariant != 0};
@@ -145,7 +127,8 @@ class BigWaterSplash final : public EffectType {
         } else {
             Shape(node, node.m_hHandles[0], scale, even);
         }
-        ThrowWater(node, scale);
+        ThrowWater(node, {.count = 10, .scatter = 2500.0f, .speed = 3000.0f, .size = 600.0f, .sizeSpread = 500.0f,
+ .growth = 5.0f * scale, .growthSpread = 3.0f * scale, .lifetime = 1.5f});
 
         node.m_vOrigin.y += kFoamHeight;
         SpawnFoam(node, node.m_vOrigin, {10000.0f * scale, 55000.0f * scale, 16.0f * scale});
@@ -170,23 +153,6 @@ class BigWaterSplash final : public EffectType {
         splash->Place(node.m_vOrigin, node.m_vDir.ToEuler());
     }
 
-    static void ThrowWater(const EffectNode& node, float scale) {
-        constexpr int kPieces = 10;
-        constexpr int32_t kFirstWaterTexture = 3;
-
-        for (int piece = 0; piece < kPieces; ++piece) {
-            const XVec3 scatter = RandomCentredVector();
-            const XVec3 velocity = WithRandomLength((scatter * 0.7f + node.m_vDir).Normalized(), 3000.0f, 3000.0f);
-            const int32_t texture = kFirstWaterTexture + (Rand() & 1);
-            SpawnChild(node, EffectId::DustQuad,
-                       {.m_vOrigin = node.m_vOrigin + scatter * 2500.0f,
-                        .m_vDir = velocity,
-                        .m_vAux = {RandomSpread(600.0f, 500.0f), RandomSpread(5.0f, 3.0f) * scale, 1.5f},
-                        .m_nVariant = texture,
-                        .m_vAux2 = scatter});
-        }
-    }
-
     FxModel m_Splash{"mifs/sfx/big_water_splash.mif"};
     FxModel m_SecondSplash{"mifs/sfx/big_water_splash2.mif"};
 };
@@ -194,9 +160,6 @@ class BigWaterSplash final : public EffectType {
 /// `m_fParam` is the size of what fell: the width over which further splashes scatter, and the choice of the sound.
 class SmallWaterSplash final : public EffectType {
     static constexpr float kHeight = 30.0f;
-
-    /// The least size and growth of the three rings around each splash.
-    static constexpr Foam kRings[] = {{150.0f, 700.0f}, {100.0f, 500.0f}, {50.0f, 300.0f}};
 
     void Precache() override { m_Splash.Precache(); }
 
@@ -208,7 +171,7 @@ class SmallWaterSplash final : public EffectType {
 
         SpawnParticleModel(node, m_Splash, node.m_vOrigin, node.m_vDir);
         for (int left = Truncate(Square(Max(0.001f * size, 1.0f)) + 0.5f); left > 0; --left) ScatterSplash(node, size);
-        for (const Foam& ring : kRings) SpawnRing(node, node.m_vOrigin, ring, RandomRingTime());
+        SpawnFoamRings(node, node.m_vOrigin);
         g_pCLFX->m_Sounds.PlayAt(ChooseSound(size), node.m_vOrigin);
     }
 
@@ -216,15 +179,7 @@ class SmallWaterSplash final : public EffectType {
         const XVec3 reach = Cross(RandomSignedVector(), node.m_vDir).Normalized() * (0.5f * size);
         const XVec3 position = node.m_vOrigin + reach * RandomFloatSigned();
         SpawnParticleModel(node, m_Splash, position, node.m_vDir);
-
-        const float time = RandomRingTime();
-        for (const Foam& ring : kRings) SpawnRing(node, position, ring, time);
-    }
-
-    static float RandomRingTime() { return RandomSpread(1.5f, 0.5f); }
-
-    static void SpawnRing(const EffectNode& node, const XVec3& position, const Foam& least, float time) {
-        SpawnFoam(node, position, {RandomSpread(least.startSize, 50.0f), RandomSpread(least.growth, 200.0f), time});
+        SpawnFoamRings(node, position, RandomFoamRingTime());
     }
 
     static EffectSound ChooseSound(float size) {

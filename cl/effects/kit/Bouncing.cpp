@@ -1,0 +1,13 @@
+#include "cl/effects/kit/Bouncing.h"
+
+#include "base/Random.h"
+#include "cl/effects/kit/Timing.h"
+
+bool SettlesOnFloor(const XVec3& velocity) {
+    constexpr float kLongFrame = 0.05f;  // the next bounce would be over before it is seen
+    constexpr float kLeastFall = 100.0f;
+    constexpr float kSlowSpeed = 1000.0f;
+
+    if (EffectFrameStep() > kLongFrame || std::abs(velocity.y) < kLeastFall) return true;
+    return velocity.LengthSquared() < Square(kSlowSpeed) && RandomFloat() > 0.7f;
+}
