@@ -125,7 +125,6 @@ public:
     FxTexture m_hBlackTexture{"textures/system/sblack"};
     FxCurve m_FlameCurve;  ///< The size of a flame particle by its age.
     FlashKind m_nFlashKind = FlashKind::None;
-    bool m_bRaining = false;    ///< The weather's word to the ripples on the ground.
     float m_fClock = 0.0f;      ///< The sum of all EffectFrameStep.
     float m_fVideoStep = 0.0f;  ///< The step of this frame while a video plays, which the video's effect sets.
 

@@ -212,8 +212,14 @@ class WaterSplash final : public InstanceEffect {
         PlaceAtHit(node, params, kUnlimitedLifetime);
         node.m_hHandles[0] = CreateInstance(m_Splash, node.m_vOrigin, node.m_vDir.ToEuler());
         SpawnFoamRings(node, node.m_vOrigin);
-        ThrowWater(node, {.count = 5, .scatter = 25.0f, .speed = 300.0f, .size = 60.0f, .sizeSpread = 50.0f,
- .growth = 1.0f, .growthSpread = 2.0f, .lifetime = 0.5f});
+        ThrowWater(node, {.count = 5,
+                          .scatter = 25.0f,
+                          .speed = 300.0f,
+                          .size = 60.0f,
+                          .sizeSpread = 50.0f,
+                          .growth = 1.0f,
+                          .growthSpread = 2.0f,
+                          .lifetime = 0.5f});
         g_pCLFX->m_Sounds.PlayAt(EffectSound::SmallSplash, node.m_vOrigin);
     }
 

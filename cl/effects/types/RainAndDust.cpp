@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "cl/effects/EffectKit.h"
+#include "cl/effects/weather/Weather.h"
 
 namespace {
 
@@ -82,7 +83,8 @@ class RainWave final : public EffectType {
         if (node.m_nVariant == kWhileOwned) return node.m_pOwner != nullptr;
         if (node.m_nVariant != kWhileItRains) return true;
         const float range = 0.5f * cl_rain_range->floatValue;
-        return g_pCLFX->m_bRaining && DistanceSquared(g_pEffectWorld->GetViewOrigin(), node.m_vOrigin) <= Square(range);
+        return g_pCLFX->GetWeather().GetRain().IsOn() &&
+               DistanceSquared(g_pEffectWorld->GetViewOrigin(), node.m_vOrigin) <= Square(range);
     }
 
     static void StartCycle(Ripple& ripple) {

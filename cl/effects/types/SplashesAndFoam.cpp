@@ -127,8 +127,14 @@ class BigWaterSplash final : public EffectType {
         } else {
             Shape(node, node.m_hHandles[0], scale, even);
         }
-        ThrowWater(node, {.count = 10, .scatter = 2500.0f, .speed = 3000.0f, .size = 600.0f, .sizeSpread = 500.0f,
- .growth = 5.0f * scale, .growthSpread = 3.0f * scale, .lifetime = 1.5f});
+        ThrowWater(node, {.count = 10,
+                          .scatter = 2500.0f,
+                          .speed = 3000.0f,
+                          .size = 600.0f,
+                          .sizeSpread = 500.0f,
+                          .growth = 5.0f * scale,
+                          .growthSpread = 3.0f * scale,
+                          .lifetime = 1.5f});
 
         node.m_vOrigin.y += kFoamHeight;
         SpawnFoam(node, node.m_vOrigin, {10000.0f * scale, 55000.0f * scale, 16.0f * scale});

@@ -1,4 +1,5 @@
 #include "cl/effects/EffectKit.h"
+#include "cl/effects/weather/Weather.h"
 #include "engine/IEngineCvars.h"
 #include "tests/cl/effects/EffectsRig.h"
 
@@ -164,10 +165,9 @@ TEST_F(BodyEffects, ASparkLandsInALongFrameAndFadesAtItsRate) {
     EXPECT_EQ(CountEffects(), 0);
 }
 
-TEST_F(BodyEffects, ARippleDrawsByQualityAndEndsAfterTheRain) {
-    g_pCLFX->m_bRaining = true;
+TEST_F(BodyEffects, ARippleDrawsByQualityAndEndsWithItsOwner) {
     world.Look({-8000, 1600, 0}, {1, 0, 0});
-    Spawn(EffectId::RainWave, {.m_vDir = kWorldUp}).m_nUser = 0.0f;
+    Spawn(EffectId::RainWave, {.m_vDir = kWorldUp, .m_pOwner = &body, .m_nVariant = 1}).m_nUser = 0.0f;
     for (const int quality : {0, 1, 2}) {
         cl_rain_quality_level->SetInt(quality);
         RunEffects(100);
@@ -179,8 +179,64 @@ TEST_F(BodyEffects, ARippleDrawsByQualityAndEndsAfterTheRain) {
 
     RunEffects(100, 100);
     EXPECT_EQ(CountEffects(), 1);
-    g_pCLFX->m_bRaining = false;
+    RemoveEntity(body);
     EXPECT_TRUE(RunUntilAllEnd(4.1f));
+}
+
+TEST_F(BodyEffects, ARippleOfTheRainLastsAsLongAsThat) {
+    Spy({EffectId::ScreenDrop});
+    g_pCLFX->GetWeather().SetRain(true, 0.0f);
+    constexpr XVec3 kPlace{123, 0, 456};
+    Spawn(EffectId::RainWave, {.m_vOrigin = kPlace, .m_vDir = kWorldUp});
+    const auto isThere = [&] {
+        for (const EffectNode& node : g_pCLFX->GetEffects()) {
+            if (node.m_nType == EffectId::RainWave && node.m_vOrigin == kPlace) return true;
+        }
+        return false;
+    };
+    RunEffects(500, 20);
+    EXPECT_TRUE(isThere());
+    g_pCLFX->GetWeather().SetRain(false, 0.0f);
+    RunEffects(500, 10);
+    EXPECT_FALSE(isThere());
+}
+
+TEST_F(BodyEffects, ASplashOfRainHasAFarModelFrom5000On) {
+    world.Look({}, {1, 0, 0});
+    Spawn(EffectId::RainSplash, {.m_vOrigin = {4999, 0, 0}});
+    EXPECT_EQ(scene.CountInstances("rain_splash.mif"), 1u);
+    Spawn(EffectId::RainSplash, {.m_vOrigin = {5000, 0, 0}});
+    EXPECT_EQ(scene.CountInstances("rain_splash2.mif"), 1u);
+}
+
+TEST_F(BodyEffects, ABoltHitsItsTargetAndArcsBack) {
+    Spy({EffectId::LightningHit});
+    Spawn(EffectId::LightningBolt, {.m_vOrigin = {1, 2, 3}, .m_nVariant = 1, .m_vAux2 = {4, 5, 6}});
+    const FxSpawnParams hit = TakeSpawns().at(0).params;
+    EXPECT_THAT(hit.m_vOrigin, IsNear({4, 5, 6}));
+    EXPECT_THAT(hit.m_vAux2, IsNear({1, 2, 3}));
+    EXPECT_EQ(hit.m_nVariant, 1);
+}
+
+TEST_F(BodyEffects, AWoundIsOneMarkOnTheBody) {
+    SpawnOnBody(EffectId::BodyWoundMark);
+    RunEffects(10);
+    EXPECT_EQ(CountEffects(), 0);
+    body.UpdateMarks(true);
+    EXPECT_EQ(scene.GetInstance(body.current.instance)->marks.size() + scene.GetModel(body.GetNumber())->marks.size(),
+              1u);
+}
+
+TEST_F(BodyEffects, ALensGlintsOnlyAtAViewerBeforeIt) {
+    SpawnOnBody(EffectId::GlassesGlint);
+    RunEffects(10);
+    const XMatrix lens = FindTagMatrix(body, "eye1").value();
+    for (const auto& [side, grey] : {std::pair{1.0f, 159}, {-1.0f, 63}}) {
+        world.Look(lens.GetTranslation() + lens.Row(0) * (side * 2000.0f), lens.Row(0) * -side);
+        RunEffects(10);
+        ASSERT_THAT(scene.frame.batches, SizeIs(2));
+        EXPECT_EQ(scene.frame.batches[0].vertices[0].color, PackGrey(0x7F, grey));
+    }
 }
 
 TEST_F(BodyEffects, ACurtainWetsTheGroundAlongItsOwner) {

@@ -120,13 +120,16 @@ TEST_F(MuzzleTest, TheFlakThrowsItsCrossOfPuffsOnce) {
 }
 
 TEST_F(MuzzleTest, AMountedGunWithoutATagFiresAlongItsOwner) {
-    Spawn(EffectId::MountedGunBlast, {.m_pOwner = &guard, .m_nVariant = kNoTag});
-    RunEffects(100);
-    const auto sprites = TakeSprites();
-    ASSERT_EQ(sprites.size(), 15u);
-    EXPECT_NEAR(sprites[14].size.x, 1800.0f, 0.1f);
-    EXPECT_EQ(sprites[14].color, PackGrey(127 - 14 * 4, 0xBF));
-    EXPECT_THAT(scene.frame.lights.at(0).position, IsNear({11000, 0, 0}, 0.1f));
+    for (const int32_t tag : {kNoTag, -7, 900}) {
+        Spawn(EffectId::MountedGunBlast, {.m_pOwner = &guard, .m_nVariant = tag});
+        RunEffects(100);
+        const auto sprites = TakeSprites();
+        ASSERT_EQ(sprites.size(), 15u);
+        EXPECT_NEAR(sprites[14].size.x, 1800.0f, 0.1f);
+        EXPECT_EQ(sprites[14].color, PackGrey(127 - 14 * 4, 0xBF));
+        EXPECT_THAT(scene.frame.lights.at(0).position, IsNear({11000, 0, 0}, 0.1f));
+        g_pCLFX->ClearPools();
+    }
 }
 
 TEST_F(MuzzleTest, AFlameThatPointsAtTheViewerHasItsOwnModels) {
