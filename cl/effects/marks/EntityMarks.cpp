@@ -1,6 +1,5 @@
 #include "cl/effects/marks/EntityMarks.h"
 
-#include "base/XQuat.h"
 #include "cl/core/Variables.h"
 #include "cl/effects/IEffectWorld.h"
 #include "cl/effects/kit/Instances.h"
@@ -24,8 +23,7 @@ MarkSearch AimAtMesh(const Mark& mark, const CClEnt& entity, ISceneInstance& mod
 
     const bool isInWorldSpace = model.PrepareMesh();
     if (!isInWorldSpace) {
-        XMatrix toModel =
-            XMatrix::FromMatrix3(XMatrix3::FromQuat(XQuat::FromEuler(entity.m_vAngles)), entity.m_vOrigin);
+        XMatrix toModel = PlacementOf(entity);
         toModel.Invert();
         search.start = toModel.TransformPoint(search.start);
         search.ray = toModel.TransformNormal(search.ray);

@@ -222,9 +222,9 @@ TEST_F(BodyEffects, AWoundIsOneMarkOnTheBody) {
     SpawnOnBody(EffectId::BodyWoundMark);
     RunEffects(10);
     EXPECT_EQ(CountEffects(), 0);
+    RunEffects(10);
     body.UpdateMarks(true);
-    EXPECT_EQ(scene.GetInstance(body.current.instance)->marks.size() + scene.GetModel(body.GetNumber())->marks.size(),
-              1u);
+    EXPECT_THAT(scene.GetModel(body.GetNumber())->marks, SizeIs(1));
 }
 
 TEST_F(BodyEffects, ALensGlintsOnlyAtAViewerBeforeIt) {
