@@ -153,6 +153,23 @@ TEST_F(View, HeadLeansIntoAStrafeAndComesBackInTheAir) {
     EXPECT_EQ(Camera().roll, 0.0f);
 }
 
+TEST_F(View, HeadJigglesOnlyInARunAndHalfAsMuchInACrouch) {
+    const auto widestRoll = [&] {
+        float widest = 0.0f;
+        for (int frame = 0; frame < 60; ++frame) {
+            Step(10);
+            widest = Max(widest, std::abs(Camera().roll));
+        }
+        return widest;
+    };
+    game.m_Input.ButtonBits = InputButton::Forward;
+    EXPECT_EQ(widestRoll(), 0.0f);
+    game.m_Input.ButtonBits.Set(InputButton::Run);
+    EXPECT_NEAR(widestRoll(), 0.35f, 0.001f);
+    state.flags.Set(PlayerFlag::Crouched);
+    EXPECT_NEAR(widestRoll(), 0.175f, 0.001f);
+}
+
 TEST_F(View, BobGrowsWithSpeedAndPace) {
     using enum InputButton;
     const struct {

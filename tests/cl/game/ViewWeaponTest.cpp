@@ -48,6 +48,18 @@ TEST_F(Weapon, IsInterpolatedUnlessItHasJustChanged) {
     EXPECT_THAT(Added()[0].origin, IsAbout(XVec3{301, 50, 0}));
 }
 
+TEST_F(Weapon, TwoOfThemKeepAnEffectGoingOnThePlayer) {
+    for (const auto& [weapon, type] :
+         {std::pair{TWeaponId{24}, EffectId::FuseSparks}, {TWeaponId{22}, EffectId::LauncherBackBlast}}) {
+        effects.ClearPools();
+        state.weaponId = weapon;
+        Step();
+        ASSERT_EQ(effects.GetEffects().Count(), 1);
+        EXPECT_EQ(effects.GetEffects().Head()->m_nType, type);
+        EXPECT_EQ(effects.GetEffects().Head()->m_pOwner, game.GetEntity(kPlayer));
+    }
+}
+
 TEST_F(Weapon, SwaysToItsLimitSteadiesInAZoomAndSettles) {
     game.m_Input.ButtonBits = InputButton::Forward;
     Play(4000 - timer.GetTotalMs());
