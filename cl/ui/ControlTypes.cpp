@@ -9,6 +9,11 @@
 #include "cl/ui/controls/CControlProgressBar.h"
 #include "cl/ui/controls/CControlSprite.h"
 #include "cl/ui/controls/CControlText.h"
+#include "cl/ui/controls/CControlKeySlot.h"
+#include "cl/ui/controls/CControlScrollBox.h"
+#include "cl/ui/controls/CControlSetting.h"
+#include "cl/ui/controls/CControlSlider.h"
+#include "cl/ui/controls/CControlVMSetting.h"
 
 namespace {
 
@@ -21,9 +26,16 @@ constexpr ControlTypeEntry kControlTypes[] = {
     {"text", ControlType::Text, Create<CControlText>},
     {"sprite", ControlType::Sprite, Create<CControlSprite>},
     {"button", ControlType::Button, Create<CControlButton>},
+    {"list", ControlType::List, Create<CControlList>},
     {"box", ControlType::Box, Create<CControlBox>},
+    {"slider", ControlType::Slider, Create<CControlSlider>},
+    {"scrollbox", ControlType::ScrollBox, Create<CControlScrollBox>},
+    {"keyslot", ControlType::KeySlot, Create<CControlKeySlot>},
+    {"setting", ControlType::Setting, Create<CControlSetting>},
     {"fx_logo", ControlType::FxLogo, Create<CControlFxLogo>},
+    {"vmsetting", ControlType::VMSetting, Create<CControlVMSetting>},
     {"progress_bar", ControlType::ProgressBar, Create<CControlProgressBar>},
+    {"key_pair", ControlType::KeyPair, CreateKeyPairControl},
 };
 
 }  // namespace
