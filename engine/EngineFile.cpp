@@ -29,3 +29,16 @@ std::optional<std::string> ReadEngineFile(const char* path) {
     if (!file.Read(bytes.data(), size)) return std::nullopt;
     return bytes;
 }
+
+std::vector<XPathString> ListEngineFiles(const char* pattern) {
+    FindRecord found;
+    FindHandle search = gm->pFileSystem->FindFirst(pattern, found);
+    if (search == kNoSearch) return {};
+
+    std::vector<XPathString> names;
+    do {
+        names.emplace_back(found.name);
+    } while (gm->pFileSystem->FindNext(search, found));
+    gm->pFileSystem->FindClose(&search);
+    return names;
+}

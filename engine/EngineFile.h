@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "base/FixedString.h"
 #include "engine/IEngineFileSystem.h"
 
 /// A file of the engine's file system, open for reading until this object goes.
@@ -29,3 +31,6 @@ private:
 
 /// All the bytes of a file; nothing when it cannot be opened or read to its end.
 std::optional<std::string> ReadEngineFile(const char* path);
+
+/// The names, without their folder, of the files and folders that match a pattern such as "areas/*".
+std::vector<XPathString> ListEngineFiles(const char* pattern);

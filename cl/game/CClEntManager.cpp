@@ -96,3 +96,8 @@ void CClEntManager::CollectNearRooms() {
 void CClEntManager::UpdateStaticBounds() {
     for (auto [number, entity] : m_Entities) entity.UpdateStaticBounds();
 }
+
+std::optional<int32_t> CClEntManager::GetPlayerStateStamp() const {
+    const CClEnt* player = m_Entities.Find(m_CurState.playerEntity);
+    return player ? std::optional(player->stateStamp) : std::nullopt;
+}

@@ -132,6 +132,10 @@ public:
     // What the forms ask, beside some of the above.
     bool IsMapLoading() const override { return m_bMapLoading; }
     bool IsDeathCameraRunning() const override { return !m_DeathCam.IsIdle(); }
+    const char* GetLevelScreenshotPath() const override { return m_Level.m_ScreenshotPath.c_str(); }
+    int32_t GetLatestDiaryEntry() const override { return m_nDiaryEntry; }
+    int32_t GetPlayerEntityNumber() const override { return m_CurState.playerEntity; }
+    std::optional<int32_t> GetPlayerStateStamp() const override;
 
     // How far the level has come.
     bool m_bResourcesAllocated = false;
@@ -140,6 +144,7 @@ public:
     bool m_bSkipBriefing = false;
     bool m_bMainMenuRequest = false;
     LevelInfo m_Level;
+    int32_t m_nDiaryEntry = -1;  ///< The latest, for whoever records entries to set.
     CLevelMap m_LevelMap;
     LoadingHints m_LoadingHints;
     Autosave m_Autosave;

@@ -26,6 +26,3 @@ public:
 private:
     XMapInfo ReadMapInfo() const;
 };
-
-/// Whether a name is in the map's list of game rules.
-bool MapSupportsGameRules(const XMapInfo& map, const char* rules);

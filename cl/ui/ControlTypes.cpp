@@ -6,13 +6,13 @@
 #include "cl/ui/controls/CControlBox.h"
 #include "cl/ui/controls/CControlButton.h"
 #include "cl/ui/controls/CControlFxLogo.h"
-#include "cl/ui/controls/CControlProgressBar.h"
-#include "cl/ui/controls/CControlSprite.h"
-#include "cl/ui/controls/CControlText.h"
 #include "cl/ui/controls/CControlKeySlot.h"
+#include "cl/ui/controls/CControlProgressBar.h"
 #include "cl/ui/controls/CControlScrollBox.h"
 #include "cl/ui/controls/CControlSetting.h"
 #include "cl/ui/controls/CControlSlider.h"
+#include "cl/ui/controls/CControlSprite.h"
+#include "cl/ui/controls/CControlText.h"
 #include "cl/ui/controls/CControlVMSetting.h"
 
 namespace {

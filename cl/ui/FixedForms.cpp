@@ -1,23 +1,27 @@
 #include "cl/ui/FixedForms.h"
 
 #include "cl/ui/CFormManager.h"
-#include "cl/ui/base/CForm.h"
+#include "cl/ui/menus/CFormMapBrowser.h"
+#include "cl/ui/menus/CFormNetworkBrowser.h"
+#include "cl/ui/menus/CFormSkills.h"
+#include "cl/ui/menus/CLoadGame.h"
+#include "cl/ui/menus/SmallMenus.h"
 
 namespace {
 
-std::unique_ptr<CForm> CreatePlainForm(const char* name) {
-    auto form = std::make_unique<CForm>(name);
-    form->ReadOwnScript();
-    return form;
-}
-
 constexpr FixedForm kFixedForms[] = {
-    {FormName::MainMenu, CreatePlainForm},        {FormName::InGameMenu, CreatePlainForm},
-    {FormName::LoadGame, CreatePlainForm},        {"savegame", CreatePlainForm},
-    {"mp_create", CreatePlainForm, "mapbrowser"}, {"mp_main", CreatePlainForm, "networkbrowser"},
-    {"options_controls", CreatePlainForm},        {"options_video", CreatePlainForm},
-    {"options_audio", CreatePlainForm},           {FormName::Briefing, CreatePlainForm},
-    {FormName::Tutorial, CreatePlainForm},        {FormName::Skills, CreatePlainForm},
+    {FormName::MainMenu, CreateMenu<CFormMainMenu>},
+    {FormName::InGameMenu, CreateMenu<CFormInGameMenu>},
+    {FormName::LoadGame, CreateMenu<CLoadGame>},
+    {"savegame", CreateMenu<CLoadGame>},
+    {"mp_create", CreateMenu<CFormMapBrowser>, "mapbrowser"},
+    {"mp_main", CreateMenu<CFormNetworkBrowser>, "networkbrowser"},
+    {"options_controls", CreateMenu<CFormOptions>},
+    {"options_video", CreateMenu<CFormOptions>},
+    {"options_audio", CreateMenu<CFormOptions>},
+    {FormName::Briefing, CreateMenu<CForm>},
+    {FormName::Tutorial, CreateMenu<CForm>},
+    {FormName::Skills, CreateMenu<CFormSkills>},
 };
 
 }  // namespace

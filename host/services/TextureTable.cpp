@@ -12,7 +12,11 @@ constexpr std::string_view kExtensions[] = {".tga", ".bmp", ".png"};
 
 /// The canonical name without a picture's extension.
 std::string KeyOf(std::string_view name) {
+    // The engine has descriptions of its own around some pictures; here the picture of that name stands for one.
+    constexpr std::string_view kDescription = ".xrs";
+
     std::string key = CanonicalName(name);
+    if (key.ends_with(kDescription)) return key.substr(0, key.size() - kDescription.size());
     for (const std::string_view extension : kExtensions) {
         if (key.ends_with(extension)) return key.substr(0, key.size() - extension.size());
     }

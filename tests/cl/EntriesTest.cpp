@@ -71,7 +71,7 @@ TEST_F(EntriesTest, TypingReachesTheOpenConsoleUnlessAKeyIsBeingCaptured) {
 
     TakeCommands();
     RunFrame();
-    EXPECT_THAT(TakeCommands(), ElementsAre("c\xc6"));
+    EXPECT_THAT(TakeCommands(), ElementsAre("changemode single", "c\xc6"));  // the first is the main menu's
 }
 
 }  // namespace

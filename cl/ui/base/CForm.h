@@ -35,7 +35,7 @@ struct FormText {
 /// One screen of the interface as a form script describes it: controls, the command blocks that their events run,
 /// timed transitions and fonts. The form owns all of these, and each keeps its address for as long as it lives.
 ///
-/// A menu class declares further properties as this class does, and calls `ReadOwnScript` in its constructor.
+/// A menu class declares further properties as this class does, and whoever makes it then calls `ReadOwnScript`.
 class CForm {
 public:
     explicit CForm(const char* formName = nullptr) : name(formName) {}
@@ -95,6 +95,7 @@ public:
     /// The first character goes to the control with the focus, or else is a hotkey.
     virtual void OnChar(const char16_t* text);
     const InputMasks& GetInput() const { return m_Input; }
+    const CControl* GetLastClicked() const { return m_pLastClicked; }
     CControl* GetFocus() const { return m_pFocus; }
     void SetFocus(CControl& control);
     void KillFocus();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 enum class ConfigSection : int32_t;
 
@@ -12,6 +13,14 @@ public:
     /// From the player's death until the next game begins.
     virtual bool IsDeathCameraRunning() const = 0;
     virtual void PauseSounds(bool pause) = 0;
+
+    /// The picture of the level that is being loaded.
+    virtual const char* GetLevelScreenshotPath() const = 0;
+    /// -1 for none.
+    virtual int32_t GetLatestDiaryEntry() const = 0;
+    virtual int32_t GetPlayerEntityNumber() const = 0;
+    /// It advances with each update of the player's entity. None while there is no such entity.
+    virtual std::optional<int32_t> GetPlayerStateStamp() const = 0;
 
     /// The variable's value, or null.
     virtual const char* FindGameConfigVar(const ConfigSection& section, const char* name) = 0;

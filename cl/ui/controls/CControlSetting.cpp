@@ -187,7 +187,8 @@ void CControlSetting::Step(int direction) {
     if (IsEnumeration()) {
         SetOption(int64_t{cur_option.Get()} + direction);
     } else {
-        cur_value.Set(Clamp(cur_value.Get() + step.Get() * static_cast<float>(direction), min_val.Get(), max_val.Get()));
+        cur_value.Set(
+            Clamp(cur_value.Get() + step.Get() * static_cast<float>(direction), min_val.Get(), max_val.Get()));
     }
     RaiseRestartAlert();
     UpdateText();
@@ -224,9 +225,9 @@ void CControlSetting::SlideOption(float position, bool isReleased) {
 }
 
 void CControlSetting::SlideValue(float position, bool isReleased) {
-    double offset = (static_cast<double>(max_val.Get()) - min_val.Get()) * position;
-    if (step.Get() != 0.0f) offset = std::trunc(offset / step.Get() + 0.5) * step.Get();
-    const float value = Clamp(static_cast<float>(min_val.Get() + offset), min_val.Get(), max_val.Get());
+    float offset = (max_val.Get() - min_val.Get()) * position;
+    if (step.Get() != 0.0f) offset = std::trunc(offset / step.Get() + 0.5f) * step.Get();
+    const float value = Clamp(min_val.Get() + offset, min_val.Get(), max_val.Get());
 
     if (value != cur_value.Get()) {
         cur_value.Set(value);

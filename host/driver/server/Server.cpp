@@ -77,6 +77,8 @@ void Server::AddGameCommands() {
         if (!m_Match) return Complain("There is no game to save");
         m_SaveName = name;
     });
+    // The sample game has no skills; it only says what it was sent.
+    add("set_rpg_value", [this](auto& value) { m_Services.log.Write(LogChannel::Info, "Skill: " + value); });
     add("selwpn", [this](auto& id) {
         if (m_Match) m_Match->player.SelectWeapon(static_cast<TWeaponId>(ParseInt(id)));
     });

@@ -1,6 +1,7 @@
 #include <set>
 
 #include "base/Format.h"
+#include "cl/core/MapRules.h"
 #include "engine/CVarsContainer.h"
 #include "tests/cl/game/GameFixture.h"
 

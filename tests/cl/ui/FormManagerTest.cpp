@@ -59,8 +59,9 @@ TEST_F(FormManager, TheMenuKeyOpensWhatSuitsTheGame) {
         const char* opened;
         Lines commands;
     } rows[] = {
-        {0, 0, false, "ingamemenu", {}}, {0, 3, false, "", {"shutdown"}}, {0, 1, false, "", {}},
-        {2, 0, true, "ui/ctf.form", {}}, {2, 0, false, "", {}},           {2, 3, true, "mainmenu", {"shutdown"}},
+        {0, 0, false, "ingamemenu", {}}, {0, 3, false, "", {"shutdown"}},
+        {0, 1, false, "", {}},           {2, 0, true, "ui/ctf.form", {}},
+        {2, 0, false, "", {}},           {2, 3, true, "mainmenu", {"shutdown", "changemode single"}},
     };
     for (const auto& row : rows) {
         manager->CloseAllForms();

@@ -19,6 +19,10 @@ struct FakeFormGame final : IFormGame {
     bool IsMapLoading() const override { return mapLoading; }
     bool IsDeathCameraRunning() const override { return dying; }
     void PauseSounds(bool pause) override { soundsPaused = pause; }
+    const char* GetLevelScreenshotPath() const override { return "areas/test/picture"; }
+    int32_t GetLatestDiaryEntry() const override { return diaryEntry; }
+    int32_t GetPlayerEntityNumber() const override { return 1; }
+    std::optional<int32_t> GetPlayerStateStamp() const override { return playerStamp; }
     const char* FindGameConfigVar(const ConfigSection& section, const char* name) override;
     void UpdateGameConfigVar(const char* name, const char* value) override { clientConfig[name] = value; }
     void WriteGameConfig(const char* path) override { writtenConfig = path; }
@@ -27,6 +31,8 @@ struct FakeFormGame final : IFormGame {
     bool mapLoading = false;
     bool dying = false;
     bool soundsPaused = false;
+    int32_t diaryEntry = -1;
+    std::optional<int32_t> playerStamp;
     std::map<std::string, std::string> clientConfig;
     std::map<std::string, std::string> serverConfig;
     std::string writtenConfig;

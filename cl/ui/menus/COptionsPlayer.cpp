@@ -1,0 +1,74 @@
+#include "cl/ui/menus/COptionsPlayer.h"
+
+#include "base/Format.h"
+#include "base/Text.h"
+#include "cl/core/Script.h"
+#include "cl/core/Variables.h"
+#include "engine/EngineFile.h"
+#include "engine/EngineInterface.h"
+#include "engine/IEngineCommands.h"
+#include "engine/IEngineCvars.h"
+
+void COptionsPlayer::Activate() {
+    CForm::Activate();
+    ScanForPlayerModels();
+    SelectCurrentModel();
+}
+
+void COptionsPlayer::ProcessMouse() {
+    CForm::ProcessMouse();
+    if (WasClickedLast(model_list.GetAnsi())) ShowSelectedModel();
+}
+
+void COptionsPlayer::ApplyFormData() {
+    CForm::ApplyFormData();
+    if (const ModelEntry* model = InRole(model_list).FindSelected(m_Models)) {
+        gm->pCvars->SetString("cl_usermodel", model->folder.c_str());
+        gm->pCommands->ExecuteText("update_clientinfo");
+    }
+}
+
+void COptionsPlayer::ScanForPlayerModels() {
+    m_Models.clear();
+    EngineFile file("models/modellist");
+    if (!file.IsOpen()) return gm->Printf("COptionsPlayer::ScanForPlayerModels : map list not found");
+    if (file.Size() < 1) return gm->Printf("COptionsPlayer::ScanForPlayerModels : map list is empty");
+
+    std::string text(static_cast<size_t>(file.Size()), '\0');
+    text.resize(static_cast<size_t>(Clamp(file.ReadUpTo(text.data(), file.Size()), 0, file.Size())));
+    ReadModels(text);
+    FillList();
+}
+
+void COptionsPlayer::ReadModels(std::string_view text) {
+    CScript script;
+    script.LoadMemory(text);
+    while (!script.IsEnd() && m_Models.size() < kMaxModels) {
+        ModelEntry model{.folder = script.GetTokenStr()};
+        if (model.folder.IsEmpty()) break;
+
+        model.displayName = script.ReadQuoted();
+        model.picture = script.GetTokenStr();
+        if (gm->pFileSystem->CanLocate(va("models/%s", model.folder))) m_Models.push_back(model);
+    }
+}
+
+void COptionsPlayer::FillList() const {
+    InRole(model_list).FillScrollBox(m_Models, [](const ModelEntry& model) { return AnsiToWide(model.displayName); });
+    ShowSelectedModel();
+}
+
+void COptionsPlayer::ShowSelectedModel() const {
+    const MenuControl picture = InRole(model_shot);
+    if (m_Models.empty()) return picture.ClearPreview();
+    if (const ModelEntry* model = InRole(model_list).FindSelected(m_Models)) picture.ShowPreview(model->picture);
+}
+
+void COptionsPlayer::SelectCurrentModel() const {
+    const XString current = cl_usermodel->text;
+    for (size_t row = 0; row < m_Models.size(); ++row) {
+        if (m_Models[row].folder != current) continue;
+        InRole(model_list).Send({.id = ControlEventId::SelectPermanentRow, .arg1 = static_cast<int32_t>(row)});
+        return ShowSelectedModel();
+    }
+}

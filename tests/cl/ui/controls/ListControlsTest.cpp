@@ -1,0 +1,165 @@
+#include "base/Format.h"
+#include "cl/core/Variables.h"
+#include "engine/IEngineCvars.h"
+#include "engine/IEngineInput.h"
+#include "tests/cl/ui/FormRig.h"
+
+using testing::Contains;
+using testing::HasSubstr;
+
+namespace {
+
+class ListControls : public FormTest {
+protected:
+    void Set(const char* control, const char* property, float value) {
+        form->FindElementProperty(control, property, Lookup::Reported)->SetFloat(value);
+    }
+    float Number(const char* control, const char* property) { return std::stof(Value(control, property)); }
+
+    /// A scroll box "box" of ten rows of 20 units at (0, 100), whose row N reads N, and its slider "bar".
+    void ShowBox(int rows) {
+        Show("scrollbox box { x 0 y 100 width 200 height 200 cols 1 associated_slider \"bar\" } slider bar { x 600 }");
+        Set("box", "permanent_rows", static_cast<float>(rows));
+        for (int row = 0; row < rows; ++row) {
+            Control("box").OnEvent({.id = ControlEventId::SetCell, .arg1 = row, .text = vaW(u"%d", row)});
+        }
+        Control("box").SendEvent(ControlEventId::RebuildRows);
+    }
+};
+
+TEST_F(ListControls, AClickSelectsOnlyAUsedRow) {
+    Show("list list { x 0 y 100 width 200 height 200 rows_used 3 }");
+    Click(50, 130);
+    EXPECT_EQ(Value("list", "data_selected"), "1:0");
+    Click(50, 190);
+    EXPECT_EQ(Value("list", "row_selected"), "1");
+    EXPECT_TRUE(Control("list").state.Has(ControlState::ClickMissed));
+}
+
+TEST_F(ListControls, NoValueOfAScriptBreaksAControl) {
+    int number = 0;
+    for (const char* control : {
+             "list c { rows 0",
+             "list c { cols 0",
+             "list c { rows 40 cols 9 rows_used 900",
+             "list c { rows 500",
+             "scrollbox c { permanent_row_position -7 permanent_rows 9000",
+             "slider c { button_size 200",
+             "setting c { num_options 9 cur_option 7",
+             "setting c { enumeration 0 format \"%s%n\"",
+             "slider s { } setting c { enumeration 0 step 0 max_val 0 associated_slider \"s\"",
+         }) {
+        Show(Format("%s x 0 y 0 width 400 height 400 }", control), va("test%d", number++));
+        Control("c").OnEvent({.id = ControlEventId::SetCell, .arg1 = 600, .arg2 = 1});
+        Control("c").OnEvent({.id = ControlEventId::SelectPermanentRow, .arg1 = INT32_MAX});
+        Control("c").SendEvent(ControlEventId::RebuildRows);
+        Click(200, 390);
+        for (const CProperty* property : Control("c").properties) {
+            EXPECT_TRUE(std::isfinite(property->GetFloat())) << control << ": " << property->name.c_str();
+        }
+    }
+}
+
+TEST_F(ListControls, ASliderJumpsToThePointerOrStepsAtItsEnds) {
+    Show("slider bar { x 100 y 100 width 200 height 20 button_size 20 }");
+    for (const auto& [x, position] : {std::pair{200, 0.5f}, {110, 0.45f}, {290, 0.5f}, {160, 0.25f}}) {
+        Control("bar").OnEvent({.id = ControlEventId::Click, .pointer = {static_cast<float>(x), 110}});
+        EXPECT_NEAR(Number("bar", "position"), position, 1e-4f) << x;
+    }
+    form->UpdateFormData();
+    EXPECT_NEAR(Number("bar", "position"), 0.25f, 1e-4f);
+}
+
+TEST_F(ListControls, AScrollBoxFollowsItsSliderAndSelectsPermanentRows) {
+    ShowBox(100);
+    Set("bar", "position", 0.5f);
+    Frame();
+    Click(50, 150);
+    EXPECT_EQ(Value("box", "permanent_row_selected"), "47");
+    EXPECT_EQ(Value("box", "data_selected"), "47");
+
+    for (const auto& [row, first] : {std::pair{57, 57}, {95, 90}, {45, 40}, {50, 50}}) {
+        Set("box", "permanent_row_position", 40);
+        Control("box").OnEvent({.id = ControlEventId::SelectPermanentRow, .arg1 = row});
+        EXPECT_EQ(Number("box", "permanent_row_position"), first) << row;
+        EXPECT_EQ(Number("box", "row_selected"), row - first) << row;
+    }
+}
+
+TEST_F(ListControls, AScrollBoxRefusesMoreThan512Rows) {
+    ShowBox(600);
+    EXPECT_THAT(TakeLog(), Contains(HasSubstr("overflow : 600 rows ( limit = 512 )")));
+}
+
+TEST_F(ListControls, ASettingWrapsAndWritesOnlyWhenApplied) {
+    cl_rain_quality_level->SetInt(2);
+    Show(R"(setting s { cvar "cl_rain_quality_level" valuetype "int" num_options 3 requires_restart 1
+            text0 "off" value0 "0" text1 "low" value1 "1" text2 "high" value2 "2" })");
+    EXPECT_EQ(Value("s", "text"), "high");
+    Control("s").SendEvent(ControlEventId::Click);
+    EXPECT_EQ(Value("s", "text"), "off");
+    EXPECT_EQ(Value("form", "restart_alert"), "1");
+    EXPECT_EQ(cl_rain_quality_level->intValue, 2);
+    form->ApplyFormData();
+    EXPECT_EQ(cl_rain_quality_level->intValue, 0);
+}
+
+TEST_F(ListControls, ASlidersValueSnapsToStepsWithinItsBounds) {
+    game.clientConfig["level"] = "0.37";
+    Show(
+        R"(slider bar { } setting s { game_config_var "level" enumeration 0 step 0.4 associated_slider "bar" format "%d" })");
+    EXPECT_EQ(Value("s", "text"), "0.40");
+    Set("bar", "position", 1.0f);
+    Frame();
+    form->ApplyFormData();
+    EXPECT_EQ(game.clientConfig["level"], "1.000000");
+}
+
+TEST_F(ListControls, TheResolutionIsWrittenOnlyOnceItHasBeenRead) {
+    Load("vmsetting mode { }");
+    r_resolution->SetInt(7);
+    form->ApplyFormData();
+    EXPECT_EQ(r_resolution->intValue, 7);
+
+    form->UpdateFormData();
+    Control("mode").SendEvent(ControlEventId::RightClick);
+    EXPECT_EQ(Value("mode", "text"), "640x480");
+    Control("mode").SendEvent(ControlEventId::Click);
+    form->ApplyFormData();
+    EXPECT_EQ(r_resolution->intValue, 600 * 65536 + 800);
+}
+
+TEST_F(ListControls, AKeySlotSwapsWithTheSlotThatHadTheKey) {
+    Show(R"(key_pair a { action_on_down "forward_on" } keyslot b { y 300 action_on_down "backward_on" })");
+    for (const Key key : {Key::Grave, Key::S}) {
+        EXPECT_EQ(Value("a", "text"), "W");
+        Control("a").SendEvent(ControlEventId::Click);
+        Press(key);
+        Release(key);
+        EXPECT_EQ(Value("a", "get_any_input"), "0");
+    }
+    EXPECT_EQ(Value("b", "text"), "W");
+    EXPECT_EQ(gm->pInput->FindKeyForCommand("forward_on"), Key::W);
+    form->ApplyFormData();
+    EXPECT_EQ(gm->pInput->FindKeyForCommand("forward_on"), Key::S);
+    EXPECT_EQ(gm->pInput->FindKeyForCommand("backward_on"), Key::W);
+
+    Control("a_button").SendEvent(ControlEventId::Click);
+    EXPECT_EQ(Value("a", "key_dik"), "0");
+}
+
+TEST_F(ListControls, ACaptureEndsWithItsFormOrItsSlot) {
+    Show("key_pair a { }");
+    Control("a").SendEvent(ControlEventId::Click);
+    ASSERT_TRUE(gm->pInput->IsCaptureMode());
+    form->Deactivate();
+    EXPECT_FALSE(gm->pInput->IsCaptureMode());
+
+    Control("a").SendEvent(ControlEventId::Click);
+    form->RemoveControl(Control("a_button"));
+    Control("a").OnRemove();
+    form->RemoveControl(Control("a"));
+    EXPECT_FALSE(gm->pInput->IsCaptureMode());
+}
+
+}  // namespace

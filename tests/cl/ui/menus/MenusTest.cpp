@@ -1,0 +1,189 @@
+#include <cstring>
+
+#include "base/Format.h"
+#include "cl/core/Variables.h"
+#include "cl/ui/menus/CFormNetworkBrowser.h"
+#include "cl/ui/menus/CFormSkills.h"
+#include "cl/ui/menus/CLoadGame.h"
+#include "cl/ui/menus/COptionsPlayer.h"
+#include "cl/ui/menus/ContentMenus.h"
+#include "cl/ui/menus/SmallMenus.h"
+#include "engine/ILocBook.h"
+#include "platform/FileSystem.h"
+#include "tests/cl/ui/FormRig.h"
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+using testing::IsEmpty;
+
+namespace {
+
+class Menus : public FormTest {
+protected:
+    template <class Menu>
+    void Open(std::string_view sections) {
+        const std::string name = Format("menu%d", m_nOpened++);
+        WriteFile(Format("ui/%s.form", name), Format("form {\nfont plain { file \"font/test\" }\n%s\n}\n", sections));
+        form = &manager->AddForm(CreateMenu<Menu>(name.c_str()));
+        manager->ActivateForm(name.c_str());
+        TakeCommands();
+    }
+
+    /// The console lines that the command sends.
+    std::vector<std::string> Run(EEventCommand id) {
+        EXPECT_EQ(form->ExecuteCommand({.id = id}), CommandResult::Next);
+        return TakeCommands();
+    }
+
+    void SetText(const char* control, const char* text) {
+        form->FindElementProperty(control, "text", Lookup::Reported)->SetAnsi(text);
+    }
+
+    std::string Cell(const char* list, int row, int column = 0) {
+        Control(list).OnEvent({.id = ControlEventId::SelectRow, .arg1 = row, .arg2 = column});
+        return Value(list, "data_selected");
+    }
+
+private:
+    int m_nOpened = 0;
+};
+
+TEST_F(Menus, BonusPointsAreSharedOutEvenly) {
+    const struct {
+        int points;
+        std::vector<int> rooms;
+        std::vector<int> given;
+        int left;
+    } rows[] = {
+        {12, {100, 100, 100, 100, 100}, {3, 3, 2, 2, 2}, 0},
+        {10, {1, 100, 100, 100, 100}, {1, 3, 2, 2, 2}, 0},
+        {3, {100, 100, 100, 100, 100}, {1, 1, 1, 0, 0}, 0},
+        {10, {100, 100, 100}, {4, 3, 3}, 0},
+        {10, {1, 2}, {1, 2}, 7},
+    };
+    const char* const bars[] = {"health_progress", "energy_progress", "shield_progress", "emotion_time_progress",
+                                "accuracy_progress"};
+    for (const auto& row : rows) {
+        std::string script = Format("text bonus_points { text \"%d\" }\n", row.points);
+        for (size_t i = 0; i < row.rooms.size(); ++i) {
+            script += Format("progress_bar %s { cur_value 0 max_value %d }\n", bars[i], row.rooms[i]);
+        }
+        Open<CFormSkills>(script);
+        Run(EEventCommand::AutobalanceClicked);
+        for (size_t i = 0; i < row.rooms.size(); ++i) EXPECT_EQ(std::stoi(Value(bars[i], "cur_value")), row.given[i]);
+        EXPECT_EQ(std::stoi(Value("bonus_points", "text")), row.left);
+    }
+}
+
+TEST_F(Menus, SkillsAreSentAndTheFormClosesSixUpdatesLater) {
+    game.playerStamp = 100;
+    Open<CFormSkills>(R"(text bonus_points { text "2" } progress_bar health_progress { cur_value 3 }
+                         progress_bar shield_progress { max_value 0 })");
+    form->ApplyFormData();
+    EXPECT_THAT(TakeCommands(), ElementsAre("set_rpg_value 1 health 0.030", "set_rpg_value 1 ##points 2"));
+    game.playerStamp = 105;
+    Frame();
+    EXPECT_NE(CurrentName(), "");
+    game.playerStamp = 106;
+    Frame();
+    EXPECT_EQ(CurrentName(), "");
+}
+
+TEST_F(Menus, OnlyAPlainAddressIsConnectedTo) {
+    net_hostport->SetInt(27000);
+    Open<CFormNetworkBrowser>("text ip { }");
+    const std::pair<const char*, std::vector<std::string>> rows[] = {{"10.0.0.1", {"connect 10.0.0.1:27000"}},
+                                                                     {"10.0.0.1:5000", {"connect 10.0.0.1:5000"}},
+                                                                     {"a;exit", {}},
+                                                                     {"", {}}};
+    for (const auto& [address, lines] : rows) {
+        SetText("ip", address);
+        EXPECT_THAT(Run(EEventCommand::Connect), ElementsAreArray(lines)) << address;
+    }
+}
+
+TEST_F(Menus, AServerIsListedOnceWhateverItsRecordHolds) {
+    Open<CFormNetworkBrowser>("icon_skip_text \"__\" scrollbox serverlist { cols 4 } text ip { }");
+    const XServerInfo server{.name = "Club",
+                             .address = "host:1",
+                             .mapTitle = "Yard",
+                             .mapName = "../secret",
+                             .players = 3,
+                             .maxPlayers = 8,
+                             .gameRules = "ctf",
+                             .flags = ServerFlag::Password | ServerFlag::Dedicated};
+    XServerInfo garbage;
+    std::memset(static_cast<void*>(&garbage), 'x', sizeof garbage);
+    for (const void* record : std::initializer_list<const void*>{&server, &server, nullptr, &garbage}) {
+        form->OnServerInfo(record);
+    }
+
+    EXPECT_EQ(Value("serverlist", "permanent_rows"), "2");
+    EXPECT_EQ(Value("ip", "text"), "host");
+    const char* const cells[] = {"____Club", "Yard", "3 / 8", "ctf"};
+    for (int column = 0; column < 4; ++column) EXPECT_EQ(Cell("serverlist", 0, column), cells[column]);
+}
+
+TEST_F(Menus, ASaveNameNeverLeavesItsCommandOrItsFolder) {
+    WriteFile("other.jsv", "");
+    WriteFile("saves/mine.jsv", "");
+    Open<CLoadGame>("text map_savename { } scrollbox maplist { }");
+    for (const char* name : {"../other", "a) exit (", "a;exit", "a\"b", "c:d"}) {
+        SetText("map_savename", name);
+        EXPECT_THAT(Run(EEventCommand::Save), IsEmpty()) << name;
+        EXPECT_THAT(Run(EEventCommand::LoadAndRun), IsEmpty()) << name;
+        Run(EEventCommand::DeleteSave);
+    }
+    EXPECT_TRUE(platform::Exists("other.jsv"));
+    EXPECT_NE(CurrentName(), "");
+
+    SetText("map_savename", "mine");
+    Run(EEventCommand::DeleteSave);
+    EXPECT_FALSE(platform::Exists("saves/mine.jsv"));
+    SetText("map_savename", "mine (2)");
+    EXPECT_THAT(Run(EEventCommand::Save), ElementsAre("save (mine (2))"));
+    EXPECT_EQ(CurrentName(), "");
+}
+
+TEST_F(Menus, AMessageIsShownLineByLineUpToTheListsCapacity) {
+    std::string many;
+    for (int line = 0; line < 600; ++line) many += "x\\n";
+    WriteFile("test.book", Format("short \"A\\nB\\n\\nC\\n\"\nlong \"%s\"\n", many));
+    ASSERT_TRUE(gm->LOC_GetBook()->LoadBook("test.book", BookScope::Level));
+
+    Open<CFormMonitor>("monitor_msg \"short\" scrollbox content { }");
+    EXPECT_EQ(Value("content", "rows_used"), "4");
+    EXPECT_EQ(Cell("content", 2), "");
+    EXPECT_EQ(Cell("content", 3), "C");
+    Open<CFormMonitor>("monitor_msg \"long\" scrollbox content { }");
+    EXPECT_EQ(Value("content", "permanent_rows"), "512");
+    EXPECT_EQ(Cell("content", 0), "x");
+}
+
+TEST_F(Menus, OnlyModelsThatExistAreOfferedAndTheCurrentOneIsSelected) {
+    WriteFile("models/modellist", "a \"First\" pics/a\ngone \"Gone\" pics/gone\nb \"Second\" pics/b\n");
+    WriteFile("models/a/model", "");
+    WriteFile("models/b/model", "");
+    std::strcpy(cl_usermodel->text, "b");
+    Open<COptionsPlayer>("scrollbox skinlist { } sprite modelbox { }");
+    EXPECT_EQ(Value("skinlist", "permanent_rows"), "2");
+    EXPECT_EQ(Value("modelbox", "image"), "pics/b");
+
+    EXPECT_EQ(Cell("skinlist", 0), "First");
+    form->ApplyFormData();
+    EXPECT_STREQ(cl_usermodel->text, "a");
+    EXPECT_THAT(TakeCommands(), ElementsAre("update_clientinfo"));
+}
+
+TEST_F(Menus, AConfirmedMissionLeavesTheLevelUnlessAnotherWaits) {
+    Open<CFormMissionStatus>("");
+    std::strcpy(g_loadmap->text, "next");
+    EXPECT_THAT(Run(EEventCommand::MissionStatusOkClick), IsEmpty());
+    EXPECT_EQ(sv_levelresult->intValue, 4);
+    std::strcpy(g_loadmap->text, "");
+    EXPECT_THAT(Run(EEventCommand::MissionStatusOkClick), Contains("shutdown"));
+    EXPECT_EQ(CurrentName(), "");
+}
+
+}  // namespace
