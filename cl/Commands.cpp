@@ -51,6 +51,10 @@ void Cmd_ToggleMenu(Args) {
     g_pFormManager->ToggleMenu();
 }
 
+void Cmd_ShowTutorial(Args) {
+    if (g_pGame) g_pGame->m_Tutorial.ShowTutorial();
+}
+
 void Cmd_Activate(Args args) {
     if (args->GetCount() < 2) return gm->DPrintf("%s <form_name>", (*args)[0].GetString());
     if (g_pGame && !g_pFormManager->HasCurrentForm()) g_pFormManager->ActivateForm((*args)[1].GetString());
@@ -124,6 +128,7 @@ constexpr Command kCommands[] = {
     {"fx_dust", Cmd_Weather<&Weather::SetDust>, Internal},
     {"reload_obstacles", Cmd_ReloadObstacles, Developer},
     {"ui_checkdevicesettings", Cmd_CheckDeviceSettings, Internal},
+    {"show_tutorial", Cmd_ShowTutorial, Internal},
     {"change_grenade", [](Args) { gm->pCommands->ExecuteText("change_wpn_type 4"); }},
     {"toggle_run", Cmd_ToggleRun},
 };

@@ -112,6 +112,7 @@ void XCLFXManager::Update(EffectPass pass) {
     }
 
     DrawMarks();
+    UpdateBrass();
     m_pSidePools->allyIcons.DrawAllyIcons();
     if (cl_debug_effects->intValue) gm->DPrintf("%d", m_Effects.Count());
     UpdateEffects(pass);
@@ -121,6 +122,10 @@ void XCLFXManager::Update(EffectPass pass) {
 
 void XCLFXManager::DrawMarks() {
     m_pMarks->Draw();
+}
+
+void XCLFXManager::UpdateBrass() {
+    while (const auto shell = m_pSidePools->brass.ThrowNext()) g_pEffectWorld->AddShell(*shell);
 }
 
 void XCLFXManager::UpdateEffects(EffectPass pass) {

@@ -7,6 +7,7 @@
 
 class CClEnt;
 class XViewer;
+struct BrassShell;
 struct PlayerState;
 
 /// The offsets that effects add to the camera. The view applies them and lets them die away.
@@ -40,6 +41,12 @@ public:
     virtual bool IsDeathCameraRunning() const = 0;
     /// It keeps the game paused.
     virtual bool IsInGameMenuOpen() const = 0;
+
+    /// Moves the case from now on, and deletes its instance in the end.
+    virtual void AddShell(const BrassShell& shell) = 0;
+    // A video begins without the other messages, and its subtitles end with it.
+    virtual void CancelMessagesExceptDialog() = 0;
+    virtual void CancelDialog() = 0;
 
 protected:
     ~IEffectWorld() = default;

@@ -133,6 +133,7 @@ private:
     void PrecacheCommonTypes();
 
     void DrawMarks();
+    void UpdateBrass();
     void UpdateEffects(EffectPass pass);
     void FreeEffect(EffectNode& node);
     void DrawTints();

@@ -2,6 +2,7 @@
 
 #include "base/Format.h"
 #include "base/Text.h"
+#include "cl/game/events/MessageSlots.h"
 #include "engine/IEngineCommands.h"
 #include "engine/Print.h"
 #include "engine/ServerEventRecord.h"
@@ -9,13 +10,12 @@
 namespace {
 
 constexpr std::string_view kCommandSeparators = ";\r\n";
-constexpr int32_t kHelpSlot = 1;
 
 void QueueSavingNotice() {
     ServerEventRecord notice;
     notice.code = EventCode::SlotMessage;
     notice.flags = ServerEventFlag::HasParam | ServerEventFlag::HasText;
-    notice.param = kHelpSlot;
+    notice.param = static_cast<int32_t>(MessageSlot::Help);
     notice.text = "SYS_game_saving";
     gm->QueueEvent(notice);
 }

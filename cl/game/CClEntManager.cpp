@@ -37,6 +37,7 @@ bool CClEntManager::Frame() {
         m_Markers.UpdateEntityMarkers();
     }
 
+    m_LocalEntities.UpdateLocalEntities(m_View.m_vViewOrigin);
     CollectNearRooms();
     m_EntityPass.AddEntities(*this);
     m_EntityPass.UpdateMarksRoundRobin(m_Entities);
@@ -51,6 +52,7 @@ bool CClEntManager::Frame() {
     UpdateStaticBounds();
 
     m_WeaponSelector.UpdateWeaponSelection();
+    m_Messages.UpdateMessageSlots();
     m_Autosave.Frame();
     return true;
 }

@@ -11,8 +11,13 @@
 #include "cl/game/LoadingHints.h"
 #include "cl/game/audio/NearRooms.h"
 #include "cl/game/audio/RoomSound.h"
+#include "cl/game/events/BulletImpacts.h"
 #include "cl/game/events/DeferredHudAction.h"
 #include "cl/game/events/GameConfig.h"
+#include "cl/game/events/LocalEntities.h"
+#include "cl/game/events/MessageSlots.h"
+#include "cl/game/events/ScreenEvents.h"
+#include "cl/game/events/Tutorial.h"
 #include "cl/game/hud/EntityMarkers.h"
 #include "cl/game/hud/HudState.h"
 #include "cl/game/hud/HudWorld.h"
@@ -95,12 +100,13 @@ public:
     void PauseSounds(bool pause) override;
     /// Once a frame; the mixer is asked only every "cl_snd_recalculate_time".
     void RecalculateAudio();
-    /// The sound and the dust of two surfaces that meet. The strength runs from 0, which is silent, to 255.
+    static constexpr uint32_t kFullContact = 255;
+    /// The sound and the dust of two surfaces that meet. The strength runs from 0, which is silent, to kFullContact.
     void PhysicContactHandler(int32_t surfaceA, int32_t surfaceB, uint32_t strength, const XVec3& position,
                               const XVec3& direction);
     void OnPhysicContact(const ServerEventRecord& record);
 
-    // The server's events and requests, and saved games (events/ServerRequests.cpp).
+    // The server's events and requests (events/ServerRequests.cpp), and saved games (events/SavedGame.cpp).
     void HandleServerEvent(const ServerEventRecord* record) override;
     void Archive(CMedia* archive) override;
     void ReturnToMainMenu() override;
@@ -136,6 +142,8 @@ public:
     int32_t GetLatestDiaryEntry() const override { return m_nDiaryEntry; }
     int32_t GetPlayerEntityNumber() const override { return m_CurState.playerEntity; }
     std::optional<int32_t> GetPlayerStateStamp() const override;
+    void NextTutorial() override { m_Tutorial.NextTutorial(); }
+    void PrevTutorial() override { m_Tutorial.PrevTutorial(); }
 
     // How far the level has come.
     bool m_bResourcesAllocated = false;
@@ -181,6 +189,13 @@ public:
     WeaponSelector m_WeaponSelector{*this};
     ScreenFade m_Fade;
     EntityMarkers m_Markers{*this};
+
+    // What the server's events leave behind.
+    MessageSlots m_Messages{*this};
+    Tutorial m_Tutorial{*this};
+    ScreenEvents m_ScreenEvents{*this};
+    BulletImpacts m_Impacts{*this};
+    LocalEntities m_LocalEntities;
 
     GameConfig m_Config;
 

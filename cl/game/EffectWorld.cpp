@@ -69,3 +69,17 @@ bool EffectWorld::IsDeathCameraRunning() const {
 bool EffectWorld::IsInGameMenuOpen() const {
     return g_pFormManager && g_pFormManager->IsCurrentForm(FormName::InGameMenu);
 }
+
+void EffectWorld::AddShell(const BrassShell& shell) {
+    m_Game.m_LocalEntities.SpawnShell(shell);
+}
+
+void EffectWorld::CancelMessagesExceptDialog() {
+    using enum MessageSlot;
+    for (const MessageSlot slot : {Objective, Help, Use, Emotion})
+        m_Game.m_Messages.CancelSlotMessages(slot, kNoEntity);
+}
+
+void EffectWorld::CancelDialog() {
+    m_Game.m_Messages.CancelSlotMessages(MessageSlot::Dialog, kNoEntity);
+}

@@ -29,6 +29,10 @@ public:
     bool IsDeathCameraRunning() const override;
     bool IsInGameMenuOpen() const override;
 
+    void AddShell(const BrassShell& shell) override;
+    void CancelMessagesExceptDialog() override;
+    void CancelDialog() override;
+
 private:
     CClEntManager& m_Game;
 };

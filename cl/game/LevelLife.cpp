@@ -2,6 +2,7 @@
 
 #include "base/Format.h"
 #include "base/Text.h"
+#include "cl/core/BindMarkup.h"
 #include "cl/core/Checkpoint.h"
 #include "cl/core/ClientGlobals.h"
 #include "cl/core/Variables.h"
@@ -58,6 +59,7 @@ void CClEntManager::AllocResources() {
     m_Objectives.Reset();
     m_WeaponSelector.Reset();
     m_Hud.m_bWeaponSlotsEnabled = true;
+    m_LocalEntities.InitLocalEntities();
     m_Entities = EntityStore(kMaxEntities);
     m_bResourcesAllocated = true;
     m_Hud.m_nHudStateValue = HudState::kNormalPlayMask;
@@ -122,8 +124,9 @@ void CClEntManager::PrecacheSounds() {
     UpdateStaticBounds();
 
     ResetHudForLevel(*this);
-    m_Hud.m_nControlledEntity = kNoEntity;
+    m_Hud.SetControlledEntity(kNoEntity);
     gm->pScene->SetEffectMode(SceneEffectMode::Off);
+    m_Hud.m_Berserk.total = m_Hud.m_Sniper.total = 0;
 
     HUD()->PrecacheSounds();
     Checkpoint("after HUD ()->PrecacheSounds ()");
@@ -133,7 +136,7 @@ void CClEntManager::PrecacheSounds() {
 
 const char16_t* CClEntManager::PickLoadingHint(const char* prefix, const CVarsContainer& arguments, BookScope scope) {
     const int32_t hint = m_LoadingHints.Pick(prefix, arguments, scope);
-    return gm->LOC_GetBook()->GetText(va("%s%d", prefix, hint), scope);
+    return ExpandBindMarkup(gm->LOC_GetBook()->GetText(va("%s%d", prefix, hint), scope));
 }
 
 void CClEntManager::PrepareUpdate() {
@@ -199,9 +202,11 @@ void CClEntManager::FreeResources() {
 
     m_Hud.m_nHudStateValue = HudState::kNormalPlayMask;
     m_DeferredActions.Clear();
+    m_Messages.ResetMessageSlots();
 }
 
 void CClEntManager::ClearEntities() {
+    m_LocalEntities.ClearLocalEntities();
     m_EntityPass.ClearUpdateList();
     m_WeaponSoundBudget.ForgetEntities();
     m_Entities = EntityStore();

@@ -20,7 +20,7 @@ constexpr FixedForm kFixedForms[] = {
     {"options_video", CreateMenu<CFormOptions>},
     {"options_audio", CreateMenu<CFormOptions>},
     {FormName::Briefing, CreateMenu<CForm>},
-    {FormName::Tutorial, CreateMenu<CForm>},
+    {FormName::Tutorial, CreateMenu<CFormTutorial>},
     {FormName::Skills, CreateMenu<CFormSkills>},
 };
 

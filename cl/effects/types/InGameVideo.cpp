@@ -43,6 +43,7 @@ class InGameVideo final : public EffectType {
         // The video's sound is a stream, but plays at the volume of the effects.
         SetVariables(true, 0.0f, cl_vol_snd->floatValue);
         gm->pSound->SetVolumes(0.0f, 0.0f);
+        g_pEffectWorld->CancelMessagesExceptDialog();
     }
 
     bool Update(EffectNode& node) override {
@@ -67,6 +68,7 @@ class InGameVideo final : public EffectType {
         gm->pSound->SetVolumes(cl_vol_snd->floatValue, cl_vol_stream->floatValue);
         gm->GetGameInterface()->OnVideoEnd();
         if (!g_pEffectWorld->IsInGameMenuOpen()) gm->ResumeGame();
+        g_pEffectWorld->CancelDialog();
     }
 
     void Restore(EffectNode& node) override { m_pNewest = &node; }

@@ -1,5 +1,9 @@
 #include "cl/game/hud/HudState.h"
 
+#include "cl/hud/instruments/CHUDAimScale.h"
+#include "cl/hud/instruments/CHUDCompas.h"
+#include "cl/hud/instruments/CHUDCrosshair.h"
+
 namespace {
 
 /// The script draws each bar as wide as this many points.
@@ -16,4 +20,16 @@ void HudState::FindHudControls() {
     }
     if (const auto size = hud.GetElementSize(m_Controls.health)) m_fHealthScale = size->x / kScriptBarPoints;
     if (const auto size = hud.GetElementSize(m_Controls.psychicEnergy)) m_fEnergyScale = size->x / kScriptBarPoints;
+}
+
+void HudState::SetControlledEntity(int32_t entity) {
+    CHUD& hud = *HUD();
+    const bool steering = entity != kNoEntity;
+    hud.GetAimScale().SetEntity(entity);
+    hud.GetCrosshair().SetVisible(!steering);
+    hud.GetCompass().SetSonar(steering);
+    hud.SetElementVisible(m_Controls.torpedoReady, steering);
+    hud.SetProgressValue(m_Controls.torpedoReady, kTorpedoReady, kTorpedoReady);
+    for (const int torpedo : m_Controls.torpedoes) hud.SetElementVisible(torpedo, steering);
+    m_nControlledEntity = entity;
 }

@@ -18,9 +18,13 @@ struct PowerUpCountdown {
 /// What the level, the input and the server tell the drivers of the HUD. Times in seconds are the client timer's.
 struct HudState {
     static constexpr int32_t kNormalPlayMask = 1;
+    static constexpr int32_t kNoTorpedo = -1;
+    static constexpr int32_t kTorpedoReady = 100;  ///< Per cent.
 
     /// Looks up the elements, and measures those whose size in the script is the measure of later ones.
     void FindHudControls();
+    /// Swaps the crosshair and the compass for the instruments of a periscope; kNoEntity swaps them back.
+    void SetControlledEntity(int32_t entity);
 
     HudControls m_Controls;
     float m_fDialogBottom = 0.0f;  ///< Lines of dialogue grow upwards from here.
@@ -30,6 +34,7 @@ struct HudState {
     int32_t m_nHudStateValue = kNormalPlayMask;  ///< The HUD's render mask in normal play.
     bool m_bWeaponSlotsEnabled = false;
     int32_t m_nControlledEntity = kNoEntity;  ///< The one that the player steers through the aim scale.
+    int32_t m_nTorpedoState = kNoTorpedo;     ///< The tube that is being loaded.
     XString m_CurrentTask;                    ///< A key of the book.
     float m_fHudFade = 0.0f;                  ///< When a cut-scene last kept the HUD away.
     float m_fTutorialShown = 0.0f;            ///< On the engine's timer.

@@ -223,7 +223,7 @@ void ResetHudForLevel(const CClEntManager& game) {
     hud.SetElementVisible(controls.berserk, false);
     hud.SetElementVisible(controls.sniper, false);
     hud.SetElementText(controls.placeAndTime, {});
-    for (const char* slot : {"objective_slot", "help_slot", "dialog_slot", "use_slot", "emotion_slot"}) {
+    for (const char* slot : kMessageSlotNames) {
         hud.SetElementText(hud.GetElementIndex(slot), {});
     }
 }

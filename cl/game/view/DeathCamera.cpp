@@ -117,6 +117,10 @@ void DeathCamera::ApplyDeathFade() const {
     LookAt(GetFade()).Apply();
 }
 
+void DeathCamera::RestartClock() {
+    m_nStartTime = g_pTimer->GetTotalMs();
+}
+
 uint32_t DeathCamera::GetElapsedMs() const {
     return g_pTimer->GetTotalMs() - m_nStartTime;
 }

@@ -24,6 +24,8 @@ public:
     void UpdateDeathFade();
     /// Brings volumes and picture back. Safe to call at any time.
     void EndDeathCamera();
+    /// Lets the time that GetElapsedMs tells begin now.
+    void RestartClock();
 
     SampleHandle GetSample() const { return m_hSample; }
     float GetRoll() const { return m_fRoll; }

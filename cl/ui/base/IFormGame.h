@@ -13,6 +13,8 @@ public:
     /// From the player's death until the next game begins.
     virtual bool IsDeathCameraRunning() const = 0;
     virtual void PauseSounds(bool pause) = 0;
+    virtual void NextTutorial() = 0;
+    virtual void PrevTutorial() = 0;
 
     /// The picture of the level that is being loaded.
     virtual const char* GetLevelScreenshotPath() const = 0;

@@ -82,3 +82,14 @@ void CFormConnected::LoadScreenshot() {
     const MenuControl picture = FindControl(Lookup::Reported, map_shot.GetAnsi(), "image");
     picture.SetText("image", AnsiToWide(g_pFormGame->GetLevelScreenshotPath()));
 }
+
+bool CFormTutorial::RunOwnCommand(EEventCommand id) {
+    if (id == EEventCommand::NextTutorial) {
+        g_pFormGame->NextTutorial();
+    } else if (id == EEventCommand::PrevTutorial) {
+        g_pFormGame->PrevTutorial();
+    } else {
+        return false;
+    }
+    return true;
+}

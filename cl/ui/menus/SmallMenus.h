@@ -58,3 +58,15 @@ public:
 private:
     void LoadScreenshot();
 };
+
+/// Shows one page of the tutorial at a time. The game object knows the pages and fills the form.
+class CFormTutorial final : public MenuForm<CFormTutorial> {
+public:
+    using MenuForm::MenuForm;
+
+    /// Names the control that shows the page's text.
+    CPropertyText& notes = properties.Add<CPropertyText>("notes", u"notes");
+
+private:
+    bool RunOwnCommand(EEventCommand id) override;
+};

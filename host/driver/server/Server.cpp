@@ -135,6 +135,7 @@ bool Server::LoadLevel(const std::string& map, Start start, std::vector<Fields>*
     if (saved) BuildLevel(*saved, true);
     ShowProgress(0.3f);
 
+    m_Client.Client_AcquireSurfaceManager();
     Client().AllocResources();
     Client().LoadingMap(folder.c_str(), (folder + m_Match->map).c_str());
     ShowProgress(0.6f);

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <vector>
+
 #include "cl/effects/IEffectWorld.h"
+#include "cl/effects/pools/BrassQueue.h"
 #include "cl/entity/EntityStore.h"
 #include "cl/entity/IEntityWorld.h"
 #include "cl/entity/WeaponSoundBudget.h"
@@ -32,6 +35,9 @@ public:
     XVec3& GetWeaponKick() override { return weaponKick; }
     bool IsDeathCameraRunning() const override { return isDeathCameraRunning; }
     bool IsInGameMenuOpen() const override { return isInGameMenuOpen; }
+    void AddShell(const BrassShell& shell) override { shells.push_back(shell); }
+    void CancelMessagesExceptDialog() override {}
+    void CancelDialog() override {}
 
     float GetLerpFraction() const override { return 1.0f; }
     const XVec3& GetPlayerOrigin() const override { return player.origin; }
@@ -51,6 +57,7 @@ public:
     XVec3 viewForward;
     XVec3 shake[3];  ///< By ShakeOf. It never dies away.
     XVec3 weaponKick;
+    std::vector<BrassShell> shells;
     bool isDeathCameraRunning = false;
     bool isMainMenuRequested = false;
     int roomSoundRestarts = 0;

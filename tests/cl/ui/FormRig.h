@@ -19,6 +19,8 @@ struct FakeFormGame final : IFormGame {
     bool IsMapLoading() const override { return mapLoading; }
     bool IsDeathCameraRunning() const override { return dying; }
     void PauseSounds(bool pause) override { soundsPaused = pause; }
+    void NextTutorial() override { ++tutorialPage; }
+    void PrevTutorial() override { --tutorialPage; }
     const char* GetLevelScreenshotPath() const override { return "areas/test/picture"; }
     int32_t GetLatestDiaryEntry() const override { return diaryEntry; }
     int32_t GetPlayerEntityNumber() const override { return 1; }
@@ -31,6 +33,7 @@ struct FakeFormGame final : IFormGame {
     bool mapLoading = false;
     bool dying = false;
     bool soundsPaused = false;
+    int tutorialPage = 0;
     int32_t diaryEntry = -1;
     std::optional<int32_t> playerStamp;
     std::map<std::string, std::string> clientConfig;

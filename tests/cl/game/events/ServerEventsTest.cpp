@@ -1,0 +1,171 @@
+#include <limits>
+
+#include "cl/core/BindMarkup.h"
+#include "cl/game/events/DeathMessage.h"
+#include "engine/CMedia.h"
+#include "tests/cl/game/events/EventsFixture.h"
+
+using namespace testing;
+
+using ServerEvents = EventsTest;
+
+TEST_F(ServerEvents, OnlyCodesOutside73To215AreInvalid) {
+    for (int32_t code = 70; code <= 218; ++code) {
+        Send(code);
+        const bool reported = Value(TakeLog(), Contains(HasSubstr("Invalid client FX type")));
+        EXPECT_EQ(reported, code < 73 || code > 215) << code;
+    }
+    game.m_bActive = false;
+    Send(72);
+    EXPECT_THAT(TakeLog(), IsEmpty());
+}
+
+// The sanitizers are the judge.
+TEST_F(ServerEvents, NoFieldCanCrashTheClient) {
+    const XVec3 nowhere = XVec3{1.0f, 1.0f, 1.0f} * std::numeric_limits<float>::quiet_NaN();
+    for (const int32_t number : {INT32_MIN, -1, kPlayer, 3, 7, 128, INT32_MAX}) {
+        for (int32_t code = 73; code <= 215; ++code) {
+            ServerEventRecord event{.entity = number, .param = number, .origin = nowhere, .other = number};
+            event.text.length = number;
+            std::ranges::fill(event.text.text, '%');
+            Send(code, event);
+            Step();
+            Text("dialog_slot");
+        }
+    }
+}
+
+TEST_F(ServerEvents, CancellingKeepsTheOtherSpeakersInOrder) {
+    Say("a", 9);
+    EXPECT_EQ(DialogAfter(100), "100% A");
+    for (const auto& [key, speaker] : {std::pair("a", 12), {"b", 7}, {"a", 12}, {"c", 9}}) Say(key, speaker);
+    Send(195, {.entity = 12, .param = 2});
+    EXPECT_EQ(DialogAfter(20), "B");
+    EXPECT_EQ(DialogAfter(900), "B");
+    EXPECT_EQ(DialogAfter(200), "C");
+    EXPECT_EQ(DialogAfter(1100), "");
+}
+
+TEST_F(ServerEvents, AnObjectiveWithTheSameTextOrNoneIsIgnored) {
+    engine.book.Parse("twin \"B\"\n");
+    for (const char* key : {"b", "twin", "unknown"}) Send(194, {.param = 0, .text = key});
+    EXPECT_EQ(game.m_Hud.m_CurrentTask, "b");
+}
+
+TEST_F(ServerEvents, AnUnknownUseHintCanOnlyClear) {
+    Send(164, {.entity = 1, .param = 1});
+    Send(164, {.entity = 1, .param = 7});
+    EXPECT_EQ(Text("technics_use"), "SYS_item_use");
+    Send(164, {.entity = 0, .param = 7});
+    EXPECT_EQ(Text("technics_use"), "");
+}
+
+TEST_F(ServerEvents, MarkupBecomesTheNameOfTheKey) {
+    engine.book.Parse("SYS_UnknownBind \"?\"\n");
+    const std::pair<const char16_t*, std::string_view> cases[] = {
+        {u"a <$none$><$none$> b", "a ?? b"}, {u"< $> <", "< $> <"}, {u"x<$open", "x?"}, {nullptr, "(null)"}};
+    for (const auto& [text, expected] : cases) EXPECT_EQ(WideToAnsi(ExpandBindMarkup(text)), expected);
+}
+
+TEST_F(ServerEvents, ADeathIsToldWithNamesAndGenders) {
+    engine.book.Parse(R"(SYS_MP_deadgen_female "her"
+SYS_MP_killergen_male "his"
+SYS_MP_shortdeath_common "%1 > %2 %3"
+SYS_MP_death_common_0 "%1 %5, %2 %6"
+SYS_MP_death_MOD_FALL_selfkill_0 "%2 fell"
+)",
+                      BookScope::GameRules);
+    const AuxRecord ann{.name = "Ann%s", .gender = "female"}, bob{.name = "Bob"};
+    game.SetEntityAuxRecord(1, &ann);
+    game.SetEntityAuxRecord(2, &bob);
+    const auto tell = [this](int32_t killer) {
+        TakeLog();
+        Send(115, {.entity = 1, .param = 4, .other = killer});
+        return TakeLog();
+    };
+    EXPECT_THAT(tell(2), ElementsAre("Bob his, Ann%s her"));
+    EXPECT_THAT(tell(999), ElementsAre("Ann%s her, Ann%s her"));
+    gm->pCvars->SetInt("cl_onlylongdeathmessages", 0);
+    EXPECT_THAT(tell(1), ElementsAre("Ann%s > Ann%s %3 : Ann%s fell"));
+    EXPECT_STREQ(GetModName(39), "<bad_mod>");
+}
+
+TEST_F(ServerEvents, MusicThatPlaysIsNotStartedAgain) {
+    for (int i = 0; i < 2; ++i) Send(187, {.entity = 2, .text = "music/a"});
+    game.m_bMainMenuRequest = true;
+    Send(187, {.entity = 2, .text = "music/b"});
+    EXPECT_THAT(TakeCalls("PlayStream"), SizeIs(1));
+}
+
+TEST_F(ServerEvents, TheHitMarkerStaysFor15Seconds) {
+    gm->pCvars->SetInt("cl_debug_showhits", 1);
+    for (const int32_t surface : {3, 15}) Send(73, {.param = surface, .origin = {4000.0f, 900.0f, 0.0f}});
+    for (const auto& [wait, boxes] : {std::pair(14900u, 1u), {200u, 0u}}) {
+        Play(wait);
+        TakeDraws();
+        Step();
+        EXPECT_EQ(TakeDraws().boxes.size(), boxes);
+    }
+}
+
+TEST_F(ServerEvents, AFullPoolNeverGivesUpTheFragmentForItsOwnTrail) {
+    Play(200);
+    const XVec3 sky = {0.0f, 4000.0f, 3000.0f};
+    const LocalEntity& fragment = locals.AllocLocalEntity(LocalEntityType::SmokingFragment, sky, 9.0f);
+    for (int i = 1; i < 1024; ++i) locals.AllocLocalEntity(LocalEntityType::HitMarker, sky, 9.0f);
+    Step();
+    EXPECT_EQ(fragment.type, LocalEntityType::SmokingFragment);
+    EXPECT_EQ(locals.GetActive().Head()->type, LocalEntityType::NearCulledPuff);
+    EXPECT_EQ(locals.GetActive().Count(), 1024);
+}
+
+class SavedGame : public EventsTest {
+protected:
+    SavedGame() {
+        Say("a");
+        Say("b");
+        DialogAfter(100);
+        Send(200, {.entity = 0x0301});
+        locals.SpawnPuff(LocalEntityType::RisingPuff, {9000.0f, 0.0f, 0.0f}, "textures/sfx/white_smoke", 100.0f, 3.0f);
+
+        CMedia archive;
+        EXPECT_TRUE(archive.OpenWrite("test", "jcl"));
+        path = archive.GetFileName("jcl");
+        game.Archive(&archive);
+        archive.Close();
+    }
+
+    bool Load() {
+        CMedia archive(true);
+        EXPECT_TRUE(archive.OpenRead("test", "jcl"));
+        game.Archive(&archive);
+        return !archive.HasFailed();
+    }
+
+    std::string path;
+};
+
+TEST_F(SavedGame, BringsBackLinesAndLocalEntitiesWithTheTimeTheyHadLeft) {
+    EXPECT_EQ(DialogAfter(5000), "");
+    Send(197, {.entity = 100});
+    ASSERT_TRUE(Load());
+    EXPECT_EQ(game.m_Hud.m_nTorpedoState, 1);
+    EXPECT_EQ(DialogAfter(800), "100% A");
+    EXPECT_EQ(DialogAfter(300), "B");
+    Play(1800);
+    EXPECT_EQ(locals.GetActive().Count(), 1);
+    Play(200);
+    EXPECT_EQ(locals.GetActive().Count(), 0);
+}
+
+TEST_F(SavedGame, SurvivesWrongWords) {
+    const std::string whole = ReadFile(path).value();
+    const size_t afterMostRooms = whole.size() - 1000;
+    for (size_t at = afterMostRooms; at + 4 <= whole.size(); at += 7) {
+        WriteFile(path, std::string(whole).replace(at, 4, "\xff\xff\xff\x7f"));
+        Load();
+        Step();
+        DialogAfter(20);
+        EXPECT_THAT(game.m_Hud.m_nTorpedoState, AllOf(Ge(-1), Le(3))) << at;
+    }
+}
