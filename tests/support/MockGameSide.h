@@ -8,7 +8,7 @@
 #include "engine/RenderEntityRecord.h"
 #include "engine/ServerEventRecord.h"
 #include "engine/XMapInfo.h"
-#include "host/services/NoLevel.h"
+#include "tests/support/NoLevel.h"
 
 /// A model of the scene, for tests that care what is asked of it.
 class MockInstance : public ISceneInstance {

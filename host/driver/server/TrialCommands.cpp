@@ -113,17 +113,18 @@ void Server::Report(Fields& line) {
     const auto print = [this](const std::string& text) { m_Services.log.Write(LogChannel::Print, text); };
     const SceneFrame& frame = m_Game.scene.lastFrame;
     const std::string_view part = line.Word(0);
-    const auto countTextured = [&](const auto& drawn) {
+    const auto countTextured = [&](const auto& items) {
         int count = 0;
-        for (const auto& item : drawn) {
+        for (const auto& item : items) {
             const TextureEntry* texture = m_Services.renderer.textures.Find(item.texture);
             count += part.empty() || (texture && texture->name.find(part) != std::string::npos);
         }
         return count;
     };
-    print(Format("instances=%d sprites=%d batches=%d lights=%d", m_Game.scene.CountInstances(part),
-                 countTextured(m_Services.renderer.GetLastFrame().sprites), countTextured(frame.batches),
-                 frame.lights.size()));
+    const auto& drawn = m_Services.renderer.GetLastFrame();
+    print(Format("instances=%d sprites=%d batches=%d lights=%d quads=%d.", m_Game.scene.CountInstances(part),
+                 countTextured(drawn.sprites), countTextured(frame.batches), frame.lights.size(),
+                 countTextured(drawn.quads)));
     if (!part.empty()) return;
 
     for (const auto& [number, entity] : m_Game.world.entities) {

@@ -9,9 +9,9 @@
 #include "cl/ui/base/CForm.h"
 #include "cl/ui/base/IFormGame.h"
 #include "engine/XGameRules.h"
-#include "host/services/NoLevel.h"
 #include "tests/support/CoreRig.h"
 #include "tests/support/ErrorRecorder.h"
+#include "tests/support/NoLevel.h"
 
 /// The game object as the forms see it, with its answers in fields.
 struct FakeFormGame final : IFormGame {

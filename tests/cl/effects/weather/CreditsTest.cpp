@@ -72,4 +72,30 @@ TEST_F(CreditsTest, AnOverlongTextIsCutAndTheNextRecordIsRead) {
     EXPECT_TRUE(book.m_FinalCredits[1].m_szText.View() == u"é");
 }
 
+TEST_F(CreditsTest, ATextWithoutItsQuoteIsEmptyAndABookWithoutMessagesShowsNone) {
+    WriteFile("scripts/fxmsgs.book",
+              "start_credits { -1 } finish_credits { 1 1 1 1 0 \"one\" 0 -1 } cutscenes { -1 }\n");
+    FxMessageBook book;
+    book.Load("scripts/fxmsgs.book");
+    ASSERT_EQ(book.m_FinalCredits.size(), 2u);
+    EXPECT_TRUE(book.m_FinalCredits[1].m_szText.IsEmpty());
+
+    credits.LoadBook();
+    credits.StartCredits(1);
+    RunEffects(250, 32);
+    EXPECT_THAT(TakeQuads(), IsEmpty());
+}
+
+TEST_F(CreditsTest, TheMusicOfBeforeComesBackEvenAfterASecondStart) {
+    credits.StartCredits(Credits::kFinal);
+    credits.StopCredits();
+    EXPECT_STREQ(gm->pSound->GetStreamName(), "credits.ogg") << "silence has no name to go back to";
+
+    gm->pSound->PlayStream("level.ogg", true);
+    credits.StartCredits(Credits::kFinal);
+    credits.StartCredits(Credits::kFinal);
+    credits.StopCredits();
+    EXPECT_STREQ(gm->pSound->GetStreamName(), "level.ogg");
+}
+
 }  // namespace

@@ -79,4 +79,25 @@ TEST_F(SidePoolsTest, ACaseWithoutVelocityGoesUpAndAnUnknownTypeIsReported) {
     EXPECT_THAT(TakeLog(), testing::Contains("Unknown brass type, using default"));
 }
 
+TEST_F(SidePoolsTest, AStormAndAnAttachedModelAreSavedButNotAModelWhoseCarrierIsGone) {
+    SpyOnAll();
+    CClEnt& leaver = AddEntity(8);
+    SendEvent(159, {.entity = 1});
+    g_pCLFX->AttachModel(&entity, "mifs/torch.mif", tagA, 1.0f, 1.0f, 3);
+    g_pCLFX->AttachModel(&leaver, "mifs/lamp.mif", tagA, 1.0f, 1.0f, 3);
+    Save();
+    // A manager that goes leaves its instances to the engine, so the saved handles stay good.
+    RestartManager();
+    RemoveEntity(leaver);
+    ASSERT_TRUE(Load());
+    EXPECT_EQ(scene.CountInstances("lamp"), 0u);
+
+    SendEvent(159, {.entity = 1});
+    RunEffects(20);
+    EXPECT_EQ(scene.CountInstances("storm_fx"), 1u);
+    EXPECT_EQ(scene.CountInstances("torch"), 1u);
+    g_pCLFX->DetachModel(&entity, 3);
+    EXPECT_EQ(scene.CountInstances("torch"), 0u);
+}
+
 }  // namespace

@@ -52,6 +52,7 @@ TEST_F(WeatherTest, RainWetsTheLensAndSurvivesALoadAndBadSettings) {
 
     Save();
     RestartManager();
+    SpyOnAll();
     ASSERT_TRUE(Load());
     cl_rain_dy->SetFloat(0.0f);
     RunEffects(20);
@@ -72,6 +73,26 @@ TEST_F(WeatherTest, TheGridCatchesUpWithTheEyeInSixteenFrames) {
     RunEffects(20, 16);
     EXPECT_FALSE(grid.GetGroundHeight({-32999.0f, 0.0f, 0.0f}));
     EXPECT_NEAR(grid.GetGroundHeight({32000.0f, 0.0f, 0.0f}).value(), 0.0f, 2.0f);
+}
+
+TEST_F(WeatherTest, EachLevelCellInRangeGetsOneRipple) {
+    // Nine columns lie within 2200 of an eye that is 1600 above the floor.
+    world.Look({0.0f, 1600.0f, 0.0f}, {1.0f, 0.0f, 0.0f});
+    cl_rain_range->SetFloat(4400.0f);
+    weather.SetRain(true, 0.0f);
+    RunEffects(20, 30);
+    EXPECT_EQ(TakeSpawns(EffectId::RainWave).size(), 9u);
+}
+
+TEST_F(WeatherTest, ACellBesideAStepGetsNoRipple) {
+    scene.level.AddBlock({{1600.0f, 0.0f, -9000.0f}, {9000.0f, 1000.0f, 9000.0f}});
+    world.Look({0.0f, 1600.0f, 0.0f}, {1.0f, 0.0f, 0.0f});
+    cl_rain_range->SetFloat(4400.0f);
+    weather.SetRain(true, 0.0f);
+    RunEffects(20, 30);
+    const auto ripples = TakeSpawns(EffectId::RainWave);
+    EXPECT_EQ(ripples.size(), 6u);
+    for (const Spawned& ripple : ripples) EXPECT_LT(ripple.params.m_vOrigin.x, 1000.0f);
 }
 
 }  // namespace
