@@ -6,6 +6,7 @@
 
 class CMedia;
 class ISurfaceManager;
+struct XMapInfo;
 
 // What the host calls. ClientTable says what each entry is for.
 
@@ -22,6 +23,10 @@ ISurfaceManager* Client_AcquireSurfaceManager();
 int32_t Client_ValidateAll();
 void Client_Archive(CMedia* archive);
 void Client_ResetHUD();
+
+// LoadingEntries.cpp
+void Client_BeginLoading(const XMapInfo* info);
+void Client_LoadingProgress(float fraction);
 
 // InputEntries.cpp
 bool Client_IsUIActive();

@@ -44,6 +44,8 @@ void GetKavloClientAPI(EngineInterface* engine, ClientTable* table) {
         .Client_CharInput = Client_CharInput,
         .Client_FormKey = Client_FormKey,
         .Client_Reserved50 = [](int32_t) { return 0; },
+        .Client_BeginLoading = Client_BeginLoading,
+        .Client_LoadingProgress = Client_LoadingProgress,
         .Client_Archive = Client_Archive,
         .Client_ResetHUD = Client_ResetHUD,
     };

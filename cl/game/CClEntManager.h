@@ -67,7 +67,7 @@ public:
     /// Brings the entities up to date after the host has restored its state.
     void ValidateAll();
     /// The text of a hint; see LoadingHints.
-    const char16_t* PickLoadingHint(const char* prefix, const CVarsContainer& arguments, BookScope scope);
+    const char16_t* PickLoadingHint(const char* prefix, const CVarsContainer& arguments, BookScope scope) override;
     bool IsMainMenuRequested() override { return m_bMainMenuRequest; }
     void ClearMainMenuRequest() override { m_bMainMenuRequest = false; }
 

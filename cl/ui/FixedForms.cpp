@@ -1,6 +1,7 @@
 #include "cl/ui/FixedForms.h"
 
 #include "cl/ui/CFormManager.h"
+#include "cl/ui/menus/CFormBriefing.h"
 #include "cl/ui/menus/CFormMapBrowser.h"
 #include "cl/ui/menus/CFormNetworkBrowser.h"
 #include "cl/ui/menus/CFormSkills.h"
@@ -19,8 +20,8 @@ constexpr FixedForm kFixedForms[] = {
     {"options_controls", CreateMenu<CFormOptions>},
     {"options_video", CreateMenu<CFormOptions>},
     {"options_audio", CreateMenu<CFormOptions>},
-    {FormName::Briefing, CreateMenu<CForm>},
     {FormName::Tutorial, CreateMenu<CFormTutorial>},
+    {FormName::Briefing, CreateMenu<CFormBriefing>},
     {FormName::Skills, CreateMenu<CFormSkills>},
 };
 

@@ -3,6 +3,9 @@
 #include <cstdint>
 #include <optional>
 
+class CVarsContainer;
+struct ServerEventRecord;
+enum class BookScope : int32_t;
 enum class ConfigSection : int32_t;
 
 /// All that the forms see of the game object.
@@ -18,6 +21,8 @@ public:
 
     /// The picture of the level that is being loaded.
     virtual const char* GetLevelScreenshotPath() const = 0;
+    virtual const char16_t* PickLoadingHint(const char* prefix, const CVarsContainer& arguments, BookScope scope) = 0;
+    virtual void HandleServerEvent(const ServerEventRecord* record) = 0;
     /// -1 for none.
     virtual int32_t GetLatestDiaryEntry() const = 0;
     virtual int32_t GetPlayerEntityNumber() const = 0;

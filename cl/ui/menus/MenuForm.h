@@ -12,6 +12,7 @@ public:
 
     explicit operator bool() const { return m_pControl != nullptr; }
     CControl* operator->() const { return m_pControl; }
+    CControl& operator*() const { return *m_pControl; }
 
     int32_t GetInt(const char* property) const;
     float GetFloat(const char* property) const;

@@ -5,9 +5,11 @@
 #include <optional>
 #include <string>
 
+#include "base/Format.h"
 #include "cl/ui/CFormManager.h"
 #include "cl/ui/base/CForm.h"
 #include "cl/ui/base/IFormGame.h"
+#include "engine/ServerEventRecord.h"
 #include "engine/XGameRules.h"
 #include "tests/support/CoreRig.h"
 #include "tests/support/ErrorRecorder.h"
@@ -22,6 +24,10 @@ struct FakeFormGame final : IFormGame {
     void NextTutorial() override { ++tutorialPage; }
     void PrevTutorial() override { --tutorialPage; }
     const char* GetLevelScreenshotPath() const override { return "areas/test/picture"; }
+    const char16_t* PickLoadingHint(const char*, const CVarsContainer&, BookScope) override {
+        return vaW(u"hint %d", ++hints);
+    }
+    void HandleServerEvent(const ServerEventRecord* record) override { events.push_back(*record); }
     int32_t GetLatestDiaryEntry() const override { return diaryEntry; }
     int32_t GetPlayerEntityNumber() const override { return 1; }
     std::optional<int32_t> GetPlayerStateStamp() const override { return playerStamp; }
@@ -34,6 +40,8 @@ struct FakeFormGame final : IFormGame {
     bool dying = false;
     bool soundsPaused = false;
     int tutorialPage = 0;
+    int hints = 0;
+    std::vector<ServerEventRecord> events;
     int32_t diaryEntry = -1;
     std::optional<int32_t> playerStamp;
     std::map<std::string, std::string> clientConfig;

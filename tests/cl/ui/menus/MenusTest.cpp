@@ -2,6 +2,7 @@
 
 #include "base/Format.h"
 #include "cl/core/Variables.h"
+#include "cl/ui/menus/CFormBriefing.h"
 #include "cl/ui/menus/CFormNetworkBrowser.h"
 #include "cl/ui/menus/CFormSkills.h"
 #include "cl/ui/menus/CLoadGame.h"
@@ -9,6 +10,7 @@
 #include "cl/ui/menus/ContentMenus.h"
 #include "cl/ui/menus/SmallMenus.h"
 #include "engine/ILocBook.h"
+#include "engine/XMapInfo.h"
 #include "platform/FileSystem.h"
 #include "tests/cl/ui/FormRig.h"
 
@@ -184,6 +186,39 @@ TEST_F(Menus, AConfirmedMissionLeavesTheLevelUnlessAnotherWaits) {
     std::strcpy(g_loadmap->text, "");
     EXPECT_THAT(Run(EEventCommand::MissionStatusOkClick), Contains("shutdown"));
     EXPECT_EQ(CurrentName(), "");
+}
+
+TEST_F(Menus, TheBriefingChangesItsHintAndWaitsForAKeyOnceLoaded) {
+    cl_interval_hlp_msg->SetInt(2000);
+    Open<CFormBriefing>(
+        "sprite bkg { } sprite prbar { } sprite content_back { } sprite content_help_back { } "
+        "text content { y 50 } text content_help { } text mapname { } text anykey { }");
+    auto& briefing = static_cast<CFormBriefing&>(*form);
+    briefing.BeginLoading({.picture = "shot",
+                           .description = "brief",
+                           .contentBack = {.left = 4, .top = 6},
+                           .briefTextX = 0,
+                           .briefTextY = -1,
+                           .hintArguments = "full"});
+    EXPECT_EQ(Value("bkg", "image"), "shot");
+    EXPECT_EQ(Value("content_back", "x"), "-4");
+    EXPECT_EQ(Value("content_back", "y"), "44");
+    Frame(1900);
+    EXPECT_EQ(Value("content_help", "text"), "hint 1");
+    Frame(200);
+    EXPECT_EQ(Value("content_help", "text"), "hint 2");
+
+    briefing.ShowProgress(0.9999f);
+    EXPECT_EQ(Value("prbar", "image"), "textures/ui/prbar13");
+    Press(Key::Space);
+    EXPECT_NE(CurrentName(), "");
+    briefing.ShowProgress(1.0f);
+    Frame();
+    EXPECT_EQ(CurrentName(), "");
+    ASSERT_EQ(game.events.size(), 1u);
+    EXPECT_EQ(static_cast<int>(game.events[0].code), 192);
+    EXPECT_EQ(game.events[0].param, 15);
+    EXPECT_EQ(game.events[0].other, 2000 * 65536 + 5000);
 }
 
 }  // namespace
