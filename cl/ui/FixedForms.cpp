@@ -20,8 +20,8 @@ constexpr FixedForm kFixedForms[] = {
     {"options_controls", CreateMenu<CFormOptions>},
     {"options_video", CreateMenu<CFormOptions>},
     {"options_audio", CreateMenu<CFormOptions>},
-    {FormName::Tutorial, CreateMenu<CFormTutorial>},
     {FormName::Briefing, CreateMenu<CFormBriefing>},
+    {FormName::Tutorial, CreateMenu<CFormTutorial>},
     {FormName::Skills, CreateMenu<CFormSkills>},
 };
 

@@ -8,6 +8,14 @@ namespace {
 
 using FormManager = FormTest;
 
+TEST_F(FormManager, MakesTheFixedFormsInTheirOrder) {
+    std::string names;
+    for (int index = 0; index < 12; ++index) names += std::string(manager->GetForms()[index]->name.View()) + " ";
+    EXPECT_EQ(names,
+              "mainmenu ingamemenu loadgame savegame mp_create mp_main options_controls options_video options_audio "
+              "briefing tutorial skills ");
+}
+
 TEST_F(FormManager, ReturnsThroughTheStackAndThenToTheGame) {
     Show("block on_activate form {\npush_form\nactivate_form skills\n}");
     EXPECT_EQ(CurrentName(), "skills");
