@@ -58,7 +58,6 @@ void CClEntManager::AllocResources() {
     m_Input.Reset();
     m_Objectives.Reset();
     m_WeaponSelector.Reset();
-    m_Hud.m_bWeaponSlotsEnabled = true;
     m_LocalEntities.InitLocalEntities();
     m_Entities = EntityStore(kMaxEntities);
     m_bResourcesAllocated = true;

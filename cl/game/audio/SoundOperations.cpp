@@ -48,9 +48,8 @@ void CClEntManager::RecalculateAudio() {
 }
 
 void CClEntManager::OnPhysicContact(const ServerEventRecord& record) {
-    const auto surfaces = static_cast<uint32_t>(record.other);
-    PhysicContactHandler(static_cast<uint16_t>(surfaces), static_cast<uint16_t>(surfaces >> 16),
-                         static_cast<uint32_t>(record.entity), record.origin, record.start);
+    PhysicContactHandler(record.GetOtherLow(), record.GetOtherHigh(), static_cast<uint32_t>(record.entity),
+                         record.origin, record.start);
 }
 
 void CClEntManager::PhysicContactHandler(int32_t surfaceA, int32_t surfaceB, uint32_t strength, const XVec3& position,

@@ -188,6 +188,8 @@ void Server::EnterLevel(Start start) {
     isLoaded.SetInt(wasLoaded);
 
     Client().PrecacheSounds();
+    const ServerEventRecord allowWeapons{.entity = 1, .code = EventCode::WeaponSelectionEnabled};
+    Client().HandleServerEvent(&allowWeapons);
     const AuxRecord record{.name = m_Services.cvars.GetString("cl_username")};
     Client().SetEntityAuxRecord(kLocalPlayer, &record);
     m_Match->feed.SendStates();
