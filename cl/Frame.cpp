@@ -1,8 +1,12 @@
 // The two kinds of frame that the host chooses between.
 
+#include "Quib/GUIShared/Toolkit.h"
+#include "Quib/RendererWrapper/MousePointer.h"
+#include "Quib/RendererWrapper/RendererWrapper.h"
 #include "cl/Entries.h"
 #include "cl/Screen.h"
 #include "cl/core/ClientGlobals.h"
+#include "cl/core/Variables.h"
 #include "cl/core/console/Console.h"
 #include "cl/game/CClEntManager.h"
 #include "cl/ui/CFormManager.h"
@@ -15,9 +19,19 @@ namespace {
 constexpr const char* kFrameScope = "CLIENT: GameFrame";
 constexpr float kShakeDecay = 0.5f;  // per frame
 
+void ChoosePointerMode() {
+    const CRendererWrapper* renderer = GetRendererWrapper();
+    CMousePointerEx* pointer = renderer ? renderer->GetMousePointer() : nullptr;
+    const bool hardware = cl_use_hwd_cursor->intValue != 0;
+    if (!pointer || pointer->IsHardwareCursor() == hardware) return;
+    pointer->SetSoftwareCursor(!hardware);
+    pointer->SetHardwareCursor(hardware);
+}
+
 void UpdateTimeAndInput() {
     g_pTimer->Update();
     gm->pInput->Update();
+    ChoosePointerMode();
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "base/Text.h"
 #include "cl/Entries.h"
+#include "cl/Quib/QXControls/DornaDeskTop.h"
 #include "cl/core/Variables.h"
 #include "cl/core/console/Console.h"
 #include "cl/ui/CFormManager.h"
@@ -25,6 +26,8 @@ void Client_DispatchText(const char16_t* text) {
         return;
     }
     if (IsFormCurrent()) g_pFormManager->OnChar(text);
+    CDornaDeskTop* desktop = GetDornaDeskTop();
+    if (desktop && cl_show_ui_editor->intValue != 0) desktop->OnCharInput(platform::ToAnsiChar(text[0]));
 }
 
 }  // namespace

@@ -2,6 +2,10 @@
 
 #include <utility>
 
+#include "Quib/GUIShared/Toolkit.h"
+#include "Quib/RendererWrapper/MousePointer.h"
+#include "Quib/RendererWrapper/RendererWrapper.h"
+#include "cl/Quib/QXControls/DornaDeskTop.h"
 #include "cl/core/ClientGlobals.h"
 #include "cl/core/Variables.h"
 #include "cl/core/console/Console.h"
@@ -11,6 +15,7 @@
 #include "cl/game/hud/DeathScreen.h"
 #include "cl/hud/CHUD.h"
 #include "cl/ui/CFormManager.h"
+#include "engine/AppWindowInfo.h"
 #include "engine/GameInterface.h"
 #include "engine/IEngineCvars.h"
 #include "engine/IEngineScene.h"
@@ -69,8 +74,13 @@ void DrawHud() {
     if (uncovered && g_pGame->m_bActive) HUD()->Draw();
 }
 
+CMousePointerEx& Pointer() {
+    return *GetRendererWrapper()->GetMousePointer();
+}
+
 /// Either the game has the mouse to itself, or the interface has a pointer.
 void GiveMouseToInterface(bool toInterface) {
+    Pointer().SetCursorLocked(toInterface);
     gm->pCvars->SetInt("cl_exclusive_mouse", toInterface ? 0 : 1);
 }
 
@@ -80,16 +90,34 @@ bool IsMainMenuWaiting() {
            g_startscene->text[0] != '\0';
 }
 
+bool IsFormShown() {
+    return cl_noui->intValue == 0 && cl_show_vkr_ui->intValue != 0 && g_pFormManager->HasCurrentForm();
+}
+
 void UpdateForms() {
-    if (cl_noui->intValue != 0 || cl_show_vkr_ui->intValue == 0 || !g_pFormManager->HasCurrentForm()) return;
+    if (!IsFormShown()) return;
     GiveMouseToInterface(true);
     if (!IsMainMenuWaiting() && !g_pCLFX->GetCredits().AreFinalCreditsRunning()) g_pFormManager->Frame();
+}
+
+void UpdateDeskTop(CDornaDeskTop& desktop) {
+    desktop.ProcessFrame();
+    desktop.Draw({}, desktop.GetOuterRect(), *GetRendererWrapper());
+    GiveMouseToInterface(true);
+
+    const bool formDrawsPointer =
+        !desktop.IsWindowAt(Pointer().GetMousePos()) && IsFormShown() && cl_disable_vkr_ui_execution->intValue == 0;
+    if (!formDrawsPointer && cl_use_hwd_cursor->intValue == 0) Pointer().Draw(nullptr);
 }
 
 /// Forms, toolkit and pointer.
 void UpdateInterface() {
     GiveMouseToInterface(false);
     UpdateForms();
+    GetToolkitStartupInfo()->bMoveSystemCursor = gm->GetAppWindowInfo()->active;
+    CDornaDeskTop* desktop = GetDornaDeskTop();
+    if (desktop && cl_show_ui_editor->intValue != 0) UpdateDeskTop(*desktop);
+    Pointer().Update();
 }
 
 void DrawConsole() {

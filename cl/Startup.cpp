@@ -1,9 +1,9 @@
 // Start-up and shutdown. The long-lived objects are made and destroyed here, and reached through their globals.
 
-#include "Quib/PropSystem/TypesList.h"
 #include "base/Memory.h"
 #include "cl/Commands.h"
 #include "cl/Entries.h"
+#include "cl/Quib/QuibStartup.h"
 #include "cl/Screen.h"
 #include "cl/core/Checkpoint.h"
 #include "cl/core/ClientGlobals.h"
@@ -105,14 +105,14 @@ void Client_Init() {
     g_pEventTypes = gm->GetGameInterface()->pEventTypes;
     Checkpoint("after CEvent::InitializeTypes");
 
-    RegisterBaseTypes();
+    Initialize_Quib();
     Checkpoint("after Initialize_Quib");
 
     gm->Printf("Client initialized");
 }
 
 void Client_Shutdown() {
-    ReleaseBaseTypes();
+    Shutdown_Quib();
     Destroy(g_pGame);
     Destroy(g_pFontSlots);
     gm->pSound->Shutdown();

@@ -4,6 +4,7 @@
 
 #include "base/Format.h"
 #include "base/JoinIfFits.h"
+#include "cl/core/FontFile.h"
 #include "cl/core/Script.h"
 #include "engine/EngineFile.h"
 #include "engine/EngineInterface.h"
@@ -11,9 +12,7 @@
 
 namespace {
 
-constexpr std::string_view k8BitMagic = "!!DornaFont";
 constexpr std::string_view kWideMagic = "!!QXUniFont";
-constexpr std::string_view kExtension = ".jfn";
 constexpr std::string_view kTextureFolder = "font\\";
 constexpr std::string_view kBadBody = "TRANSKELD: Font '%s' body is bad";
 
@@ -22,17 +21,7 @@ constexpr int32_t kAsciiCount = 128;
 constexpr int32_t kAsciiTableSize = kAsciiCount * sizeof(GlyphRect);
 constexpr uint32_t kWideRecordSize = sizeof(char16_t) + sizeof(GlyphRect);
 
-struct FontHeader {
-    char magic[12] = "!!DornaFont";
-    XVec2 baseScale;
-    char textureName[256] = {};
-};
-static_assert(sizeof(FontHeader) == 276 && sizeof(GlyphRect) == 16);
-
-/// A text field of the file, which need not be terminated.
-std::string_view FieldText(std::span<const char> field) {
-    return {field.begin(), std::ranges::find(field, '\0')};
-}
+static_assert(sizeof(GlyphRect) == 16);
 
 }  // namespace
 
@@ -40,14 +29,14 @@ Flags<FontFault> CBitmapFont::Load(const char* name) {
     state.Set(FontFault::NotLoaded);
     fileName = name;
 
-    EngineFile file(JoinIfFits(name, kExtension).c_str());
+    EngineFile file(JoinIfFits(name, kFontExtension).c_str());
     if (!file.IsOpen()) {
         Fail(FontFault::NoFile, "TRANSKELD: Cant load font '%s'", name);
         return state;
     }
 
     FontHeader header;
-    const bool is8Bit = file.Read(&header, sizeof header) && FieldText(header.magic) == k8BitMagic;
+    const bool is8Bit = file.Read(&header, sizeof header) && FieldText(header.magic) == k8BitFontMagic;
     if (!is8Bit && FieldText(header.magic) != kWideMagic) {
         Fail(FontFault::BadHeader, "TRANSKELD: Font '%s' header is bad", name);
         return state;

@@ -1,5 +1,6 @@
 // The life of a level, in the order in which the host takes the game object through it.
 
+#include "Quib/EventSystem/Notice.h"
 #include "base/Format.h"
 #include "base/Text.h"
 #include "cl/core/BindMarkup.h"
@@ -67,6 +68,7 @@ void CClEntManager::AllocResources() {
 void CClEntManager::LoadingMap(const char* levelFolder, const char* levelPath) {
     m_bMainMenuRequest = IsStartScene(ViewOf(levelFolder), ViewOf(levelPath));
     Checkpoint("begin CClEntManager::LoadingMap");
+    SendToDeskTop(EV_MAP_LOADING);
 
     m_bMapLoading = true;
     m_Level.m_LevelFolder = levelFolder;

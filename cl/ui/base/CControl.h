@@ -28,14 +28,14 @@ enum class ControlType : int32_t {
 };
 
 /// Kept by the form's handling of the mouse.
-enum class ControlState : uint32_t {
+enum class FormControlState : uint32_t {
     Hovered = 0x01,
     LeftHeld = 0x02,  ///< The control holds the pointer until the button comes up, wherever it moves.
     RightHeld = 0x04,
     Focused = 0x08,
     ClickMissed = 0x10,  ///< A click on a list missed its rows; lasts until the next mouse pass.
 };
-KAVLO_FLAGS(ControlState);
+KAVLO_FLAGS(FormControlState);
 
 /// One element of a form: a named set of properties that reacts to control events. Beside the live values it keeps
 /// those that its script gave, and returns to them whenever the form updates its data.
@@ -90,7 +90,7 @@ public:
     CPropertyGroup properties;
     CPropertyGroup scriptValues;
     CForm* form;  ///< May be null.
-    Flags<ControlState> state;
+    Flags<FormControlState> state;
     bool dependent = false;  ///< Made by another control; neither written nor designed.
 
     CPropertyInt& x = properties.Add<CPropertyInt>("x", 100);

@@ -54,7 +54,7 @@ void CForm::BeginActivation() {
 void CForm::Deactivate() {
     KillFocus();
     // This form will not see the buttons come up.
-    for (CControl* control : m_Controls) control->state.Clear(ControlState::LeftHeld | ControlState::RightHeld);
+    for (CControl* control : m_Controls) control->state.Clear(FormControlState::LeftHeld | FormControlState::RightHeld);
     ResetBlocks();
     FinishTransitions();
     ExecuteBlock(EEvent::OnDeactivate, kFormElement);

@@ -148,6 +148,8 @@ public:
     void ReadOwnScript();
     /// Appends the form's script. The controls return to their script values for it.
     void WriteScript(TSmartStr& out);
+    /// Writes the script to a file, by default its own. A failure is reported, gives -1 and leaves the old file.
+    int Save(const char* path = nullptr);
 
     XString name;
     FormBlockList blocks;

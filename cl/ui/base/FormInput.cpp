@@ -12,7 +12,7 @@
 
 namespace {
 
-using enum ControlState;
+using enum FormControlState;
 
 constexpr uint32_t kDoubleClickMs = 300;
 

@@ -1,9 +1,11 @@
 // The writer of form scripts. Both the game's reader and the editor's accept what it writes.
 
+#include "base/ErrorHook.h"
 #include "base/Format.h"
 #include "base/SmartStr.h"
 #include "cl/ui/ControlTypes.h"
 #include "cl/ui/base/CForm.h"
+#include "platform/FileSystem.h"
 
 namespace {
 
@@ -83,4 +85,17 @@ void CForm::WriteScript(TSmartStr& out) {
     WriteList(out, "\t\tTransitions", m_Transitions, WriteTransition);
     WriteList(out, "\t\tCommand Blocks", blocks, WriteBlock);
     out += "\n\n}\n\n";
+}
+
+int CForm::Save(const char* path) {
+    // A server can choose a form's name.
+    if (!path && name.View().find("..") != std::string_view::npos) {
+        ReportRuntimeError("failure to open stream for writing");
+        return -1;
+    }
+    TSmartStr script;
+    WriteScript(script);
+    if (platform::ReplaceFile(path ? path : Format("ui\\%s.form", name), script.View())) return 0;
+    ReportRuntimeError("failure to save data");
+    return -1;
 }

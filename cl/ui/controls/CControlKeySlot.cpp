@@ -118,7 +118,7 @@ void CControlKeySlot::EndCapture() {
     get_any_input.Set(0);
     gm->pInput->SetCaptureMode(false);
     g_pCapturingSlot = nullptr;
-    state.Clear(ControlState::LeftHeld);
+    state.Clear(FormControlState::LeftHeld);
 }
 
 CControlKeySlot* CControlKeySlot::FindOtherSlotWith(Key key) const {

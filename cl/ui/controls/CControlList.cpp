@@ -78,7 +78,7 @@ void CControlList::OnClick(XVec2 pointer) {
 
     const int32_t row = Truncate(pointer.y - y.GetFloat()) / rowHeight;
     if (row < 0 || row >= rows_used.Get()) {
-        state.Set(ControlState::ClickMissed);
+        state.Set(FormControlState::ClickMissed);
         return;
     }
     const bool hasColumn = col_value.Get() >= 0 && col_value.Get() < cols.Get();

@@ -200,7 +200,7 @@ void CControlSetting::TrackSlider() {
     const CProperty* position = slider ? slider->properties.FindProperty("position") : nullptr;
     if (!position) return;
 
-    const bool isHeld = slider->state.Has(ControlState::LeftHeld);
+    const bool isHeld = slider->state.Has(FormControlState::LeftHeld);
     const bool isReleased = m_bSliderHeld && !isHeld;
     if (isHeld && !m_bSliderHeld) {
         m_nHoldOption = cur_option.Get();

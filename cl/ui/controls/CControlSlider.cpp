@@ -85,14 +85,14 @@ void CControlSlider::FollowStepControl() {
     if (m_sStepControl.IsEmpty()) return;
 
     const CControl* button = form->FindControl(Lookup::Quiet, m_sStepControl.c_str());
-    if (!button || !button->state.Has(ControlState::LeftHeld)) return m_sStepControl.Clear();
+    if (!button || !button->state.Has(FormControlState::LeftHeld)) return m_sStepControl.Clear();
     if (ContainsNoCase(button->name, "up")) MoveBy(-kStep);
     if (ContainsNoCase(button->name, "down")) MoveBy(kStep);
 }
 
 void CControlSlider::Draw() {
     FollowStepControl();
-    if (state.Has(ControlState::LeftHeld)) SetFromPointer(g_pFormManager->GetPointer());
+    if (state.Has(FormControlState::LeftHeld)) SetFromPointer(g_pFormManager->GetPointer());
 
     DrawFormQuad(image.Get(), GetRect().Centre(), {width_ticks.GetFloat(), height_ticks.GetFloat()}, color_image.Get());
 

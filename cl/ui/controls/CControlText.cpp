@@ -27,7 +27,7 @@ bool CControlText::OnEvent(const ControlEvent& event) {
             OnKey(static_cast<char16_t>(event.arg1));
             return true;
         case ControlEventId::ApplyData:
-            if (state.Has(ControlState::Focused) && focusable.Get()) CommitEdit();
+            if (state.Has(FormControlState::Focused) && focusable.Get()) CommitEdit();
             return true;
         case ControlEventId::UpdateData:
             ClearEdit();
@@ -44,7 +44,7 @@ void CControlText::Draw() {
                          .color = color_text.Get(),
                          .centred = centered.Get(),
                          .lineSpacing = interval.Get()};
-    if (state.Has(ControlState::Focused)) {
+    if (state.Has(FormControlState::Focused)) {
         form->DrawText(style, GetCaretText());
     } else {
         form->DrawText(style, GetDisplayText());

@@ -111,7 +111,7 @@ void CFormNetworkBrowser::OnServerListClicked() {
     const MenuControl list = InRole(server_list);
     srv_selected.Set(list.GetInt("permanent_row_selected"));
 
-    const bool hitRow = !list->state.Has(ControlState::ClickMissed) && list.GetInt("rows_used") > 0;
+    const bool hitRow = !list->state.Has(FormControlState::ClickMissed) && list.GetInt("rows_used") > 0;
     if (hitRow && GetInput().Released().Has(FormInput::LeftButton)) CopyAddressToIp();
 }
 

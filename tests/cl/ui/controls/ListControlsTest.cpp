@@ -33,7 +33,7 @@ TEST_F(ListControls, AClickSelectsOnlyAUsedRow) {
     EXPECT_EQ(Value("list", "data_selected"), "1:0");
     Click(50, 190);
     EXPECT_EQ(Value("list", "row_selected"), "1");
-    EXPECT_TRUE(Control("list").state.Has(ControlState::ClickMissed));
+    EXPECT_TRUE(Control("list").state.Has(FormControlState::ClickMissed));
 }
 
 TEST_F(ListControls, NoValueOfAScriptBreaksAControl) {

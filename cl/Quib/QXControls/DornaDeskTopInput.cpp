@@ -1,0 +1,79 @@
+// Turns the engine's input state and typed characters into the toolkit's input calls.
+
+#include "Quib/EventSystem/KeyCodes.h"
+#include "Quib/GUIShared/Toolkit.h"
+#include "Quib/RendererWrapper/MousePointer.h"
+#include "Quib/RendererWrapper/RendererWrapper.h"
+#include "base/Math.h"
+#include "cl/Quib/QXControls/DornaDeskTop.h"
+#include "engine/EngineInterface.h"
+#include "engine/IEngineInput.h"
+
+namespace {
+
+constexpr std::pair<Key, TButtonMask> kModifierKeys[] = {
+    {Key::MouseLeft, Button::Left},
+    {Key::MouseRight, Button::Right},
+    {Key::MouseMiddle, Button::Middle},
+    {Key::LeftCtrl, Button::LeftCtrl | Button::Ctrl},
+    {Key::RightCtrl, Button::RightCtrl | Button::Ctrl},
+    {Key::LeftShift, Button::LeftShift | Button::Shift},
+    {Key::RightShift, Button::RightShift | Button::Shift},
+    {Key::LeftAlt, Button::LeftAlt | Button::Alt},
+    {Key::RightAlt, Button::RightAlt | Button::Alt},
+};
+
+constexpr std::pair<char16_t, ToolkitKey> kEditingKeys[] = {
+    {CharCode::Backspace, kKeyBackspace}, {CharCode::Home, kKeyHome},     {CharCode::End, kKeyEnd},
+    {CharCode::Left, kKeyLeft},           {CharCode::Right, kKeyRight},   {CharCode::Up, kKeyUp},
+    {CharCode::Down, kKeyDown},           {CharCode::Delete, kKeyDelete}, {CharCode::PageDown, kKeyPageDown},
+    {CharCode::PageUp, kKeyPageUp},       {CharCode::Insert, kKeyInsert},
+};
+
+uint32_t ToToolkitKey(unsigned char character) {
+    for (const auto& [code, key] : kEditingKeys) {
+        if (code == character) return key;
+    }
+    return character;
+}
+
+}  // namespace
+
+TButtonMask GetEngineKeyModifiers() {
+    TButtonMask mask;
+    for (const auto& [key, bits] : kModifierKeys) {
+        if (gm->pInput->IsKeyDown(key)) mask.Set(bits);
+    }
+    return mask;
+}
+
+TButtonMask CDornaDeskTop::GetMouseButtons() {
+    return GetEngineKeyModifiers();
+}
+
+void CDornaDeskTop::ForwardEngineMouse() {
+    if (gm->pInput->IsCaptureMode()) return;
+    const TPoint2D position = GetRendererWrapper()->GetMousePointer()->GetMousePos();
+    const TButtonMask buttons = GetEngineKeyModifiers();
+
+    const bool hasMoved = std::exchange(pointer_position, position) != position;
+    if (!buttons.Has(Button::Shift)) pointer_position = {Clamp(position.x, 0, size.x), Clamp(position.y, 0, size.y)};
+    if (hasMoved) MouseMove(pointer_position, m_lastButtons);
+
+    if ((buttons & kMouseButtons) != (m_lastButtons & kMouseButtons)) {
+        if (buttons.HasAny(kMouseButtons)) {
+            MouseDown(pointer_position, buttons);
+        } else {
+            MouseUp(pointer_position, m_lastButtons);
+        }
+    }
+    m_lastButtons = buttons;
+
+    if (const int32_t wheel = gm->pInput->GetCursorPos()) {
+        DispatchMouseEvent(pointer_position, buttons, EV_THIS_CONTROL_MOUSE_WHEEL, wheel, 0);
+    }
+}
+
+void CDornaDeskTop::OnCharInput(char character) {
+    if (character != '\0') KeyPress(ToToolkitKey(static_cast<unsigned char>(character)), GetEngineKeyModifiers());
+}

@@ -1,0 +1,100 @@
+#include "cl/Quib/QuibStartup.h"
+
+#include "Quib/EventSystem/Notice.h"
+#include "Quib/GUIShared/Toolkit.h"
+#include "Quib/PropSystem/ObjectManager.h"
+#include "Quib/PropSystem/TypesList.h"
+#include "Quib/RendererWrapper/MousePointer.h"
+#include "Quib/RendererWrapper/RendererWrapper.h"
+#include "cl/Quib/QXControls/DebugDeskTopStatusPanel.h"
+#include "cl/Quib/QXControls/DornaDeskTop.h"
+#include "cl/Quib/QXControls/xCVarCheckBox.h"
+#include "cl/Quib/SpecificFiles/EngineValueTypes.h"
+#include "cl/Quib/SpecificFiles/ToolkitHooks.h"
+#include "cl/ui/base/IFormToolkit.h"
+#include "engine/AppWindowInfo.h"
+#include "engine/CSysTimer.h"
+#include "engine/EngineInterface.h"
+#include "engine/IEngineAllocator.h"
+
+class CControl;
+class CForm;
+
+namespace {
+
+constexpr size_t kQuibTagSize = 1024 * 1024;
+
+/// The client's own toolkit classes, each after its parent.
+constexpr void (*kRegistrations[])() = {
+    CCvarCheckBox::Register,
+    CDebugDeskTopStatusPanel::Register,
+    CDornaDeskTop::Register,
+};
+
+/// The toolkit as the scripted forms see it.
+class FormToolkit final : public IFormToolkit {
+    platform::Point GetMousePos() override {
+        const TPoint2D position = GetRendererWrapper()->GetMousePointer()->GetMousePos();
+        return {position.x, position.y};
+    }
+
+    bool IsWindowAt(platform::Point position) override {
+        CDornaDeskTop* desktop = GetDornaDeskTop();
+        return desktop && desktop->IsWindowAt({position.x, position.y});
+    }
+
+    void Notify(DesktopNotice notice, void* sender) override {
+        const auto code = static_cast<TEventCode>(notice);
+        if (notice == DesktopNotice::ControlAdded) {
+            NotifyDeskTop<CControl>(code, static_cast<CControl*>(sender));
+        } else if (notice == DesktopNotice::ControlRemoved) {
+            NotifyDeskTop<CControl>(code, static_cast<CControl*>(sender), kToAllControls);
+        } else {
+            NotifyDeskTop<CForm>(code, static_cast<CForm*>(sender));
+        }
+    }
+};
+
+constinit FormToolkit g_formToolkit;
+
+void PrintSummary(const TToolkitContext& context, float seconds) {
+    gm->DPrintf("%s", "");
+    gm->DPrintf("Quib System Initialized in %f seconds", static_cast<double>(seconds));
+    gm->DPrintf("Status");
+    gm->DPrintf("%d Objects Created", context.pObjectManager->GetCount());
+    gm->DPrintf("%d Types Registred", context.pTypesList->GetCount());
+    gm->DPrintf("%s", "");
+}
+
+}  // namespace
+
+void Initialize_Quib() {
+    CSysTimer stopwatch;
+    stopwatch.Update();
+    gm->pAllocator->CreateTag(MemoryTag::Quib, kQuibTagSize, IEngineAllocator::kDefaultTagFlags, "QUIB tag");
+
+    TToolkitStartupInfo& info = *GetToolkitStartupInfo();
+    InstallToolkitHooks(info);
+    info.pRenderer = g_toolkit.renderer = info.pfnCreateRenderer().release();
+    info.pRenderer->InitMousePointers();
+
+    const TToolkitContext& context = *InitToolkitLibrary();
+    info.pRenderer->GetDefaultFont().SetName("small");
+    gm->GetAppWindowInfo()->typeBuilder = context.pTypeFactory;
+
+    RegisterEngineValueTypes();
+    for (const auto registration : kRegistrations) registration();
+    context.pTypesList->ValidateAll();
+
+    context.pManager->CreateDesktop();
+    g_pFormToolkit = &g_formToolkit;
+
+    stopwatch.Update();
+    PrintSummary(context, stopwatch.GetFrameTime());
+}
+
+void Shutdown_Quib() {
+    g_pFormToolkit = nullptr;
+    delete GetRendererWrapper();
+    GetToolkitStartupInfo()->pRenderer = g_toolkit.renderer = nullptr;
+}

@@ -1,0 +1,69 @@
+#include "cl/Quib/SpecificFiles/QXFont.h"
+
+#include <algorithm>
+#include <string>
+
+#include "base/Math.h"
+#include "base/Memory.h"
+#include "base/Text.h"
+#include "cl/Quib/SpecificFiles/QXImage.h"
+#include "cl/core/FontFile.h"
+#include "engine/Draw.h"
+#include "engine/EngineFile.h"
+
+namespace {
+
+constexpr size_t kGlyphCount = 256;
+constexpr const char* kSeparators = "\\/";
+
+/// Where the last part of a path begins.
+size_t NameStart(std::string_view path) {
+    return path.find_last_of(kSeparators) + 1;
+}
+
+std::string WithExtension(std::string path) {
+    if (path.find('.', NameStart(path)) == std::string::npos) path += kFontExtension;
+    return path;
+}
+
+bool IsUsable(const FontHeader& header) {
+    return FieldText(header.magic) == k8BitFontMagic &&
+           FieldText(header.textureName).size() < sizeof header.textureName;
+}
+
+/// A folder with a dot in its name keeps the extension on.
+std::string AtlasPath(std::string_view fontPath, std::string_view textureName) {
+    std::string path(fontPath.substr(0, std::max<size_t>(NameStart(fontPath), 1) - 1));
+    if (NameStart(path) != path.size()) path += '\\';
+    path += textureName;
+    const size_t dot = path.find('.');
+    return dot >= NameStart(path) ? path.substr(0, dot) : path;
+}
+
+std::string_view FaceName(std::string_view atlasPath) {
+    const size_t start = NameStart(atlasPath);
+    const size_t dot = atlasPath.rfind('.');
+    return dot < start ? std::string_view() : atlasPath.substr(start, dot - start);
+}
+
+}  // namespace
+
+int CQXFont::Load() {
+    m_name.Clear();
+    const std::string path = WithExtension(m_fileName.c_str());
+    EngineFile file(path.c_str());
+    FontHeader header;
+    TextureWindow glyphs[kGlyphCount];
+    if (!file.IsOpen() || !file.Read(&header, sizeof header) || !IsUsable(header)) return -1;
+    if (!file.Read(glyphs, sizeof glyphs)) return -1;
+
+    m_glyphs.clear();
+    for (const TextureWindow& glyph : glyphs) m_glyphs.push_back({glyph.top, glyph.left, glyph.bottom, glyph.right});
+
+    const std::string atlasPath = AtlasPath(path, FieldText(header.textureName));
+    m_texture = MakeTagged<CQXImage>(MemoryTag::Default);
+    m_texture->SetFileName(atlasPath.c_str());
+    m_texture->size = {Truncate(header.baseScale.x), Truncate(header.baseScale.y)};
+    m_name = FaceName(atlasPath);
+    return 0;
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "Quib/RendererWrapper/BaseFont.h"
+
+/// A toolkit face from one of the game's 8-bit font files. Its atlas lies beside the file, and gives the face its name.
+/// A file that is missing, damaged or of the wide kind fails to load without a message.
+class CQXFont : public CBaseFont {
+protected:
+    int Load() override;
+};

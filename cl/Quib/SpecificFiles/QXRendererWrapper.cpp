@@ -1,0 +1,136 @@
+#include "cl/Quib/SpecificFiles/QXRendererWrapper.h"
+
+#include "Quib/GUIShared/Toolkit.h"
+#include "Quib/RendererWrapper/SharedImageLib.h"
+#include "base/Memory.h"
+#include "cl/Quib/SpecificFiles/QXImage.h"
+#include "cl/core/BitmapFont.h"
+#include "engine/Draw.h"
+#include "engine/EngineInterface.h"
+
+namespace {
+
+constexpr int kQuadsPerFlush = 129;
+constexpr float kHalfPixelBack = -0.5f;
+constexpr TColor32 kHalfToneColor = 0x7f000000;
+
+void Flush() {
+    gm->pRenderer->SetStage(RenderStage::World);
+}
+
+TColor32 WithGamma(TColor32 color) {
+    return g_bReduceGamma ? PackColor(0xff, RedOf(color) / 2, GreenOf(color) / 2, BlueOf(color) / 2) : color;
+}
+
+XVec2 ToFloats(TPoint2D point) {
+    return {static_cast<float>(point.x), static_cast<float>(point.y)};
+}
+
+/// False when nothing is left; a rectangle without width or height still counts.
+bool Clip(TRect2D& rect, const TRect2D& clip) {
+    rect.Intersect(clip);
+    return rect.left <= rect.right && rect.top <= rect.bottom;
+}
+
+/// The same, and the edges of the texture move in proportion.
+bool ClipTextured(TRect2D& rect, TTexRect& source, const TRect2D& clip) {
+    const TRect2D whole = rect;
+    if (!Clip(rect, clip)) return false;
+
+    const auto share = [](float span, int pixels, int of) {
+        return pixels == 0 ? 0.0f : span * static_cast<float>(pixels) / static_cast<float>(of);
+    };
+    const XVec2 span{source.right - source.left, source.bottom - source.top};
+    const TPoint2D before = rect.GetTopLeft() - whole.GetTopLeft();
+    const TPoint2D after = whole.GetBottomRight() - rect.GetBottomRight();
+    source.left += share(span.x, before.x, whole.Width());
+    source.right -= share(span.x, after.x, whole.Width());
+    source.top += share(span.y, before.y, whole.Height());
+    source.bottom -= share(span.y, after.y, whole.Height());
+    return true;
+}
+
+}  // namespace
+
+CQXRendererWrapper::CQXRendererWrapper()
+    : m_white("textures/GUI/system/white_blend"),
+      m_halfTone("textures/GUI/system/50_perc_fill"),
+      m_smallFont(MakeTagged<CNamedFont>(MemoryTag::Default)) {
+    m_smallFont->Load("font/small");
+    CreateSystemImages(this);
+}
+
+CQXRendererWrapper::~CQXRendererWrapper() {
+    FreeSystemImages();
+}
+
+void CQXRendererWrapper::Shutdown() {
+    Flush();
+}
+
+void CQXRendererWrapper::Reset() {
+    Flush();
+}
+
+std::unique_ptr<CImage> CQXRendererWrapper::CreateImage(const char* fileName, int id) {
+    auto image = MakeTagged<CQXImage>(MemoryTag::Default, id);
+    image->SetFileName(fileName);
+    return image;
+}
+
+void CQXRendererWrapper::FillRect(const TRect2D& rect, TColor32 color) {
+    Fill(m_white, rect, WithGamma(color), 0.0f);
+}
+
+void CQXRendererWrapper::FillRectHalfTone(const TRect2D& rect) {
+    // Reduced gamma leaves this black as it is, and must not make it opaque.
+    Fill(m_halfTone, rect, kHalfToneColor, kHalfPixelBack);
+}
+
+void CQXRendererWrapper::DrawImage(const CImage* image, const TRect2D& destination, TColor32 color,
+                                   const TTexRect& source) {
+    DrawTextured(image, destination, color, source, kHalfPixelBack);
+}
+
+void CQXRendererWrapper::DrawGlyphImage(const CImage* image, const TRect2D& destination, TColor32 color,
+                                        const TTexRect& source) {
+    DrawTextured(image, destination, color, source, 0.0f);
+}
+
+void CQXRendererWrapper::OnSlantedLine() {
+    if (std::exchange(m_hasReportedSlantedLine, true)) return;
+    ReportToolkitError("GUI Surface::lineto, this surface can draw only horizontal or vertical lines");
+}
+
+void CQXRendererWrapper::Fill(TextureHandle texture, TRect2D rect, TColor32 color, float shift) {
+    ApplyScaleToRect(rect);
+    if (!Clip(rect, GetClipRect())) return;
+    const XVec2 centre = ToFloats(rect.GetTopLeft() + TPoint2D(rect.Width() / 2, rect.Height() / 2));
+    SubmitQuad({.texture = texture,
+                .centre = {centre.x + shift, centre.y + shift},
+                .size = ToFloats(rect.GetSize()),
+                .color = color});
+}
+
+void CQXRendererWrapper::DrawTextured(const CImage* image, TRect2D destination, TColor32 color, TTexRect source,
+                                      float shift) {
+    if (!image || !image->IsLoaded()) return;
+    ApplyScaleToRect(destination);
+    if (!ClipTextured(destination, source, GetClipRect())) return;
+    const XVec2 corner = ToFloats(destination.GetTopLeft());
+    const XVec2 size = ToFloats(destination.GetSize());
+    SubmitQuad({.texture = static_cast<const CQXImage*>(image)->GetTexture(),  // no other image is ever loaded
+                .centre = {corner.x + shift + size.x / 2, corner.y + shift + size.y / 2},
+                .size = size,
+                .color = WithGamma(color),
+                .rotation = image->angle,
+                .window = {source.left, source.top, source.right, source.bottom}});
+}
+
+void CQXRendererWrapper::SubmitQuad(Quad quad) {
+    quad.flags = QuadFlag::Unfiltered | QuadFlag::Pixels;
+    DrawOverlay(quad);
+    if (++m_quadsSinceFlush < kQuadsPerFlush) return;
+    m_quadsSinceFlush = 0;
+    Flush();
+}
