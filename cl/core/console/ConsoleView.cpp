@@ -116,6 +116,7 @@ void MiniConsole::Draw(const Scrollback& output) {
     if (m_lineCount <= 0) return;
 
     const float now = g_pTimer->GetTime();
+    m_stepStart = Min(m_stepStart, now);  // Loading a saved game can set the clock back.
     const float stepTime = cl_miniconsoletime->floatValue;
     if (now - m_stepStart >= stepTime) {
         --m_lineCount;

@@ -167,6 +167,13 @@ TEST_F(ConsoleTest, MiniConsoleLinesDriftAway) {
     EXPECT_THAT(Draw(), IsEmpty());
 }
 
+TEST_F(ConsoleTest, MiniConsoleStaysAtTheTopWhenTheClockIsSetBack) {
+    RunFrame(60000);
+    PrintNumbers(1, 7);
+    timer.Reset();
+    EXPECT_THAT(Draw(), Contains(DrawnText{"7", {10, 48}, 0xffc0c0c0}));
+}
+
 TEST_F(ConsoleTest, ADedicatedServerUsesTheTerminalAndLosesNoPipedLine) {
     int input[2];
     int output[2];
