@@ -1,5 +1,8 @@
 #pragma once
 
+#include "Quib/Controls/ControlFlags.h"
+#include "Quib/GUIManager.h"
+#include "Quib/GUIShared/Toolkit.h"
 #include "engine/ClientTable.h"
 #include "tests/support/EngineRig.h"
 #include "tests/support/TestFonts.h"
@@ -10,11 +13,16 @@ protected:
     LoadedClientTest() {
         WriteSystemFonts();
         WriteCreditsFiles();
+        WriteFile("font/small.jfn", TestFontBytes("small"));
         GetKavloClientAPI(&engine.table, &client);
     }
 
     ~LoadedClientTest() override {
         if (client.pConsole) client.Client_Shutdown();
+        // The client leaves the toolkit to the unloading of the module, which never comes here.
+        GetToolkitStartupInfo()->pTimeSource = nullptr;
+        if (g_toolkit.manager) g_toolkit.manager->Shutdown();
+        g_GUIModeFlags = {};
     }
 
     void RunFrame(uint32_t milliseconds = 20) {

@@ -1,0 +1,111 @@
+#include "Quib/Controls/Edit.h"
+#include "Quib/PropSystem/TypesList.h"
+#include "cl/Quib/QXControls/DornaDeskTop.h"
+#include "cl/Quib/QXControls/xCVarCheckBox.h"
+#include "cl/Quib/SpecificFiles/EngineStream.h"
+#include "cl/Quib/SpecificFiles/QXFont.h"
+#include "cl/Quib/SpecificFiles/QXImage.h"
+#include "cl/Quib/SpecificFiles/QXRendererWrapper.h"
+#include "tests/cl/ClientRig.h"
+
+namespace {
+
+class ClientToolkitTest : public ClientTest {
+protected:
+    ClientToolkitTest() {
+        renderer.ResetViewport();
+        TakeQuads();
+    }
+    ~ClientToolkitTest() override { g_bReduceGamma = false; }
+
+    CRendererWrapper& renderer = *GetRendererWrapper();
+    CDornaDeskTop& desktop = *GetDornaDeskTop();
+};
+
+TEST_F(ClientToolkitTest, ClippingCutsTheTextureInProportionAndKeepsEmptyQuads) {
+    const auto image = renderer.CreateImage("picture", 0);
+    renderer.SetClipRect({5, 0, 100, 100}, false);
+    renderer.DrawImage(image.get(), {0, 0, 10, 10}, kColorWhite, kWholeImage);
+    renderer.FillRect({0, 0, 4, 10}, kColorWhite);
+    renderer.DrawImage(image.get(), {20, 0, 20, 10}, kColorWhite, kWholeImage);
+
+    const auto quads = TakeQuads();
+    ASSERT_EQ(quads.size(), 2u);
+    EXPECT_EQ(quads[0].centre.x, 7.0f);
+    EXPECT_EQ(quads[0].size.x, 5.0f);
+    EXPECT_EQ(quads[0].window.left, 0.5f);
+    EXPECT_EQ(quads[1].size.x, 0.0f);
+    EXPECT_EQ(quads[1].window.right, 1.0f);
+}
+
+TEST_F(ClientToolkitTest, ReducedGammaHalvesColoursAndMakesThemOpaque) {
+    g_bReduceGamma = true;
+    renderer.FillRect({0, 0, 4, 4}, 0x80ff8000);
+    renderer.FillRectHalfTone({0, 0, 4, 4});
+    const auto quads = TakeQuads();
+    ASSERT_EQ(quads.size(), 2u);
+    EXPECT_EQ(quads[0].color, 0xff7f4000);
+    EXPECT_EQ(quads[1].color, 0x7f000000u);
+}
+
+TEST_F(ClientToolkitTest, AFaceIsNamedAfterTheAtlasBesideItsFile) {
+    for (const auto& [file, atlas] : {std::pair{"font/arial", "font\\atlas"}, {"arial", "atlas"}}) {
+        WriteFile(Format("%s.jfn", file), TestFontBytes("atlas.tga"));
+        CQXFont face;
+        ASSERT_EQ(face.LoadFromFile(file), 0);
+        EXPECT_STREQ(face.GetName(), "atlas");
+        EXPECT_STREQ(face.GetImage(0)->file_name.c_str(), atlas);
+        EXPECT_EQ(face.GetCharSize(200), (TCharSize{8.0f, 16.0f}));
+    }
+}
+
+TEST_F(ClientToolkitTest, RefusesWideShortAndUnterminatedFonts) {
+    for (const std::string& bytes : {WideTestFontBytes(u"") + std::string(4096, '\0'), TestFontBytes().substr(0, 4371),
+                                     TestFontBytes(std::string(256, 'a'))}) {
+        WriteFile("bad.jfn", bytes);
+        EXPECT_EQ(CQXFont().LoadFromFile("bad"), -1);
+    }
+}
+
+TEST_F(ClientToolkitTest, AStreamSeeksFromTheStartAndReportsMisuse) {
+    WriteFile("digits", "0123456789");
+    CEngineStream stream;
+    EXPECT_EQ(stream.Close(), -1004);
+    EXPECT_EQ(stream.Open("missing", kOpenToLoad), -1005);
+    ASSERT_EQ(stream.Open("digits", kOpenToLoad), 0);
+    EXPECT_EQ(stream.Open("digits", kOpenToLoad), -1003);
+
+    char digit = 0;
+    EXPECT_EQ(stream.SetPosition(7), 0);
+    EXPECT_EQ(stream.Read(&digit, 1), 0);
+    EXPECT_EQ(digit, '7');
+}
+
+TEST_F(ClientToolkitTest, AnXStringPropertyKeeps127Characters) {
+    XString value;
+    ASSERT_EQ(FindRegisteredType("XString")->TextToValue(TSmartStr(std::string(200, 'x').c_str()), &value), 0);
+    EXPECT_EQ(value, std::string(127, 'x'));
+}
+
+TEST_F(ClientToolkitTest, ACheckBoxShowsAndSetsItsVariable) {
+    auto* box = desktop.CreateChild<CCvarCheckBox>();
+    box->cvar = "cl_drawfps";
+    engine.cvars.SetInt("cl_drawfps", 5);
+    box->Update();
+    EXPECT_EQ(box->GetCheckState(), TCheckBoxState::grayed);
+    EXPECT_EQ(engine.cvars.GetInt("cl_drawfps"), 5);
+    box->SetCheckState(TCheckBoxState::checked);
+    EXPECT_EQ(engine.cvars.GetInt("cl_drawfps"), 1);
+}
+
+TEST_F(ClientToolkitTest, TypingReachesTheFocusedEditOnlyWhileTheDesktopIsShown) {
+    auto* edit = desktop.CreateChild<CEdit>();
+    edit->SetFocus(true);
+    client.Client_CharInput('x');
+    engine.cvars.SetInt("cl_show_ui_editor", 1);
+    const int typed[] = {'b', 'x', CharCode::Backspace, CharCode::Home, 'a', CharCode::End, 0xc8};
+    for (const int character : typed) client.Client_CharInput(character);
+    EXPECT_STREQ(edit->text.text.c_str(), "ab\xc8");
+}
+
+}  // namespace
