@@ -91,7 +91,9 @@ Bitmap DrawCell(TTF_Font* face, const Description& font, char16_t character) {
 
     Bitmap cell((needed + font.step - 1) / font.step * font.step, font.height, font.clear);
     const int left = (cell.width - glyph.width) / 2;
-    const int top = (cell.height - TTF_FontHeight(face) + 1) / 2;
+    int top = (cell.height - TTF_FontHeight(face) + 1) / 2;
+    // In a tight line the underscore would fall out of its cell altogether.
+    if (character == u'_') top = std::min(top, cell.height - glyph.height);
     for (int y = std::max(0, top); y < std::min(cell.height, top + glyph.height); ++y) {
         for (int x = std::max(0, left); x < std::min(cell.width, left + glyph.width); ++x) {
             cell.At(x, y).alpha = glyph.At(x - left, y - top).alpha;
