@@ -26,6 +26,16 @@ void AddWeaponFlames(EffectTable& table);
 void AddWeaponTagEditor(EffectTable& table);
 
 // Explosions, fire, smoke and debris.
+void AddCarriedEmitters(EffectTable& table);
+void AddDemolitions(EffectTable& table);
+void AddFireSprites(EffectTable& table);
+void AddFireballs(EffectTable& table);
+void AddFireworks(EffectTable& table);
+void AddFlyingSmoke(EffectTable& table);
+void AddGroundBlasts(EffectTable& table);
+void AddRubble(EffectTable& table);
+void AddStandingEmitters(EffectTable& table);
+void AddWrecks(EffectTable& table);
 
 // Containers, water and vehicles.
 void AddBlastFlashes(EffectTable& table);
@@ -73,6 +83,16 @@ void AddEffectFamilies(EffectTable& table) {
     AddWeaponTagEditor(table);
 
     // Explosions, fire, smoke and debris.
+    AddCarriedEmitters(table);
+    AddDemolitions(table);
+    AddFireSprites(table);
+    AddFireballs(table);
+    AddFireworks(table);
+    AddFlyingSmoke(table);
+    AddGroundBlasts(table);
+    AddRubble(table);
+    AddStandingEmitters(table);
+    AddWrecks(table);
 
     // Containers, water and vehicles.
     AddBlastFlashes(table);

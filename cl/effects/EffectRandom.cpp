@@ -16,6 +16,10 @@ XVec3 RandomDirection() {
     return RandomCentredVector().Normalized();
 }
 
+XVec3 RandomLevelDirection() {
+    return XVec3{RandomCentred(), 0.0f, RandomCentred()}.Normalized();
+}
+
 XEuler RandomAngles(float range) {
     return XEuler::FromVec3(RandomFractionVector() * range);
 }

@@ -34,6 +34,9 @@ XVec3 RandomSignedVector();
 /// RandomCentredVector, normalised. RandomUnitVector maps the same draws to another direction.
 XVec3 RandomDirection();
 
+/// A horizontal unit vector, from two draws only.
+XVec3 RandomLevelDirection();
+
 /// Each angle in [0, range).
 XEuler RandomAngles(float range = 360.0f);
 

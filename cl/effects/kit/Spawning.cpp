@@ -1,6 +1,7 @@
 #include "cl/effects/kit/Spawning.h"
 
 #include "cl/effects/XCLFXManager.h"
+#include "cl/effects/kit/Fire.h"
 
 bool SpawnChild(const EffectNode& parent, EffectId type, const FxSpawnParams& params) {
     return g_pCLFX->SpawnEffect(type, parent.m_nEventCode, params);
@@ -12,10 +13,12 @@ bool SpawnParticleModel(const EffectNode& parent, ModelHandle model, const XVec3
                       {.m_vOrigin = position, .m_vDir = direction, .m_pOwner = owner, .m_nVariant = model});
 }
 
-bool SpawnFireBurst(const EffectNode& parent, const XVec3& position, float size, uint32_t color) {
-    return SpawnChild(
-        parent, EffectId::FireBurst,
-        {.m_vOrigin = position, .m_vAux = {size, 0.0f, 1.0f}, .m_nVariant = 1, .m_nParam = ColorParam(color)});
+bool SpawnBurstSprite(const EffectNode& parent, const XVec3& position, float size, uint32_t color, float duration) {
+    return SpawnChild(parent, EffectId::FireBurst,
+                      {.m_vOrigin = position,
+                       .m_vAux = {size, 0.0f, duration},
+                       .m_nVariant = kBurstWithSmoke,
+                       .m_nParam = ColorParam(color)});
 }
 
 void PrecacheEffects(std::initializer_list<EffectId> types) {

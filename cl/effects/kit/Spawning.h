@@ -12,7 +12,8 @@ bool SpawnParticleModel(const EffectNode& parent, ModelHandle model, const XVec3
                         CClEnt* owner = nullptr);
 
 /// The short, still ball of fire at the heart of a blast.
-bool SpawnFireBurst(const EffectNode& parent, const XVec3& position, float size, uint32_t color);
+bool SpawnBurstSprite(const EffectNode& parent, const XVec3& position, float size, uint32_t color,
+                      float duration = 1.0f);
 
 /// Runs the Precache of other types, in the order given: that of a type's children.
 void PrecacheEffects(std::initializer_list<EffectId> types);

@@ -1,6 +1,7 @@
-// Barrels and fire extinguishers that burst into fragments.
+// Barrels, gas bottles and fire extinguishers that burst into fragments.
 
 #include "cl/effects/EffectKit.h"
+#include "cl/effects/kit/Blasts.h"
 #include "cl/effects/kit/ContainerBlast.h"
 
 namespace {
@@ -26,10 +27,7 @@ class BarrelExplosion final : public ContainerBlastEffect {
         node.m_vDir = kWorldUp;
         node.m_hHandles[0] = CreateInstance(m_Model, node.m_vOrigin, kWorldUp.ToEuler());
 
-        if (cl_fx_thermoparticles->intValue) {
-            SpawnChild(node, EffectId::ThermalBlast,
-                       {.m_vOrigin = node.m_vOrigin, .m_vDir = kWorldUp, .m_vAux = {.x = 1.0f}, .m_nVariant = 2});
-        }
+        SpawnThermalBlast(node, node.m_vOrigin, 1.0f, 2);
         for (int left = RandomFragmentCount(15); left > 0; --left) {
             XVec3 direction = RandomLevelVector();
             direction.y += RandomSpread(2.5f, 0.5f);
@@ -72,9 +70,55 @@ class ExtinguisherExplosion final : public ContainerBlastEffect {
     FxModel m_Model{"mifs/sfx/boom_extinguisher.mif"};
 };
 
+/// The variant is a gas bottle (0) or a barrel (1). Its flag is handed on to every piece.
+class ContainerBurst final : public ContainerBlastEffect {
+    static constexpr int32_t kBottle = 0;
+    static constexpr int32_t kBarrel = 1;
+
+    /// Variants of ContainerGib.
+    struct Gibs {
+        int32_t gas;
+        int32_t body;
+        int32_t firstShard;
+    };
+    static constexpr Gibs kBottleGibs{0, 1, 3};
+    static constexpr Gibs kBarrelGibs{8, 5, 6};
+    static constexpr int32_t kBottleTop = 2;
+
+    void Precache() override {
+        m_Models.Precache();
+        PrecacheEffects({EffectId::ThermalBlast, EffectId::ContainerGib});
+    }
+
+    void Init(EffectNode& node, const FxSpawnParams& params) override {
+        const int32_t kind = params.m_nVariant & ~kVariantFlag;
+        node.m_fLifetime = kUnlimitedLifetime;
+        node.m_vOrigin = params.m_vOrigin;
+        node.m_vDir = kWorldUp;
+        node.m_nVariant = kind;
+        node.m_hHandles[0] = CreateInstance(m_Models[kind], node.m_vOrigin, kWorldUp.ToEuler());
+        if (kind <= kBarrel) SpawnThermalBlast(node, node.m_vOrigin, 1.0f, kind + 1);
+
+        const auto throwGib = [&](int32_t first, bool orTheNext = false) {
+            SpawnChild(node, EffectId::ContainerGib,
+                       {.m_vOrigin = node.m_vOrigin,
+                        .m_vDir = WithRandomLength(RandomDirection(), 36000.0f, 15000.0f),
+                        .m_nVariant = (orTheNext ? first + (Rand() & 1) : first) | (params.m_nVariant & kVariantFlag)});
+        };
+        const Gibs& gibs = kind == kBarrel ? kBarrelGibs : kBottleGibs;
+        for (int left = 15 + Rand() % 8; left > 0; --left) throwGib(gibs.gas);
+        throwGib(gibs.body);
+        if (kind == kBottle) throwGib(kBottleTop);
+        for (int left = RandomFragmentCount(30); left > 0; --left) throwGib(gibs.firstShard, true);
+    }
+
+    FxModels<2> m_Models{"mifs/sfx/boom_balon.mif", "mifs/sfx/boom_bochka2.mif"};
+};
+
 }  // namespace
 
 void AddBurstingContainers(EffectTable& table) {
     table.Add<BarrelExplosion>(EffectId::BarrelExplosion);
+    table.Add<ContainerBurst>(EffectId::ContainerBurst);
     table.Add<ExtinguisherExplosion>(EffectId::ExtinguisherExplosion);
 }

@@ -1,6 +1,7 @@
 // The blasts of vehicles and of the final structure, over each of which a column of smoke plumes rises.
 
 #include "cl/effects/EffectKit.h"
+#include "cl/effects/kit/Blasts.h"
 
 namespace {
 
@@ -155,29 +156,27 @@ class JeepExplosion final : public EffectType {
     FxModel m_Plume{"mifs/sfx/jeep_explosion_eh.mif"};
 };
 
-class SharkExplosion final : public EffectType {
-    static constexpr int kPieces = 5;
-    static constexpr float kFireHeight = 1750.0f;
-    static constexpr PlumeColumn kColumn{.count = 6,
-                                         .height = {-2000.0f, 1000.0f},
-                                         .towardsViewer = {500.0f, 300.0f},
-                                         .scatter = 0.25f,
-                                         .speed = {3000.0f, 10000.0f / 6},
-                                         .swell = 0.75f,
-                                         .emissionTime = {2.0f, 0.5f}};
+/// Burning drops that fly from a ball of fire, under a column of smoke.
+class FuelBlast : public EffectType {
+protected:
+    explicit FuelBlast(const PlumeColumn& column) : m_Column(column) {}
 
     void Precache() override {
         m_Plume.Precache();
         PrecacheEffects({EffectId::BurningDrop, EffectId::FireBurst});
     }
 
+private:
+    static constexpr int kPieces = 5;
+    static constexpr float kFireHeight = 1750.0f;
+
     void Init(EffectNode& node, const FxSpawnParams& params) override {
         node.m_fLifetime = kUnlimitedLifetime;
         node.m_vOrigin = params.m_vOrigin;
 
-        SpawnFireBurst(node, node.m_vOrigin + kWorldUp * kFireHeight, 20000.0f, 0xFFC0C0C0);
+        SpawnBurstSprite(node, node.m_vOrigin + kWorldUp * kFireHeight, 20000.0f, kBurstGrey);
         for (int piece = 0; piece < kPieces; ++piece) ThrowPiece(node, params);
-        SpawnPlumeColumn(node, m_Plume, kWorldUp, kColumn);
+        SpawnPlumeColumn(node, m_Plume, kWorldUp, m_Column);
     }
 
     static void ThrowPiece(const EffectNode& node, FxSpawnParams piece) {
@@ -188,7 +187,45 @@ class SharkExplosion final : public EffectType {
         SpawnChild(node, EffectId::BurningDrop, piece);
     }
 
+    const PlumeColumn m_Column;
     FxModel m_Plume{"mifs/sfx/b_shark_eh.mif"};
+};
+
+class SharkExplosion final : public FuelBlast {
+public:
+    SharkExplosion()
+        : FuelBlast({.count = 6,
+                     .height = {-2000.0f, 1000.0f},
+                     .towardsViewer = {500.0f, 300.0f},
+                     .scatter = 0.25f,
+                     .speed = {3000.0f, 10000.0f / 6},
+                     .swell = 0.75f,
+                     .emissionTime = {2.0f, 0.5f}}) {}
+};
+
+/// The taller of the two, which also shakes the camera.
+class FuelBurst final : public FuelBlast {
+public:
+    FuelBurst()
+        : FuelBlast({.count = 7,
+                     .height = {-4000.0f, 1000.0f},
+                     .towardsViewer = {2000.0f, 0.0f},
+                     .scatter = 0.25f,
+                     .speed = {3000.0f, 10000.0f / 7},
+                     .emissionTime = {2.0f, 3.0f / 7}}) {}
+
+private:
+    static constexpr float kShakeTime = 2.5f;
+
+    void Precache() override {
+        FuelBlast::Precache();
+        PrecacheEffects({EffectId::GrowingPlume});
+    }
+
+    bool Update(EffectNode& node) override {
+        AddFadingShake(node, node.m_vOrigin, kShakeTime, 3000.0f / kShakeTime, 80000.0f);
+        return node.m_fAge < kShakeTime;
+    }
 };
 
 }  // namespace
@@ -197,5 +234,6 @@ void AddPlumeBlasts(EffectTable& table) {
     table.Add<FinalBlastSequence>(EffectId::FinalBlastSequence);
     table.Add<FinalBlast>(EffectId::FinalBlast);
     table.Add<JeepExplosion>(EffectId::JeepExplosion);
+    table.Add<FuelBurst>(EffectId::FuelBurst);
     table.Add<SharkExplosion>(EffectId::SharkExplosion);
 }

@@ -201,7 +201,7 @@ class ShipExplosion final : public EffectType {
         StartBlast(node, params);
         const XEuler angles = node.m_vDir.ToEuler();
         if (node.m_nVariant == kFire) {
-            SpawnFireBurst(node, node.m_vOrigin, 3000.0f, 0xFFC0C0C0);
+            SpawnBurstSprite(node, node.m_vOrigin, 3000.0f, 0xFFC0C0C0);
         } else if (node.m_nVariant == kWreckage) {
             ThrowSmoke(node);
             ThrowTrails(node);

@@ -1,6 +1,7 @@
 // A tank's rocket hitting earth or concrete.
 
 #include "cl/effects/EffectKit.h"
+#include "cl/effects/kit/Blasts.h"
 
 namespace {
 
@@ -76,8 +77,8 @@ private:
         node.m_hHandles[0] = CreateInstance(m_Model, node.m_vOrigin, node.m_vDir.ToEuler());
 
         for (int clod = 0; clod < kClods; ++clod) ThrowClod(node);
-        for (int chunk = 0; chunk < kChunks; ++chunk) ThrowChunk(node, params);
-        SpawnFireBurst(node, node.m_vOrigin, 12000.0f, 0x80C0C0C0);
+        for (int chunk = 0; chunk < kChunks; ++chunk) ThrowChunk(node);
+        SpawnBurstSprite(node, node.m_vOrigin, 12000.0f, 0x80C0C0C0);
     }
 
     bool Update(EffectNode& node) override {
@@ -96,21 +97,18 @@ private:
         const XVec3 scatter = RandomCentredVector();
         const float speed = m_Ground.clodSpeed.Draw();
         const int32_t texture = m_Ground.chooseClod();
-        SpawnChild(node, EffectId::DustQuad,
-                   {.m_vOrigin = StartOf(node, scatter, m_Ground.clodOffset),
-                    .m_vDir = (scatter + node.m_vDir).Normalized() * speed,
-                    .m_vAux = {m_Ground.clodSize.Draw(), RandomSpread(3.0f, 3.0f), 1.0f},
-                    .m_nVariant = texture,
-                    .m_vAux2 = scatter});
+        SpawnDustQuad(node, {.foot = StartOf(node, scatter, m_Ground.clodOffset),
+                             .length = (scatter + node.m_vDir).Normalized() * speed,
+                             .facing = scatter,
+                             .texture = texture,
+                             .halfWidth = m_Ground.clodSize.Draw(),
+                             .growth = RandomSpread(3.0f, 3.0f)});
     }
 
-    void ThrowChunk(const EffectNode& node, FxSpawnParams chunk) const {
+    void ThrowChunk(const EffectNode& node) const {
         const XVec3 scatter = RandomCentredVector();
-        chunk.m_vOrigin = StartOf(node, scatter, m_Ground.chunkOffset);
-        chunk.m_vDir = (node.m_vDir + scatter * m_Ground.chunkScatter) * m_Ground.chunkSpeed.Draw();
-        chunk.m_nVariant = m_Ground.chooseChunk();
-        chunk.m_vAux.z = 13.0f;
-        SpawnChild(node, EffectId::Debris, chunk);
+        const XVec3 velocity = (node.m_vDir + scatter * m_Ground.chunkScatter) * m_Ground.chunkSpeed.Draw();
+        SpawnDebris(node, StartOf(node, scatter, m_Ground.chunkOffset), velocity, m_Ground.chooseChunk());
     }
 
     const Ground& m_Ground;

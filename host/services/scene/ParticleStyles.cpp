@@ -105,6 +105,7 @@ constexpr StyleRow kStyles[] = {
     {"bullet_", {Only(kBlueGlow), 1.0f, kLoops}},
     {"telekinetic", {Only(kBlueGlow), 3.0f}},
     {"storm", {Only(kDustCloud), 2.0f, kLoops}},
+    {"beton_dust", {Only(kDustCloud), 1.0f, kLoops}},
     {"dust_fx", {Only(kDustCloud), 1.0f, kLoops}},
 
     {"zenitka", {Only(kWisp), 4.0f, kLoops, kMuzzleAxis}},
@@ -114,7 +115,7 @@ constexpr StyleRow kStyles[] = {
     {"gib_smoke", {Only(kGreySmoke), 0.7f, kLoops}},
     {"rocket_smoke", {Only(kGreySmoke), 0.8f, kLoops}},
     {"grenade_smoke", {Only(kGreySmoke), 0.4f, kLoops}},
-    {"simple_smoke", {Only(kGreySmoke), 1.2f, kLoops}},
+    {"simple_smoke", {Only(kGreySmoke), 1.2f}},
     {"expl_smoke", {Only(kSoot), 1.0f, kLoops}},
     {"heavy_smoke", {Only(kSoot), 2.5f, kLoops}},
     {"tank_smoke", {Only(kSoot), 2.0f, kLoops}},

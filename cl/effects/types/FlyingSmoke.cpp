@@ -1,0 +1,169 @@
+// Dust and smoke on their way out of a blast.
+
+#include "cl/effects/EffectKit.h"
+#include "cl/effects/kit/Fire.h"
+#include "cl/effects/kit/Flight.h"
+
+namespace {
+
+/// See DustSheet, from which SpawnDustQuad fills the node.
+class DustQuad final : public EffectType {
+    void Precache() override { m_Pictures.Precache(); }
+
+    void Init(EffectNode& node, const FxSpawnParams& params) override {
+        InitUnowned(node, params);
+        node.m_fLifetime = params.m_vAux.z;
+        node.Texture() = m_Pictures[node.m_nVariant];
+    }
+
+    bool Update(EffectNode& node) override {
+        const uint32_t color = PackGrey(ColorByte(Square(1.0f - node.Progress())), 127);
+        const float growth = Lerp(1.0f, node.m_vAux.y, node.Progress());
+        const XVec3 side = Cross(node.m_vDir, node.m_vAux2).Normalized() * (node.m_vAux.x * growth);
+        const XVec3 foot = node.m_vOrigin;
+        const XVec3 top = foot + node.m_vDir * growth;
+        DrawQuad3D(node.Texture(), {{{top - side, color, 0.0f, 0.0f},
+                                     {foot - side, color, 0.0f, 1.0f},
+                                     {top + side, color, 1.0f, 0.0f},
+                                     {foot + side, color, 1.0f, 1.0f}}});
+        return true;
+    }
+
+    FxTextures<5> m_Pictures{"textures/sfx/earth_boom2", "textures/sfx/earth_boom3", "textures/sfx/boom2",
+                             "textures/sfx/water_grow1", "textures/sfx/water_grow2"};
+};
+
+/// See SmokingPiece, from which SpawnTrailPiece fills the node.
+class TrailPiece final : public InstanceEffect {
+    void Precache() override { m_Trails.Precache(); }
+
+    void Init(EffectNode& node, const FxSpawnParams& params) override {
+        InitUnowned(node, params);
+        node.m_hHandles[0] = CreateInstance(m_Trails[node.m_nVariant]);
+        if (ISceneInstance* trail = FindInstance(node.m_hHandles[0])) trail->SetSize(node.m_vAux.z);
+    }
+
+    bool Update(EffectNode& node) override {
+        const auto [flightTime, acceleration, size] = node.m_vAux;
+        ISceneInstance* trail = FindInstance(node.m_hHandles[0]);
+        if (!trail || !(node.m_fAge < flightTime)) return StopAndIsRunning(node.m_hHandles[0]);
+
+        const XVec3 start = FlyStep(node, acceleration);
+        XCLFXManager::EmitAlongSegment(trail, start, node.m_vOrigin, 300.0f);
+        return true;
+    }
+
+    FxModels<7> m_Trails{"mifs/sfx/concrete_gib.mif",        "mifs/sfx/concrete_gib2.mif", "mifs/sfx/metal_gib.mif",
+                         "mifs/sfx/submarine_exp_trail.mif", "mifs/sfx/metal_gib4.mif",    "mifs/sfx/metal_gib5.mif",
+                         "mifs/sfx/metal_gib6.mif"};
+};
+
+/// A column that drifts, swells and sheds puffs while it is young. `m_nUser` is the age at the last puff.
+class DriftingSmoke final : public EffectType {
+    enum Kind { kFullSize, kScaled, kPuffsOnly };
+    static constexpr float kPuffInterval = 0.4f;
+    static constexpr float kModelledRadius = 6000.0f;
+
+    static int32_t GetKind(const EffectNode& node) { return node.m_nVariant & ~kVariantFlag; }
+
+    void Precache() override {
+        m_Smoke.Precache();
+        PrecacheEffects({EffectId::FlamePuff});
+    }
+
+    void Init(EffectNode& node, const FxSpawnParams& params) override {
+        InitUnowned(node, params);
+        node.m_nVariant |= kVariantFlag;
+        if (GetKind(node) != kPuffsOnly) node.m_hHandles[0] = CreateInstance(m_Smoke);
+    }
+
+    bool Update(EffectNode& node) override {
+        const auto [puffTime, growthTime, radius] = node.m_vAux;
+        if (node.m_fAge < puffTime && node.m_fAge - node.m_nUser > kPuffInterval) ShedPuff(node, puffTime, radius);
+
+        const XVec3 start = FlyStep(node, 0.0f);
+        if (ISceneInstance* smoke = FindInstance(node.m_hHandles[0])) {
+            XCLFXManager::EmitAlongSegment(smoke, start, node.m_vOrigin, 500.0f);
+            const float growth = growthTime > 0.0f ? 1.0f + node.m_fAge / growthTime : 1.0f;
+            smoke->SetSize(GetKind(node) == kFullSize ? growth : growth * radius / kModelledRadius);
+        }
+        return node.m_fAge < growthTime || StopAndIsRunning(node.m_hHandles[0]);
+    }
+
+    void Free(EffectNode& node) override { EffectSlot_FreeInstanceIfSet(node); }
+
+    static void ShedPuff(EffectNode& node, float puffTime, float radius) {
+        const float density = 0.5f * (1.0f - 0.75f * node.m_fAge / puffTime);
+        SpawnChild(node, EffectId::FlamePuff,
+                   {.m_vOrigin = node.m_vOrigin + WithRandomLength(RandomDirection() * radius, 0.5f, 0.5f),
+                    .m_vDir = WithRandomLength(node.m_vDir, 0.5f, 0.5f),
+                    .m_vAux = {RandomSpread(1.0f, 0.5f) * radius, 500.0f, RandomSpread(1.0f, 1.0f)},
+                    .m_nVariant = kSootyPuff | (node.m_nVariant & kVariantFlag),
+                    .m_nParam = ColorParam(PackUniform(ColorByte(density)))});
+        node.m_nUser = node.m_fAge;
+    }
+
+    FxModel m_Smoke{"mifs/sfx/expl_smoke3.mif"};
+};
+
+/// Emits up to the age `m_vAux.x`, and is accelerated upwards by `m_vAux.y`.
+class FlyingDust final : public InstanceEffect {
+    void Precache() override { m_Dust.Precache(); }
+
+    void Init(EffectNode& node, const FxSpawnParams& params) override {
+        InitUnowned(node, params);
+        node.m_hHandles[0] = CreateInstance(m_Dust, node.m_vOrigin);
+        if (ISceneInstance* dust = FindInstance(node.m_hHandles[0])) dust->SetSize(RandomSpread(0.5f, 1.0f));
+    }
+
+    bool Update(EffectNode& node) override {
+        const XVec3 start = FlyStep(node, node.m_vAux.y);
+        XCLFXManager::EmitAlongSegment(FindInstance(node.m_hHandles[0]), start, node.m_vOrigin, 500.0f);
+        return node.m_fAge < node.m_vAux.x || StopAndIsRunning(node.m_hHandles[0]);
+    }
+
+    FxModel m_Dust{"mifs/sfx/beton_dust.mif"};
+};
+
+/// A burning clump that passes through walls, lands, and slides on. `m_nUser` is positive while it flies.
+class FireDust final : public InstanceEffect {
+    void Precache() override { m_Dust.Precache(); }
+
+    void Init(EffectNode& node, const FxSpawnParams& params) override {
+        InitUnowned(node, params);
+        node.m_nUser = 1.0f;
+        node.m_hHandles[0] = CreateInstance(m_Dust, node.m_vOrigin);
+    }
+
+    bool Update(EffectNode& node) override {
+        ISceneInstance* dust = FindInstance(node.m_hHandles[0]);
+        if (!dust) return false;
+
+        const bool isFlying = node.m_nUser > 0.0f;
+        const XVec3 start = FlyStep(node, isFlying ? node.m_vAux.x : 0.0f);
+        if (isFlying) LandOnFloor(node, TraceLine(start, node.m_vOrigin, TraceMask::Debris));
+        if (node.m_fAge > node.m_vAux.z) return StopAndIsRunning(node.m_hHandles[0]);
+
+        XCLFXManager::EmitAlongSegment(dust, start, node.m_vOrigin, 300.0f);
+        return true;
+    }
+
+    static void LandOnFloor(EffectNode& node, const TraceResult& trace) {
+        if (!HitFloor(trace)) return;
+        node.m_vOrigin = trace.endPos;
+        node.m_nUser = -1.0f;
+        node.m_vDir = WithRandomLength(RandomLevelDirection() * (0.75f * node.m_vDir.Length()), 0.5f, 0.5f);
+    }
+
+    FxModel m_Dust{"mifs/sfx/fire_dust.mif"};
+};
+
+}  // namespace
+
+void AddFlyingSmoke(EffectTable& table) {
+    table.Add<DustQuad>(EffectId::DustQuad);
+    table.Add<TrailPiece>(EffectId::TrailPiece);
+    table.Add<DriftingSmoke>(EffectId::DriftingSmoke);
+    table.Add<FlyingDust>(EffectId::FlyingDust);
+    table.Add<FireDust>(EffectId::FireDust);
+}

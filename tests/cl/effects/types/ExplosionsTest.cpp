@@ -1,0 +1,191 @@
+#include <map>
+
+#include "cl/effects/EffectKit.h"
+#include "tests/cl/effects/EffectsRig.h"
+
+using testing::AllOf;
+using testing::Ge;
+using testing::IsEmpty;
+using testing::Le;
+using testing::SizeIs;
+using enum EffectId;
+
+namespace {
+
+class Explosions : public EffectsTest {
+protected:
+    static ISceneInstance& ModelOf(const EffectNode& node) { return *FindInstance(node.m_hHandles[0]); }
+    float SizeOf(const char* model) { return scene.FindInstances(model).at(0)->particles->controls.size; }
+};
+
+TEST_F(Explosions, EachStartsWithItsChildren) {
+    const struct {
+        EffectId type;
+        int32_t variant;
+        std::map<EffectId, int> children;
+    } rows[] = {
+        {GroundExplosion, 0, {{ThermalBlast, 1}}},
+        {FuelExplosion, 0, {{FireTrail, 100}, {GroundFire, 3}, {ThermalBlast, 1}}},
+        {SmokeCloudBlast, 0, {{FireBurst, 1}, {DriftingSmoke, 5}, {TrailPiece, 10}}},
+        {FuelBurst, 0, {{FireBurst, 1}, {BurningDrop, 5}, {GrowingPlume, 7}}},
+        {HeavyConcreteImpact, 0, {{GroundExplosion, 1}, {TrailPiece, 20}, {Debris, 30}}},
+        {HeavySandImpact, 0, {{DustQuad, 15}, {Debris, 30}, {FireBurst, 1}}},
+        {SandOrWaterHit, 1, {{DustQuad, 5}}},
+        {WreckBurst, 0, {{FireBurst, 3}, {FlamePuff, 5}, {WreckSmoke, 1}}},
+        {ConcreteExplosion, 0, {{FireBurst, 1}, {DustQuad, 15}, {Debris, 40}}},
+        {MetalExplosion, 0, {{FireBurst, 1}, {TrailPiece, 10}, {Debris, 20}}},
+        {MetalExplosion, 1, {{Debris, 20}}},
+        {MetalBlast, 2, {{FireBurst, 1}, {Debris, 5}}},
+        {BuildingExplosion, 0, {{FireBurst, 1}, {FlyingDust, 15}, {DriftingSmoke, 13}, {FlyingChunk, 70}}},
+        {FireworkBurst, 0, {{Spark, 80}}},
+        {LargeExplosion, 0, {{FireBurst, 1}, {DriftingSmoke, 5}, {TrailPiece, 10}, {Debris, 7}, {ThermalBlast, 1}}},
+        {LargeExplosion, 1, {{FireBurst, 1}, {DriftingSmoke, 2}, {TrailPiece, 10}, {ThermalBlast, 1}}},
+        {BlownApart, 0, {{FireBurst, 3}, {Brick, 40}, {Debris, 30}, {FlamePuff, 15}, {ThermalBlast, 1}}},
+        {ConcreteDustBurst, 0, {{TrailPiece, 15}, {Debris, 30}}},
+        {VehicleDestroyed, 0, {{MetalExplosion, 1}, {TrailPiece, 15}, {SparkStreak, 45}, {SmokeColumn, 1}}},
+        {RockBlast, 0, {{Debris, 15}}},
+        {BuildingBlast, 1, {{Debris, 8}, {Brick, 30}}},
+    };
+    CClEnt& owner = AddEntity(1);
+    for (const auto& row : rows) {
+        RestartManager();
+        SpyOnAllBut({row.type});
+        Spawn(row.type, {.m_vDir = kWorldUp, .m_pOwner = &owner, .m_nVariant = row.variant});
+        std::map<EffectId, int> children;
+        for (const Spawned& child : TakeSpawns()) ++children[child.type];
+        EXPECT_EQ(children, row.children) << static_cast<int>(row.type);
+    }
+}
+
+TEST_F(Explosions, EachLightHasItsColourAndReachForItsAge) {
+    const struct {
+        EffectId type;
+        float age, red, radius;
+    } rows[] = {
+        {GroundExplosion, 0.165f, 0.3f, 7500}, {OpenGroundExplosion, 0.3f, 0.6f, 10000},
+        {FireBlast, 0.5f, 0.4f, 3750},         {LongBlast, 0.5f, 0.4f, 750},
+        {BuildingExplosion, 5, 0.8f, 27500},   {BuildingBlast, 0.75f, 0.5f, 45000},
+        {RockBlast, 0.25f, 0.3f, 7500},
+    };
+    for (const auto& row : rows) {
+        g_pCLFX->ClearPools();
+        Spawn(row.type, {.m_vDir = kWorldUp}).m_fAge = row.age;
+        DrawStill();
+        ASSERT_THAT(scene.frame.lights, SizeIs(1)) << static_cast<int>(row.type);
+        EXPECT_NEAR(scene.frame.lights[0].red, row.red, 0.001f) << static_cast<int>(row.type);
+        EXPECT_NEAR(scene.frame.lights[0].radius, row.radius, 0.1f) << static_cast<int>(row.type);
+    }
+}
+
+TEST_F(Explosions, AGrenadeShakesOnlyANearCameraThatAllowsIt) {
+    Spawn(GroundExplosion, {.m_vOrigin = {16000, 0, 0}, .m_vDir = kWorldUp});
+    DrawStill();
+    EXPECT_TRUE(world.shake[0].IsZero());
+    Spawn(GroundExplosion, {.m_vOrigin = {9000, 0, 0}, .m_vDir = kWorldUp});
+    DrawStill();
+    EXPECT_FALSE(world.shake[0].IsZero());
+    cl_fx_earthquake->SetInt(0);
+    DrawStill();
+    EXPECT_TRUE(world.shake[0].IsZero());
+}
+
+TEST_F(Explosions, AVariantOutsideItsTableShowsNoModel) {
+    Spy({Debris, Brick, FlamePuff});
+    CClEnt& owner = AddEntity(1);
+    for (const EffectId type : {SandOrWaterHit, ThermalBlast, BuildingBlast, WreckSmoke, ContainerBurst}) {
+        EXPECT_EQ(FindInstance(Spawn(type, {.m_pOwner = &owner, .m_nVariant = 3}).m_hHandles[0]), nullptr);
+    }
+    RunEffects(50, 5);
+    EXPECT_THAT(TakeSpawns(FlamePuff), IsEmpty());
+    EXPECT_EQ(CountEffects(ContainerBurst), 0);
+}
+
+TEST_F(Explosions, RubbleRestsAtItsSecondLandingAndSinksBeforeItsEnd) {
+    for (const EffectId type : {Brick, Debris}) {
+        EffectNode& piece = Spawn(type, {.m_vOrigin = {0, 2000, 0}, .m_vDir = {1000, 0, 0}, .m_vAux = {.z = 20}});
+        RunEffects(20, 100);
+        const XVec3 rest = piece.m_vOrigin;
+        const XEuler angles = ModelOf(piece).GetAngles();
+        EXPECT_EQ(piece.m_nUser, -2.0f);
+        EXPECT_NEAR(rest.y, 0.0f, 15.0f);
+
+        RunEffects(50, 125);
+        EXPECT_EQ(piece.m_vOrigin, rest);
+        EXPECT_EQ(ModelOf(piece).GetAngles(), angles);
+        RunEffects(50, 25);
+        EXPECT_NEAR(piece.m_vOrigin.y, rest.y - 300.0f, 16.0f);
+        RunEffects(50, 12);
+        EXPECT_EQ(CountEffects(), 0);
+    }
+}
+
+TEST_F(Explosions, SmokeSwellsOverItsGrowthTimeIfItHasOne) {
+    for (const auto& [growthTime, size] : {std::pair{4.0f, 0.75f}, {0.0f, 0.5f}}) {
+        g_pCLFX->ClearPools();
+        EffectNode& smoke = Spawn(DriftingSmoke, {.m_vAux = {0, 4, 3000}, .m_nVariant = 1});
+        RunEffects(50, 5);
+        smoke.m_vAux.y = growthTime;
+        smoke.m_fAge = 2.0f;
+        DrawStill();
+        EXPECT_FLOAT_EQ(SizeOf("expl_smoke3"), size);
+    }
+}
+
+TEST_F(Explosions, ADustQuadGrowsFromItsFootAndFades) {
+    Spawn(DustQuad, {.m_vDir = {0, 100, 0}, .m_vAux = {10, 3, 2}, .m_vAux2 = {0, 0, 1}}).m_fAge = 1.0f;
+    DrawStill();
+    ASSERT_THAT(scene.frame.batches, SizeIs(1));
+    EXPECT_THAT(scene.frame.batches[0].vertices[0].position, IsNear({-20, 200, 0}));
+    EXPECT_EQ(scene.frame.batches[0].vertices[0].color, 0x3F7F7F7Fu);
+}
+
+TEST_F(Explosions, ADropLightsOneFireWhereItLands) {
+    Spy({GroundFire});
+    Spawn(BurningDrop, {.m_vOrigin = {0, 2000, 0}, .m_vAux = {.z = 10}, .m_fParam = 20});
+    RunEffects(20, 50);
+    const auto fires = TakeSpawns();
+    ASSERT_THAT(fires, SizeIs(1));
+    EXPECT_THAT(fires[0].params.m_vOrigin, IsNear({}, 5.0f));
+    EXPECT_EQ(fires[0].params.m_vAux.z, 10.0f);
+}
+
+TEST_F(Explosions, AFireworkSparksUntilItBurstsOnTheGround) {
+    Spy({Spark, FireworkBurst});
+    Spawn(FireworkRocket, {.m_vOrigin = {0, 1100, 0}, .m_vDir = {0, -10000, 0}, .m_vAux = {0.1f, 0, 500}});
+    RunEffects(50, 2);
+    EXPECT_THAT(TakeSpawns(Spark), SizeIs(AllOf(Ge(29), Le(30))));
+    RunEffects(50, 4);
+    const auto bursts = TakeSpawns();
+    ASSERT_THAT(bursts, SizeIs(1));
+    EXPECT_THAT(bursts[0].params.m_vOrigin, IsNear({0, -400, 0}));
+}
+
+TEST_F(Explosions, TheLightOfAFireFadesAfterItsOwnerHasGone) {
+    CClEnt& owner = AddEntity(1);
+    EffectNode& fire = Spawn(BurningEntity, {.m_pOwner = &owner});
+    RunEffects(50, 5);
+    RemoveEntity(owner);
+    DrawStill();
+    fire.m_fAge += 0.25f;
+    DrawStill();
+    ASSERT_THAT(scene.frame.lights, SizeIs(1));
+    EXPECT_NEAR(scene.frame.lights[0].red, 0.2f, 0.001f);
+}
+
+TEST_F(Explosions, AClodBurstsOnce) {
+    Spy({EarthClod});
+    Spawn(BurstingClod, {.m_nVariant = 1});
+    RunEffects(50, 4);
+    EXPECT_THAT(TakeSpawns(), IsEmpty());
+    RunEffects(50, 10);
+    EXPECT_THAT(TakeSpawns(), SizeIs(10));
+}
+
+TEST_F(Explosions, AVehicleBlastEndsWithItsFireballAndLeavesItsSmoke) {
+    DeleteInstance(Spawn(VehicleDestroyed, {.m_pOwner = &AddEntity(1)}).m_hHandles[0]);
+    RunEffects(50, 2);
+    EXPECT_EQ(CountEffects(VehicleDestroyed), 0);
+    EXPECT_EQ(CountEffects(SmokeColumn), 1);
+}
+
+}  // namespace
