@@ -1,4 +1,4 @@
-// What must hold for every effect type, whatever it shows. A type is tested here as soon as it is in the table.
+// What must hold for every effect type, whatever it shows.
 
 #include <set>
 
@@ -104,14 +104,11 @@ protected:
     static void ForEachType(void (Trial::*run)()) {
         EffectTable table;
         AddEffectFamilies(table);
-        int tried = 0;
-        for (int number = GetParam(); number < GetParam() + kTypesInARun; ++number) {
-            if (!table.IsFilled(EffectId{number})) continue;
+        for (int number = GetParam(); number < GetParam() + kTypesInARun && number <= kEffectTypeCount; ++number) {
             SCOPED_TRACE("type " + std::to_string(number));
+            EXPECT_TRUE(table.IsFilled(EffectId{number}));
             (Trial(EffectId{number}).*run)();
-            ++tried;
         }
-        if (tried == 0) GTEST_SKIP() << "the table has none of these types";
     }
 };
 
