@@ -2,6 +2,7 @@
 
 #include "base/Random.h"
 #include "cl/effects/kit/Timing.h"
+#include "cl/effects/kit/World.h"
 
 bool SettlesOnFloor(const XVec3& velocity) {
     constexpr float kLongFrame = 0.05f;  // the next bounce would be over before it is seen
@@ -10,4 +11,9 @@ bool SettlesOnFloor(const XVec3& velocity) {
 
     if (EffectFrameStep() > kLongFrame || std::abs(velocity.y) < kLeastFall) return true;
     return velocity.LengthSquared() < Square(kSlowSpeed) && RandomFloat() > 0.7f;
+}
+
+void BounceStep(XVec3& position, XVec3& velocity, const XVec3& normal) {
+    velocity = Rebound(velocity, normal, 1.2f);
+    position += normal * kPushOut;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/XVec3.h"
+#include "engine/TraceResult.h"
 
 // What sparks and debris have in common when they meet a surface.
 
@@ -14,3 +15,11 @@ constexpr bool IsFloor(const XVec3& normal) {
 
 /// Whether a piece that meets a floor stays there. A slow one takes a draw to decide.
 bool SettlesOnFloor(const XVec3& velocity);
+
+/// Throws a piece back from a surface with a fifth of the speed at which it came, and lifts it clear.
+void BounceStep(XVec3& position, XVec3& velocity, const XVec3& normal);
+
+/// True when the trace has met a surface on which things stay.
+inline bool HitFloor(const TraceResult& trace) {
+    return trace.HitSurface() && IsFloor(trace.normal);
+}

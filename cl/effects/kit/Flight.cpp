@@ -1,7 +1,6 @@
 #include "cl/effects/kit/Flight.h"
 
 #include "cl/effects/kit/Timing.h"
-#include "cl/effects/kit/World.h"
 
 void InitUnowned(EffectNode& node, const FxSpawnParams& params) {
     node.CopyFrom(params);
@@ -14,9 +13,4 @@ XVec3 FlyStep(EffectNode& node, float acceleration) {
     node.m_vOrigin += node.m_vDir * EffectFrameStep();
     node.m_vDir.y += acceleration * EffectFrameStep();
     return start;
-}
-
-void BounceStep(XVec3& position, XVec3& velocity, const XVec3& normal) {
-    velocity = Rebound(velocity, normal, 1.2f);
-    position += normal * kPushOut;
 }

@@ -89,8 +89,7 @@ class BouncingDebris final : public EffectType {
                               .size = RandomSpread(300.0f, 300.0f),
                               .angle = 360.0f * RandomFloat()});
         }
-        piece.velocity = Rebound(piece.velocity, trace.normal, 1.2f);
-        piece.position += trace.normal * kPushOut;
+        BounceStep(piece.position, piece.velocity, trace.normal);
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include "cl/effects/EffectKit.h"
 #include "cl/effects/kit/Blasts.h"
+#include "cl/effects/kit/Bouncing.h"
 #include "cl/effects/kit/Fire.h"
 #include "cl/effects/kit/Flight.h"
 

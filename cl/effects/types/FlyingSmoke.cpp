@@ -1,6 +1,7 @@
 // Dust and smoke on their way out of a blast.
 
 #include "cl/effects/EffectKit.h"
+#include "cl/effects/kit/Bouncing.h"
 #include "cl/effects/kit/Fire.h"
 #include "cl/effects/kit/Flight.h"
 

@@ -100,11 +100,9 @@ struct BoxRow {
 
 /// These tumble about their centre.
 constexpr BoxRow kDebris[] = {
-    {"brass", {45, 14, 14}, kBrass},           {"brick", {240, 70, 115}, kRust},
-    {"big_gib", {900, 500, 650}, kStone},      {"beton_gib", {260, 160, 200}, kStone},
-    {"concrete_gib", {200, 130, 160}, kStone}, {"stone", {60, 40, 50}, kStone},
-    {"earth_gib", {180, 130, 150}, kEarth},    {"bochka_gib", {340, 30, 240}, kRust},
-    {"gib", {300, 35, 190}, kGunmetal},        {"piece", {220, 90, 150}, kDarkMetal},
+    {"brass", {45, 14, 14}, kBrass},        {"brick", {240, 70, 115}, kRust},   {"big_gib", {900, 500, 650}, kStone},
+    {"beton_gib", {260, 160, 200}, kStone}, {"stone", {60, 40, 50}, kStone},    {"earth_gib", {180, 130, 150}, kEarth},
+    {"bochka_gib", {340, 30, 240}, kRust},  {"gib", {300, 35, 190}, kGunmetal}, {"piece", {220, 90, 150}, kDarkMetal},
 };
 
 /// These stand on their origin. The last row fits any name.
@@ -133,8 +131,16 @@ void AddTags(Model& model, std::span<const TagRow> tags, const XVec3& offset = {
     for (const TagRow& tag : tags) model.tags.push_back({tag.name, tag.position + offset, tag.angles});
 }
 
+/// Named like debris, but the smoke behind it.
+bool IsTrail(std::string_view fileName) {
+    for (const char* word : {"smoke", "concrete_gib", "metal_gib.", "metal_gib4", "metal_gib5", "metal_gib6"}) {
+        if (Has(fileName, word)) return true;
+    }
+    return false;
+}
+
 void MakeEffectModel(Model& model, std::string_view fileName) {
-    const BoxRow* debris = Has(fileName, "smoke") ? nullptr : FindRow(kDebris, fileName);
+    const BoxRow* debris = IsTrail(fileName) ? nullptr : FindRow(kDebris, fileName);
     if (debris) {
         model.AddPart({{debris->size * -0.5f, debris->size * 0.5f}, debris->color});
     } else {

@@ -54,6 +54,11 @@ constexpr float kFlamethrowerTime = 0.3f;
 constexpr float kHealingTime = 1.5f;
 constexpr float kRainSplashTime = 20.0f;
 
+constexpr ParticleStyle WithVolumeInMetres(ParticleStyle style) {
+    style.volumeUnit = 1000.0f;
+    return style;
+}
+
 struct StyleRow {
     std::string_view word;
     ParticleStyle style;
@@ -94,7 +99,7 @@ constexpr StyleRow kStyles[] = {
     {"fire_only", {Only(kFlames), 2.5f, kLoops}},
     {"fire&smoke", {kFire, 2.0f, kLoops}},
     {"fire", {kFire, 0.9f, kLoops}},
-    {"flaming", {kFire, 1.2f, kLoops}},
+    {"flaming", WithVolumeInMetres({kFire, 1.2f, kLoops})},
     {"fuel_trail", {Only(kFlames), 0.7f, kLoops}},
 
     {"healing", {Only(kGreenGlow), 1.0f, kLoops, 0, kHealingTime}},
@@ -112,6 +117,8 @@ constexpr StyleRow kStyles[] = {
     {"sfx_wpn", {Only(kWisp), 1.0f, kLoops, kMuzzleAxis}},
     {"ass_smoke", {Only(kVapour), 1.0f, kLoops, kMuzzleAxis}},
     {"trail", {Only(kGreySmoke), 0.8f, kLoops}},
+    {"concrete_gib", {Only(kGreySmoke), 1.5f, kLoops}},
+    {"metal_gib", {Only(kSoot), 0.8f, kLoops}},
     {"gib_smoke", {Only(kGreySmoke), 0.7f, kLoops}},
     {"rocket_smoke", {Only(kGreySmoke), 0.8f, kLoops}},
     {"grenade_smoke", {Only(kGreySmoke), 0.4f, kLoops}},

@@ -49,7 +49,7 @@ void ParticleSystem::AddParticle(const Emitter& emitter, const XMatrix& placemen
     const float vigour = Lerp(0.3f, 1.0f, m_Random.NextFloat());
     const XVec3 aimed = placement.Row(m_Style.axis).Normalized() * emitter.forward + kWorldUp * emitter.rise;
     const XVec3 flight = aimed * vigour + RandomPointInCube() * emitter.scatter;
-    const XVec3 offset = Scale(RandomPointInCube(), controls.volume * 0.5f);
+    const XVec3 offset = Scale(RandomPointInCube(), controls.volume * (0.5f * m_Style.volumeUnit));
     m_Particles.push_back({.emitter = &emitter,
                            .position = placement.GetTranslation() + offset,
                            .velocity = Scale(flight, controls.stretch) * (scale * controls.speed),

@@ -41,6 +41,7 @@ struct ParticleStyle {
     int axis = 0;
     /// When positive, a looping system stops by itself after this many seconds.
     float duration = 0.0f;
+    float volumeUnit = 1.0f;  ///< The length in which the client gives the emitting volume.
 };
 
 struct Particle {
