@@ -104,6 +104,20 @@ TEST_F(ListControls, ASettingWrapsAndWritesOnlyWhenApplied) {
     EXPECT_EQ(cl_rain_quality_level->intValue, 0);
 }
 
+TEST_F(ListControls, ASettingsFormatIsOneWellFormedNumberOrTheDefault) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"%+05.1f%%", "+00.5%"}, {"off", "off"},  {"%5-f", "0.50"}, {"%1.2.3f", "0.50"},
+        {"%f %f", "0.50"},       {"%*f", "0.50"}, {"%1.", "0.50"},
+    };
+    game.clientConfig["level"] = "0.5";
+    int number = 0;
+    for (const auto& [format, shown] : cases) {
+        Show(Format(R"(setting s { game_config_var "level" enumeration 0 format "%s" })", format),
+             va("test%d", number++));
+        EXPECT_EQ(Value("s", "text"), shown) << format;
+    }
+}
+
 TEST_F(ListControls, ASlidersValueSnapsToStepsWithinItsBounds) {
     game.clientConfig["level"] = "0.37";
     Show(
