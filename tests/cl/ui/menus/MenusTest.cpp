@@ -163,6 +163,32 @@ TEST_F(Menus, AMessageIsShownLineByLineUpToTheListsCapacity) {
     EXPECT_EQ(Cell("content", 0), "x");
 }
 
+TEST_F(Menus, ATooltipShowsItsItemsPictureAndDescription) {
+    WriteFile("test.book", "knife_desc \"Sharp\"\n");
+    ASSERT_TRUE(gm->LOC_GetBook()->LoadBook("test.book", BookScope::Level));
+    Open<CFormTooltip>("tooltip_item \"knife\" scrollbox content { } sprite tooltip_pic { }");
+    EXPECT_EQ(Value("tooltip_pic", "image"), "textures/ui/knife_pic");
+    EXPECT_EQ(Cell("content", 0), "Sharp");
+}
+
+TEST_F(Menus, TheConnectedScreenShowsTheLevelsPicture) {
+    Open<CFormConnected>("sprite podlozhka { }");
+    EXPECT_EQ(Value("podlozhka", "image"), "areas/test/picture");
+}
+
+TEST_F(Menus, AClickInAScrolledServerListTakesTheHostOfItsRow) {
+    Open<CFormNetworkBrowser>("scrollbox serverlist { x 0 y 0 width 400 height 40 rows 2 cols 4 } text ip { y 300 }");
+    for (const char* address : {"a:1", "b:1", "c:1", "d:1"}) {
+        const XServerInfo server{.address = address};
+        form->OnServerInfo(&server);
+    }
+    form->FindElementProperty("serverlist", "permanent_row_position", Lookup::Reported)->SetInt(2);
+    Control("serverlist").SendEvent(ControlEventId::RebuildRows);
+    Frame();
+    Click(100, 30);
+    EXPECT_EQ(Value("ip", "text"), "d");
+}
+
 TEST_F(Menus, OnlyModelsThatExistAreOfferedAndTheCurrentOneIsSelected) {
     WriteFile("models/modellist", "a \"First\" pics/a\ngone \"Gone\" pics/gone\nb \"Second\" pics/b\n");
     WriteFile("models/a/model", "");
