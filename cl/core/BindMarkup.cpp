@@ -22,13 +22,21 @@ std::u16string_view TakeUntil(std::u16string_view& rest, std::u16string_view mar
 }
 
 void AppendKeyName(ExpandedText& out, const XString& command) {
-    XString name, displayName;
-    gm->pInput->GetKeyNames(gm->pInput->FindKeyForCommand(command), name, displayName);
-    if (displayName.IsEmpty()) return out.Append(gm->LOC_GetBook()->GetText("SYS_UnknownBind"));
-    for (const char16_t character : ViewOf(AnsiToWide(displayName))) out.Append(platform::ToUpper(character));
+    const XStringW name = KeyDisplayName(gm->pInput->FindKeyForCommand(command));
+    out.Append(name.IsEmpty() ? gm->LOC_GetBook()->GetText("SYS_UnknownBind") : name.c_str());
 }
 
 }  // namespace
+
+XStringW KeyDisplayName(Key key) {
+    XString name;
+    XString displayName;
+    gm->pInput->GetKeyNames(key, name, displayName);
+
+    XStringW upper;
+    for (const char16_t character : ViewOf(AnsiToWide(displayName))) upper.Append(platform::ToUpper(character));
+    return upper;
+}
 
 const char16_t* ExpandBindMarkup(const char16_t* text) {
     if (!text) return u"(null)";

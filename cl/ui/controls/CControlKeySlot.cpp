@@ -1,27 +1,17 @@
 #include "cl/ui/controls/CControlKeySlot.h"
 
 #include "base/Format.h"
+#include "cl/core/BindMarkup.h"
 #include "cl/ui/CFormManager.h"
 #include "cl/ui/base/CForm.h"
 #include "cl/ui/controls/CControlButton.h"
 #include "engine/EngineInterface.h"
 #include "engine/IEngineInput.h"
 #include "engine/ILocBook.h"
-#include "platform/CodePage.h"
 
 namespace {
 
 const CControlKeySlot* g_pCapturingSlot = nullptr;
-
-XString GetShownKeyName(Key key) {
-    XString name;
-    XString displayName;
-    gm->pInput->GetKeyNames(key, name, displayName);
-
-    XString upper;
-    for (const char character : displayName.View()) upper.Append(platform::ToUpper(character));
-    return upper;
-}
 
 }  // namespace
 
@@ -131,7 +121,7 @@ CControlKeySlot* CControlKeySlot::FindOtherSlotWith(Key key) const {
 
 void CControlKeySlot::SetKey(Key key) {
     key_dik.Set(static_cast<int32_t>(key));
-    text.SetAnsi(GetShownKeyName(key));
+    text.Set(KeyDisplayName(key));
 }
 
 void CControlKeySlot::LoadBinding() {
