@@ -25,6 +25,7 @@
 #include "Quib/Dialogs/OpenImageDialog.h"
 #include "Quib/Forms/ObjectInspectorForm.h"
 #include "Quib/Forms/SystemMenu.h"
+#include "Quib/GUIEditor/ControlToolBar.h"
 #include "Quib/GUIManager.h"
 #include "Quib/PropSystem/Registration.h"
 #include "Quib/RendererWrapper/Image.h"
@@ -137,6 +138,8 @@ constexpr void (*kRegistrations[])() = {
     CFlatButton::Register,
     CToolBarToolButton::Register,
     CToolBar::Register,
+    CControlToolBarButton::Register,
+    CControlToolBar::Register,
     CDeskTop::Register,
     CImage::RegisterType,
     CQuibFont::RegisterType,

@@ -1,23 +1,11 @@
 #include "Quib/Controls/CheckBox.h"
 #include "Quib/Controls/ToolBar.h"
-#include "Quib/PropSystem/Registration.h"
 #include "tests/support/ToolkitDesktop.h"
 
 using testing::ElementsAre;
 using enum TCheckBoxState;
 
 namespace {
-
-/// Stands in for the form designer's class of this name.
-class CControlToolBarButton : public CToolBarToolButton {
-    OBJ_WITH_PROPS_DECL(CControlToolBarButton);
-};
-
-OBJ_WITH_PROPS_CPP_DECL(CControlToolBarButton);
-
-void CControlToolBarButton::Register() {
-    REGISTER_CLASS_INTERNAL(CControlToolBarButton, CToolBarToolButton, ECIF_GUI_TOOL);
-}
 
 class ButtonsTest : public DeskTopTest {
 protected:
@@ -104,7 +92,6 @@ TEST_F(ButtonsTest, FlatButtonsSelectByGroupOrToggle) {
 }
 
 TEST_F(ButtonsTest, AToolBarCentresWrapsAndReportsPresses) {
-    CControlToolBarButton::Register();
     auto* bar = Add<CToolBar>({100, 100}, {104, 30});
     EXPECT_EQ(bar->size.y, 10);
 
