@@ -184,7 +184,7 @@ void CDornaDeskTop::ShowFileDialog(FileDialogMode mode, const char* title) {
 int CDornaDeskTop::OnFileDialogButton(CMouseEvent* event) {
     if (!file_dialog) return kNotHandled;
     if (event->cn_mouse_clicked_at == file_dialog->bt_cancel.Get()) {
-        DestroyControl(file_dialog);
+        ::DestroyControl(file_dialog);
         return 0;
     }
     if (file_dialog_mode == FileDialogMode::SaveAs) {

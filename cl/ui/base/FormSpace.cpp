@@ -2,6 +2,11 @@
 
 namespace {
 
+/// Form units lie this far to the right of UI units: the frame of 640 is centred on a wider screen.
+float FormOffsetX() {
+    return UIToFormX(0.0f);
+}
+
 /// Scripts can give any numbers, so the sum saturates.
 int32_t MiddleOf(int32_t start, int32_t length) {
     return Truncate(static_cast<double>(start) + (length >> 1));
@@ -28,6 +33,25 @@ platform::Point UI_ScreenToForm(platform::Point pixel) {
 
 float UIToFormX(float x) {
     return x + (kVirtualScreenSize.x - static_cast<float>(GetScreenInfo().virtualWidth)) * 0.5f;
+}
+
+// The ratios are taken in double precision, so that whole numbers convert without a loss: 240 units of a screen 720
+// pixels high are 360 pixels, not 359.
+
+platform::Point FormUnits::FromPixels(platform::Point pixel) {
+    const ScreenInfoRecord screen = GetScreenInfo();
+    return {Truncate(static_cast<double>(pixel.x) * screen.virtualWidth / screen.width + FormOffsetX()),
+            Truncate(static_cast<double>(pixel.y) * kVirtualScreenHeight / screen.height)};
+}
+
+platform::Point FormUnits::ToPixels(platform::Point point) {
+    const ScreenInfoRecord screen = GetScreenInfo();
+    return {Truncate((static_cast<double>(point.x) - FormOffsetX()) * screen.width / screen.virtualWidth),
+            Truncate(static_cast<double>(point.y) * screen.height / kVirtualScreenHeight)};
+}
+
+XVec2 FormUnits::ToUI(platform::Point point) {
+    return {static_cast<float>(point.x) - FormOffsetX(), static_cast<float>(point.y)};
 }
 
 platform::Point FormRect::Middle() const {

@@ -25,6 +25,17 @@ inline XVec2 UIToForm(XVec2 point) {
     return {UIToFormX(point.x), point.y};
 }
 
+/// Whole form units and pixels, the two ways that design mode needs; each direction truncates toward zero, so a round
+/// trip may lose a pixel on a screen that is not 640 by 480.
+namespace FormUnits {
+
+platform::Point FromPixels(platform::Point pixel);
+platform::Point ToPixels(platform::Point point);
+/// Where a point in form units lies in UI units, which `CControl::HitTest` takes.
+XVec2 ToUI(platform::Point point);
+
+}  // namespace FormUnits
+
 /// A rectangle in whole form units.
 struct FormRect {
     /// An odd size loses its half.
