@@ -187,12 +187,12 @@ XString CScript::ReadWord() {
     return NextWord();
 }
 
-void CScript::ReadDelimited(std::span<char> out, char quote, int maxLength, bool dropControl) {
+bool CScript::ReadDelimited(std::span<char> out, char quote, int maxLength, bool dropControl) {
     CopyText(out, {});
     TakeWhile(IsBlank);
     if (Peek() != quote) {
         ErrorAt(kExpectingToken, "\"");
-        return;
+        return false;
     }
     Take();
 
@@ -205,6 +205,7 @@ void CScript::ReadDelimited(std::span<char> out, char quote, int maxLength, bool
         if (stored + 1 < out.size()) out[stored++] = character;
     }
     if (!out.empty()) out[stored] = '\0';
+    return true;
 }
 
 XString CScript::ReadQuoted(char quote) {

@@ -45,8 +45,9 @@ public:
     /// Like a token, but blind to comments, and the blank after it is consumed.
     XString ReadWord();
     /// A text between two `quote` characters. With `maxLength` above 0, no more than `maxLength - 1` characters are
-    /// taken and the rest stays unread. `dropControl` leaves out tabs and line ends.
-    void ReadDelimited(std::span<char> out, char quote = '"', int maxLength = 0, bool dropControl = false);
+    /// taken and the rest stays unread. `dropControl` leaves out tabs and line ends. False, with a report and nothing
+    /// consumed but blanks, when the text does not begin with `quote`.
+    bool ReadDelimited(std::span<char> out, char quote = '"', int maxLength = 0, bool dropControl = false);
     XString ReadQuoted(char quote = '"');
     /// Up to the next CR or LF, without leading blanks; so CR LF ends a line and an empty one. What does not fit stays
     /// unread.

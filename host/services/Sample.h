@@ -25,6 +25,9 @@ public:
     int32_t GetWaveCount() override { return static_cast<int32_t>(waves.size()); }
     const char* GetWaveName(int32_t index) override;
 
+    /// Takes the values and waves of a description file ("XSAMPLE 1.0"); keys that it does not know are passed over.
+    void ReadDescription(std::string_view text);
+
     std::string name;
     std::vector<std::string> waves;
     float length = 1.0f;  ///< Seconds.

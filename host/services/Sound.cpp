@@ -5,6 +5,7 @@
 #include "base/Text.h"
 #include "host/services/CallTrace.h"
 #include "host/services/Names.h"
+#include "platform/FileSystem.h"
 
 namespace host {
 namespace {
@@ -124,7 +125,12 @@ SampleHandle Sound::Obtain(const char* name) {
     if (ViewOf(name).empty()) return kNoHandle;
     const auto next = static_cast<SampleHandle>(m_Samples.size() + 1);
     const SampleHandle sample = m_SamplesByName.try_emplace(CanonicalName(name), next).first->second;
-    m_Samples.try_emplace(sample, name);
+    const auto [entry, isNew] = m_Samples.try_emplace(sample, name);
+    if (isNew && EndsWithNoCase(ViewOf(name), ".xsa")) {
+        if (const std::optional<std::string> text = platform::ReadWholeFile(ViewOf(name))) {
+            entry->second.ReadDescription(*text);
+        }
+    }
     return sample;
 }
 

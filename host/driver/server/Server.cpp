@@ -39,6 +39,9 @@ void Server::RunFrame() {
     }
     if (!m_Match) return m_Game.queuedEvents.clear();
 
+    // While a script stands in the debugger, the world waits and only the client's frames go on.
+    RunScript();
+    if (m_Game.world.LuaIsInBreak()) return;
     ContinueSaving();
     const float seconds = m_Services.table.IsPaused() ? 0.0f : Min(m_Services.timer.GetFrameTime(), kLongestFrame);
     UserCommand command;

@@ -72,6 +72,9 @@ private:
     void AddBlock(Fields& line);
     void Autosave(Fields& line);
     void Report(Fields& line);
+    void StartScript(Fields& line);
+    /// Runs the world's script, and tells the client where it stops.
+    void RunScript();
 
     Services& m_Services;
     GameSide& m_Game;

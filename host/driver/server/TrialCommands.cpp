@@ -7,6 +7,7 @@
 #include "host/driver/server/Server.h"
 #include "host/services/Services.h"
 #include "host/services/game/GameSide.h"
+#include "platform/Environment.h"
 
 namespace host {
 namespace {
@@ -29,6 +30,7 @@ void Server::AddTrialCommands() {
     AddTrialCommand("host_autosave", &Server::Autosave);
     AddTrialCommand("host_reset_hud", &Server::ResetHud);
     AddTrialCommand("host_report", &Server::Report);
+    AddTrialCommand("host_lua", &Server::StartScript);
 }
 
 /// A mistake goes into an error box, so that it ends a script.
@@ -131,6 +133,26 @@ void Server::Report(Fields& line) {
         const XVec3& origin = entity.state.origin;
         print(Format("entity %d at %d,%d,%d in room %d", number, Truncate(std::round(origin.x)),
                      Truncate(std::round(origin.y)), Truncate(std::round(origin.z)), entity.state.room));
+    }
+}
+
+void Server::StartScript(Fields& line) {
+    const std::string script(line.Word(0));
+    if (!m_Game.world.scripts.Start(script, NumberAt(line, 1))) {
+        m_Services.log.Write(LogChannel::Box, Format("There is no script '%s'", script));
+    }
+}
+
+void Server::RunScript() {
+    ScriptDebugger& scripts = m_Game.world.scripts;
+    if (!scripts.IsRunning() || scripts.IsInBreak()) return;
+    if (const std::optional<int32_t> line = scripts.Run()) {
+        m_Services.log.Write(LogChannel::Print, Format("Script %s stops before line %d", scripts.GetScript(), *line));
+        // The engine names its scripts by their whole paths.
+        const std::string path = platform::WorkingFolder() + '/' + scripts.GetScript();
+        if (m_Client.Client_LuaBreak) m_Client.Client_LuaBreak(*line, path.c_str());
+    } else {
+        m_Services.log.Write(LogChannel::Print, Format("Script %s has ended", scripts.GetScript()));
     }
 }
 

@@ -7,7 +7,7 @@
 
 #include "engine/ICollision.h"
 #include "engine/IGameWorld.h"
-#include "engine/LuaBreakPointTable.h"
+#include "host/services/game/ScriptDebugger.h"
 #include "host/services/game/WorldEntity.h"
 
 namespace host {
@@ -110,16 +110,15 @@ public:
     void LuaAddBreakPoint(int32_t line, const char* script) override;
     void LuaStepOver() override;
     void LuaContinue() override;
-    const char* LuaGetVariable(const char* name) override;
-    const LuaBreakPointTable* LuaGetBreakPoints() override { return &m_BreakPointTable; }
-    bool LuaIsInBreak() override { return scriptIsStopped; }
+    const char* LuaGetVariable(const char* name) override { return scripts.GetVariable(name); }
+    const LuaBreakPointTable* LuaGetBreakPoints() override { return scripts.GetBreakPoints(); }
+    bool LuaIsInBreak() override { return scripts.IsInBreak(); }
 
     /// With its closing separator; empty without a level.
     std::string mapFolder;
     std::map<int32_t, WorldEntity> entities;
     int32_t selectedEntity = kNoEntity;
-    bool scriptIsStopped = false;
-    std::map<std::string, std::string> scriptVariables;
+    ScriptDebugger scripts;
 
 private:
     WorldEntity& Of(WorldEntity* entity);
@@ -130,8 +129,6 @@ private:
     WorldEntity m_Nobody;
     int32_t m_nLastUid = 0;
     bool m_bEditorReady = false;
-    std::vector<LuaBreakPointRecord> m_BreakPoints;
-    LuaBreakPointTable m_BreakPointTable;
 };
 
 /// By the name that GetEntityTypeName gives.

@@ -179,24 +179,18 @@ void World::StopEntityEffect(WorldEntity* entity, const char* effect) {
 }
 
 void World::LuaAddBreakPoint(int32_t line, const char* script) {
-    LuaBreakPointRecord record{.line = line, .next = m_BreakPointTable.first};
-    CopyText(record.script, ViewOf(script));
-    m_BreakPoints.push_back(record);
-    m_BreakPointTable = {.first = static_cast<int32_t>(m_BreakPoints.size()) - 1, .records = m_BreakPoints.data()};
+    m_Services.trace.Note("LuaAddBreakPoint", line, script);
+    scripts.AddBreakPoint(line, script);
 }
 
 void World::LuaStepOver() {
     m_Services.trace.Note("LuaStepOver");
+    scripts.StepOver();
 }
 
 void World::LuaContinue() {
     m_Services.trace.Note("LuaContinue");
-    scriptIsStopped = false;
-}
-
-const char* World::LuaGetVariable(const char* name) {
-    const auto found = scriptVariables.find(std::string(ViewOf(name)));
-    return found == scriptVariables.end() ? nullptr : found->second.c_str();
+    scripts.Continue();
 }
 
 }  // namespace host

@@ -1,0 +1,109 @@
+#include "cl/Quib/GameEditor/DoorSounds.h"
+
+#include "base/Format.h"
+#include "cl/core/Script.h"
+#include "engine/EngineInterface.h"
+#include "engine/IEngineFileSystem.h"
+#include "platform/FileSystem.h"
+
+namespace {
+
+constexpr const char* kHeader = "door_sounds";
+// The file has always had Windows line ends, and the engine's reader takes either.
+constexpr std::string_view kLineEnd = "\r\n";
+
+/// False after a report when the field has no opening quote.
+bool ReadField(CScript& script, XString& field) {
+    char text[XString::kMaxLength + 1];
+    if (!script.ReadDelimited(text)) return false;
+    field = text;
+    return true;
+}
+
+void AppendQuotedLine(std::string& text, const XString& field) {
+    text.append("\"").append(field.View()).append("\"").append(kLineEnd);
+}
+
+}  // namespace
+
+TDoorName SplitDoorName(std::string_view name) {
+    const size_t colon = name.find(':');
+    if (colon == std::string_view::npos) return {.entity = name};
+    return {.entity = name.substr(0, colon), .room = name.substr(colon + 1)};
+}
+
+std::string DoorsInfoPath(std::string_view levelFolder) {
+    return Format("%s\\doors_info", levelFolder);
+}
+
+void CDoorSoundsTable::Clear() {
+    for (TDoorSounds& record : std::span(m_Records, static_cast<size_t>(m_nCount))) record = {};
+    m_nCount = 0;
+    m_Index.Clear();
+}
+
+int CDoorSoundsTable::Add(std::string_view name) {
+    if (m_nCount >= kMaxDoors) return -1;
+    const int index = m_nCount++;
+    m_Records[index] = {.name = name};
+    m_Index.Insert(name, static_cast<uint32_t>(index));
+    return index;
+}
+
+TDoorSounds* CDoorSoundsTable::Find(std::string_view name) {
+    const int index = m_Index.LookupIndex(name);
+    return index >= 0 && index < m_nCount ? &m_Records[index] : nullptr;
+}
+
+void CDoorSoundsTable::SetSounds(const TDoorSounds& entry) {
+    const auto assign = [&entry](TDoorSounds& record) {
+        record.openSound = entry.openSound;
+        record.closeSound = entry.closeSound;
+    };
+    // A door in no room is written with its colon, and must not take over the doors of the same name in rooms.
+    if (TDoorSounds* record = Find(entry.name)) return assign(*record);
+
+    const TDoorName name = SplitDoorName(entry.name);
+    if (!name.room.IsEmpty()) {
+        gm->ErrorBox(BoxStyle::Plain, "Can't find door %s", name.entity.c_str());
+        return;
+    }
+    for (TDoorSounds& record : std::span(m_Records, static_cast<size_t>(m_nCount))) {
+        if (SplitDoorName(record.name).entity == name.entity) assign(record);
+    }
+}
+
+int CDoorSoundsTable::Load(const std::string& path) {
+    if (!gm->pFileSystem->Exists(path.c_str())) {
+        gm->DPrintf("File \"%s\" not found", path.c_str());
+        return -1;
+    }
+    CScript script;
+    if (!script.LoadFile(path.c_str())) return -1;
+
+    script.ExpectToken(kHeader);
+    while (!script.IsEnd()) {
+        TDoorSounds entry;
+        // The reader has reported a field without its quote; nothing after it can be trusted.
+        if (!ReadField(script, entry.name) || !ReadField(script, entry.openSound) ||
+            !ReadField(script, entry.closeSound)) {
+            break;
+        }
+        SetSounds(entry);
+    }
+    script.Free();
+    return 0;
+}
+
+int CDoorSoundsTable::Save(const std::string& path) const {
+    std::string text(kHeader);
+    text.append(kLineEnd).append(kLineEnd);
+    for (const TDoorSounds& record : std::span(m_Records, static_cast<size_t>(m_nCount))) {
+        if (record.openSound.IsEmpty() && record.closeSound.IsEmpty()) continue;
+        AppendQuotedLine(text, record.name);
+        AppendQuotedLine(text, record.openSound);
+        AppendQuotedLine(text, record.closeSound);
+        text.append(kLineEnd);
+    }
+    return platform::CreateParentFolders(path) && platform::ReplaceFile(path, text) ? 0 : -1;
+}
