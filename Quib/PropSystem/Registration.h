@@ -237,10 +237,11 @@ public:
         static_assert(sizeof(Value) <= sizeof(int32_t), "enumerations and sets have at most 32 bits");
         for (const NamedValue<Value>& row : rows) Add(row.name, static_cast<int32_t>(row.value));
     }
+    /// For names that come from a table of their own.
+    void Add(const char* name, int32_t value);
 
 private:
     explicit NamedValuesBuilder(CEnumValueList* values) : m_values(values) {}
-    void Add(const char* name, int32_t value);
 
     CEnumValueList* m_values;
 };

@@ -11,6 +11,12 @@
 #include "cl/Quib/QXControls/xCVarCheckBox.h"
 #include "cl/Quib/SpecificFiles/EngineValueTypes.h"
 #include "cl/Quib/SpecificFiles/ToolkitHooks.h"
+#include "cl/Quib/ui_support/ControlNodes.h"
+#include "cl/Quib/ui_support/EditorNodes.h"
+#include "cl/Quib/ui_support/PropertyNodes.h"
+#include "cl/Quib/ui_support/UIEditorControl.h"
+#include "cl/Quib/ui_support/UIEditorForm.h"
+#include "cl/Quib/ui_support/UIPropEditors.h"
 #include "cl/ui/base/IFormToolkit.h"
 #include "engine/AppWindowInfo.h"
 #include "engine/CSysTimer.h"
@@ -29,6 +35,28 @@ constexpr void (*kRegistrations[])() = {
     CCvarCheckBox::Register,
     CDebugDeskTopStatusPanel::Register,
     CDornaDeskTop::Register,
+    // The form editor: its rows, its value editors, the panel and its window.
+    CDefaultVarTreeNode::Register,
+    CProperyGroupInfoTreeNode::Register,
+    CFormsInfoTreeNode::Register,
+    CFormInfoTreeNode::Register,
+    CPropertyInfoTreeNode::Register,
+    CControlInfoTreeNode::Register,
+    CControlsInfoTreeNode::Register,
+    CSelRootTreeNode::Register,
+    CMSPropertyInfoTreeNode::Register,
+    CUnknownUIPropEditorControl::Register,
+    CTextCarryingPropEditor::Register,
+    CFloatUIPropEditorControl::Register,
+    CIntUIPropEditorControl::Register,
+    CTextUIPropEditorControl::Register,
+    CColorUIPropEditorControl::Register,
+    CImageUIPropEditorControl::Register,
+    CBoolUIPropEditorControl::Register,
+    CFontUIPropEditorControl::Register,
+    CSelectControlNameEditorControl::Register,
+    CUIEditorControl::Register,
+    CUIEditorForm::Register,
 };
 
 /// The toolkit as the scripted forms see it.

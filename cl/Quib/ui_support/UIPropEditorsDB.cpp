@@ -1,0 +1,164 @@
+#include "cl/Quib/ui_support/UIPropEditorsDB.h"
+
+#include "Quib/Controls/DispatchScope.h"
+#include "Quib/GUIShared/Toolkit.h"
+#include "Quib/PropSystem/TypesList.h"
+#include "Quib/PropSystem/VarEditorControlsDB.h"
+#include "Quib/RendererWrapper/RendererWrapper.h"
+#include "cl/Quib/ui_support/UIEditorControl.h"
+#include "cl/Quib/ui_support/UIPropEditors.h"
+
+namespace {
+
+/// The type of the rows of blocks and actions that name a control; it gets an editor that offers the form's controls.
+constexpr std::string_view kControlNameType = "_ui_control_";
+
+struct FixedEditor {
+    const char* typeName;
+    const char* className;
+    bool isVarEditor = false;
+};
+
+constexpr FixedEditor kFixedEditors[] = {
+    {"bool", CBoolUIPropEditorControl::kClassName},
+    {"int", CIntUIPropEditorControl::kClassName},
+    {"float", CFloatUIPropEditorControl::kClassName},
+    {"image", CImageUIPropEditorControl::kClassName},
+    {"text", CTextUIPropEditorControl::kClassName},
+    {"color", CColorUIPropEditorControl::kClassName},
+    {"font", CFontUIPropEditorControl::kClassName},
+    {"control_select", CSelectControlNameEditorControl::kClassName, true},
+};
+
+void DestroyIfDetached(CBaseControl* editor) {
+    if (editor && !editor->parent) DestroyControl(editor);
+}
+
+}  // namespace
+
+TUIPropEditorInfo::~TUIPropEditorInfo() {
+    DestroyIfDetached(ui_editor);
+    DestroyIfDetached(var_editor);
+}
+
+void CUIPropEditorsDB::Fill(CUIEditorControl& panel) {
+    RemoveAll();
+    for (const FixedEditor& fixed : kFixedEditors) {
+        CBaseControl* editor = CreateControl(fixed.className, nullptr);
+        if (fixed.isVarEditor) {
+            AddVarEditor(fixed.typeName, dynamic_cast<CUncknownVarEditorControl*>(editor));
+        } else {
+            AddUIEditor(fixed.typeName, dynamic_cast<CUnknownUIPropEditorControl*>(editor));
+        }
+        if (!editor) continue;
+        editor->RegisterExternalHandler(EV_VDE_VALUE_TO_EDITOR, &CUIEditorControl::OnDataToEditor, &panel);
+        editor->RegisterExternalHandler(EV_VDE_EDITOR_TO_VALUE, &CUIEditorControl::OnEditorToData, &panel);
+    }
+}
+
+void CUIPropEditorsDB::AddUIEditor(const char* typeName, CUnknownUIPropEditorControl* editor) {
+    auto& row = Emplace();
+    row.type_name = typeName;
+    row.ui_editor = editor;
+}
+
+void CUIPropEditorsDB::AddVarEditor(const char* typeName, CUncknownVarEditorControl* editor) {
+    auto& row = Emplace();
+    row.type_name = typeName;
+    row.var_editor = editor;
+}
+
+CUnknownUIPropEditorControl* CUIPropEditorsDB::FindUIEditor(const char* typeName) const {
+    const TUIPropEditorInfo* row =
+        FindLastIf([&](const TUIPropEditorInfo& info) { return info.type_name == typeName; });
+    return row ? row->ui_editor : nullptr;
+}
+
+CUncknownVarEditorControl* CUIPropEditorsDB::MakeVarEditor(const char* typeName) const {
+    const CBaseVariableType* type = FindRegisteredType(typeName);
+    if (!type || !g_toolkit.varEditors) return nullptr;
+    CUncknownVarEditorControl* editor = g_toolkit.varEditors->CreateEditor(type->GetKind(), type->GetName());
+    if (editor) editor->SetVarType(type);
+    return editor;
+}
+
+CUncknownVarEditorControl* CUIPropEditorsDB::GetVarEditor(const char* typeName) {
+    if (typeName != kControlNameType) {
+        TUIPropEditorInfo* row = FindLastIf([&](const TUIPropEditorInfo& info) { return info.type_name == typeName; });
+        if (row) {
+            if (!row->var_editor) row->var_editor = MakeVarEditor(typeName);
+            return row->var_editor;
+        }
+        CUncknownVarEditorControl* editor = MakeVarEditor(typeName);
+        if (editor) AddVarEditor(typeName, editor);
+        return editor;
+    }
+    if (TUIPropEditorInfo* row =
+            FindLastIf([&](const TUIPropEditorInfo& info) { return info.type_name == typeName; })) {
+        if (row->var_editor) return row->var_editor;
+    }
+    auto* editor = CreateControl<CSelectControlNameEditorControl>(nullptr);
+    if (editor) editor->SetVarType(FindRegisteredType("XString"));
+    AddVarEditor(typeName, editor);
+    return editor;
+}
+
+int CUIPropEditorsDB::IndexOfUIEditor(const CBaseControl* editor) const {
+    for (int index = Count() - 1; editor && index >= 0; --index) {
+        if (GetAt(index)->ui_editor.Get() == editor) return index;
+    }
+    return -1;
+}
+
+int CUIPropEditorsDB::IndexOfVarEditor(const CBaseControl* editor) const {
+    for (int index = Count() - 1; editor && index >= 0; --index) {
+        if (GetAt(index)->var_editor.Get() == editor) return index;
+    }
+    return -1;
+}
+
+void CUIPropEditorsDB::RemoveUIEditor(const CBaseControl* editor) {
+    const int index = IndexOfUIEditor(editor);
+    if (index < 0) return;
+    GetAt(index)->ui_editor = nullptr;  // it is being destroyed already, and is still alive while it says so
+    RemoveAt(index);
+}
+
+void CUIPropEditorsDB::RemoveVarEditor(const CBaseControl* editor) {
+    const int index = IndexOfVarEditor(editor);
+    if (index < 0) return;
+    GetAt(index)->var_editor = nullptr;
+    RemoveAt(index);
+}
+
+void CUIPropEditorsDB::DetachUIEditor(CUnknownUIPropEditorControl* editor) {
+    if (!editor) return;
+    editor->SetParent(nullptr);
+    edited_node = nullptr;
+    edited_form = nullptr;
+}
+
+void CUIPropEditorsDB::DetachVarEditor(CUncknownVarEditorControl* editor) {
+    if (!editor) return;
+    editor->SetParent(nullptr);
+    edited_node = nullptr;
+    edited_form = nullptr;
+}
+
+void CUIPropEditorsDB::RecreateEditorImages(CUIEditorControl& panel) {
+    const DispatchScope scope;
+    CBaseControl* desktop = g_toolkit.deskTopControl;
+    CBaseControl* lender = desktop && GetRendererWrapper() ? desktop : &panel;
+    for (int index = 0; index < Count(); ++index) {
+        const TUIPropEditorInfo* row = GetAt(index);
+        CBaseControl* editor = row->var_editor ? static_cast<CBaseControl*>(row->var_editor) : row->ui_editor;
+        if (!editor) continue;
+        CBaseControl* owner = editor->parent;
+        editor->SetParent(lender);
+        if (g_toolkit.eventQueue) {
+            auto event = MakeEvent(EV_RECREATE_IMAGES, editor, editor, ProcessEventFlag::send_to_childs);
+            SendEvent(&event);
+        }
+        editor->SetParent(owner);
+    }
+}
