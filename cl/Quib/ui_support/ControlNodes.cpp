@@ -6,6 +6,7 @@
 #include "Quib/Controls/TreeView.h"
 #include "Quib/EventSystem/Notice.h"
 #include "Quib/PropSystem/Registration.h"
+#include "cl/Quib/QXControls/DornaDeskTop.h"
 #include "cl/Quib/ui_support/EditorNodes.h"
 #include "cl/Quib/ui_support/UIEditorControl.h"
 #include "cl/ui/CFormManager.h"
@@ -129,6 +130,9 @@ int CControlInfoTreeNode::OnButtonClick(CMouseEvent* event) {
         MoveControl(PressedButton(event->butons) == Button::Left);
     } else if (clicked == ib_remove.Get()) {
         RemoveControl();
+    } else if (clicked == ib_select.Get()) {
+        // With Ctrl the control joins the selection, or leaves it when it is there already.
+        if (CDornaDeskTop* desktop = GetDornaDeskTop()) desktop->SelectControl(control, !desktop->IsCtrlHeld());
     }
     return 0;
 }
@@ -157,6 +161,9 @@ void CControlInfoTreeNode::RemoveControl() {
 void CControlInfoTreeNode::Update() {
     CTreeNode::Update();
     if (!IsVisible()) return;
+    if (const CDornaDeskTop* desktop = GetDornaDeskTop(); desktop && draw_object) {
+        draw_object->window_color = desktop->selection.Contains(control) ? kSelectedColor : kRowColor;
+    }
     if (form && !form->GetControls().Contains(control)) return;
     if (control && column_texts.Count() >= 2) column_texts.SetString(1, control->name.c_str());
 

@@ -101,3 +101,24 @@ void CUIEditorControl::PlaceValueEditor() {
     editor->SetPos(x, y);
     editor->SetSize(width, height);
 }
+
+SelectionWalk CUIEditorControl::GetSelectionWalk() const {
+    if (!g_GUIModeFlags.Has(GUIMode::keep_script_values)) return SelectionWalk::None;
+    return bt_draw_over && bt_draw_over->Is(ControlState::down) ? SelectionWalk::AfterWindows
+                                                                : SelectionWalk::BeforeWindows;
+}
+
+void CUIEditorControl::WalkSelectedControls() {
+    const CForm* form = GetCurrentForm();
+    if (!g_GUIModeFlags.Has(GUIMode::keep_script_values) || !form) return;
+    for (const FormTransition* transition : sel_transitions) {
+        DesignControlList animated;
+        for (const FormAction* action : transition->actions) {
+            if (action->scriptName.IsEmpty()) continue;
+            if (CControl* control = form->FindControl(Lookup::Quiet, action->scriptName.c_str())) {
+                if (!animated.Contains(control)) animated.Add(control);
+            }
+        }
+        for (CControl* control : animated) control->SendEvent(ControlEventId::Draw);
+    }
+}

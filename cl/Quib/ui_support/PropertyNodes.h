@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Quib/Controls/TreeNode.h"
+#include "cl/Quib/QXControls/DesignSelection.h"
 #include "cl/ui/base/CControl.h"
 
 class CProperty;
@@ -10,12 +11,12 @@ class CProperty;
 class CSelRootTreeNode : public CTreeNode {
     OBJ_WITH_PROPS_DECL(CSelRootTreeNode);
 
-    using ControlList = CAdvList<CControl*, Duplicates::Allowed>;
+    using ControlList = DesignControlList;
 
     int InitInstance() override;
 
-    bool changed = false;  ///< a control of `controls` has left its form, so the page is to be built anew
-    ControlList controls;  ///< not owned
+    bool changed = false;        ///< a control of `controls` has left its form, so the page is to be built anew
+    DesignControlList controls;  ///< not owned
 };
 
 /// The row of one form property: its type, its value's text, and a swatch for a colour. The panel opens the property's

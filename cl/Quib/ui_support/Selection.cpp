@@ -23,7 +23,7 @@ CSelRootTreeNode* CUIEditorControl::GetSelectionRoot() const {
     return cp_sel_tv_sel ? dynamic_cast<CSelRootTreeNode*>(cp_sel_tv_sel->root.Get()) : nullptr;
 }
 
-void CUIEditorControl::SetSelection(const CAdvList<CControl*, Duplicates::Allowed>* controls) {
+void CUIEditorControl::SetSelection(const DesignControlList* controls) {
     const DispatchScope scope;
     if (cp_sel_tv_sel) {
         const CTreeNode* selected = cp_sel_tv_sel->selected_node;
@@ -32,7 +32,7 @@ void CUIEditorControl::SetSelection(const CAdvList<CControl*, Duplicates::Allowe
     DetachValueEditors();
 
     // The list may be the root's own, which is emptied below when fewer than two controls remain.
-    CAdvList<CControl*, Duplicates::Allowed> selection;
+    DesignControlList selection;
     if (controls) selection = *controls;
     CSelRootTreeNode* root = GetSelectionRoot();
     if (root) {
@@ -67,7 +67,7 @@ void CUIEditorControl::SetSelection(const CAdvList<CControl*, Duplicates::Allowe
 }
 
 void CUIEditorControl::ClearSelection() {
-    const CAdvList<CControl*, Duplicates::Allowed> none;
+    const DesignControlList none;
     SetSelection(&none);
 }
 
@@ -96,14 +96,18 @@ void CUIEditorControl::ShowSelectedControl(CControl* control, CForm* form, bool 
     if (row->ib_select) row->ib_select->state_flags.Set(ControlState::hidden);
 }
 
-void CUIEditorControl::ShowControlUnderMouse(const TPoint2D* point, TButtonMask /*buttons*/) {
-    if (!status_bar || !point || cl_show_vkr_ui->intValue == 0) return;
+void CUIEditorControl::ShowControlUnderMouse(TPoint2D point, TButtonMask /*buttons*/) {
+    if (!status_bar || cl_show_vkr_ui->intValue == 0) return;
     if (CBaseControl* desktop = g_toolkit.deskTopControl) {
-        if (desktop->FindControlAt(*point, kShownWindowsOnly) != nullptr) return;
+        if (desktop->FindControlAt(point, kShownWindowsOnly) != nullptr) return;
     }
-    const CControl* control = FindFormControlAt(*point, 0);
+    const CControl* control = FindFormControlAt(point, 0);
     const std::string under = control ? Format("control [%s]", control->name) : std::string("[no control]");
-    status_bar->text.text = Format("%dx%d - %s", point->x, point->y, under);
+    status_bar->text.text = Format("%dx%d - %s", point.x, point.y, under);
+}
+
+bool CUIEditorControl::ShowsPositionAndSize() const {
+    return cp_options_ui_show_pos_size && cp_options_ui_show_pos_size->IsChecked();
 }
 
 void CUIEditorControl::ClearPendingSelection() {

@@ -10,6 +10,7 @@
 #include "Quib/Controls/StatusBar.h"
 #include "Quib/Controls/TreeView.h"
 #include "base/AdvList.h"
+#include "cl/Quib/QXControls/DesignEditor.h"
 #include "cl/Quib/ui_support/FormsTree.h"
 #include "cl/Quib/ui_support/ValueEditing.h"
 #include "engine/CSysTimer.h"
@@ -29,7 +30,7 @@ struct FormTransition;
 ///
 /// The class is the face; its parts hold the value editors (`values`) and keep the Forms tree in step (`forms_tree`).
 /// The children belong to the window tree, and every pointer to one reads as null once it has died.
-class CUIEditorControl : public CPageControl {
+class CUIEditorControl : public CPageControl, public IDesignEditor {
     OBJ_WITH_PROPS_DECL(CUIEditorControl);
 
     /// The mode of the design mode's mouse, in "cl_ui_editor_sizemovemode".
@@ -70,18 +71,21 @@ class CUIEditorControl : public CPageControl {
     void OnEditorToValue(CBaseControl* editor) { values.OnEditorToValue(editor); }
     int OnEditorToData(CBaseControl* editor);
     int OnDataToEditor() { return 0; }
-    void ShowMultiSelection(CAdvList<CControl*, Duplicates::Allowed>* controls);
+    void ShowMultiSelection(DesignControlList* controls);
     /// The value text that all the controls share, or a text that starts with the byte 1 and says why there is none.
-    static void GetCommonPropertyText(TSmartStr& out, const CAdvList<CControl*, Duplicates::Allowed>* controls,
-                                      const char* name);
+    static void GetCommonPropertyText(TSmartStr& out, const DesignControlList* controls, const char* name);
 
     // The Selected page (Selection.cpp)
 
-    void SetSelection(const CAdvList<CControl*, Duplicates::Allowed>* controls);
+    void SetSelection(const DesignControlList* controls) override;
     void ClearSelection();
-    void ShowSelectedControl(CControl* control, CForm* form, bool removeOldRows);
-    void ShowControlUnderMouse(const TPoint2D* point, TButtonMask buttons);
-    void RefreshValueEditors() { values.RefreshValueEditors(); }
+    void ShowSelectedControl(CControl* control, CForm* form, bool removeOldRows) override;
+    void ShowControlUnderMouse(TPoint2D point, TButtonMask buttons) override;
+    void RefreshValueEditors() override { values.RefreshValueEditors(); }
+    bool ShowsPositionAndSize() const override;
+    /// While transitions are previewed, the desktop draws their controls again, under its windows or over them.
+    SelectionWalk GetSelectionWalk() const override;
+    void WalkSelectedControls() override;
     void ClearPendingSelection();
     class CSelRootTreeNode* GetSelectionRoot() const;
 

@@ -37,6 +37,10 @@ int CUIEditorForm::InitInstance() {
     return 0;
 }
 
+IDesignEditor* CUIEditorForm::GetDesignEditor() {
+    return editor_panel.Get();
+}
+
 void CUIEditorForm::ClearSelection() {
     if (editor_panel) editor_panel->ClearSelection();
 }

@@ -2,6 +2,7 @@
 
 #include "Quib/EventSystem/Notice.h"
 #include "Quib/Forms/BaseForm.h"
+#include "cl/Quib/QXControls/DesignEditor.h"
 
 class CControl;
 class CForm;
@@ -9,13 +10,14 @@ class CUIEditorControl;
 
 /// The window of the form editor, "UI Inspector": its client area is the panel, to which it passes on what the
 /// scripted forms tell the desktop. Closing it only hides it; it lives as long as the desktop.
-class CUIEditorForm : public CBaseForm {
+class CUIEditorForm : public CBaseForm, public IDesignEditorForm {
     OBJ_WITH_PROPS_DECL(CUIEditorForm);
 
     CUIEditorForm();
     int InitInstance() override;
 
-    void ClearSelection();
+    IDesignEditor* GetDesignEditor() override;
+    void ClearSelection() override;
 
     int OnUIFormShown(CNotice<CForm>* notice);
     int OnUIControlAdded(CNotice<CControl>* notice);

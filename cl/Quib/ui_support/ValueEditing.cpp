@@ -7,6 +7,7 @@
 #include "Quib/Controls/DispatchScope.h"
 #include "Quib/Controls/TreeView.h"
 #include "base/Text.h"
+#include "cl/Quib/QXControls/DornaDeskTop.h"
 #include "cl/Quib/ui_support/ControlNodes.h"
 #include "cl/Quib/ui_support/EditorNodes.h"
 #include "cl/Quib/ui_support/PropertyNodes.h"
@@ -218,10 +219,12 @@ void CUIEditorControl::OnNodeSelected(CTreeNode* row) {
 
 int CUIEditorControl::OnEditorToData(CBaseControl* editor) {
     OnEditorToValue(editor);
+    // The design mode's frames follow an edited position or size.
+    if (CDornaDeskTop* desktop = GetDornaDeskTop()) desktop->StoreSelectionRects();
     return 0;
 }
 
-void CUIEditorControl::ShowMultiSelection(CAdvList<CControl*, Duplicates::Allowed>* controls) {
+void CUIEditorControl::ShowMultiSelection(DesignControlList* controls) {
     CSelRootTreeNode* root = GetSelectionRoot();
     if (cp_sel_tv_sel && cp_sel_tv_sel->root) cp_sel_tv_sel->root->caption.text = "Multyselection";
     if (!controls || controls->Count() < 2 || !root) return;
@@ -255,8 +258,7 @@ void CUIEditorControl::ShowMultiSelection(CAdvList<CControl*, Duplicates::Allowe
     values.prop_editors.edited_form = GetCurrentForm();
 }
 
-void CUIEditorControl::GetCommonPropertyText(TSmartStr& out, const CAdvList<CControl*, Duplicates::Allowed>* controls,
-                                             const char* name) {
+void CUIEditorControl::GetCommonPropertyText(TSmartStr& out, const DesignControlList* controls, const char* name) {
     if (!controls) return;
     if (controls->Count() < 2) {
         out = kNotMultiSelection;
