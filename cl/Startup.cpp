@@ -116,8 +116,8 @@ void Client_Shutdown() {
     Destroy(g_pGame);
     Destroy(g_pFontSlots);
     gm->pSound->Shutdown();
-    Destroy(g_pMapView);
     gm->pShutdownMain();
+    Destroy(g_pMapView);
     DestroyHUD();
     Destroy(g_pCLFX);
     Destroy(g_pConsole);

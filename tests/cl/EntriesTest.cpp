@@ -59,6 +59,22 @@ TEST_F(EntriesTest, StartUpLogsItsStepsInOrderAndSetsUpAudio) {
     EXPECT_EQ(TakeLog().back(), "Client initialized");
 }
 
+TEST_F(EntriesTest, ShutdownStopsTheGameModuleAfterTheSoundAndBeforeTheMapView) {
+    client.Client_Init();
+    TakeCalls();
+    TakeLog();
+    client.Client_Shutdown();
+    client.pConsole = nullptr;
+
+    Lines calls = TakeCalls();
+    std::erase_if(calls, [](const std::string& call) {
+        return call != "SoundShutdown()" && call != "ShutdownMain()" &&
+               call.find("textures/system/shade") == std::string::npos;
+    });
+    EXPECT_THAT(calls, ElementsAre("SoundShutdown()", "ShutdownMain()", testing::HasSubstr("ReleaseTexture")));
+    EXPECT_EQ(TakeLog().back(), "Client deinitialized");
+}
+
 TEST_F(EntriesTest, TypingReachesTheOpenConsoleUnlessAKeyIsBeingCaptured) {
     client.Client_Init();
     client.Client_CharInput('a');

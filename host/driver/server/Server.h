@@ -65,6 +65,7 @@ private:
     void SendEffect(Fields& line);
     void ChangePlayer(Fields& line);
     void ResetHud(Fields& line);
+    void ReportProgress(Fields& line);
     void Look(Fields& line);
     void Spawn(Fields& line);
     void Change(Fields& line);

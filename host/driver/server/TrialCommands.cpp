@@ -29,6 +29,7 @@ void Server::AddTrialCommands() {
     AddTrialCommand("host_level", &Server::AddBlock);
     AddTrialCommand("host_autosave", &Server::Autosave);
     AddTrialCommand("host_reset_hud", &Server::ResetHud);
+    AddTrialCommand("host_progress", &Server::ReportProgress);
     AddTrialCommand("host_report", &Server::Report);
     AddTrialCommand("host_lua", &Server::StartScript);
 }
@@ -75,6 +76,11 @@ void Server::ChangePlayer(Fields& line) {
 
 void Server::ResetHud(Fields&) {
     m_Client.Client_ValidateAll();
+}
+
+/// The fractions that a load reports come too fast to be seen; this one stays on the screen.
+void Server::ReportProgress(Fields& line) {
+    if (m_Client.Client_LoadingProgress) m_Client.Client_LoadingProgress(ParseFloat(line.Word(0)));
 }
 
 void Server::Look(Fields& line) {
