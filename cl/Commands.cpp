@@ -1,5 +1,6 @@
 #include "cl/Commands.h"
 
+#include "cl/Quib/GameEditor/RoomsInspectorForm.h"
 #include "cl/core/Variables.h"
 #include "cl/core/Volumes.h"
 #include "cl/core/console/Console.h"
@@ -63,6 +64,7 @@ void Cmd_Activate(Args args) {
 void Cmd_ReloadObstacles(Args) {
     gm->GetObstacles()->Load("scripts/obstacles.cfg");
     TRoomsAbsticles::Refill();
+    if (g_pRoomsInspector) g_pRoomsInspector->RefillObstacleKinds();
 }
 
 void Cmd_ToggleRun(Args) {

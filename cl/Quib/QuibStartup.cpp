@@ -6,6 +6,7 @@
 #include "Quib/PropSystem/TypesList.h"
 #include "Quib/RendererWrapper/MousePointer.h"
 #include "Quib/RendererWrapper/RendererWrapper.h"
+#include "cl/Quib/GameEditor/RoomsInspectorForm.h"
 #include "cl/Quib/QXControls/DebugDeskTopStatusPanel.h"
 #include "cl/Quib/QXControls/DornaDeskTop.h"
 #include "cl/Quib/QXControls/xCVarCheckBox.h"
@@ -33,6 +34,7 @@ constexpr size_t kQuibTagSize = 1024 * 1024;
 /// The client's own toolkit classes, each after its parent.
 constexpr void (*kRegistrations[])() = {
     CCvarCheckBox::Register,
+    CRoomsInspectorForm::Register,
     CDebugDeskTopStatusPanel::Register,
     CDornaDeskTop::Register,
     // The form editor: its rows, its value editors, the panel and its window.

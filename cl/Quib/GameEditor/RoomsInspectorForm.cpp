@@ -1,0 +1,272 @@
+#include "cl/Quib/GameEditor/RoomsInspectorForm.h"
+
+#include "Quib/Controls/Button.h"
+#include "Quib/Controls/ComboBox.h"
+#include "Quib/Controls/Header.h"
+#include "Quib/Controls/Label.h"
+#include "Quib/PropSystem/Registration.h"
+#include "Quib/PropSystem/TypesList.h"
+#include "Quib/VisualDataEditors/NumericSpin.h"
+#include "Quib/VisualDataEditors/PropsTreeView.h"
+#include "base/Text.h"
+#include "cl/game/CClEntManager.h"
+#include "cl/game/audio/RoomObstacleTable.h"
+#include "cl/game/audio/RoomsFile.h"
+#include "cl/game/audio/TRoomsAbsticles.h"
+#include "engine/EngineInterface.h"
+#include "engine/GameInterface.h"
+#include "engine/IGameWorld.h"
+
+namespace {
+
+constexpr TPoint2D kFormSize = {200, 300};
+constexpr int kFormTop = 100;
+constexpr int kPanelHeight = 94;
+constexpr int kFieldWidth = 90;
+constexpr TPoint2D kButtonSize = {60, 20};
+constexpr int kButtonGap = 2;
+constexpr int kButtonsTop = 70;
+constexpr int kNameColumnNarrowing = 20;
+constexpr int32_t kSelecting = 0x1;  ///< of the busy flags
+
+}  // namespace
+
+OBJ_WITH_PROPS_CPP_DECL(CRoomsInspectorForm);
+
+void CRoomsInspectorForm::Register() {
+    REGISTER_CLASS_INTERNAL(CRoomsInspectorForm, CBaseForm, ECIF_GUI_DEFAULT)
+        .Handler(EV_MAP_LOADING, &CRoomsInspectorForm::OnLevelLoading);
+}
+
+CRoomsInspectorForm::CRoomsInspectorForm() {
+    g_pRoomsInspector = this;
+}
+
+void CRoomsInspectorForm::OnDestroy() {
+    if (g_pRoomsInspector == this) g_pRoomsInspector = nullptr;
+    CBaseForm::OnDestroy();
+}
+
+template <class T>
+T* CRoomsInspectorForm::AddControl(CBaseControl* parent, TPoint2D position, int width) {
+    T* control = CreateControl<T>(parent);
+    if (!control) return nullptr;
+    control->SetPos(position.x, position.y);
+    if (width > 0) control->SetSize(width, control->size.y);
+    return control;
+}
+
+int CRoomsInspectorForm::InitInstance() {
+    if (const int result = CBaseForm::InitInstance()) return result;
+    m_bAutoApply = false;
+    m_pWorld = gm->GetGameInterface()->pWorld;
+    if (!m_pWorld || CreateControls() != 0) return -1;
+    SetPos(pos.x, kFormTop);
+
+    GetRoomInfoType();
+    FillObstacleKinds();
+    FillRoomList();
+    SelectRoom(0);
+    m_bAutoApply = true;
+    return 0;
+}
+
+int CRoomsInspectorForm::CreateControls() {
+    if (!(m_pPanel = CreateControl<CBaseControl>(this))) return -1;
+    m_pPanel->SetAlign(TAlign::top);
+    m_pPanel->SetSize(m_pPanel->size.x, kPanelHeight);
+    m_pPanel->draw_flags.Clear(ControlDraw::header | ControlDraw::do_fill_alpha);
+    SetSize(kFormSize.x, kFormSize.y);
+    caption.text = "Room Inspector";
+    close_action = TBaseFormCloseAction::hide;
+
+    const auto addLabel = [this](TPoint2D position, int width, const char* text) {
+        CLabel* label = AddControl<CLabel>(m_pPanel.Get(), position, width);
+        if (label) label->caption.text = text;
+        return label;
+    };
+    const auto addCombo = [this](TPoint2D position, void (CRoomsInspectorForm::*handler)()) {
+        CComboBox* combo = AddControl<CComboBox>(m_pPanel.Get(), position, kFieldWidth);
+        if (!combo) return combo;
+        combo->combo_box_flags.Set(ComboBoxFlag::drop_down);
+        combo->RegisterExternalHandler(EV_THIS_CONTROL_ITEM_SELECTED, handler, this);
+        return combo;
+    };
+    m_pRoomNameLabel = addLabel({4, 0}, 0, "Room Name");
+    m_pRoomCombo = addCombo({4, 14}, &CRoomsInspectorForm::OnRoomNameSelected);
+    m_pRoomNrLabel = addLabel({100, 0}, 0, "Room Nr");
+    if ((m_pRoomSpin = AddControl<CSpinEdit64>(m_pPanel.Get(), {100, 16}, kFieldWidth))) {
+        m_pRoomSpin->spin_data.flags.Set(SpinFlag::min_limit | SpinFlag::max_limit);
+        m_pRoomSpin->spin_data.min = 0;
+        m_pRoomSpin->spin_data.max = m_pWorld->GetRoomCount() - 1;
+        m_pRoomSpin->RegisterExternalHandler(EV_VALUE_CHANGED, &CRoomsInspectorForm::OnRoomNumberChanged, this);
+    }
+    m_pSecondRoomLabel = addLabel({4, 34}, kFieldWidth, "Second Room");
+    m_pSecondRoomCombo = addCombo({4, 48}, &CRoomsInspectorForm::OnSecondRoomSelected);
+    m_pObstacleLabel = addLabel({100, 34}, kFieldWidth, "Absticle");
+    m_pObstacleCombo = addCombo({100, 48}, &CRoomsInspectorForm::OnObstacleSelected);
+
+    const auto addButton = [this](int x, const char* text, int32_t tag, void (CRoomsInspectorForm::*handler)()) {
+        CImageButton* button = AddControl<CImageButton>(m_pPanel.Get(), {x, kButtonsTop}, 0);
+        if (!button) return button;
+        button->SetSize(kButtonSize.x, kButtonSize.y);
+        button->caption.text = text;
+        button->tag = tag;
+        button->RegisterExternalHandler(EV_THIS_CONTROL_MOUSE_CLICK, handler, this);
+        return button;
+    };
+    m_pResetButton = addButton(4, "Reset", 0, &CRoomsInspectorForm::OnResetClicked);
+    m_pApplyButton = addButton(kButtonSize.x + 4 + kButtonGap, "Apply", 1, &CRoomsInspectorForm::OnApplyClicked);
+    m_pGotoButton = addButton(2 * (kButtonSize.x + kButtonGap) + 4, "Goto", 2, &CRoomsInspectorForm::OnGotoClicked);
+
+    if ((m_pPropsView = CreateControl<CPropsTreeView>(this))) {
+        m_pPropsView->SetAlign(TAlign::client);
+        if (CHeaderItem* name = m_pPropsView->name_column.Get()) {
+            name->SetSize(name->size.x - kNameColumnNarrowing, name->size.y);
+        }
+        m_pPropsView->object_check_flags = 0;
+    }
+    const bool complete = m_pRoomNameLabel && m_pRoomCombo && m_pRoomNrLabel && m_pRoomSpin && m_pSecondRoomLabel &&
+                          m_pSecondRoomCombo && m_pObstacleLabel && m_pObstacleCombo && m_pResetButton &&
+                          m_pApplyButton && m_pGotoButton && m_pPropsView;
+    return complete ? 0 : -1;
+}
+
+const CBaseVariableType* CRoomsInspectorForm::GetRoomInfoType() {
+    m_pRoomInfoType = FindRegisteredType(CRoomInfo::kTypeName);
+    if (!m_pRoomInfoType) {
+        CRoomInfo::Register();
+        m_pRoomInfoType = FindRegisteredType(CRoomInfo::kTypeName);
+    }
+    return m_pRoomInfoType;
+}
+
+void CRoomsInspectorForm::FillObstacleKinds() {
+    if (!m_pObstacleCombo) return;
+    for (int index = 0; index < TRoomsAbsticles::GetKindCount(); ++index) {
+        m_pObstacleCombo->AddItem(TRoomsAbsticles::GetKindNameAt(index));
+    }
+}
+
+void CRoomsInspectorForm::RefillObstacleKinds() {
+    if (!m_pObstacleCombo) return;
+    m_pObstacleCombo->ClearItems();
+    FillObstacleKinds();
+}
+
+void CRoomsInspectorForm::FillRoomList() {
+    if (m_pPropsView) m_pPropsView->SetStructData(nullptr, nullptr);
+    if (m_pRoomCombo) m_pRoomCombo->ClearItems();
+    if (m_pSecondRoomCombo) {
+        m_pSecondRoomCombo->ClearItems();
+        if (const char* first = m_pWorld->GetRoomName(0)) m_pSecondRoomCombo->text.text = first;
+    }
+    m_RoomInfos.clear();
+    const int count = Clamp(m_pWorld->GetRoomCount(), 0, kMaxRooms);
+    for (int room = 0; room < count; ++room) {
+        const char* name = m_pWorld->GetRoomName(room);
+        if (m_pRoomCombo) m_pRoomCombo->AddItem(name);
+        if (m_pSecondRoomCombo) m_pSecondRoomCombo->AddItem(name);
+        m_RoomInfos.push_back({.room = room});
+    }
+    for (CRoomInfo& info : m_RoomInfos) RefreshRoomInfo(&info);
+}
+
+CRoomInfo* CRoomsInspectorForm::FindRoomInfo(int room) {
+    for (CRoomInfo& info : m_RoomInfos) {
+        if (info.room == room) return &info;
+    }
+    return nullptr;
+}
+
+bool CRoomsInspectorForm::IsRoomValid(int room) const {
+    return m_pWorld && m_pWorld->IsRoomValid(room);
+}
+
+void CRoomsInspectorForm::SelectRoom(int room) {
+    if ((m_nBusyFlags & kSelecting) || room == m_nSelectedRoom) return;
+    // The controls that change here report it, and their handlers come back.
+    m_nBusyFlags |= kSelecting;
+    if (m_nSelectedRoom != kNoRoom && m_bAutoApply) ApplyRoomInfo(nullptr);
+
+    m_nSelectedRoom = room;
+    if (m_pRoomSpin) m_pRoomSpin->SetValueInt64(room);
+    if (const char* name = m_pWorld->GetRoomName(room); name && m_pRoomCombo) m_pRoomCombo->text.text = name;
+    if (CRoomInfo* info = FindRoomInfo(room); info && m_pPropsView) m_pPropsView->SetStructData(info, m_pRoomInfoType);
+    if (m_nSelectedRoom != kNoRoom) RefreshRoomInfo(nullptr);
+    m_nBusyFlags &= ~kSelecting;
+}
+
+void CRoomsInspectorForm::RefreshRoomInfo(CRoomInfo* info) {
+    if (!IsRoomValid(m_nSelectedRoom)) return;
+    if (CRoomInfo* record = info ? info : FindRoomInfo(m_nSelectedRoom)) record->LoadFromRoom();
+}
+
+void CRoomsInspectorForm::ApplyRoomInfo(CRoomInfo* info) {
+    if (!IsRoomValid(m_nSelectedRoom)) return;
+    CRoomInfo* record = info ? info : FindRoomInfo(m_nSelectedRoom);
+    if (!record) return;
+    record->StoreToRoom();
+    // The room that the player is in is heard with its new sound at once, and its music starts again.
+    if (g_pGame && g_pGame->m_RoomSound.m_nCurrentRoom == record->room) g_pGame->m_RoomSound.RestartRoomSound();
+}
+
+int32_t* CRoomsInspectorForm::FindObstacleEntry() {
+    if (!m_pRoomSpin) return nullptr;
+    const auto first = static_cast<int32_t>(m_pRoomSpin->GetTextAsInt64());
+    const int32_t second =
+        m_pWorld && m_pSecondRoomCombo ? m_pWorld->FindRoom(m_pSecondRoomCombo->text.text.c_str()) : kNoRoom;
+    return GetRoomObstacleTable()->GetEntry(first, second);
+}
+
+void CRoomsInspectorForm::UpdateObstacleView() {
+    const int32_t* entry = FindObstacleEntry();
+    if (entry && m_pObstacleCombo) m_pObstacleCombo->text.text = ViewOf(TRoomsAbsticles::GetKindName(*entry));
+}
+
+void CRoomsInspectorForm::OnRoomNameSelected() {
+    if (m_pRoomCombo) SelectRoom(m_pWorld->FindRoom(m_pRoomCombo->text.text.c_str()));
+    UpdateObstacleView();
+}
+
+void CRoomsInspectorForm::OnRoomNumberChanged() {
+    if (m_pRoomSpin) SelectRoom(static_cast<int>(m_pRoomSpin->GetTextAsInt64()));
+}
+
+void CRoomsInspectorForm::OnObstacleSelected() {
+    int32_t* entry = FindObstacleEntry();
+    if (entry && m_pObstacleCombo) *entry = TRoomsAbsticles::GetKindValue(m_pObstacleCombo->text.text.View());
+}
+
+void CRoomsInspectorForm::OnGotoClicked() {
+    if (!m_pRoomCombo) return;
+    const int32_t room = m_pWorld->FindRoom(m_pRoomCombo->text.text.c_str());
+    if (room == kNoRoom) return;
+    // Without a player there is nobody to move.
+    WorldEntity* player = m_pWorld->FindEntity(kLocalPlayerName);
+    if (!player) return;
+    XBBox box;
+    m_pWorld->GetRoomBox(room, &box);
+    m_pWorld->PlaceEntity(player, (box.min + box.max) * 0.5f, nullptr, room);
+}
+
+int CRoomsInspectorForm::OnLevelLoading() {
+    if (m_pPropsView) m_pPropsView->SelectNode(nullptr, true);
+    ReloadRoomsInformation();
+    return 0;
+}
+
+int CRoomsInspectorForm::ReloadRoomsInformation() {
+    if (m_pPropsView) m_pPropsView->SetStructData(nullptr, nullptr);
+    const int result = LoadRoomsInformation();
+    // The records follow the rooms of the new level, which may be others, in another order.
+    if (m_pWorld) {
+        FillRoomList();
+        if (m_pRoomSpin) m_pRoomSpin->spin_data.max = m_pWorld->GetRoomCount() - 1;
+        const bool autoApply = std::exchange(m_bAutoApply, false);
+        m_nSelectedRoom = kNoRoom;
+        SelectRoom(0);
+        m_bAutoApply = autoApply;
+    }
+    return result;
+}

@@ -1,0 +1,95 @@
+#include "Quib/EventSystem/Notice.h"
+#include "Quib/GUIManager.h"
+#include "Quib/PropSystem/ObjectManager.h"
+#include "cl/Quib/GameEditor/RoomsInspectorForm.h"
+#include "cl/Quib/QXControls/DornaDeskTop.h"
+#include "cl/game/CClEntManager.h"
+#include "tests/cl/ClientRig.h"
+
+namespace {
+
+constexpr int32_t kArena = 9;
+constexpr int32_t kCave = 8;
+
+class RoomsInspectorTest : public ClientTest {
+protected:
+    RoomsInspectorTest() {
+        gameSide.world.mapFolder = "areas/test/";
+        MakeRooms({"yard", "hall", "store"});
+        rooms[0].preset = kArena;
+        inspector = CreateControl<CRoomsInspectorForm>(GetDornaDeskTop());
+        TakeLog();
+    }
+
+    void MakeRooms(std::initializer_list<const char*> names) {
+        scene.level.rooms.clear();
+        float start = 0.0f;
+        for (const char* name : names) {
+            scene.level.AddRoom(name, {{start, 0.0f, 0.0f}, {start + 1000.0f, 2000.0f, 4000.0f}});
+            start += 1000.0f;
+        }
+    }
+
+    RoomRecord* rooms = g_pGame->m_RoomSound.m_Rooms;
+    CRoomsInspectorForm* inspector = nullptr;
+};
+
+TEST_F(RoomsInspectorTest, AnEditReachesItsRoomWhenAnotherIsChosenAndResetDiscardsIt) {
+    ASSERT_NE(inspector, nullptr);
+    EXPECT_EQ(inspector->GetSelectedRoom(), 0);
+    EXPECT_EQ(inspector->FindRoomInfo(0)->EAXPreset, kArena);
+
+    inspector->FindRoomInfo(0)->EAXPreset = kCave;
+    inspector->SelectRoom(0);
+    EXPECT_EQ(rooms[0].preset, kArena);
+    inspector->SelectRoom(1);
+    EXPECT_EQ(rooms[0].preset, kCave);
+
+    rooms[1].preset = kArena;
+    inspector->FindRoomInfo(1)->EAXPreset = kCave;
+    inspector->OnResetClicked();
+    EXPECT_EQ(inspector->FindRoomInfo(1)->EAXPreset, kArena);
+    inspector->FindRoomInfo(1)->EAXPreset = 2;
+    inspector->OnApplyClicked();
+    EXPECT_EQ(rooms[1].preset, 2);
+}
+
+TEST_F(RoomsInspectorTest, AfterALevelChangeEachRoomHasItsOwnRecord) {
+    MakeRooms({"cellar", "attic"});
+    WriteFile("areas/test/rooms_info", "room attic { EAXPreset cave }\nroom cellar { EAXPreset arena }\n");
+    SendToDeskTop(EV_MAP_LOADING);
+
+    ASSERT_NE(inspector->FindRoomInfo(1), nullptr);
+    EXPECT_EQ(inspector->FindRoomInfo(2), nullptr);
+    EXPECT_EQ(inspector->FindRoomInfo(1)->room, 1);
+    EXPECT_EQ(inspector->GetSelectedRoom(), 0);
+    EXPECT_EQ(inspector->FindRoomInfo(0)->EAXPreset, kArena);
+
+    inspector->FindRoomInfo(0)->EAXPreset = 4;
+    inspector->SelectRoom(1);
+    EXPECT_EQ(rooms[0].preset, 4);
+    EXPECT_EQ(rooms[1].preset, kCave);
+    EXPECT_EQ(inspector->FindRoomInfo(1)->EAXPreset, kCave);
+}
+
+TEST_F(RoomsInspectorTest, GotoTakesThePlayerToTheMiddleOfTheRoomIfThereIsOne) {
+    inspector->SelectRoom(1);
+    inspector->OnGotoClicked();
+
+    WorldEntity& player = gameSide.world.Spawn(1, host::EntityType::Actor);
+    player.name = kLocalPlayerName;
+    inspector->OnGotoClicked();
+    EXPECT_EQ(player.state.origin, (XVec3{1500.0f, 1000.0f, 2000.0f}));
+    EXPECT_EQ(player.state.room, 1);
+}
+
+TEST_F(RoomsInspectorTest, ClosingOnlyHidesItAndTheGlobalFollowsItsLife) {
+    EXPECT_EQ(g_pRoomsInspector, inspector);
+    inspector->OnCloseButton();
+    EXPECT_TRUE(IsLiveObject(inspector));
+    EXPECT_FALSE(inspector->IsVisible());
+    DestroyControl(inspector);
+    EXPECT_EQ(g_pRoomsInspector, nullptr);
+}
+
+}  // namespace
