@@ -247,4 +247,23 @@ TEST_F(Menus, TheBriefingChangesItsHintAndWaitsForAKeyOnceLoaded) {
     EXPECT_EQ(game.events[0].other, 2000 * 65536 + 5000);
 }
 
+TEST_F(Menus, TheBriefingKeepsItsLoadingTextWhenTheMainMenuIsWantedInstead) {
+    Open<CFormBriefing>("sprite bkg { } sprite prbar { } text mapname { } text anykey { }");
+    auto& briefing = static_cast<CFormBriefing&>(*form);
+    briefing.BeginLoading({.picture = "shot", .title = "yard", .flags = MapFlag::NoBriefing});
+    EXPECT_EQ(briefing.auto_deactivate.Get(), 1);
+    EXPECT_EQ(Value("mapname", "text"), "yard");
+
+    briefing.ShowProgress(0.5f);
+    EXPECT_EQ(Value("prbar", "image"), "textures/ui/prbar7");
+    EXPECT_EQ(Value("anykey", "text"), "SYS_loading");
+    EXPECT_EQ(briefing.load_complete.Get(), 0);
+
+    game.mainMenuRequested = true;
+    briefing.ShowProgress(1.0f);
+    EXPECT_EQ(Value("prbar", "image"), "textures/ui/prbar14");
+    EXPECT_EQ(Value("anykey", "text"), "SYS_loading");
+    EXPECT_EQ(briefing.load_complete.Get(), 1);
+}
+
 }  // namespace
