@@ -81,6 +81,14 @@ int CUnknownUIPropEditorControl::EditorToValue() {
     return -1;
 }
 
+void CUnknownUIPropEditorControl::SetFocus(bool focus) {
+    if (CBaseControl* inner = GetInnerControl()) {
+        inner->SetFocus(focus);
+    } else {
+        CBaseControl::SetFocus(focus);
+    }
+}
+
 void CUnknownUIPropEditorControl::NotifyOwner(TEventCode code) {
     if (notify_flags & kNotifying) return;
     const DispatchScope scope;

@@ -26,12 +26,16 @@ class CUnknownUIPropEditorControl : public CBaseControl {
     virtual int EditorToValue();
     /// Shows nothing.
     virtual void ClearEditor() {}
+    /// The focus goes to the control that does the editing.
+    void SetFocus(bool focus) override;
 
     CProperty* edited_property = nullptr;  ///< not owned
     uint32_t notify_flags = 0;
 
 protected:
     static constexpr uint32_t kNotifying = 0x2;
+
+    virtual CBaseControl* GetInnerControl() const { return nullptr; }
 
     /// Calls the owner's handler of `code`, unless that handler is running already.
     void NotifyOwner(TEventCode code);
@@ -48,6 +52,8 @@ class CTextCarryingPropEditor : public CUnknownUIPropEditorControl {
     WeakRef<CUncknownVarEditorControl> inner_editor;
 
 protected:
+    CBaseControl* GetInnerControl() const override { return inner_editor; }
+
     struct Inner {
         const char* className;
         bool commitsEachStep = false;  ///< a spin editor writes every value it passes
@@ -96,6 +102,9 @@ class CBoolUIPropEditorControl : public CUnknownUIPropEditorControl {
 
     WeakRef<CCheckBox> inner_editor;
 
+protected:
+    CBaseControl* GetInnerControl() const override { return inner_editor; }
+
 private:
     void ShowState();
     int OnCheckChanged();
@@ -113,6 +122,9 @@ class CFontUIPropEditorControl : public CUnknownUIPropEditorControl {
     WeakRef<CComboBox> inner_editor;
     WeakRef<CImageButton> browse_button;  ///< nothing is bound to it
     CForm* fonts_form = nullptr;          ///< not owned; null offers no font
+
+protected:
+    CBaseControl* GetInnerControl() const override { return inner_editor; }
 
 private:
     int FillList();
