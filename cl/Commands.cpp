@@ -1,6 +1,10 @@
 #include "cl/Commands.h"
 
+#include "Quib/GUIShared/Toolkit.h"
+#include "cl/Quib/GameEditor/EntDebugPanel.h"
+#include "cl/Quib/GameEditor/EntityPropertysForm.h"
 #include "cl/Quib/GameEditor/RoomsInspectorForm.h"
+#include "cl/Quib/QXControls/DornaDeskTop.h"
 #include "cl/core/Variables.h"
 #include "cl/core/Volumes.h"
 #include "cl/core/console/Console.h"
@@ -15,6 +19,7 @@
 #include "engine/CVarsContainer.h"
 #include "engine/EngineInterface.h"
 #include "engine/IEngineCommands.h"
+#include "engine/IEngineCvars.h"
 #include "engine/IObstacleList.h"
 
 namespace {
@@ -23,6 +28,7 @@ using enum CVarFlag;
 using Args = CVarsContainer*;
 
 constexpr float kCloseCompassScale = 0.33f;
+constexpr TPoint2D kDesktopToolPos{100, 100};
 
 /// The handler of a command without arguments that calls one operation of a global object, if that exists.
 template <auto& kObject, auto kOperation>
@@ -65,6 +71,25 @@ void Cmd_ReloadObstacles(Args) {
     gm->GetObstacles()->Load("scripts/obstacles.cfg");
     TRoomsAbsticles::Refill();
     if (g_pRoomsInspector) g_pRoomsInspector->RefillObstacleKinds();
+}
+
+/// A development tool of its own on the toolkit's desktop, which then has the mouse and the keys.
+CBaseControl* OpenDesktopTool(const char* className) {
+    if (!g_toolkit.manager) return nullptr;
+    if (cl_show_ui_editor->intValue == 0) gm->pCvars->SetInt("cl_show_ui_editor", 1);
+    CBaseControl* tool = CreateControl(className, GetDornaDeskTop());
+    if (tool) tool->SetPos(kDesktopToolPos.x, kDesktopToolPos.y);
+    return tool;
+}
+
+void Cmd_FilterEntities(Args) {
+    if (CBaseControl* panel = OpenDesktopTool(CEntDebugPanelEx::kClassName)) panel->Show(true);
+}
+
+void Cmd_EntityProperties(Args) {
+    if (auto* form = static_cast<CEntityPropertysForm*>(OpenDesktopTool(CEntityPropertysForm::kClassName))) {
+        form->SetEntity();
+    }
 }
 
 void Cmd_ToggleRun(Args) {
@@ -122,6 +147,8 @@ constexpr Command kCommands[] = {
     {"showconsolehistory", Call<g_pConsole, &Console::PrintHistory>},
     {"objectives", [](Args) { Cmd_Objectives(); }},
     {"toggle_mapview", Call<g_pMapView, &CMapView::Toggle>},
+    {"fltent", Cmd_FilterEntities, Developer},
+    {"propent", Cmd_EntityProperties, Developer},
     {"startcredits", Cmd_StartCredits, Internal},
     {"stopcredits", Cmd_StopCredits, Internal},
     {"flashwhite", Cmd_FlashWhite, Internal},

@@ -97,6 +97,14 @@ public:
         return Add<Member>(name, TypeNameOf<Member>(), true, offset, flags);
     }
 
+    /// The same with its type text.
+    template <class Part, class Class, class Member>
+    ClassBuilder& Property(const char* name, Part Class::*part, Member Part::*member, const char* typeText,
+                           uint32_t flags = 0) {
+        const int offset = field_traits::OffsetOf<T, Part>(part) + field_traits::OffsetOf(member);
+        return Add<Member>(name, typeText, false, offset, flags);
+    }
+
     /// The text of the last property is stored by `Method`, which takes a `const char*` or a `const TSmartStr&` and
     /// answers nothing or an int error code.
     template <auto Method>

@@ -6,11 +6,18 @@
 #include "Quib/PropSystem/TypesList.h"
 #include "Quib/RendererWrapper/MousePointer.h"
 #include "Quib/RendererWrapper/RendererWrapper.h"
+#include "cl/Quib/GameEditor/EntDebugPanel.h"
+#include "cl/Quib/GameEditor/EntEditorViewedFromEditor.h"
+#include "cl/Quib/GameEditor/EntityInspectorForm.h"
+#include "cl/Quib/GameEditor/EntityPropertysForm.h"
+#include "cl/Quib/GameEditor/MainGameEditorForm.h"
+#include "cl/Quib/GameEditor/PlayerInfoForm.h"
 #include "cl/Quib/GameEditor/RoomsInspectorForm.h"
 #include "cl/Quib/QXControls/DebugDeskTopStatusPanel.h"
 #include "cl/Quib/QXControls/DornaDeskTop.h"
 #include "cl/Quib/QXControls/xCVarCheckBox.h"
 #include "cl/Quib/SpecificFiles/EngineValueTypes.h"
+#include "cl/Quib/SpecificFiles/HostTypeBuilder.h"
 #include "cl/Quib/SpecificFiles/ToolkitHooks.h"
 #include "cl/Quib/ui_support/ControlNodes.h"
 #include "cl/Quib/ui_support/EditorNodes.h"
@@ -35,8 +42,15 @@ constexpr size_t kQuibTagSize = 1024 * 1024;
 constexpr void (*kRegistrations[])() = {
     CCvarCheckBox::Register,
     CRoomsInspectorForm::Register,
+    CEntityInspectorForm::Register,
+    CPlayerInfoForm::Register,
+    CEntDebugPanel::Register,
+    CEntDebugPanelEx::Register,
+    CMainGameEditorForm::Register,
+    CEntEditorViewedFromEditor::Register,
     CDebugDeskTopStatusPanel::Register,
     CDornaDeskTop::Register,
+    CEntityPropertysForm::Register,
     // The form editor: its rows, its value editors, the panel and its window.
     CDefaultVarTreeNode::Register,
     CProperyGroupInfoTreeNode::Register,
@@ -110,7 +124,7 @@ void Initialize_Quib() {
 
     const TToolkitContext& context = *InitToolkitLibrary();
     info.pRenderer->GetDefaultFont().SetName("small");
-    gm->GetAppWindowInfo()->typeBuilder = context.pTypeFactory;
+    gm->GetAppWindowInfo()->typeBuilder = PublishToolkitTypes(context.pTypeFactory);
 
     RegisterEngineValueTypes();
     for (const auto registration : kRegistrations) registration();

@@ -8,6 +8,7 @@
 #include "base/Text.h"
 #include "engine/CVarsContainer.h"
 #include "engine/IConsole.h"
+#include "host/services/game/ToolTypes.h"
 #include "platform/Encoding.h"
 
 namespace host {
@@ -41,6 +42,7 @@ void Session::Start() {
     }
     m_Client.Client_Init();
     services.log.console = m_Client.pConsole;
+    DeclareToolTypes(services.windowInfo);
 }
 
 void Session::Stop() {

@@ -48,6 +48,8 @@ constexpr EngineVariable kEngineVariables[] = {
     {"game_cfg_default_attach_item_overforce", "0"},
     {"game_cfg_zeltdoc_max_time", "10"},
     {"game_cfg_zeltdamage_max_time", "10"},
+    {"game_debugentities", "0"},
+    {"game_debugentitiesfilter", "0"},
     {"r_enableprojectors", "1"},
     {"r_gamma", "1"},
     {"r_texturesize", "1"},

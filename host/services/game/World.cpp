@@ -7,7 +7,7 @@
 namespace host {
 namespace {
 
-constexpr std::pair<EntityType, const char*> kTypeNames[] = {
+constexpr EntityTypeName kTypeNames[] = {
     {EntityType::Player, "player"}, {EntityType::Actor, "actor"},     {EntityType::Prop, "prop"},
     {EntityType::Sound, "sound"},   {EntityType::Trigger, "trigger"}, {EntityType::Door, "door"},
 };
@@ -19,6 +19,10 @@ bool MeetsEntities(TraceMask mask) {
 }
 
 }  // namespace
+
+std::span<const EntityTypeName> GetEntityTypeNames() {
+    return kTypeNames;
+}
 
 std::optional<EntityType> EntityTypeOfName(std::string_view name) {
     for (const auto& [type, typeName] : kTypeNames) {

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -133,5 +134,13 @@ private:
 
 /// By the name that GetEntityTypeName gives.
 std::optional<EntityType> EntityTypeOfName(std::string_view name);
+
+struct EntityTypeName {
+    EntityType type;
+    const char* name;
+};
+
+/// Every type with its name, in the order of their numbers.
+std::span<const EntityTypeName> GetEntityTypeNames();
 
 }  // namespace host
