@@ -26,6 +26,13 @@
 #include "Quib/Forms/ObjectInspectorForm.h"
 #include "Quib/Forms/SystemMenu.h"
 #include "Quib/GUIEditor/ControlToolBar.h"
+#include "Quib/GUIEditor/DesignPopUp.h"
+#include "Quib/GUIEditor/GUIEditor.h"
+#include "Quib/GUIEditor/GUIEditorObjectInspector.h"
+#include "Quib/GUIEditor/GUIEditorOptions.h"
+#include "Quib/GUIEditor/GUIEditorSaveForm.h"
+#include "Quib/GUIEditor/GameEditor.h"
+#include "Quib/GUIEditor/SysObjInsp.h"
 #include "Quib/GUIManager.h"
 #include "Quib/PropSystem/Registration.h"
 #include "Quib/RendererWrapper/Image.h"
@@ -140,6 +147,10 @@ constexpr void (*kRegistrations[])() = {
     CToolBar::Register,
     CControlToolBarButton::Register,
     CControlToolBar::Register,
+    CGUIEditorObjectInspectorForm::Register,
+    CGUIEditorSaveForm::Register,
+    CGUIEditorMainForm::Register,
+    CGameEditorMainForm::Register,
     CDeskTop::Register,
     CImage::RegisterType,
     CQuibFont::RegisterType,
@@ -147,6 +158,7 @@ constexpr void (*kRegistrations[])() = {
     CTreeNode::Register,
     CTreeView::Register,
     CObjectInspectorForm::Register,
+    CDesignPopUp::Register,
     CPropsTreeView::Register,
     CEventsTreeView::Register,
     CEventsListBox::Register,
@@ -157,6 +169,7 @@ constexpr void (*kRegistrations[])() = {
     CMessageBox::Register,
     COpenFileDialog::Register,
     COpenImageDialog::Register,
+    CGUIEditorOptionsForm::Register,
     CHerrarhyTreeView::Register,
     CFormInfoMenuItem::Register,
     CUncknownVarEditorControl::Register,
@@ -180,6 +193,7 @@ constexpr void (*kRegistrations[])() = {
     CBoolVarEditorControl::Register,
     CRollUpControl::Register,
     CTrackBar::Register,
+    CCSysObjInspForm::Register,
 };
 // clang-format on
 

@@ -53,7 +53,9 @@ int ReadObjectBlock(CInterpriter& script, CObjectRefList& objects, const ObjectB
     if (const int result = ReadNumberLine(script, "object_index", entry.object_index)) return result;
 
     const int bodyStart = script.GetPosition();
-    if (control->ReadObjectBody(script, objects) == 0) return 0;
+    const int result = control->ReadObjectBody(script, objects);
+    if (result == 0) return 0;
+    if (hooks.stopAtBadBlock) return result;
     script.SetPosition(bodyStart);
     return SkipBraces(script);
 }

@@ -1,5 +1,6 @@
 #include "Quib/Controls/PageControl.h"
 
+#include "Quib/Controls/DesignMenuEntry.h"
 #include "Quib/Controls/MenuItem.h"
 #include "Quib/Controls/Rows.h"
 #include "Quib/GUIShared/Toolkit.h"
@@ -192,6 +193,10 @@ void CPageControl::OnActivatePage(CPageControlPage* page) {
 void CPageControl::OnDeActivatePage(CPageControlPage* page) {
     state_flags.Set(ControlState::minimized);
     CallExternalHandler(EV_THIS_CONTROL_DESELECT_ITEM, page);
+}
+
+void CPageControl::AddDesignMenuItems(CDesignPopUp* menu) {
+    if (CMenuItem* custom = GetCustomDesignEntry(menu)) AddPageMenuItems(*custom);
 }
 
 void CPageControl::AddPageMenuItems(CMenuItem& entry) {

@@ -69,6 +69,7 @@ class CPageControl : public CBaseControl {
 
     /// Puts "Active Page" and "New Page" under an entry of the form designer's menu.
     void AddPageMenuItems(CMenuItem& entry);
+    void AddDesignMenuItems(CDesignPopUp* menu) override;
     virtual int ActivatePageFromMenu(CBaseEvent* event);
     virtual int NewPageFromMenu(CBaseEvent* event);
 

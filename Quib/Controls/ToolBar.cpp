@@ -1,5 +1,6 @@
 #include "Quib/Controls/ToolBar.h"
 
+#include "Quib/Controls/DesignMenuEntry.h"
 #include "Quib/Controls/MenuItem.h"
 #include "Quib/GUIShared/Toolkit.h"
 #include "Quib/PropSystem/ObjectManager.h"
@@ -61,6 +62,10 @@ void CToolBar::AddCustomDesignItems(CMenuItem& custom) {
     if (CMenuItem* item = custom.AddSubItem("ToolButton", kNoEventCode)) {
         item->RegisterExternalHandler(EV_THIS_CONTROL_MOUSE_CLICK, &CToolBar::AddNewButton, this);
     }
+}
+
+void CToolBar::AddDesignMenuItems(CDesignPopUp* menu) {
+    if (CMenuItem* custom = GetCustomDesignEntry(menu)) AddCustomDesignItems(*custom);
 }
 
 int CToolBar::OnToolButtonClick(CToolBarToolButton* button, CMouseEvent* event) {

@@ -23,6 +23,7 @@ class CToolBar : public CBaseControl {
     virtual int AddNewButton(CBaseEvent* event);
     /// Offers `AddNewButton` under the "Custom" entry of the form designer's context menu.
     void AddCustomDesignItems(CMenuItem& custom);
+    void AddDesignMenuItems(CDesignPopUp* menu) override;
 
     virtual void ArrangeButtons();
     /// Raises `EV_TOOL_BAR_TOOL_BUTTON_CLICK`; 0 when nobody listens.

@@ -44,8 +44,8 @@ void CDeskTop::Register() {
         .Property("", &CDeskTop::mi_debug_sys_obj_insp)
         .Property("mi_windows", &CDeskTop::mi_windows)
         .Property("hint_window", &CDeskTop::hint_window)
-        .Property("gui_editor", &CDeskTop::gui_editor)
-        .Property("", &CDeskTop::sys_obj_insp);
+        .Property("gui_editor", &CDeskTop::gui_editor, "CGUIEditorMainForm*")
+        .Property("", &CDeskTop::sys_obj_insp, "CCSysObjInspForm*");
 }
 
 CDeskTop::CDeskTop() : m_lastPointerActivity(GetToolkitTime()) {

@@ -1,31 +1,12 @@
 #include "Quib/Controls/Menu.h"
 
 #include "Quib/DeskTop/FormInfoMenuItem.h"
-#include "Quib/PropSystem/Registration.h"
 #include "platform/HeadlessWindow.h"
 #include "tests/support/ToolkitDesktop.h"
 
 namespace {
 
 using testing::ElementsAre;
-
-/// Stand-ins for the two tools, which the desktop knows only by name.
-class CGUIEditorMainForm : public CEditorForm {
-    OBJ_WITH_PROPS_DECL(CGUIEditorMainForm);
-};
-class CCSysObjInspForm : public CBaseForm {
-    OBJ_WITH_PROPS_DECL(CCSysObjInspForm);
-};
-OBJ_WITH_PROPS_CPP_DECL(CGUIEditorMainForm);
-OBJ_WITH_PROPS_CPP_DECL(CCSysObjInspForm);
-
-void CGUIEditorMainForm::Register() {
-    REGISTER_CLASS_INTERNAL(CGUIEditorMainForm, CEditorForm, ECIF_GUI_TOOL);
-}
-
-void CCSysObjInspForm::Register() {
-    REGISTER_CLASS_INTERNAL(CCSysObjInspForm, CBaseForm, ECIF_GUI_TOOL);
-}
 
 class MainMenuTest : public DeskTopTest {
 protected:
@@ -66,8 +47,6 @@ TEST_F(MainMenuTest, SwitchesFlipOncePerClick) {
 }
 
 TEST_F(MainMenuTest, ToolsAreMadeOnceAndThenShownAndHidden) {
-    CGUIEditorMainForm::Register();
-    CCSysObjInspForm::Register();
     Choose(desktop->mi_debug, kMenuSysObjInsp);
     CBaseForm* inspector = desktop->sys_obj_insp;
     EXPECT_EQ(inspector->pos, TPoint2D(100, 100));

@@ -1,0 +1,317 @@
+#include "Quib/GUIEditor/GUIEditorSaveForm.h"
+
+#include <string>
+
+#include "Quib/Controls/AdvEdit.h"
+#include "Quib/Controls/Button.h"
+#include "Quib/Controls/CheckBox.h"
+#include "Quib/Controls/Edit.h"
+#include "Quib/Controls/Label.h"
+#include "Quib/Controls/PageControl.h"
+#include "Quib/Controls/SelectDir.h"
+#include "Quib/Controls/Splitter.h"
+#include "Quib/GUIEditor/DesignNames.h"
+#include "Quib/GUIEditor/FormTexts.h"
+#include "Quib/GUIShared/FileSystem.h"
+#include "Quib/GUIShared/TextSource.h"
+#include "Quib/GUIShared/Toolkit.h"
+#include "Quib/PropSystem/ObjectManager.h"
+#include "Quib/PropSystem/Registration.h"
+#include "Quib/RendererWrapper/MousePointer.h"
+#include "Quib/RendererWrapper/RendererWrapper.h"
+#include "Quib/VisualDataEditors/EventHandlerDescList.h"
+#include "platform/AnsiLiteral.h"
+
+namespace {
+
+constexpr TPoint2D kFormSize{640, 480};
+constexpr int kBottomPanelHeight = 40;
+constexpr int kFolderBrowserWidth = 200;
+
+void LogPrint(const std::string& line) {
+    if (const auto print = GetToolkitStartupInfo()->pfnLogPrint) print("%s", line.c_str());
+}
+
+template <class T>
+T* MakeAt(CBaseControl* parent, TPoint2D pos, int width = 0) {
+    T* control = parent ? parent->CreateChild<T>() : nullptr;
+    if (!control) return nullptr;
+    control->SetPos(pos.x, pos.y);
+    if (width > 0) control->SetSize(width, control->size.y);
+    return control;
+}
+
+CLabel* MakeLabel(CBaseControl* parent, TPoint2D pos, const char* title) {
+    CLabel* label = MakeAt<CLabel>(parent, pos);
+    if (label) label->caption.text = title;
+    return label;
+}
+
+CAdvEdit* MakeFillingEditor(CBaseControl* page) {
+    auto* editor = page ? page->CreateChild<CAdvEdit>() : nullptr;
+    if (editor) editor->SetAlign(TAlign::client);
+    return editor;
+}
+
+bool IsTicked(const CCheckBox* box) {
+    return box && box->IsChecked();
+}
+
+/// Opens, writes and closes; a failure is printed.
+bool WriteTextFile(const TSmartStr& path, const std::string& text, const char* kindOfFile) {
+    IToolkitFileSystem* files = GetToolkitStartupInfo()->pFileSystem;
+    const int handle = files ? files->Open(path.c_str(), "wb") : IToolkitFileSystem::kNoHandle;
+    if (handle == IToolkitFileSystem::kNoHandle) {
+        LogPrint(Format("Failure to open file %s for %s writing", path, kindOfFile));
+        return false;
+    }
+    const bool isWritten = text.empty() || files->Write(handle, text.data(), static_cast<int>(text.size()), nullptr);
+    files->Close(handle);
+    if (!isWritten) LogPrint(Format("Failure to write file %s", path));
+    return isWritten;
+}
+
+}  // namespace
+
+TSmartStr ReplaceFormExtension(std::string_view path, std::string_view extension) {
+    constexpr std::string_view kFormExtension = ".cff";
+    if (path.ends_with(kFormExtension)) path.remove_suffix(kFormExtension.size());
+    TSmartStr result(path);
+    result.Append(extension);
+    return result;
+}
+
+OBJ_WITH_PROPS_CPP_DECL(CGUIEditorSaveForm);
+
+void CGUIEditorSaveForm::Register() {
+    REGISTER_CLASS_INTERNAL(CGUIEditorSaveForm, CBaseForm, ECIF_GUI_TOOL_PART);
+}
+
+CGUIEditorSaveForm::CGUIEditorSaveForm() {
+    size = kFormSize;
+    caption.text = "Saving Edited Data";
+    window_color = (window_color & 0x00FFFFFFu) | 0xFF000000u;
+}
+
+int CGUIEditorSaveForm::InitInstance() {
+    if (const int error = CBaseForm::InitInstance()) return error;
+    if ((bottom_panel = CreateChild<CBaseControl>())) {
+        bottom_panel->SetAlign(TAlign::bottom);
+        bottom_panel->SetSize(bottom_panel->size.x, kBottomPanelHeight);
+        bottom_panel->draw_flags.Clear(ControlDraw::header);
+        if ((save_button = MakeAt<CButton>(bottom_panel, {400, 4}))) {
+            save_button->caption.text = "Save";
+            save_button->RegisterExternalHandler(EV_THIS_CONTROL_MOUSE_CLICK, &CGUIEditorSaveForm::OnSave, this);
+        }
+        if ((cancel_button = MakeAt<CButton>(bottom_panel, {500, 4}))) {
+            cancel_button->caption.text = "Cancel";
+            cancel_button->RegisterExternalHandler(EV_THIS_CONTROL_MOUSE_CLICK, &CGUIEditorSaveForm::OnCancel, this);
+        }
+    }
+    if (!(page_control = CreateChild<CPageControl>())) return 0;
+    page_control->SetAlign(TAlign::client);
+    if ((general_page = page_control->AddPage("Общие"_ansi, true))) {
+        objects_count_label = MakeLabel(general_page, {10, 20}, "Objects Count");
+        if ((objects_count_edit = MakeAt<CEdit>(general_page, {110, 20}, 40))) {
+            objects_count_edit->state_flags.Set(ControlState::read_only);
+        }
+        class_name_label = MakeLabel(general_page, {10, 40}, "New Class Name");
+        class_name_edit = MakeAt<CEdit>(general_page, {110, 40}, 200);
+        parent_label = MakeLabel(general_page, {10, 80}, "Parent Class");
+        parent_edit = MakeAt<CEdit>(general_page, {110, 80}, 200);
+        if ((folder_browser = general_page->CreateChild<CSelectDir>())) {
+            folder_browser->SetAlign(TAlign::right);
+            folder_browser->SetSize(kFolderBrowserWidth, folder_browser->size.y);
+            folder_browser->SetDirectory("editor");
+        }
+        if ((splitter = general_page->CreateChild<CSplitter>())) splitter->SetAlign(TAlign::right);
+        int y = 110;
+        for (auto [box, title] : {std::pair{&form_file_box, "Form File"}, {&header_box, "Header File"},
+                                  {&source_box, "Source File"}}) {
+            if ((*box = MakeAt<CCheckBox>(general_page, {10, y}))) {
+                (*box)->caption.text = title;
+                (*box)->SetCheckState(TCheckBoxState::checked);
+            }
+            y += 30;
+        }
+    }
+    text_page = page_control->AddPage("Текст"_ansi, true);
+    page_control->RegisterExternalHandler(EV_THIS_CONTROL_SELECT_ITEM, &CGUIEditorSaveForm::OnPageSelected, this);
+    form_text_editor = MakeFillingEditor(text_page);
+    header_page = page_control->AddPage("CPP Header", true);
+    header_editor = MakeFillingEditor(header_page);
+    source_page = page_control->AddPage("CPP Source", true);
+    source_editor = MakeFillingEditor(source_page);
+    page_control->SetActivePage(general_page);
+    return 0;
+}
+
+void CGUIEditorSaveForm::Setup(const ControlList& list, CEventHandlerDescList* events, const char* className) {
+    event_map = events;
+    objects = list;
+    if (objects_count_edit) objects_count_edit->text.text = Format("%d", objects.Count());
+    if (parent_edit && !objects.IsEmpty()) parent_edit->text.text = objects.First()->GetClassName();
+    if (!class_name_edit) return FindRootObject();
+    if (className && *className) class_name_edit->text.text = className;
+    if (class_name_edit->text.text.IsEmpty() && parent_edit) {
+        std::string_view parentName = parent_edit->text.text;
+        if (parentName.starts_with('C')) parentName.remove_prefix(1);
+        class_name_edit->text.text = Format("CCustom%s", parentName);
+    }
+    FindRootObject();
+}
+
+void CGUIEditorSaveForm::FindRootObject() {
+    root_object = nullptr;
+    for (CBaseControl* candidate : objects) {
+        const bool holdsAll = !objects.FindIf([candidate](const CBaseControl& other) {
+            return &other != candidate && !other.IsChildOf(candidate);
+        });
+        if (holdsAll) {
+            root_object = candidate;
+            return;
+        }
+    }
+}
+
+int CGUIEditorSaveForm::OnCancel() {
+    Close();
+    return 0;
+}
+
+void CGUIEditorSaveForm::OnPageSelected(CBaseControl* page) {
+    if (page == text_page && form_text_editor && form_text_editor->text.text.IsEmpty()) WriteFormText();
+    if (page == header_page && header_editor && header_editor->text.text.IsEmpty()) GenerateHeader();
+    if (page == source_page && source_editor && source_editor->text.text.IsEmpty()) GenerateSource();
+}
+
+// The texts
+
+bool CGUIEditorSaveForm::DescribeFormFile(FormFileDescription& form) const {
+    form.class_name = class_name_edit ? class_name_edit->text.text : TSmartStr();
+    form.parent_name = parent_edit ? parent_edit->text.text : TSmartStr();
+    ControlList collected;
+    for (CBaseControl* object : objects) object->CollectTree(collected);
+    WrittenObjects numbering;
+    for (CBaseControl* control : collected) {
+        CTextSource text;
+        const int result = control->WriteObject(text, numbering);
+        FormFileBlock& block = form.blocks.emplace_back();
+        block.object_text.assign(text.GetText(), static_cast<size_t>(text.GetLength()));
+        if (result != 0) return false;
+        const TEventHandlerDescriptor* descriptor = event_map ? event_map->FindByObject(control) : nullptr;
+        if (!descriptor) continue;
+        for (const TEventHandlerBinding* binding : descriptor->bindings) {
+            if (binding) block.bindings.push_back({binding->event_name, binding->handler_name});
+        }
+    }
+    return true;
+}
+
+void CGUIEditorSaveForm::WriteFormText() {
+    CMousePointerEx* pointers = g_toolkit.renderer ? g_toolkit.renderer->GetMousePointer() : nullptr;
+    const TMousePointerID previous = pointers ? pointers->GetPointer() : TMousePointerID::none;
+    if (pointers) pointers->SetPointer(TMousePointerID::system_busy, true);
+    FormFileDescription form;
+    m_isFormTextCut = !DescribeFormFile(form);
+    if (form_text_editor) form_text_editor->text.text = WriteFormFileText(form);
+    if (pointers) pointers->SetPointer(previous, false);
+}
+
+GeneratedClass CGUIEditorSaveForm::DescribeClass() const {
+    GeneratedClass generated;
+    generated.class_name = class_name_edit ? class_name_edit->text.text : TSmartStr();
+    generated.parent_name = parent_edit ? parent_edit->text.text : TSmartStr();
+    generated.form_file_name = FormFileBaseName(generated.class_name);
+    for (const CBaseControl* object : objects) {
+        if (object != root_object) generated.members.push_back({object->GetName(), object->GetClassName()});
+    }
+    generated.has_event_map = event_map && !event_map->IsEmpty();
+    if (event_map) generated.handlers = LiveBindings(*event_map, objects, root_object);
+    return generated;
+}
+
+void CGUIEditorSaveForm::GenerateHeader() {
+    if (header_editor) header_editor->text.text = GenerateClassHeader(DescribeClass());
+}
+
+void CGUIEditorSaveForm::GenerateSource() {
+    if (source_editor) source_editor->text.text = GenerateClassSource(DescribeClass());
+}
+
+// Saving
+
+bool CGUIEditorSaveForm::CheckNames() const {
+    for (const CBaseControl* object : objects) {
+        if (object->GetName().IsEmpty()) {
+            LogPrint(Format("Invalid (empty) Object Name, class %s", object->GetClassName()));
+            return false;
+        }
+    }
+    return true;
+}
+
+void CGUIEditorSaveForm::PurgeEventMap() {
+    if (!event_map) return;
+    for (int index = event_map->Count() - 1; index >= 0; --index) {
+        const TEventHandlerDescriptor* descriptor = event_map->GetAt(index);
+        if (descriptor && descriptor->object && !IsLiveObject(descriptor->object)) event_map->RemoveAt(index);
+    }
+}
+
+TSmartStr CGUIEditorSaveForm::GetTargetPath() const {
+    TSmartStr path(folder_browser ? folder_browser->GetCurrentDir() : "");
+    if (!path.IsEmpty() && path.View().back() != '\\' && path.View().back() != '/') path.Append('\\');
+    path.Append(FormFileBaseName(class_name_edit ? class_name_edit->text.text : TSmartStr()));
+    path.Append(".cff");
+    return path;
+}
+
+int CGUIEditorSaveForm::OnSave() {
+    if (!CheckNames()) return -1;
+    PurgeEventMap();
+    const TSmartStr className = class_name_edit ? class_name_edit->text.text : TSmartStr();
+    if (className.IsEmpty()) {
+        LogPrint("Имя класса не должно быть пустым"_ansi);
+        return -1;
+    }
+    if (className.Find(" ") >= 0) {
+        LogPrint("В имени класса не должно быть пробелов."_ansi);
+        return -1;
+    }
+    if (page_control && text_page) page_control->SetActivePage(text_page);
+    if (!IsAlive()) return -1;
+
+    // Every text is finished before the first file is opened: the engine's files cannot be replaced by a rename.
+    const TSmartStr formPath = GetTargetPath();
+    const bool writesForm = IsTicked(form_file_box);
+    if (writesForm && form_text_editor && form_text_editor->text.text.IsEmpty()) WriteFormText();
+    if (writesForm && m_isFormTextCut) {
+        LogPrint(Format("The form text lacks controls that could not be written, \"%s\" is not saved", formPath));
+        return -1;
+    }
+    if (IsTicked(header_box)) GenerateHeader();
+    if (IsTicked(source_box)) GenerateSource();
+
+    bool isSaved = true;
+    if (writesForm && form_text_editor) {
+        const std::string text(form_text_editor->text.text.View());
+        LogPrint(Format("Saving Form File \"%s\", %d bytes.", formPath, static_cast<int>(text.size())));
+        isSaved &= WriteTextFile(formPath, text, "\".cff\" script file");
+    }
+    if (IsTicked(header_box) && header_editor) {
+        const TSmartStr path = ReplaceFormExtension(formPath, ".h");
+        const std::string text(header_editor->text.text.View());
+        LogPrint(Format("Saving Header File \"%s\", %d bytes.", path, static_cast<int>(text.size())));
+        isSaved &= WriteTextFile(path, text, "\".h\" header file");
+    }
+    if (IsTicked(source_box) && source_editor) {
+        const TSmartStr path = ReplaceFormExtension(formPath, ".cpp");
+        const std::string text(source_editor->text.text.View());
+        LogPrint(Format("Saving Source File \"%s\", %d bytes.", path, static_cast<int>(text.size())));
+        isSaved &= WriteTextFile(path, text, "\".cpp\" file");
+    }
+    if (!isSaved) return -1;
+    Close();
+    return 0;
+}

@@ -1,0 +1,160 @@
+#include "Quib/Controls/Button.h"
+#include "Quib/Controls/Menu.h"
+#include "Quib/Controls/PageControl.h"
+#include "Quib/DeskTop/DeskTop.h"
+#include "Quib/EventSystem/KeyCodes.h"
+#include "Quib/GUIEditor/ControlToolBar.h"
+#include "Quib/GUIEditor/DesignPopUp.h"
+#include "Quib/GUIEditor/GUIEditorObjectInspector.h"
+#include "Quib/Controls/ComboBox.h"
+#include "tests/Quib/GUIEditor/DesignerFixture.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+std::vector<std::string> NamesOf(const ControlList& controls) {
+    std::vector<std::string> names;
+    for (const CBaseControl* control : controls) names.emplace_back(control->GetName().c_str());
+    return names;
+}
+
+TEST_F(DesignerTest, TheDesignerTakesTheDesktopsPlace) {
+    EXPECT_TRUE(g_GUIModeFlags.Has(GUIMode::design_mode));
+    EXPECT_FALSE(desktop->main_menu->IsVisible());
+    EXPECT_EQ(designer->tool_bar->GetMode(), PaletteMode::automatic);
+    for (const CBaseControl* own : {(CBaseControl*)designer->tool_bar, (CBaseControl*)designer->inspector.Get(),
+                                    (CBaseControl*)designer->design_popup.Get()}) {
+        EXPECT_TRUE(own->Can(Ability::system_control));
+    }
+    EXPECT_THAT(DrawnTexts(), testing::IsSupersetOf({"File", "Edit", "View", "Options", "Object Inspector"}));
+    EXPECT_TRUE(designer->CollectDesigned().IsEmpty());
+
+    desktop->ToggleGUIEditor(nullptr);
+    EXPECT_FALSE(g_GUIModeFlags.Has(GUIMode::design_mode));
+    EXPECT_TRUE(desktop->main_menu->IsVisible());
+}
+
+TEST_F(DesignerTest, ThePaletteMakesNamedControlsWhereThePressIs) {
+    ChooseClass("CMainForm");
+    EXPECT_EQ(designer->tool_bar->GetMode(), PaletteMode::create);
+    Click(TPoint2D{400, 200});
+    ASSERT_EQ(designer->CollectDesigned().Count(), 1);
+    CBaseControl* form = designer->CollectDesigned().First();
+    EXPECT_EQ(form->GetName(), "MainForm1");
+    EXPECT_EQ(form->caption.text, "MainForm1");
+    EXPECT_EQ(form->GetScreenPos(), TPoint2D(400, 200));
+    EXPECT_EQ(designer->tool_bar->GetMode(), PaletteMode::automatic);
+
+    ChooseClass("CButton");
+    desktop->held = Button::Shift;
+    Click(form->ClientToScreen({40, 50}));
+    Click(form->ClientToScreen({40, 90}));
+    desktop->held = {};
+    EXPECT_EQ(designer->tool_bar->GetMode(), PaletteMode::create);
+    EXPECT_THAT(NamesOf(designer->CollectDesigned()), ElementsAre("MainForm1", "Button1", "Button2"));
+    EXPECT_EQ(form->children.Last()->parent, form);
+    EXPECT_FALSE(form->children.Last()->Can(Ability::system_control));
+    EXPECT_TRUE(designer->selection.IsEmpty());
+}
+
+TEST_F(DesignerTest, APressSelectsAndDragsInAutoMode) {
+    CBaseControl* form = Design("CMainForm", {350, 100}, {300, 200});
+    CBaseControl* button = Design("CButton", {20, 40}, {80, 24}, form);
+    const TPoint2D start = button->pos;
+    Drag(CenterOf(button), {30, 20});
+    EXPECT_THAT(NamesOf(designer->selection), ElementsAre("Button1"));
+    EXPECT_EQ(button->pos, start + TPoint2D(30, 20));
+    EXPECT_EQ(designer->inspector->object_combo->text.text, "Object \"Button1\" of class \"CButton\"");
+
+    // Ctrl adds, Alt only removes, a plain click leaves one.
+    desktop->held = Button::Ctrl;
+    Click(form->ClientToScreen({250, 10}));
+    EXPECT_THAT(NamesOf(designer->selection), ElementsAre("Button1", "MainForm1"));
+    desktop->held = Button::Alt;
+    Click(button);
+    EXPECT_THAT(NamesOf(designer->selection), ElementsAre("MainForm1"));
+    desktop->held = {};
+}
+
+TEST_F(DesignerTest, AnAltDragLiftsControlsThatStayUnderThePointer) {
+    CBaseControl* left = Design("CMainForm", {330, 100}, {200, 200});
+    CBaseControl* right = Design("CMainForm", {560, 100}, {200, 200});
+    CBaseControl* button = Design("CButton", {20, 40}, {80, 24}, left);
+    designer->SelectControl(button);
+    const TPoint2D grip = CenterOf(button);
+    const TPoint2D offsetInButton = button->ScreenToClient(grip);
+
+    MoveTo(grip);
+    Press();
+    MoveTo(grip + TPoint2D{10, 0});
+    desktop->held.Set(Button::Alt);
+    MoveTo(grip + TPoint2D{40, 0});
+    EXPECT_EQ(button->parent, designer);
+    EXPECT_EQ(button->ScreenToClient(grip + TPoint2D{40, 0}), offsetInButton);
+    MoveTo(right->ClientToScreen({50, 60}));
+    Release();
+    EXPECT_EQ(button->parent, right);
+    EXPECT_EQ(button->ScreenToClient(right->ClientToScreen({50, 60})), offsetInButton);
+
+    // Without Alt at the release the lifted controls go back to where they came from.
+    MoveTo(CenterOf(button));
+    Press();
+    desktop->held.Set(Button::Alt);
+    MoveTo(CenterOf(button) + TPoint2D{-150, 0});
+    desktop->held.Clear(Button::Alt);
+    const TPoint2D dropped = button->GetScreenPos();
+    Release();
+    EXPECT_EQ(button->parent, right);
+    EXPECT_EQ(button->GetScreenPos(), dropped);
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
+TEST_F(DesignerTest, KeysSelectMoveAndSizeInGridSteps) {
+    CBaseControl* form = Design("CMainForm", {350, 100}, {300, 200});
+    CBaseControl* first = Design("CButton", {7, 7}, {80, 24}, form);
+    CBaseControl* inner = Design("CPanel", {7, 50}, {80, 80}, form);
+    Design("CButton", {4, 4}, {30, 20}, inner);
+    designer->SelectControl(form);
+    designer->SetFocus(true);
+    PressKey(kKeyCtrlD, Button::Ctrl);
+    EXPECT_THAT(NamesOf(designer->selection), ElementsAre("MainForm1", "Button1", "Panel1"));
+    PressKey(kKeyCtrlA, Button::Ctrl);
+    EXPECT_TRUE(designer->selection.IsEmpty());
+
+    designer->SelectControl(first);
+    for (const TButtonMask ignored : {Button::Ctrl | Button::Shift, Button::Ctrl | Button::Alt}) {
+        PressKey(kKeyRight, ignored);
+    }
+    EXPECT_EQ(first->pos, TPoint2D(7, 7));
+    PressKey(kKeyRight);
+    EXPECT_EQ(first->pos, TPoint2D(8, 7));
+    g_GUIModeFlags.Set(GUIMode::snap_to_grid);
+    PressKey(kKeyRight);
+    EXPECT_EQ(first->pos, TPoint2D(10, 5));
+    PressKey(kKeyLeft);
+    EXPECT_EQ(first->pos, TPoint2D(5, 5));
+    PressKey(kKeyDown, Button::Shift);
+    EXPECT_EQ(first->size, TPoint2D(80, 25));
+    const WeakRef<CBaseControl> deleted = first;
+    PressKey(kKeyDelete);
+    EXPECT_FALSE(deleted);
+    EXPECT_TRUE(designer->selection.IsEmpty());
+    EXPECT_EQ(designer->design_rects.Count(), 0);
+}
+
+TEST_F(DesignerTest, TheGridCoversTheParentOfTheFirstSelected) {
+    CBaseControl* form = Design("CMainForm", {100, 100}, {103, 60});
+    CBaseControl* button = Design("CButton", {7, 7}, {30, 20}, form);
+    designer->SelectControl(button);
+    g_GUIModeFlags.Set(GUIMode::snap_to_grid | GUIMode::show_grid);
+    GridStep = 10;
+    RunFrame();
+    const auto lines = renderer.Draws(ToolkitDraw::Kind::Fill);
+    int gridLines = 0;
+    for (const ToolkitDraw& draw : lines) gridLines += draw.color == 0x37FFFFFF || draw.color == 0x3FFFFFFF;
+    EXPECT_EQ(gridLines, 10 + 6);
+}
+
+}  // namespace
