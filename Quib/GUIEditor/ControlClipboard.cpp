@@ -44,7 +44,8 @@ int CGUIEditorMainForm::CopyControls(const ControlList& list) {
     if (written.IsEmpty()) return 0;
 
     TPoint2D origin{INT_MAX, INT_MAX};
-    for (const CBaseControl* control : written) origin = {std::min(origin.x, control->pos.x), std::min(origin.y, control->pos.y)};
+    for (const CBaseControl* control : written)
+        origin = {std::min(origin.x, control->pos.x), std::min(origin.y, control->pos.y)};
     copy_origin = origin;
     // A text that broke off would paste half a design: the clipboard keeps what it held.
     if (result != 0) {

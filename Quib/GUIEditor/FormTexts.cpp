@@ -81,7 +81,8 @@ std::string GenerateClassHeader(const GeneratedClass& generated) {
 std::string GenerateClassSource(const GeneratedClass& generated) {
     const std::string_view name = generated.class_name;
     const std::string rule = Repeat('/', 106) + "\r\n";
-    std::string text = rule + "//\t\t\t\t\t   This file was generated from a designed form; edit the form instead.\t\t\t\r\n";
+    std::string text =
+        rule + "//\t\t\t\t\t   This file was generated from a designed form; edit the form instead.\t\t\t\r\n";
     text += rule + Format("// File name:\t%s.cpp\r\n", name);
     text += "// Created by:\tAutomatic\r\n";
     text += "// Desc:\t\tThe class of a form, written by the toolkit's form designer.\t\r\n";
@@ -134,7 +135,8 @@ std::vector<GeneratedHandler> LiveBindings(const CEventHandlerDescList& events, 
     for (int index = 0; index < events.Count(); ++index) {
         const TEventHandlerDescriptor* descriptor = events[index];
         if (!descriptor || !descriptor->object) continue;
-        const TObjectEntry* entry = g_toolkit.objectManager ? g_toolkit.objectManager->FindObject(descriptor->object) : nullptr;
+        const TObjectEntry* entry =
+            g_toolkit.objectManager ? g_toolkit.objectManager->FindObject(descriptor->object) : nullptr;
         if (!entry) {
             const bool isListed = objects.Contains(static_cast<const CBaseControl*>(descriptor->object));
             const void* address = descriptor->object;

@@ -78,7 +78,8 @@ int CGUIEditorMainForm::InitInstance() {
                 mi_view_tool_bar->menu_item_flags.Set(kWindowSwitch);
             }
         }
-        if ((mi_options = main_menu->AddItem("Options", kOptions))) mi_editor = mi_options->AddSubItem("Editor", kEditor);
+        if ((mi_options = main_menu->AddItem("Options", kOptions)))
+            mi_editor = mi_options->AddSubItem("Editor", kEditor);
     }
     if ((tool_bar = CreateChild<CControlToolBar>())) {
         tool_bar->abilities.Set(Ability::static_top | Ability::static_left);

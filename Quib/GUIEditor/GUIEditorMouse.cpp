@@ -11,9 +11,8 @@
 namespace {
 
 constexpr FindFlags kPickFlags = FindFlag::Descend | FindFlag::SkipParts;
-constexpr TButtonMask kModifiers = Button::Shift | Button::Ctrl | Button::Alt | Button::LeftShift |
-                                   Button::RightShift | Button::LeftCtrl | Button::RightCtrl | Button::LeftAlt |
-                                   Button::RightAlt;
+constexpr TButtonMask kModifiers = Button::Shift | Button::Ctrl | Button::Alt | Button::LeftShift | Button::RightShift |
+                                   Button::LeftCtrl | Button::RightCtrl | Button::LeftAlt | Button::RightAlt;
 constexpr TButtonMask kSummaryModifiers = Button::Shift | Button::Ctrl | Button::Alt;
 constexpr TButtonMask kAnyShift = Button::Shift | Button::LeftShift | Button::RightShift;
 

@@ -75,8 +75,8 @@ int CGUIEditorObjectInspectorForm::InitInstance() {
         if ((object_combo = top_bar->CreateChild<CComboBox>())) {
             object_combo->SetPos(kComboPos.x, kComboPos.y);
             if (object_combo->popup) {
-                object_combo->popup->RegisterExternalHandler(
-                    EV_OPEN_POP_UP, &CGUIEditorObjectInspectorForm::FillObjectList, this);
+                object_combo->popup->RegisterExternalHandler(EV_OPEN_POP_UP,
+                                                             &CGUIEditorObjectInspectorForm::FillObjectList, this);
             }
             object_combo->AddItem(kPlaceholderCaption);
             object_combo->RegisterExternalHandler(EV_THIS_CONTROL_ITEM_SELECTED,

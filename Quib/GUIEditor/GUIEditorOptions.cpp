@@ -45,7 +45,8 @@ int CGUIEditorOptionsForm::InitInstance() {
     step_edit->text.text = Format("%d", GridStep);
     ok_button->RegisterExternalHandler(EV_THIS_CONTROL_MOUSE_CLICK, &CGUIEditorOptionsForm::OnOk, this);
     cancel_button->RegisterExternalHandler(EV_THIS_CONTROL_MOUSE_CLICK, &CGUIEditorOptionsForm::OnCancel, this);
-    snap_box->RegisterExternalHandler(EV_THIS_CONTROL_CHECK_STATE_CHANGED, [] {}, this);
+    snap_box->RegisterExternalHandler(
+        EV_THIS_CONTROL_CHECK_STATE_CHANGED, [] {}, this);
     return 0;
 }
 

@@ -51,7 +51,9 @@ int CGUIEditorMainForm::OnDesignPopUpClick(CMouseEvent* event) {
             return 0;
         case CDesignPopUp::kPaste:
             if (CBaseControl* target = popup_control) {
-                const TPoint2D at = target->ScreenToClient(ClientToScreen(popup_point)) - copy_origin;
+                // Positions count in the client area, so the copied corner lands on the click.
+                const TPoint2D inTarget = target->ScreenToClient(ClientToScreen(popup_point));
+                const TPoint2D at = inTarget - target->GetClientOrigin() - copy_origin;
                 PasteControls(target, at.x, at.y);
             }
             return 0;

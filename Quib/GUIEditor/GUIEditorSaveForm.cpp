@@ -126,8 +126,8 @@ int CGUIEditorSaveForm::InitInstance() {
         }
         if ((splitter = general_page->CreateChild<CSplitter>())) splitter->SetAlign(TAlign::right);
         int y = 110;
-        for (auto [box, title] : {std::pair{&form_file_box, "Form File"}, {&header_box, "Header File"},
-                                  {&source_box, "Source File"}}) {
+        for (auto [box, title] :
+             {std::pair{&form_file_box, "Form File"}, {&header_box, "Header File"}, {&source_box, "Source File"}}) {
             if ((*box = MakeAt<CCheckBox>(general_page, {10, y}))) {
                 (*box)->caption.text = title;
                 (*box)->SetCheckState(TCheckBoxState::checked);
@@ -164,9 +164,8 @@ void CGUIEditorSaveForm::Setup(const ControlList& list, CEventHandlerDescList* e
 void CGUIEditorSaveForm::FindRootObject() {
     root_object = nullptr;
     for (CBaseControl* candidate : objects) {
-        const bool holdsAll = !objects.FindIf([candidate](const CBaseControl& other) {
-            return &other != candidate && !other.IsChildOf(candidate);
-        });
+        const bool holdsAll = !objects.FindIf(
+            [candidate](const CBaseControl& other) { return &other != candidate && !other.IsChildOf(candidate); });
         if (holdsAll) {
             root_object = candidate;
             return;

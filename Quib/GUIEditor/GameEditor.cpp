@@ -21,14 +21,14 @@ int CGameEditorMainForm::InitInstance() {
     if ((tool_bar = CreateChild<CToolBar>())) {
         tool_bar->SetAlign(TAlign::top);
         for (TEventCode id = 0; id <= kGameEditorButton; ++id) tool_bar->AddToolButton(id, "", nullptr);
-        tool_bar->RegisterExternalHandler(EV_TOOL_BAR_TOOL_BUTTON_CLICK, &CGameEditorMainForm::OnToolButtonClick,
-                                          this);
+        tool_bar->RegisterExternalHandler(EV_TOOL_BAR_TOOL_BUTTON_CLICK, &CGameEditorMainForm::OnToolButtonClick, this);
     }
     for (CBaseControl* child : children) child->abilities.Set(Ability::system_control);
     return result;
 }
 
 int CGameEditorMainForm::OnToolButtonClick(CToolBarToolButton* button, CMouseEvent* event) {
-    if (button && button->event_code == kGameEditorButton && g_toolkit.deskTop) g_toolkit.deskTop->OpenGameEditor(event);
+    if (button && button->event_code == kGameEditorButton && g_toolkit.deskTop)
+        g_toolkit.deskTop->OpenGameEditor(event);
     return 0;
 }

@@ -71,8 +71,8 @@ TSmartStr DescribeRegisteredType(int index) {
     if (!type) return TSmartStr(Format("Invalid Index %d, Count %d", index, count));
 
     TSmartStr text(Format("Sys Types DB Entry %d\n", index));
-    text.Append(Format("Type %s (%d), name \"%s\"\n", type->GetKindName(), static_cast<int>(type->GetKind()),
-                       type->GetName()));
+    text.Append(
+        Format("Type %s (%d), name \"%s\"\n", type->GetKindName(), static_cast<int>(type->GetKind()), type->GetName()));
     text.Append(Format("Instance Size %d\n", type->GetValueSize()));
     const TVarEditorControlInfo* editor =
         g_toolkit.varEditors ? g_toolkit.varEditors->Find(type->GetKind(), type->GetName()) : nullptr;
@@ -103,7 +103,8 @@ int CCSysObjInspForm::InitInstance() {
     lb_curr_object = MakeLabel(ru_objects, {4, 30}, "Curr Object");
     if ((se_curr_object = MakeAt<CSpinEdit64>(ru_objects, {100, 30}, kFieldWidth))) {
         se_curr_object->spin_data.flags = SpinFlag::min_limit | SpinFlag::max_limit;
-        se_curr_object->RegisterExternalHandler(EV_VALUE_CHANGED, [] {}, this);
+        se_curr_object->RegisterExternalHandler(
+            EV_VALUE_CHANGED, [] {}, this);
     }
     if (!(ru_types = MakeRollUp(*this, TAlign::client, "Sys Types"))) return -1;
     if (!(types_panel = ru_types->CreateChild<CBaseControl>())) return -1;

@@ -1,26 +1,29 @@
 #include "tests/Quib/GUIEditor/DesignerFixture.h"
 
+#include <filesystem>
+
 #include "Quib/Controls/PageControl.h"
 #include "Quib/GUIEditor/ControlToolBar.h"
 #include "Quib/GUIShared/Clipboard.h"
 #include "Quib/GUIShared/Toolkit.h"
 
 std::string DesignerTest::Block(const char* className, int index, int parentIndex, const std::string& lines) {
-    return Format("construct_object \"%s\"\r\nobject_ptr 0x00000001\r\nobject_index %d\r\n{\r\n%s\tparent_index %d\r\n}\r\n\r\n",
-                  className, index, lines, parentIndex);
+    return Format(
+        "construct_object \"%s\"\r\nobject_ptr 0x00000001\r\nobject_index %d\r\n{\r\n%s\tparent_index %d\r\n}\r\n\r\n",
+        className, index, lines, parentIndex);
 }
 
 std::string DesignerTest::OptionsFormText(const char* stepEditClass) {
     return "Object CGUIEditorOptionsForm\r\nParent CBaseDialog\r\n" + Block("CBaseDialog", 0, -1, "") +
            Block("CBaseControl", 1, 0, "\tids \"pBottom\"\r\n") + Block("CButton", 2, 1, "\tids \"btOk\"\r\n") +
            Block("CButton", 3, 1, "\tids \"btCancel\"\r\n") + Block("CCheckBox", 4, 0, "\tids \"CheckBox1\"\r\n") +
-           Block("CCheckBox", 5, 0, "\tids \"CheckBox2\"\r\n") +
-           Block(stepEditClass, 6, 0, "\tids \"Edit1\"\r\n");
+           Block("CCheckBox", 5, 0, "\tids \"CheckBox2\"\r\n") + Block(stepEditClass, 6, 0, "\tids \"Edit1\"\r\n");
 }
 
 DesignerTest::DesignerTest() {
     files.Put("editor/CGUIEditorOptionsForm.cff", OptionsFormText("CEdit"));
     files.PutFolder("editor");
+    std::filesystem::create_directory("editor");
     SetClipboard("");
     desktop->ToggleGUIEditor(nullptr);
     designer = dynamic_cast<CGUIEditorMainForm*>(desktop->gui_editor.Get());
@@ -74,4 +77,12 @@ void DesignerTest::SetClipboard(const std::string& text) {
     } else {
         g_toolkit.clipboard->SetText(TSmartStr(text));
     }
+}
+
+ControlList DesignerTest::DesignedChildrenOf(const CBaseControl* control) {
+    ControlList designed;
+    for (CBaseControl* child : control->children) {
+        if (!child->Can(Ability::part_of_another | Ability::system_control)) designed.Add(child);
+    }
+    return designed;
 }

@@ -1,4 +1,5 @@
 #include "Quib/Controls/Button.h"
+#include "Quib/Controls/ComboBox.h"
 #include "Quib/Controls/Menu.h"
 #include "Quib/Controls/PageControl.h"
 #include "Quib/DeskTop/DeskTop.h"
@@ -6,7 +7,6 @@
 #include "Quib/GUIEditor/ControlToolBar.h"
 #include "Quib/GUIEditor/DesignPopUp.h"
 #include "Quib/GUIEditor/GUIEditorObjectInspector.h"
-#include "Quib/Controls/ComboBox.h"
 #include "tests/Quib/GUIEditor/DesignerFixture.h"
 
 using testing::ElementsAre;

@@ -1,0 +1,167 @@
+#include "Quib/Controls/AdvEdit.h"
+#include "Quib/Controls/ComboBox.h"
+#include "Quib/Controls/Edit.h"
+#include "Quib/Controls/SelectDir.h"
+#include "Quib/Dialogs/OpenFileDialog.h"
+#include "Quib/GUIEditor/GUIEditorObjectInspector.h"
+#include "Quib/GUIEditor/GUIEditorSaveForm.h"
+#include "Quib/VisualDataEditors/EventHandlerDescList.h"
+#include "tests/Quib/GUIEditor/DesignerFixture.h"
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+namespace {
+
+class FormFileTest : public DesignerTest {
+protected:
+    FormFileTest() {
+        form = Design("CMainForm", {350, 100}, {300, 200});
+        button = Design("CButton", {20, 40}, {80, 24}, form);
+        Bind(button, "OnMouseClick", "Button1OnMouseClick");
+    }
+
+    void Bind(CBaseControl* control, const char* event, const char* handler) {
+        designer->GetEventMap()->FindEventHandler(control, event, true)->handler_name = handler;
+    }
+
+    CGUIEditorSaveForm* OpenSaveForm() {
+        designer->SaveForm();
+        Settle();
+        return designer->save_form;
+    }
+
+    /// Opens the file through the open dialog, as "Open Script" or "Merger Script" does.
+    int Open(const char* fileName, bool merge = false) {
+        designer->merge = merge;
+        designer->OpenFormDialog();
+        Settle();
+        COpenFileDialog* dialog = designer->open_dialog;
+        if (!dialog) return -2;
+        dialog->sdd_left_client->cb_selected_file->text.text = fileName;
+        const int result = designer->OnOpenDialogResult(dialog, COpenFileDialog::kResultOk);
+        Settle();
+        return result;
+    }
+
+    std::vector<std::string> DesignedNames() const {
+        std::vector<std::string> names;
+        for (const CBaseControl* control : designer->CollectDesigned()) names.emplace_back(control->GetName().c_str());
+        return names;
+    }
+
+    CBaseControl* form;
+    CBaseControl* button;
+};
+
+TEST_F(FormFileTest, ASavedFormComesBackWithItsControlsAndHandlers) {
+    CGUIEditorSaveForm* saver = OpenSaveForm();
+    ASSERT_TRUE(saver);
+    EXPECT_EQ(saver->class_name_edit->text.text, "CCustomMainForm");
+    EXPECT_EQ(saver->parent_edit->text.text, "CMainForm");
+    EXPECT_EQ(saver->objects_count_edit->text.text, "2");
+    EXPECT_EQ(saver->root_object, form);
+    EXPECT_EQ(saver->OnSave(), 0);
+    Settle();
+    EXPECT_FALSE(designer->save_form);
+
+    const std::string formFile = files.Get("editor/CustomMainForm.cff").value_or("");
+    EXPECT_THAT(formFile, HasSubstr("\r\nObject CCustomMainForm\r\nParent CMainForm\r\n"));
+    EXPECT_THAT(formFile,
+                HasSubstr("events_map\r\n{\r\n\tevent_handler \"OnMouseClick\" \"Button1OnMouseClick\"\r\n}\r\n"));
+    EXPECT_THAT(files.Get("editor/CustomMainForm.cpp").value_or(""),
+                HasSubstr("ReadControlState( \"editor/CustomMainForm.cff\" )"));
+    EXPECT_THAT(files.Get("editor/CustomMainForm.h").value_or(""), HasSubstr("\tCButton*\t\t\tm_pButton1;\r\n"));
+
+    designer->NewForm();
+    EXPECT_TRUE(designer->CollectDesigned().IsEmpty());
+    EXPECT_TRUE(designer->GetEventMap()->IsEmpty());
+    EXPECT_EQ(Open("CustomMainForm.cff"), 0);
+    EXPECT_FALSE(designer->open_dialog);
+    EXPECT_THAT(DesignedNames(), ElementsAre("MainForm1", "Button1"));
+    EXPECT_EQ(designer->form_name, "CustomMainForm");
+    const ControlList designed = designer->CollectDesigned();
+    EXPECT_EQ(designed[1]->parent, designed[0]);
+    EXPECT_EQ(designed[1]->pos, TPoint2D(20, 40));
+    const TEventHandlerBinding* binding = designer->GetEventMap()->FindEventHandler(designed[1], "OnMouseClick", false);
+    ASSERT_TRUE(binding);
+    EXPECT_EQ(binding->handler_name, "Button1OnMouseClick");
+}
+
+TEST_F(FormFileTest, AFileThatCannotBeReadLeavesTheDesignAsItWas) {
+    designer->form_name = "Kept";
+    EXPECT_EQ(Open("missing.cff"), -1);
+    EXPECT_FALSE(designer->open_dialog);
+
+    const std::string header = "Object X\r\nParent CMainForm\r\n";
+    const std::string goodBlock = Block("CMainForm", 0, -1, "\tids \"Stray\"\r\n");
+    const std::string broken[] = {
+        header + goodBlock + "events_map\r\n{\r\n\tevent_handler \"OnMouseClick\"",
+        header + goodBlock + Block("CButton", 1, 0, "\tno_such_property 1\r\n"),
+        header + "events_map\r\n{\r\n}\r\n" + goodBlock,
+        "Parent CMainForm\r\n" + goodBlock,
+    };
+    const int liveBefore = LiveObjectCount();
+    for (const std::string& text : broken) {
+        files.Put("editor/broken.cff", text);
+        EXPECT_EQ(Open("broken.cff"), -1) << text;
+        EXPECT_TRUE(designer->open_dialog) << text;
+        designer->open_dialog->OnCloseButton();
+        Settle();
+        EXPECT_EQ(LiveObjectCount(), liveBefore) << text;
+        TakeErrors();
+    }
+    EXPECT_THAT(DesignedNames(), ElementsAre("MainForm1", "Button1"));
+    EXPECT_EQ(designer->form_name, "Kept");
+    EXPECT_EQ(designer->GetEventMap()->Count(), 1);
+}
+
+TEST_F(FormFileTest, MergingAddsTheFileAndUnlinkableBlocksLandOnTheDesigner) {
+    files.Put("editor/Other.cff",
+              "Object X\r\nParent CMainForm\r\n" + Block("CPanel", 3, 7, "\tids \"Loose\"\r\n") +
+                  "construct_object \"CLabel\"\r\nobject_ptr 0x1\r\nobject_index 0\r\n{\r\n\tids \"Self\"\r\n}\r\n" +
+                  "unknown_block { \"}\" { } }\r\n");
+    EXPECT_EQ(Open("Other.cff", true), 0);
+    EXPECT_THAT(DesignedNames(), ElementsAre("MainForm1", "Button1", "Loose", "Self"));
+    for (const CBaseControl* control : designer->CollectDesigned()) {
+        if (control != button) {
+            EXPECT_EQ(control->parent, designer) << control->GetName().c_str();
+        }
+    }
+    EXPECT_EQ(designer->form_name, "Other");
+}
+
+TEST_F(FormFileTest, SavingRefusesWhatItCannotWriteWhole) {
+    Design("CMainForm", {350, 320}, {100, 100});
+    designer->SaveForm();
+    Settle();
+    EXPECT_FALSE(designer->save_form);
+    EXPECT_THAT(DrawnTexts(), testing::Contains("Unable To Save"));
+}
+
+TEST_F(FormFileTest, AFailedWriteKeepsTheSaveFormOpen) {
+    CGUIEditorSaveForm* saver = OpenSaveForm();
+    files.readOnly = true;
+    EXPECT_EQ(saver->OnSave(), -1);
+    Settle();
+    EXPECT_TRUE(designer->save_form);
+    files.readOnly = false;
+
+    for (const char* bad : {"", "C Two"}) {
+        saver->class_name_edit->text.text = bad;
+        EXPECT_EQ(saver->OnSave(), -1) << bad;
+    }
+    EXPECT_FALSE(files.Get("editor/CustomMainForm.cff"));
+}
+
+TEST_F(FormFileTest, OnlyTheLastFormExtensionIsReplaced) {
+    for (const auto& [path, header] : {std::pair{"my.forms\\Custom.cff", "my.forms\\Custom.h"},
+                                       {"editor\\Custom.cff", "editor\\Custom.h"},
+                                       {"Custom", "Custom.h"}}) {
+        EXPECT_EQ(ReplaceFormExtension(path, ".h"), header);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,46 @@
+#include "Quib/GUIEditor/GUIEditorSaveForm.h"
+#include "tests/Quib/GUIEditor/DesignerFixture.h"
+#include "tests/Quib/GUIEditor/generated/common.h"
+
+namespace {
+
+/// Opens the generated members to the test.
+struct MembersOf : CCustomMainForm {
+    using CCustomMainForm::m_pButton1;
+    using CCustomMainForm::m_pEdit1;
+};
+
+/// The form that generated/CustomMainForm was saved from.
+class GeneratedClassTest : public DesignerTest {
+protected:
+    GeneratedClassTest() {
+        form = Design("CMainForm", {350, 100}, {300, 200});
+        button = Design("CButton", {20, 40}, {80, 24}, form);
+        edit = Design("CEdit", {20, 80}, {120, 20}, form);
+    }
+
+    CBaseControl* form;
+    CBaseControl* button;
+    CBaseControl* edit;
+};
+
+TEST_F(GeneratedClassTest, TheGeneratedClassOpensItsFormOnTheDesktop) {
+    designer->SaveForm();
+    Settle();
+    ASSERT_EQ(designer->save_form->OnSave(), 0);
+
+    CCustomMainForm::Register();
+    auto* opened = CreateControl<CCustomMainForm>(desktop);
+    ASSERT_TRUE(opened);
+    Settle();
+    CButton* openedButton = opened->*&MembersOf::m_pButton1;
+    CEdit* openedEdit = opened->*&MembersOf::m_pEdit1;
+    ASSERT_TRUE(openedButton && openedEdit);
+    EXPECT_EQ(openedButton->parent, opened);
+    EXPECT_EQ(openedButton->pos, button->pos);
+    EXPECT_EQ(openedEdit->size, edit->size);
+    EXPECT_EQ(opened->size, form->size);
+    EXPECT_TRUE(opened->IsShownInTree());
+}
+
+}  // namespace

@@ -1,0 +1,3 @@
+// The generated classes of these tests find the designer's support files through this folder.
+
+#include "Quib/GUIEditor/Generated/hdr_decl.inl"
