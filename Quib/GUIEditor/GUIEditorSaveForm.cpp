@@ -12,6 +12,7 @@
 #include "Quib/Controls/Splitter.h"
 #include "Quib/GUIEditor/DesignNames.h"
 #include "Quib/GUIEditor/FormTexts.h"
+#include "Quib/GUIEditor/PlacedChildren.h"
 #include "Quib/GUIShared/FileSystem.h"
 #include "Quib/GUIShared/TextSource.h"
 #include "Quib/GUIShared/Toolkit.h"
@@ -30,21 +31,6 @@ constexpr int kFolderBrowserWidth = 200;
 
 void LogPrint(const std::string& line) {
     if (const auto print = GetToolkitStartupInfo()->pfnLogPrint) print("%s", line.c_str());
-}
-
-template <class T>
-T* MakeAt(CBaseControl* parent, TPoint2D pos, int width = 0) {
-    T* control = parent ? parent->CreateChild<T>() : nullptr;
-    if (!control) return nullptr;
-    control->SetPos(pos.x, pos.y);
-    if (width > 0) control->SetSize(width, control->size.y);
-    return control;
-}
-
-CLabel* MakeLabel(CBaseControl* parent, TPoint2D pos, const char* title) {
-    CLabel* label = MakeAt<CLabel>(parent, pos);
-    if (label) label->caption.text = title;
-    return label;
 }
 
 CAdvEdit* MakeFillingEditor(CBaseControl* page) {

@@ -5,6 +5,7 @@
 #include "Quib/Controls/Label.h"
 #include "Quib/Controls/RollUpControl.h"
 #include "Quib/EventSystem/KeyCodes.h"
+#include "Quib/GUIEditor/PlacedChildren.h"
 #include "Quib/GUIShared/Toolkit.h"
 #include "Quib/PropSystem/ClassInfo.h"
 #include "Quib/PropSystem/ObjectManager.h"
@@ -17,23 +18,8 @@ namespace {
 
 constexpr TPoint2D kFormSize{260, 300};
 constexpr int kRollUpShrink = 20;
-constexpr float kRefreshPeriodMs = 2.0f;  // as the toolkit clock counts; so the counts follow at every frame
+constexpr float kRefreshPeriodMs = 2.0f;  // so the counts follow nearly every frame
 constexpr int kFieldWidth = 90;
-
-template <class T>
-T* MakeAt(CBaseControl* parent, TPoint2D pos, int width = 0) {
-    T* control = parent ? parent->CreateChild<T>() : nullptr;
-    if (!control) return nullptr;
-    control->SetPos(pos.x, pos.y);
-    if (width > 0) control->SetSize(width, control->size.y);
-    return control;
-}
-
-CLabel* MakeLabel(CBaseControl* parent, TPoint2D pos, const char* title) {
-    CLabel* label = MakeAt<CLabel>(parent, pos);
-    if (label) label->caption.text = title;
-    return label;
-}
 
 CRollUpControl* MakeRollUp(CBaseControl& form, TAlign side, const char* title) {
     auto* rollUp = form.CreateChild<CRollUpControl>();
