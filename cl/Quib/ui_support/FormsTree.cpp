@@ -61,10 +61,6 @@ void MoveToFirstRow(CTreeNode& row) {
     siblings.MoveItem(siblings.IndexOf(&row), first);
 }
 
-bool IsListed(const CForm* form) {
-    return g_pFormManager && g_pFormManager->GetForms().Contains(form);
-}
-
 }  // namespace
 
 // The part
@@ -135,14 +131,15 @@ void FormsTreeUpkeep::DropRemovedForms() {
     const DispatchScope scope;
     // A form that has gone is known by its address alone.
     for (auto* row : m_panel.fp_tv_forms->root->ChildrenOf<CFormInfoTreeNode>()) {
-        if (!row->form || IsListed(row->form)) continue;
+        if (!row->form || CUIEditorControl::IsLiveForm(row->form)) continue;
         m_panel.ItemGoing(row->form, nullptr);
         row->Unselect();
         DestroyControl(row);
     }
     if (CComboBox* chooser = m_panel.fp_cb_select_form; chooser && chooser->popup) {
         for (auto* entry : chooser->popup->ChildrenOf<CComboBoxPopUpWindowItem>()) {
-            if (entry->user_data && !IsListed(static_cast<CForm*>(entry->user_data))) DestroyControl(entry);
+            if (entry->user_data && !CUIEditorControl::IsLiveForm(static_cast<CForm*>(entry->user_data)))
+                DestroyControl(entry);
         }
     }
 }

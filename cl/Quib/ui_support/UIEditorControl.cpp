@@ -298,6 +298,8 @@ bool CUIEditorControl::CreateTreeColumns(CTreeView* tree) {
 }
 
 void CUIEditorControl::OnDestroy() {
+    // The forms may have gone before the toolkit, so nothing is written back.
+    values.DiscardValueEditors();
     sel_transitions.RemoveAll();
     values.prop_editors.RemoveAll();
     CPageControl::OnDestroy();
@@ -462,4 +464,8 @@ CControl* CUIEditorControl::FindFormControlAt(TPoint2D point, int flags) {
 
 CForm* CUIEditorControl::GetCurrentForm() {
     return g_pFormManager ? g_pFormManager->GetCurrentForm() : nullptr;
+}
+
+bool CUIEditorControl::IsLiveForm(const CForm* form) {
+    return form && g_pFormManager && g_pFormManager->GetForms().Contains(form);
 }

@@ -50,6 +50,8 @@ class CUIEditorControl : public CPageControl, public IDesignEditor {
     static bool CreateTreeColumns(CTreeView* tree);
     /// The form manager's shown form, or null.
     static CForm* GetCurrentForm();
+    /// Whether the form manager still holds the form; one that it has let go may have been freed.
+    static bool IsLiveForm(const CForm* form);
 
     // What is about to be freed (this file)
 

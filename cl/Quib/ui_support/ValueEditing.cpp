@@ -13,6 +13,7 @@
 #include "cl/Quib/ui_support/PropertyNodes.h"
 #include "cl/Quib/ui_support/UIEditorControl.h"
 #include "cl/Quib/ui_support/UIPropEditors.h"
+#include "cl/ui/CFormManager.h"
 #include "cl/ui/base/CForm.h"
 #include "platform/AnsiLiteral.h"
 
@@ -112,13 +113,15 @@ void ValueEditing::OpenNameEditor(CTreeNode* row, CTreeView* tree, XString* name
 // Closing
 
 void ValueEditing::StoreScriptValues(CForm* form) const {
-    if (form && !IsPreviewing()) form->StoreScriptProperties();
+    if (CUIEditorControl::IsLiveForm(form) && !IsPreviewing()) form->StoreScriptProperties();
 }
 
 void ValueEditing::DetachValueEditors() {
     const DispatchScope scope;
-    if (IsOpen() && !prop_editors.edited_node) {
-        // The row has gone, and its value may have gone with it.
+    const CTreeNode* row = prop_editors.edited_node;
+    // When the row has gone, or the form it shows, the value may have gone with it.
+    const CForm* rowForm = row ? m_panel.GetNodeForm(row) : nullptr;
+    if (IsOpen() && (!row || !g_pFormManager || (rowForm && !CUIEditorControl::IsLiveForm(rowForm)))) {
         DiscardValueEditors();
         return;
     }
