@@ -2,6 +2,8 @@
 
 #include <SDL_image.h>
 
+#include <cstdio>
+
 #include "base/Text.h"
 #include "host/driver/HostError.h"
 #include "host/driver/LeakCheck.h"
@@ -58,6 +60,10 @@ GlWindow::GlWindow(Kind kind, ScreenSize size) : m_Video(kind), m_ShownSize(size
     if (m_pWindow) m_pContext.reset(SDL_GL_CreateContext(Handle()));
     if (!m_pContext) throw HostError(std::string("cannot start OpenGL: ") + SDL_GetError());
     SDL_GL_SetSwapInterval(1);
+    // Whoever reads a frame rate needs to know what drew the frames.
+    const auto text = [](GLenum name) { return reinterpret_cast<const char*>(glGetString(name)); };
+    std::printf("OpenGL %s on %s\n", text(GL_VERSION), text(GL_RENDERER));
+    std::fflush(stdout);
     m_Painter.emplace();
 }
 
