@@ -1,6 +1,10 @@
 #include "host/driver/server/LevelFile.h"
 
+#include <algorithm>
+
+#include "base/ParseNumber.h"
 #include "base/Text.h"
+#include "host/services/Lines.h"
 #include "host/services/Services.h"
 #include "host/services/game/GameSide.h"
 
@@ -49,6 +53,41 @@ void TransferBox(FieldIo io, WorldEntity& entity) {
     io("max", entity.state.box.max);
 }
 
+/// What only the development tools edit.
+void TransferToolFields(FieldIo io, WorldEntity& entity) {
+    io("sm", entity.stateMachine);
+    TriggerInfo& trigger = entity.trigger;
+    io("trigger", trigger.type);
+    io("track", trigger.soundTrack);
+    io("effect", trigger.effectId);
+    io("damage", trigger.damage);
+    io("period", trigger.period);
+    io("objects", trigger.objectMask);
+}
+
+/// A room list is its numbers between commas.
+std::string RoomsText(const std::vector<int32_t>& rooms) {
+    std::string text;
+    for (const int32_t room : rooms) text += (text.empty() ? "" : ",") + std::to_string(room);
+    return text;
+}
+
+void ReadRooms(Fields& line, std::string_view name, std::vector<int32_t>& rooms) {
+    if (!line.Has(name)) return;
+    rooms.clear();
+    const std::string text = line.Get<std::string>(name);
+    for (size_t start = 0; start < text.size();) {
+        const size_t end = std::min(text.find(',', start), text.size());
+        const std::string_view number = Trimmed(std::string_view(text).substr(start, end - start));
+        size_t used = 0;
+        const int32_t room = ParseInt(number, 10, &used);
+        if (!number.empty() && used == number.size() && room >= 0 && room < kMaxRooms &&
+            rooms.size() < static_cast<size_t>(kMaxRooms))
+            rooms.push_back(room);
+        start = end + 1;
+    }
+}
+
 }  // namespace
 
 bool AddToLevel(Fields& line, GameSide& game) {
@@ -82,6 +121,9 @@ void ChangeEntity(WorldEntity& entity, Fields& line, GameSide& game, Services& s
     if (line.Has("sound")) entity.state.loopSound = services.sound.Obtain(line.Get<std::string>("sound").c_str());
     entity.surface = SurfaceOfName(line.Get<std::string>("surface")).value_or(entity.surface);
     TransferBox(FieldIo(line), entity);
+    TransferToolFields(FieldIo(line), entity);
+    ReadRooms(line, "viewedFrom", entity.viewedFrom);
+    ReadRooms(line, "locatedIn", entity.locatedIn);
     entity.state.room = game.scene.level.RoomAt(entity.state.origin);
 }
 
@@ -100,6 +142,11 @@ std::string DescribeEntity(WorldEntity entity, GameSide& game) {
     io("surface", surface);
     TransferPlainFields(io, entity);
     TransferBox(io, entity);
+    TransferToolFields(io, entity);
+    std::string viewedFrom = RoomsText(entity.viewedFrom);
+    std::string locatedIn = RoomsText(entity.locatedIn);
+    io("viewedFrom", viewedFrom);
+    io("locatedIn", locatedIn);
     return line;
 }
 

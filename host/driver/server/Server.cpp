@@ -30,6 +30,11 @@ Server::Server(Services& services, GameSide& game, Screen& screen, const ClientT
     : m_Services(services), m_Game(game), m_Screen(screen), m_Client(client) {
     AddGameCommands();
     AddTrialCommands();
+    m_Game.world.saveEntities = [this] { SaveEditedEntities(); };
+}
+
+Server::~Server() {
+    m_Game.world.saveEntities = nullptr;
 }
 
 void Server::RunFrame() {
@@ -134,6 +139,7 @@ bool Server::LoadLevel(const std::string& map, Start start, std::vector<Fields>*
     const std::string folder = m_Game.world.mapFolder = MapFolderOf(map);
     m_Match.emplace(MapNameOf(map), Player(m_Services, m_Game), EntityFeed(m_Game, Client()));
     std::vector<Fields> lines = ReadLevelFile(map);
+    if (!saved) TakeEditedEntities(lines, folder);
     BuildLevel(lines, !saved);
     if (saved) BuildLevel(*saved, true);
     ShowProgress(0.3f);

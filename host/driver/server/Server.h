@@ -20,6 +20,9 @@ class Server {
 public:
     /// The table is read at each use: it is empty while no client is loaded.
     Server(Services& services, GameSide& game, Screen& screen, const ClientTable& client);
+    ~Server();
+    Server(const Server&) = delete;
+    Server& operator=(const Server&) = delete;
 
     /// The server's share of a frame, before the client's.
     void RunFrame();
@@ -51,6 +54,11 @@ private:
     void EnterLevel(Start start);
     void UnloadLevel();
     void DeliverEvents();
+
+    // EditedEntities.cpp
+    void SaveEditedEntities();
+    /// The level's entity lines give way to those that the game editor has saved, if any.
+    void TakeEditedEntities(std::vector<Fields>& lines, const std::string& mapFolder);
 
     // SavedGames.cpp
     void ContinueSaving();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <span>
@@ -120,6 +121,9 @@ public:
     std::map<int32_t, WorldEntity> entities;
     int32_t selectedEntity = kNoEntity;
     ScriptDebugger scripts;
+    /// What SaveEntities writes the entities with, into the data of the level that is loaded; the server sets it.
+    std::function<void()> saveEntities;
+    WorldEditorMode editorMode = WorldEditorMode::Sound;
 
 private:
     WorldEntity& Of(WorldEntity* entity);

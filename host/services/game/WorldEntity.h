@@ -53,4 +53,6 @@ struct WorldEntity {
     host::TriggerInfo trigger;
     std::string animation;
     std::string effect;
+    /// The effect that is being tried on it; empty for none.
+    std::string triedEffect;
 };

@@ -40,10 +40,12 @@ const char* TextOrNull(const std::string& text) {
 
 void World::SetEditorMode(WorldEditorMode mode) {
     m_Services.trace.Note("SetEditorMode", mode);
+    editorMode = mode;
 }
 
 void World::SaveEntities() {
     m_Services.trace.Note("SaveEntities");
+    if (saveEntities && !mapFolder.empty()) saveEntities();
 }
 
 WorldEntity* World::CreateEntity(const char* typeName) {
@@ -172,10 +174,13 @@ void World::SetEntityEffect(WorldEntity* entity, const char* effect) {
 
 void World::TestEntityEffect(WorldEntity* entity, const char* effect) {
     m_Services.trace.Note("TestEntityEffect", GetEntityId(entity), effect);
+    Of(entity).triedEffect = ViewOf(effect);
 }
 
 void World::StopEntityEffect(WorldEntity* entity, const char* effect) {
     m_Services.trace.Note("StopEntityEffect", GetEntityId(entity), effect);
+    WorldEntity& tried = Of(entity);
+    if (tried.triedEffect == ViewOf(effect)) tried.triedEffect.clear();
 }
 
 void World::LuaAddBreakPoint(int32_t line, const char* script) {
