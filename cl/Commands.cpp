@@ -92,6 +92,13 @@ void Cmd_EntityProperties(Args) {
     }
 }
 
+/// Takes the line and the script file, both optional.
+void Cmd_LuaDebugger(Args args) {
+    const int line = args->GetCount() > 1 ? (*args)[1].GetInt() : -1;
+    const char* source = args->GetCount() > 2 ? (*args)[2].GetString() : nullptr;
+    if (CDornaDeskTop* desktop = GetDornaDeskTop()) desktop->ShowLuaDebugger(true, line, source);
+}
+
 void Cmd_ToggleRun(Args) {
     if (g_pGame) g_pGame->m_Input.m_bRunToggle = !g_pGame->m_Input.m_bRunToggle;
 }
@@ -149,6 +156,7 @@ constexpr Command kCommands[] = {
     {"toggle_mapview", Call<g_pMapView, &CMapView::Toggle>},
     {"fltent", Cmd_FilterEntities, Developer},
     {"propent", Cmd_EntityProperties, Developer},
+    {"lua_debugger", Cmd_LuaDebugger, Developer},
     {"startcredits", Cmd_StartCredits, Internal},
     {"stopcredits", Cmd_StopCredits, Internal},
     {"flashwhite", Cmd_FlashWhite, Internal},

@@ -53,7 +53,8 @@ void Client_FormKey(const void* record) {
     if (IsFormCurrent()) g_pFormManager->OnServerInfo(record);
 }
 
-void Client_LuaBreak([[maybe_unused]] int32_t line, [[maybe_unused]] const char* source) {
+void Client_LuaBreak(int32_t line, const char* source) {
     // The game module's scripts start running while the client is still starting up.
     if (g_pConsole) g_pConsole->SetActive(false);
+    if (CDornaDeskTop* desktop = GetDornaDeskTop()) desktop->ShowLuaDebugger(true, line, source);
 }

@@ -10,6 +10,7 @@
 #include "cl/Quib/GameEditor/EntEditorViewedFromEditor.h"
 #include "cl/Quib/GameEditor/EntityInspectorForm.h"
 #include "cl/Quib/GameEditor/EntityPropertysForm.h"
+#include "cl/Quib/GameEditor/LuaDebuggerForm.h"
 #include "cl/Quib/GameEditor/MainGameEditorForm.h"
 #include "cl/Quib/GameEditor/PlayerInfoForm.h"
 #include "cl/Quib/GameEditor/RoomsInspectorForm.h"
@@ -73,6 +74,9 @@ constexpr void (*kRegistrations[])() = {
     CSelectControlNameEditorControl::Register,
     CUIEditorControl::Register,
     CUIEditorForm::Register,
+    CLuaDebuggerForm::Register,
+    CLuaDebuggerAdvEditExPanel::Register,
+    CLuaDebugAdvEditEx::Register,
 };
 
 /// The toolkit as the scripted forms see it.

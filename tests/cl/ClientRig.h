@@ -5,6 +5,7 @@
 #include "Quib/GUIShared/Toolkit.h"
 #include "engine/ClientTable.h"
 #include "tests/support/EngineRig.h"
+#include "tests/support/GameData.h"
 #include "tests/support/TestFonts.h"
 
 /// The whole module as a host meets it: loaded, and started by the tests that want it so.
@@ -14,6 +15,8 @@ protected:
         WriteSystemFonts();
         WriteCreditsFiles();
         WriteFile("font/small.jfn", TestFontBytes("small"));
+        // The desktop cannot start without the script debugger's form.
+        CopyGameData("scripts/gui/luadebuggerform.cff");
         GetKavloClientAPI(&engine.table, &client);
     }
 

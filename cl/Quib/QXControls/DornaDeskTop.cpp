@@ -4,6 +4,7 @@
 #include "Quib/PropSystem/Registration.h"
 #include "Quib/RendererWrapper/MousePointer.h"
 #include "Quib/RendererWrapper/RendererWrapper.h"
+#include "cl/Quib/GameEditor/LuaDebuggerForm.h"
 #include "cl/Quib/QXControls/DebugDeskTopStatusPanel.h"
 #include "cl/core/Variables.h"
 #include "engine/AppWindowInfo.h"
@@ -40,6 +41,9 @@ int CDornaDeskTop::InitInstance() {
     status_panel->SetAlign(TAlign::bottom);
     status_panel->SetSize(0, kStatusPanelHeight);
     status_panel->state_flags.Set(ControlState::minimized);
+
+    if (!(lua_debugger = CreateChild<CLuaDebuggerForm>())) return -1;
+    lua_debugger->Show(false);
     return 0;
 }
 

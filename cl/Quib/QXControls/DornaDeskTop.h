@@ -6,6 +6,7 @@
 
 class CControl;
 class CDebugDeskTopStatusPanel;
+class CLuaDebuggerForm;
 class COpenFileDialog;
 class IDesignEditor;
 
@@ -62,6 +63,8 @@ class CDornaDeskTop : public CDeskTop {
     int OpenGameEditor(CBaseEvent* event) override;
     /// Asks the engine to quit.
     void Exit(CBaseEvent* event) override;
+    /// Shows the script debugger, at a line of a script file when both are given, or hides it.
+    void ShowLuaDebugger(bool show, int line, const char* source);
     void RebuildMapsMenu();
     void SaveCurrentForm();
     void SaveAllForms();
@@ -69,6 +72,7 @@ class CDornaDeskTop : public CDeskTop {
     void ShowOpenDialog();
 
     WeakRef<CDebugDeskTopStatusPanel> status_panel;
+    WeakRef<CLuaDebuggerForm> lua_debugger;
     WeakRef<CMenuItem> mi_maps;
     WeakRef<CMenuItem> mi_vkr_ui_editor;
     WeakRef<CMenuItem> mi_reduce_gamma;

@@ -5,6 +5,7 @@
 #include "Quib/Controls/Menu.h"
 #include "Quib/Dialogs/OpenFileDialog.h"
 #include "base/Format.h"
+#include "cl/Quib/GameEditor/LuaDebuggerForm.h"
 #include "cl/Quib/QXControls/DebugDeskTopStatusPanel.h"
 #include "cl/Quib/QXControls/DornaDeskTop.h"
 #include "cl/Quib/SpecificFiles/QXRendererWrapper.h"
@@ -128,6 +129,16 @@ int CDornaDeskTop::OpenGameEditor(CBaseEvent* /*event*/) {
     }
     UpdateMenuBarForEditor(game_editor);
     return 0;
+}
+
+void CDornaDeskTop::ShowLuaDebugger(bool show, int line, const char* source) {
+    if (!lua_debugger) return;
+    if (!show) return lua_debugger->Show(false);
+    lua_debugger->CenterOnDeskTop();
+    lua_debugger->Show(true);
+    if (line < 0 || !source) return;
+    lua_debugger->OpenScript(source, false);
+    lua_debugger->GotoLine(line);
 }
 
 // The maps

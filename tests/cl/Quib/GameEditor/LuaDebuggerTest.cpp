@@ -1,0 +1,97 @@
+#include "Quib/Controls/TreeNode.h"
+#include "Quib/Controls/TreeView.h"
+#include "cl/Quib/GameEditor/LuaDebuggerForm.h"
+#include "cl/Quib/QXControls/DornaDeskTop.h"
+#include "cl/core/Variables.h"
+#include "platform/Environment.h"
+#include "tests/cl/ClientRig.h"
+
+namespace {
+
+constexpr const char* kScript = "areas/test/lua/doors.lua";
+
+class LuaDebuggerTest : public ClientTest {
+protected:
+    LuaDebuggerTest() {
+        gameSide.world.mapFolder = "areas/test/";
+        std::string text;
+        for (int line = 1; line <= 50; ++line) text += Format("count = %d\r\n", line);
+        WriteFile(kScript, text);
+    }
+
+    /// Stops the world's script before the line, as the host does.
+    void BreakAt(int line) {
+        ASSERT_TRUE(gameSide.world.scripts.Start(kScript, line));
+        ASSERT_EQ(gameSide.world.scripts.Run(), line);
+        client.Client_LuaBreak(line, (platform::WorkingFolder() + "/" + kScript).c_str());
+    }
+
+    CLuaDebuggerForm& debugger = *GetDornaDeskTop()->lua_debugger;
+};
+
+TEST_F(LuaDebuggerTest, ABreakShowsTheScriptAtItsLine) {
+    EXPECT_FALSE(debugger.IsVisible());
+    debugger.view->SetSize(300, 300);
+    BreakAt(40);
+    EXPECT_TRUE(debugger.IsVisible());
+    EXPECT_EQ(cl_show_ui_editor->intValue, 1);
+    EXPECT_EQ(debugger.caption.text, "Lua Debugger - areas/test/lua/doors.lua");
+    EXPECT_EQ(debugger.view->current_line, 40);
+    EXPECT_EQ(debugger.view->top_left.y, 15 * 40 - 150);
+    EXPECT_EQ(debugger.view->GetLineCount(), 51);
+
+    // A line in view does not scroll it.
+    debugger.GotoLine(35);
+    EXPECT_EQ(debugger.view->top_left.y, 450);
+}
+
+TEST_F(LuaDebuggerTest, WatchesShowTheEnginesValuesWhileTheScriptStands) {
+    CTreeNode* row = debugger.watch_tree->root->GetFirstNode();
+    ASSERT_NE(row, nullptr);
+    row->caption.text = "count";
+    CTreeNode* other = debugger.watch_tree->root->AddNode("door");
+    debugger.RefreshWatches();
+    EXPECT_EQ(row->column_texts.Count(), 0);
+
+    BreakAt(3);
+    ASSERT_EQ(row->column_texts.Count(), 1);
+    EXPECT_EQ(*row->column_texts[0], "2");
+    EXPECT_EQ(*other->column_texts[0], "nil");
+}
+
+TEST_F(LuaDebuggerTest, ABreakPointGoesToTheCaretsLineOfTheShownScript) {
+    debugger.OnAddBreakPointClick();
+    EXPECT_EQ(gameSide.world.LuaGetBreakPoints()->first, kNoBreakPoint);
+
+    BreakAt(3);
+    debugger.OnAddBreakPointClick();
+    const LuaBreakPointTable& table = *gameSide.world.LuaGetBreakPoints();
+    ASSERT_NE(table.first, kNoBreakPoint);
+    EXPECT_EQ(table.records[table.first].line, 3);
+    EXPECT_STREQ(table.records[table.first].script, kScript);
+}
+
+TEST_F(LuaDebuggerTest, StepsAndClosingLetTheScriptGoOn) {
+    BreakAt(40);
+    debugger.OnStepOverClick();
+    EXPECT_FALSE(gameSide.world.LuaIsInBreak());
+    EXPECT_EQ(gameSide.world.scripts.Run(), 41);
+
+    debugger.OnCloseButton();
+    EXPECT_FALSE(debugger.IsVisible());
+    EXPECT_TRUE(debugger.IsAlive());
+    EXPECT_EQ(cl_show_ui_editor->intValue, 0);
+    EXPECT_EQ(gameSide.world.scripts.Run(), std::nullopt);
+    EXPECT_STREQ(gameSide.world.LuaGetVariable("count"), "50");
+}
+
+TEST_F(LuaDebuggerTest, NamesOutsideTheWorkingFolderStayWholeAndLongOnesAreCut) {
+    debugger.OpenScript("\\scripts\\a.lua", true);
+    EXPECT_EQ(debugger.GetScriptName(), "/scripts/a.lua");
+    const std::string longName = "/" + std::string(200, 'a') + ".lua";
+    debugger.OpenScript(longName.c_str(), false);
+    EXPECT_EQ(debugger.GetScriptName(), longName.substr(0, 127));
+    EXPECT_EQ(TakeLog(host::LogChannel::Developer), Lines{"Failure to open file " + longName});
+}
+
+}  // namespace
