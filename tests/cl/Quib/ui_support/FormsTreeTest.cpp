@@ -1,0 +1,175 @@
+#include "Quib/Controls/DispatchScope.h"
+#include "cl/Quib/ui_support/EditorNodes.h"
+#include "cl/ui/base/IFormToolkit.h"
+#include "tests/cl/Quib/ui_support/FormEditorRig.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+class FormsTree : public FormEditorTest {
+protected:
+    CControlsInfoTreeNode& ControlsRow(const CForm& shown) {
+        CFormInfoTreeNode* formRow = panel->FindFormNode(&shown);
+        EXPECT_NE(formRow, nullptr);
+        auto* row =
+            dynamic_cast<CControlsInfoTreeNode*>(formRow->FindChild(nullptr, CControlsInfoTreeNode::kClassName));
+        EXPECT_NE(row, nullptr);
+        return *row;
+    }
+
+    /// The names in the Value column of the control rows, from the top.
+    std::vector<std::string> RowNames(const CForm& shown) {
+        std::vector<std::string> names;
+        for (const CBaseControl* child : ControlsRow(shown).children) {
+            if (auto* row = dynamic_cast<const CControlInfoTreeNode*>(child)) {
+                names.emplace_back(row->column_texts.GetAt(1)->c_str());
+            }
+        }
+        return names;
+    }
+
+    int Click(CImageButton* button, TButtonMask buttons) {
+        CMouseEvent event;
+        event.sender = button;
+        event.butons = buttons;
+        event.cn_mouse_clicked_at = button;
+        return button->CallExternalHandler(EV_THIS_CONTROL_MOUSE_CLICK, &event);
+    }
+};
+
+TEST_F(FormsTree, ListsEveryFormAndColoursTheShownOne) {
+    const CFormList& forms = g_pFormManager->GetForms();
+    ASSERT_EQ(forms.Count(), 12);
+    EXPECT_EQ(panel->fp_cb_select_form->GetItemCount(), 12);
+    Frame();
+    for (const CForm* listed : forms) {
+        const CFormInfoTreeNode* row = panel->FindFormNode(listed);
+        ASSERT_NE(row, nullptr) << listed->name.c_str();
+        EXPECT_EQ(row->draw_object->window_color, listed == form ? 0xff7f0000 : 0x7f404040) << listed->name.c_str();
+    }
+    EXPECT_STREQ(panel->fp_cb_select_form->text.text.c_str(), "mainmenu");
+}
+
+TEST_F(FormsTree, ANewControlIsListedFirstButACompanionIsNot) {
+    Make("button", "a", {0, 0, 10, 10});
+    Make("sprite", "b", {0, 0, 10, 10});
+    EXPECT_THAT(RowNames(*form), ElementsAre("b", "a"));
+    CControlInfoTreeNode* row = panel->FindControlNode(&Control("b"));
+    EXPECT_STREQ(row->caption.text.c_str(), "sprite");
+
+    CFormManager::CreateControl("key_pair", "keys", form);
+    EXPECT_GT(form->GetControls().Count(), 3);
+    EXPECT_THAT(RowNames(*form), ElementsAre("keys", "b", "a"));
+}
+
+TEST_F(FormsTree, AddingGoesToTheRowsFormAndRightClickWithCtrlEmptiesIt) {
+    CForm& other = *g_pFormManager->FindForm(FormName::InGameMenu);
+    const int before = other.GetControls().Count();
+    CControlsInfoTreeNode& controls = ControlsRow(other);
+    controls.cb_kind->text.text = "box";
+    Click(controls.ib_add, Button::Left);
+    ASSERT_EQ(other.GetControls().Count(), before + 1);
+    EXPECT_EQ(other.GetControls().Last()->name, "box0");
+    EXPECT_EQ(RowNames(other).front(), "box0");
+    EXPECT_TRUE(form->GetControls().IsEmpty());
+
+    EXPECT_EQ(Click(controls.ib_add, Button::Right), 0);
+    EXPECT_EQ(other.GetControls().Count(), before + 1);
+    EXPECT_EQ(Click(controls.ib_add, Button::Right | Button::Ctrl), 0);
+    EXPECT_TRUE(other.GetControls().IsEmpty());
+    EXPECT_TRUE(RowNames(other).empty());
+    EXPECT_EQ(Click(controls.ib_add, Button::Middle), kNotHandled);
+}
+
+TEST_F(FormsTree, EmptyingAFormLetsGoOfItsSelectionAndEditorsFirst) {
+    CControl& a = Make("button", "a", {0, 0, 10, 10});
+    CControl& b = Make("button", "b", {0, 0, 10, 10});
+    Select({&a, &b});
+    CControlInfoTreeNode& row = OpenControlRow(a);
+    panel->fp_tv_forms->SelectNode(&PropertyRow(row, "x"), false);
+    ASSERT_TRUE(panel->values.IsOpen());
+    Click(ControlsRow(*form).ib_add, Button::Right | Button::Ctrl);
+    EXPECT_FALSE(panel->values.IsOpen());
+    EXPECT_TRUE(panel->GetSelectionRoot()->controls.IsEmpty());
+    EXPECT_EQ(form->GetFocus(), nullptr);
+    panel->DetachValueEditors();
+    Frame();
+    EXPECT_TRUE(desktop.selection.IsEmpty());
+}
+
+TEST_F(FormsTree, MovingAControlKeepsTheRowsInTheFormsOrder) {
+    for (const char* name : {"a", "b", "c"}) Make("button", name, {0, 0, 10, 10});
+    CControlInfoTreeNode* b = panel->FindControlNode(&Control("b"));
+    Click(b->ib_order, Button::Left);
+    EXPECT_THAT(ControlNames(), ElementsAre("b", "a", "c"));
+    EXPECT_THAT(RowNames(*form), ElementsAre("c", "a", "b"));
+    Click(b->ib_order, Button::Left);
+    Click(b->ib_order, Button::Right);
+    Click(b->ib_order, Button::Right);
+    Click(b->ib_order, Button::Right);
+    EXPECT_THAT(ControlNames(), ElementsAre("a", "c", "b"));
+    EXPECT_THAT(RowNames(*form), ElementsAre("b", "c", "a"));
+}
+
+TEST_F(FormsTree, RemovingASelectedControlRebuildsTheSelectedPageInTheNextFrame) {
+    CControl& a = Make("button", "a", {0, 0, 10, 10});
+    CControl& b = Make("button", "b", {0, 0, 10, 10});
+    CControl& c = Make("text", "c", {0, 0, 10, 10});
+    Select({&a, &b, &c});
+    Click(panel->FindControlNode(&c)->ib_remove, Button::Left);
+    EXPECT_EQ(panel->FindControlNode(&Control("a"))->control, &a);
+    EXPECT_EQ(form->FindControl(Lookup::Quiet, "c"), nullptr);
+    Frame();
+    EXPECT_STREQ(panel->status_bar->text.text.c_str(), "Selected 2 Items");
+    EXPECT_NE(panel->GetSelectionRoot()->FindChild("text", CMSPropertyInfoTreeNode::kClassName), nullptr);
+    (void)b;
+}
+
+TEST_F(FormsTree, AFormReadAgainGetsItsRowsAnewAndItsEditorIsDiscarded) {
+    CControl& a = Make("button", "a", {0, 0, 10, 10});
+    Select({&a});
+    CControlInfoTreeNode& row = OpenControlRow(a);
+    panel->fp_tv_forms->SelectNode(&PropertyRow(row, "x"), false);
+    form->RemoveAllControls();
+    NotifyDesktop(DesktopNotice::FormCleared, form);
+    EXPECT_FALSE(panel->values.IsOpen());
+    EXPECT_TRUE(RowNames(*form).empty());
+    EXPECT_STREQ(panel->status_bar->text.text.c_str(), "No Selection");
+
+    Make("button", "again", {0, 0, 10, 10});
+    NotifyDesktop(DesktopNotice::FormRead, form);
+    EXPECT_THAT(RowNames(*form), ElementsAre("again"));
+    Frame();
+}
+
+TEST_F(FormsTree, AFormThatTheManagerFreesLeavesTheTreeBeforeAnyRowReadsIt) {
+    CForm& custom = g_pFormManager->AddForm(std::make_unique<CForm>("custom"));
+    CFormManager::CreateControl("button", "b", &custom);
+    panel->FillFormsTree();
+    CControlInfoTreeNode& row = OpenControlRow(*custom.GetControls().First());
+    panel->fp_tv_forms->SelectNode(&PropertyRow(row, "x"), false);
+    ASSERT_TRUE(panel->values.IsOpen());
+    EXPECT_EQ(panel->fp_cb_select_form->GetItemCount(), 13);
+
+    g_pFormManager->RemoveCustomForms();
+    Frame();
+    EXPECT_FALSE(panel->values.IsOpen());
+    EXPECT_EQ(panel->fp_cb_select_form->GetItemCount(), 12);
+    int formRows = 0;
+    for (const CBaseControl* child : panel->fp_tv_forms->root->children)
+        formRows += child->IsClass("CFormInfoTreeNode");
+    EXPECT_EQ(formRows, 12);
+}
+
+TEST_F(FormsTree, ADeadPanelHearsNothing) {
+    {
+        const DispatchScope scope;
+        DestroyControl(panel);
+    }
+    EXPECT_FALSE(inspector->editor_panel);
+    Make("button", "after", {0, 0, 10, 10});
+    inspector->ClearSelection();
+}
+
+}  // namespace
