@@ -2,6 +2,7 @@
 #include "cl/Quib/ui_support/EditorNodes.h"
 #include "cl/ui/base/IFormToolkit.h"
 #include "tests/cl/Quib/ui_support/FormEditorRig.h"
+#include "tests/support/GameData.h"
 
 using testing::ElementsAre;
 
@@ -170,6 +171,28 @@ TEST_F(FormsTree, ADeadPanelHearsNothing) {
     EXPECT_FALSE(inspector->editor_panel);
     Make("button", "after", {0, 0, 10, 10});
     inspector->ClearSelection();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FormsTree, TheSampleFormShowsItsControlsAndValues) {
+    CopyGameData("ui/editor_sample.form");
+    WriteFile("font/menu.jfn", TestFontBytes("menu"));
+    CForm& sample = g_pFormManager->AddForm(std::make_unique<CForm>("editor_sample"));
+    sample.ReadScript("ui/editor_sample.form");
+    EXPECT_THAT(TakeLog(), testing::IsEmpty());
+    EXPECT_EQ(sample.fonts.Count(), 1);
+    EXPECT_EQ(sample.GetTransitions().Count(), 2);
+    EXPECT_EQ(sample.blocks.Count(), 1);
+    panel->FillFormsTree();
+    EXPECT_THAT(RowNames(sample), ElementsAre("right", "left", "title", "panel"));
+
+    CControlInfoTreeNode& title = OpenControlRow(*sample.FindControl(Lookup::Quiet, "title"));
+    CPropertyInfoTreeNode& text = PropertyRow(title, "text");
+    EXPECT_STREQ(text.column_texts.GetAt(0)->c_str(), "text");
+    EXPECT_STREQ(text.column_texts.GetAt(1)->c_str(), "Sample");
 }
 
 }  // namespace
