@@ -2,6 +2,7 @@
 
 #include "Quib/GUIEditor/GUIEditor.h"
 
+#include "Quib/Controls/ComboBox.h"
 #include "Quib/Controls/Menu.h"
 #include "Quib/Controls/TreeView.h"
 #include "Quib/DeskTop/DeskTop.h"
@@ -354,10 +355,12 @@ void CGUIEditorMainForm::StoreSelectionRects() {
 int CGUIEditorMainForm::OnAnyObjectDestroying(CBaseEvent* event) {
     CObjWithProps* dying = event ? event->sender : nullptr;
     if (auto* control = dynamic_cast<CBaseControl*>(dying)) {
-        selection.Remove(control);
+        const bool wasSelected = selection.Remove(control);
         if (inspector) {
             inspector->SetObjects(AsObjects(selection));
             inspector->RemoveObject(control);
+            // The combo's text would go on naming the dead control.
+            if (wasSelected && inspector->object_combo) inspector->object_combo->text.text.Clear();
         }
         design_rects.Remove(control);
         std::erase_if(m_lifted, [control](const LiftedControl& lifted) { return lifted.control == control; });

@@ -12,6 +12,8 @@ constexpr TColor32 kHorizontalGridColor = 0x3FFFFFFF;
 }  // namespace
 
 void CGUIEditorMainForm::Draw(TPoint2D origin, const TRect2D& clip, CRendererWrapper& renderer) {
+    CEditorForm::Draw(origin, clip, renderer);
+    // Over the designed controls, which would otherwise cover their own frames.
     renderer.ResetViewport();
     renderer.SetClipRect(clip, false);
     for (const CBaseControl* control : selection) {
@@ -24,7 +26,6 @@ void CGUIEditorMainForm::Draw(TPoint2D origin, const TRect2D& clip, CRendererWra
                                      band.Width(), band.Height()));
         renderer.DrawTextLine(band.left, band.top, &text, label.c_str());
     }
-    CEditorForm::Draw(origin, clip, renderer);
 }
 
 void CGUIEditorMainForm::DrawChildren(TPoint2D origin, const TRect2D& clip, CRendererWrapper& renderer) {
