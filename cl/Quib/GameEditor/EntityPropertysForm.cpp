@@ -80,8 +80,9 @@ void CEntityPropertysForm::SetEntity() {
     if (ed_text) ed_text->SetFocus(true);
 
     WorldEntity* entity = world->GetSelectedEntity();
-    const char* name = world->GetEntityName(entity);
-    if (name && std::string_view(name) != kUnnamed && ed_name) ed_name->text.text = name;
+    // Without a name, the form file's text stays, so that "OK" leaves an unnamed entity as it is.
+    const std::string_view name = WorldText(world->GetEntityName(entity));
+    if (!name.empty() && name != kUnnamed && ed_name) ed_name->text.text = name;
     if (const char* freeText = world->GetSelectedEntityText(); freeText && ed_text) ed_text->text.text = freeText;
     FillAnimations();
     FillEffects();

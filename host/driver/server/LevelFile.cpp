@@ -56,6 +56,7 @@ void TransferBox(FieldIo io, WorldEntity& entity) {
 /// What only the development tools edit.
 void TransferToolFields(FieldIo io, WorldEntity& entity) {
     io("sm", entity.stateMachine);
+    io("text", entity.text);
     TriggerInfo& trigger = entity.trigger;
     io("trigger", trigger.type);
     io("track", trigger.soundTrack);

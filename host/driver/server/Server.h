@@ -78,6 +78,8 @@ private:
     void Spawn(Fields& line);
     void Change(Fields& line);
     void Remove(Fields& line);
+    /// Makes the entity the world's selected one, which the entity properties form edits.
+    void Select(Fields& line);
     void AddBlock(Fields& line);
     void Autosave(Fields& line);
     void Report(Fields& line);

@@ -26,6 +26,7 @@ void Server::AddTrialCommands() {
     AddTrialCommand("host_spawn", &Server::Spawn);
     AddTrialCommand("host_entity", &Server::Change);
     AddTrialCommand("host_remove", &Server::Remove);
+    AddTrialCommand("host_select", &Server::Select);
     AddTrialCommand("host_level", &Server::AddBlock);
     AddTrialCommand("host_autosave", &Server::Autosave);
     AddTrialCommand("host_reset_hud", &Server::ResetHud);
@@ -72,6 +73,10 @@ void Server::SendEffect(Fields& line) {
 
 void Server::ChangePlayer(Fields& line) {
     m_Match->player.Transfer(FieldIo(line));
+}
+
+void Server::Select(Fields& line) {
+    if (FindNamedEntity(line)) m_Game.world.selectedEntity = NumberAt(line, 0);
 }
 
 void Server::ResetHud(Fields&) {
