@@ -108,6 +108,16 @@ TEST_F(DesignerTest, AnAltDragLiftsControlsThatStayUnderThePointer) {
     Release();
     EXPECT_EQ(button->parent, right);
     EXPECT_EQ(button->GetScreenPos(), dropped);
+
+    // A lifted control that is deleted before the release is simply gone.
+    MoveTo(CenterOf(button));
+    Press();
+    desktop->held.Set(Button::Alt);
+    MoveTo(CenterOf(button) + TPoint2D{-150, 0});
+    desktop->held.Clear(Button::Alt);
+    PressKey(kKeyDelete);
+    Release();
+    EXPECT_EQ(DesignedChildrenOf(right).Count(), 0);
     EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 

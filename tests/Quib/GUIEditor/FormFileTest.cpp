@@ -1,4 +1,5 @@
 #include "Quib/Controls/AdvEdit.h"
+#include "Quib/Controls/PageControl.h"
 #include "Quib/Controls/ComboBox.h"
 #include "Quib/Controls/Edit.h"
 #include "Quib/Controls/SelectDir.h"
@@ -154,6 +155,33 @@ TEST_F(FormFileTest, AFailedWriteKeepsTheSaveFormOpen) {
         EXPECT_EQ(saver->OnSave(), -1) << bad;
     }
     EXPECT_FALSE(files.Get("editor/CustomMainForm.cff"));
+}
+
+TEST_F(FormFileTest, TheClassRegistersTheFormsOwnHandlersOnItself) {
+    Bind(form, "OnMouseClick", "OnFormClick");
+    Bind(button, "OnNoSuchEvent", "Ignored");
+    CGUIEditorSaveForm* saver = OpenSaveForm();
+    saver->GenerateSource();
+    saver->GenerateHeader();
+    const std::string source(saver->source_editor->text.text.View());
+    EXPECT_THAT(source, HasSubstr("\tm_pButton1->RegisterExternalHandler( EV_THIS_CONTROL_MOUSE_CLICK, "
+                                  "(PFN_MOUSE_EVENT)(PFN_MOUSE_EVENT)Button1OnMouseClick, this );\r\n"));
+    EXPECT_THAT(source, HasSubstr("\tRegisterExternalHandler( EV_THIS_CONTROL_MOUSE_CLICK, "
+                                  "(PFN_MOUSE_EVENT)(PFN_MOUSE_EVENT)OnFormClick, this );\r\n"));
+    EXPECT_THAT(source, HasSubstr("int CCustomMainForm::OnFormClick( CMouseEvent * pEvent )\r\n{\r\n\r\n}"));
+    EXPECT_THAT(source, Not(HasSubstr("Ignored")));
+    const std::string header(saver->header_editor->text.text.View());
+    EXPECT_THAT(header, HasSubstr("\tint OnFormClick( CMouseEvent * pEvent );\r\n"));
+    EXPECT_THAT(header, testing::EndsWith("#endif // ! _CCUSTOMMAINFORM_H_INCLUDED_"));
+}
+
+TEST_F(FormFileTest, AnEmptiedFormTextIsWrittenAnew) {
+    CGUIEditorSaveForm* saver = OpenSaveForm();
+    saver->OnPageSelected(saver->text_page.Get());
+    EXPECT_THAT(std::string(saver->form_text_editor->text.text.View()), HasSubstr("construct_object \"CButton\""));
+    saver->form_text_editor->text.text.Clear();
+    EXPECT_EQ(saver->OnSave(), 0);
+    EXPECT_THAT(files.Get("editor/CustomMainForm.cff").value_or(""), HasSubstr("construct_object \"CButton\""));
 }
 
 TEST_F(FormFileTest, OnlyTheLastFormExtensionIsReplaced) {

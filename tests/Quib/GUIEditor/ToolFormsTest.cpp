@@ -3,11 +3,14 @@
 #include "Quib/Controls/CheckBox.h"
 #include "Quib/Controls/ComboBox.h"
 #include "Quib/Controls/Edit.h"
+#include "Quib/Controls/ToolBar.h"
 #include "Quib/Controls/TreeNode.h"
 #include "Quib/GUIEditor/GUIEditorObjectInspector.h"
 #include "Quib/GUIEditor/GUIEditorOptions.h"
+#include "Quib/GUIEditor/GameEditor.h"
 #include "Quib/GUIEditor/SysObjInsp.h"
 #include "Quib/GUIShared/Toolkit.h"
+#include "Quib/PropSystem/Registration.h"
 #include "Quib/PropSystem/TypesList.h"
 #include "Quib/VisualDataEditors/EventsTreeView.h"
 #include "Quib/VisualDataEditors/PropsTreeView.h"
@@ -115,6 +118,36 @@ TEST_F(SysObjInspTest, DescribesATypeFoundByName) {
               Format("Sys Types DB Entry %d\nType int (1), name \"int\"\nInstance Size 4\n\n"
                      "This Data Type Has VarEditorControl\nVEC ClassName \"CIntVarEditorControl\"\n\n",
                      intIndex));
+}
+
+/// Counts the requests to open the game editor.
+class CGameEditorDeskTop : public CDeskTop {
+    OBJ_WITH_PROPS_DECL(CGameEditorDeskTop);
+
+    int OpenGameEditor(CBaseEvent* /*event*/) override { return ++requests; }
+
+    int requests = 0;
+};
+
+OBJ_WITH_PROPS_CPP_DECL(CGameEditorDeskTop);
+
+void CGameEditorDeskTop::Register() {
+    REGISTER_CLASS_INTERNAL(CGameEditorDeskTop, CDeskTop, ECIF_GUI_TOOL);
+}
+
+using GameEditorFrameTest = ControlTest;
+
+TEST_F(GameEditorFrameTest, OnlyTheThirdToolButtonOpensTheGameEditor) {
+    CGameEditorDeskTop::Register();
+    auto* desktop = MakeDeskTop<CGameEditorDeskTop>();
+    auto* frame = CreateControl<CGameEditorMainForm>(desktop);
+    ASSERT_TRUE(frame && frame->tool_bar);
+    std::vector<CToolBarToolButton*> buttons;
+    for (CToolBarToolButton* button : frame->tool_bar->ChildrenOf<CToolBarToolButton>()) buttons.push_back(button);
+    ASSERT_EQ(buttons.size(), 3u);
+    EXPECT_TRUE(frame->tool_bar->Can(Ability::system_control));
+    for (CToolBarToolButton* button : buttons) SendMouse(button, EV_THIS_CONTROL_MOUSE_DOWN);
+    EXPECT_EQ(desktop->requests, 1);
 }
 
 }  // namespace
