@@ -1,7 +1,7 @@
 #include "Quib/Controls/AdvEdit.h"
-#include "Quib/Controls/PageControl.h"
 #include "Quib/Controls/ComboBox.h"
 #include "Quib/Controls/Edit.h"
+#include "Quib/Controls/PageControl.h"
 #include "Quib/Controls/SelectDir.h"
 #include "Quib/Dialogs/OpenFileDialog.h"
 #include "Quib/GUIEditor/GUIEditorObjectInspector.h"
