@@ -350,8 +350,10 @@ int CUIEditorControl::OnOwnEditorToValue(CBaseControl* editor) {
 }
 
 int CUIEditorControl::OnNodeExpandedOrCollapsed(CTreeNode* row) {
-    // An edit inside a row that opens or closes is finished, and its row stays where it is.
-    if (row && values.IsOpen() && IsInRow(values.prop_editors.edited_node, row)) DetachValueEditors();
+    // An edit inside a row that opens or closes is finished, and its row stays where it is. The edited row itself
+    // may open and close under its editor.
+    const CTreeNode* edited = values.prop_editors.edited_node;
+    if (row && values.IsOpen() && edited && edited->IsChildOf(row)) DetachValueEditors();
     return 0;
 }
 
