@@ -32,7 +32,8 @@ int CEntEditorViewedFromEditor::InitInstance() {
     close_action = TBaseFormCloseAction::hide;
     SetPos(kPos.x, kPos.y);
     caption.text = "Viewed From Editor";
-    draw_flags.Set(ControlDraw::include_scrollbars_area);
+    // It lies in screen coordinates, so that centring it on the desktop gives its owner no scroll bars.
+    draw_flags.Set(ControlDraw::screen_positioned);
     if (!CurrentWorld()) return -1;
 
     if (!(button_panel = CreateControl<CBaseControl>(this))) return -1;
@@ -57,7 +58,9 @@ int CEntEditorViewedFromEditor::InitInstance() {
     if (!(rooms_tree = CreateControl<CTreeView>(this))) return -1;
     rooms_tree->SetAlign(TAlign::client);
     if (rooms_tree->header) rooms_tree->header->state_flags.Set(ControlState::hidden);
-    if (rooms_tree->root) rooms_tree->root->state_flags.Set(ControlState::hidden);
+    if (rooms_tree->root && rooms_tree->root->draw_object) {
+        rooms_tree->root->draw_object->state_flags.Set(ControlState::hidden);
+    }
     FillRooms();
     if (rooms_tree->root) rooms_tree->root->Expand();
     m_List = EntityRoomList::ViewedFrom;
