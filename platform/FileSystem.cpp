@@ -50,10 +50,12 @@ std::string FollowLinks(const std::string& native) {
     return realpath(native.c_str(), target) ? target : native;
 }
 
-bool WriteNewFile(const std::string& native, std::string_view bytes, const std::optional<struct stat>& permissionsOf) {
+Replacement WriteNewFile(const std::string& native, std::string_view bytes,
+                         const std::optional<struct stat>& permissionsOf) {
     File file = File::Open(FromNativePath(native), FileAccess::Write, FileCreation::CreateNew);
-    if (file.IsOpen() && permissionsOf) chmod(native.c_str(), permissionsOf->st_mode & ACCESSPERMS);
-    return file.Write(bytes) && file.Sync() && file.Close();
+    if (!file.IsOpen()) return Replacement::NotOpened;
+    if (permissionsOf) chmod(native.c_str(), permissionsOf->st_mode & ACCESSPERMS);
+    return file.Write(bytes) && file.Sync() && file.Close() ? Replacement::Done : Replacement::NotWritten;
 }
 
 }  // namespace
@@ -97,17 +99,18 @@ std::optional<std::string> ReadWholeFile(std::string_view path) {
     return bytes;
 }
 
-bool ReplaceFile(std::string_view path, std::string_view bytes) {
+Replacement TryReplaceFile(std::string_view path, std::string_view bytes) {
     const std::string target = FollowLinks(ResolvePath(path));
     const auto old = StatusOf(target);
     // A rename asks only the folder, but write protection on the file is meant to hold.
-    if (old && (!S_ISREG(old->st_mode) || access(target.c_str(), W_OK) != 0)) return false;
+    if (old && (!S_ISREG(old->st_mode) || access(target.c_str(), W_OK) != 0)) return Replacement::NotOpened;
 
     const std::string temporary = target + '.' + std::to_string(getpid()) + ".tmp";
     unlink(temporary.c_str());  // A crashed run with the same process number may have left one.
-    if (WriteNewFile(temporary, bytes, old) && std::rename(temporary.c_str(), target.c_str()) == 0) return true;
+    Replacement result = WriteNewFile(temporary, bytes, old);
+    if (result == Replacement::Done && std::rename(temporary.c_str(), target.c_str()) == 0) return result;
     unlink(temporary.c_str());
-    return false;
+    return result == Replacement::Done ? Replacement::NotWritten : result;
 }
 
 bool RenameFile(std::string_view from, std::string_view to) {

@@ -27,8 +27,14 @@ std::vector<FolderEntry> ListFolder(std::string_view pattern);
 
 std::optional<std::string> ReadWholeFile(std::string_view path);
 
+enum class Replacement { Done, NotOpened, NotWritten };
+
 /// Creates or replaces a file by writing beside it and renaming, so that on any failure the old content stays whole.
-[[nodiscard]] bool ReplaceFile(std::string_view path, std::string_view bytes);
+/// `NotOpened` means that nothing could be written there: the file is protected, or its folder is missing or closed.
+[[nodiscard]] Replacement TryReplaceFile(std::string_view path, std::string_view bytes);
+[[nodiscard]] inline bool ReplaceFile(std::string_view path, std::string_view bytes) {
+    return TryReplaceFile(path, bytes) == Replacement::Done;
+}
 
 /// Replaces a file of the new name in one step.
 [[nodiscard]] bool RenameFile(std::string_view from, std::string_view to);

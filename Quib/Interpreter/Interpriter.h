@@ -25,6 +25,7 @@ enum TInterpterErrorCode : int {
 
 enum class ScriptEvent : int32_t {
     SyntaxError = 3,  ///< a token is missing or has the wrong form
+    BadContent = 4,   ///< a script names what the reader does not know or cannot make
     Failure = 5,      ///< the script cannot be carried out
 };
 

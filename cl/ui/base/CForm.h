@@ -9,6 +9,8 @@
 #include "cl/ui/base/InputMasks.h"
 #include "engine/Texture.h"
 
+class CInterpriter;
+
 using FormControlList = CAdvList<std::unique_ptr<CControl>>;
 using FormFontList = CAdvList<std::unique_ptr<CNamedFont>>;
 
@@ -151,6 +153,18 @@ public:
     /// Writes the script to a file, by default its own. A failure is reported, gives -1 and leaves the old file.
     int Save(const char* path = nullptr);
 
+    // The editor's reader of the same scripts (FormTextReader.cpp). It is strict where the game's is lenient: every
+    // fault goes into the interpreter's error list and ends the reading with -1, and what was read stays.
+    /// Reads a whole script into the form: 0, or -1 for an empty text and for every fault.
+    int ReadFromText(const char* text);
+    int ParseSections(CInterpriter& source);
+    /// One control section, which is added to the form as soon as its keyword and name are read.
+    int ParseControl(CInterpriter& source);
+    /// Empties the form of its items; its own properties stay.
+    void Clear();
+    /// Clears the form and reads its script, by default its own: 0, or the first error code.
+    int Load(const char* path = nullptr);
+
     XString name;
     FormBlockList blocks;
     FormFontList fonts;
@@ -190,6 +204,11 @@ private:
     void StepTransitions();
     bool StepTransition(const FormTransition& transition);
     void ProcessAction(float fraction, const FormAction& action);
+
+    int ParseFont(CInterpriter& source);
+    int ParseTransition(CInterpriter& source);
+    int ParseAction(FormTransition& transition, CInterpriter& source);
+    int ParseBlock(CInterpriter& source);
 
     bool ReadControl(const XString& keyword, CScript& script);
     void ReadFont(CScript& script);

@@ -1,5 +1,7 @@
 // The writer of form scripts. Both the game's reader and the editor's accept what it writes.
 
+#include <algorithm>
+
 #include "base/ErrorHook.h"
 #include "base/Format.h"
 #include "base/SmartStr.h"
@@ -10,6 +12,16 @@
 namespace {
 
 constexpr size_t kBannerWidth = 61;
+
+/// Whether a path names its parent folder somewhere, by a ".." between separators of either kind.
+bool HasParentStep(std::string_view path) {
+    for (size_t start = 0; start <= path.size();) {
+        const size_t end = std::min(path.find_first_of("/\\", start), path.size());
+        if (path.substr(start, end - start) == "..") return true;
+        start = end + 1;
+    }
+    return false;
+}
 
 void WriteHeading(TSmartStr& out, const XString& formName) {
     const std::string rule(kBannerWidth, '/');
@@ -89,13 +101,21 @@ void CForm::WriteScript(TSmartStr& out) {
 
 int CForm::Save(const char* path) {
     // A server can choose a form's name.
-    if (!path && name.View().find("..") != std::string_view::npos) {
+    if (!path && HasParentStep(name)) {
         ReportRuntimeError("failure to open stream for writing");
         return -1;
     }
     TSmartStr script;
     WriteScript(script);
-    if (platform::ReplaceFile(path ? path : Format("ui\\%s.form", name), script.View())) return 0;
+    switch (platform::TryReplaceFile(path ? path : Format("ui\\%s.form", name), script.View())) {
+        case platform::Replacement::Done:
+            return 0;
+        case platform::Replacement::NotOpened:
+            ReportRuntimeError("failure to open stream for writing");
+            return -1;
+        case platform::Replacement::NotWritten:
+            break;
+    }
     ReportRuntimeError("failure to save data");
     return -1;
 }

@@ -1,6 +1,7 @@
 #include "base/Format.h"
 #include "base/SmartStr.h"
 #include "tests/cl/ui/FormRig.h"
+#include "tests/cl/ui/base/ScriptSample.h"
 
 using testing::Contains;
 using testing::ElementsAre;
@@ -12,23 +13,10 @@ namespace {
 
 using FormScript = FormTest;
 
-constexpr const char* kSample = R"(
-    overlay 1  // a comment
-    button ok { x 10 text "Готово" color_text 0xFF112233 visible 0 }
-    transition slide {
-        duration 0.5
-        action ok { x 0 400 text "a" "b" }
-        element $1 { color color_text 0x00000000 0xFFFFFFFF }
-    }
-    block on_leftclick ok {
-        push_form
-        execute echo one // two
-    })";
+constexpr const char* kSample = kSampleSections;
 
 std::string Write(CForm& form) {
-    TSmartStr text;
-    form.WriteScript(text);
-    return text.c_str();
+    return WriteScriptText(form);
 }
 
 TEST_F(FormScript, IsWrittenInTheEditorsLayoutWithTheScriptValues) {
