@@ -12,6 +12,7 @@
 #include "cl/Quib/GameEditor/EntityPropertysForm.h"
 #include "cl/Quib/GameEditor/LuaDebuggerForm.h"
 #include "cl/Quib/GameEditor/MainGameEditorForm.h"
+#include "cl/Quib/GameEditor/OpenDoorsForm.h"
 #include "cl/Quib/GameEditor/PlayerInfoForm.h"
 #include "cl/Quib/GameEditor/RoomsInspectorForm.h"
 #include "cl/Quib/QXControls/DebugDeskTopStatusPanel.h"
@@ -52,6 +53,7 @@ constexpr void (*kRegistrations[])() = {
     CDebugDeskTopStatusPanel::Register,
     CDornaDeskTop::Register,
     CEntityPropertysForm::Register,
+    COpenDoorsForm::Register,
     // The form editor: its rows, its value editors, the panel and its window.
     CDefaultVarTreeNode::Register,
     CProperyGroupInfoTreeNode::Register,

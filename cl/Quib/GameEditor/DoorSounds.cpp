@@ -37,22 +37,21 @@ std::string DoorsInfoPath(std::string_view levelFolder) {
 }
 
 void CDoorSoundsTable::Clear() {
-    for (TDoorSounds& record : std::span(m_Records, static_cast<size_t>(m_nCount))) record = {};
-    m_nCount = 0;
+    m_Records.clear();
     m_Index.Clear();
 }
 
 int CDoorSoundsTable::Add(std::string_view name) {
-    if (m_nCount >= kMaxDoors) return -1;
-    const int index = m_nCount++;
-    m_Records[index] = {.name = name};
+    if (GetCount() >= kMaxDoors) return -1;
+    const int index = GetCount();
+    m_Records.push_back({.name = name});
     m_Index.Insert(name, static_cast<uint32_t>(index));
     return index;
 }
 
 TDoorSounds* CDoorSoundsTable::Find(std::string_view name) {
     const int index = m_Index.LookupIndex(name);
-    return index >= 0 && index < m_nCount ? &m_Records[index] : nullptr;
+    return index >= 0 && index < GetCount() ? &m_Records[index] : nullptr;
 }
 
 void CDoorSoundsTable::SetSounds(const TDoorSounds& entry) {
@@ -68,7 +67,7 @@ void CDoorSoundsTable::SetSounds(const TDoorSounds& entry) {
         gm->ErrorBox(BoxStyle::Plain, "Can't find door %s", name.entity.c_str());
         return;
     }
-    for (TDoorSounds& record : std::span(m_Records, static_cast<size_t>(m_nCount))) {
+    for (TDoorSounds& record : m_Records) {
         if (SplitDoorName(record.name).entity == name.entity) assign(record);
     }
 }
@@ -98,7 +97,7 @@ int CDoorSoundsTable::Load(const std::string& path) {
 int CDoorSoundsTable::Save(const std::string& path) const {
     std::string text(kHeader);
     text.append(kLineEnd).append(kLineEnd);
-    for (const TDoorSounds& record : std::span(m_Records, static_cast<size_t>(m_nCount))) {
+    for (const TDoorSounds& record : m_Records) {
         if (record.openSound.IsEmpty() && record.closeSound.IsEmpty()) continue;
         AppendQuotedLine(text, record.name);
         AppendQuotedLine(text, record.openSound);

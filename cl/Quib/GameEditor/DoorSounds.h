@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/FixedString.h"
 #include "base/StringHashTable.h"
@@ -43,7 +44,7 @@ public:
     int Add(std::string_view name);
     /// Null when no record has the whole name.
     TDoorSounds* Find(std::string_view name);
-    int GetCount() const { return m_nCount; }
+    int GetCount() const { return static_cast<int>(m_Records.size()); }
     const TDoorSounds& operator[](int index) const { return m_Records[index]; }
 
     /// Fills in the sounds of the doors that the file names; adds no record. 0, or -1 when the file is missing or
@@ -56,8 +57,7 @@ public:
 private:
     void SetSounds(const TDoorSounds& entry);
 
-    TDoorSounds m_Records[kMaxDoors];
-    int32_t m_nCount = 0;
+    std::vector<TDoorSounds> m_Records;
     StringHashTable m_Index{8};
 };
 

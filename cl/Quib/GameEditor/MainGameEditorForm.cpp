@@ -4,7 +4,9 @@
 #include "Quib/PropSystem/Registration.h"
 #include "cl/Quib/GameEditor/EntityInspectorForm.h"
 #include "cl/Quib/GameEditor/GameWorld.h"
+#include "cl/Quib/GameEditor/OpenDoorsForm.h"
 #include "cl/Quib/QXControls/DornaDeskTop.h"
+#include "cl/game/audio/RoomsFile.h"
 #include "engine/IEngineCommands.h"
 #include "engine/IEngineCvars.h"
 
@@ -32,6 +34,11 @@ int CMainGameEditorForm::InitInstance() {
     if (!world->IsEditorReady()) world->PrepareEditor();
     if (const int result = CEditorForm::InitInstance()) return result;
     CreateMenus();
+    // The door sounds exist from the start, so that "Save" always writes them; the form reads them itself.
+    if ((door_sounds = CreateControl<COpenDoorsForm>(this))) {
+        door_sounds->Show(true);
+        door_sounds->state_flags.Set(ControlState::hidden);
+    }
     return 0;
 }
 
@@ -123,6 +130,9 @@ void CMainGameEditorForm::RemoveEditorEntities() {
 void CMainGameEditorForm::SaveLevelData() {
     IGameWorld* world = CurrentWorld();
     if (world && entity_inspector) world->SaveEntities();
+    if (rooms_inspector) SaveRoomsInformation();
+    auto* doors = static_cast<COpenDoorsForm*>(door_sounds.Get());
+    if (doors && doors->SaveDoorsInformation() < 0) gm->LevelPrintf(PrintLevel::Warning, "Can't save doors_info!");
 }
 
 void CMainGameEditorForm::RefreshViewChecks() {

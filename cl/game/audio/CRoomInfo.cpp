@@ -28,15 +28,14 @@ void RegisterPresets() {
     for (const char* name : kPresetNames) presets.AddValue(name, presets.GetCount());
 }
 
-/// The file dialog gives whole paths, and a designer may leave the folder out.
-XString SoundPath(const TSmartStr& name) {
-    if (name.IsEmpty()) return {};
+}  // namespace
+
+XString SoundPathInWaves(std::string_view name) {
+    if (name.empty()) return {};
     XString path = kSoundFolder;
     path.Append(AfterSubstring(kSoundFolder, ToForwardSlashes(name)));
     return path;
 }
-
-}  // namespace
 
 void CRoomInfo::Register() {
     if (!g_toolkit.typesList || FindRegisteredType(kTypeName)) return;
@@ -62,6 +61,6 @@ void CRoomInfo::StoreToRoom() const {
     RoomRecord* record = g_pGame->m_RoomSound.FindRoom(room);
     if (!record) return;
     record->preset = EAXPreset;
-    record->ambient = SoundPath(Ambient);
-    record->track = SoundPath(SoundTrack);
+    record->ambient = SoundPathInWaves(Ambient.View());
+    record->track = SoundPathInWaves(SoundTrack.View());
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
+#include "base/FixedString.h"
 #include "base/SmartStr.h"
 #include "engine/WorldLimits.h"
 
@@ -22,3 +24,7 @@ struct CRoomInfo {
     TSmartStr SoundTrack;
     int32_t room = kNoRoom;
 };
+
+/// A sound's name as the rooms and doors files hold it: the part of the path after its first "waves/", or all of it,
+/// with forward slashes and under "waves/". Empty for an empty name.
+XString SoundPathInWaves(std::string_view name);

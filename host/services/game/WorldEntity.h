@@ -48,6 +48,9 @@ struct WorldEntity {
     float hitPoints = 100.0f;
     std::string stateMachine;
     std::string text;
+    /// Of a door.
+    std::string openSound;
+    std::string closeSound;
     std::vector<int32_t> viewedFrom;
     std::vector<int32_t> locatedIn;
     host::TriggerInfo trigger;

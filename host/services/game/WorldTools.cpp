@@ -144,6 +144,14 @@ void World::SetTriggerInfo(WorldEntity* entity, const int32_t* type, const char*
 void World::SetDoorSounds(const char* door, const XString* openSound, const XString* closeSound) {
     m_Services.trace.Note("SetDoorSounds", door, openSound ? openSound->c_str() : nullptr,
                           closeSound ? closeSound->c_str() : nullptr);
+    const std::string_view name = ViewOf(door);
+    const size_t colon = name.find(':');
+    const std::string entityName(name.substr(0, colon));
+    const std::string roomName(colon == std::string_view::npos ? std::string_view() : name.substr(colon + 1));
+    WorldEntity* found = FindEntity(entityName.c_str(), roomName.c_str());
+    if (!found) return;
+    if (openSound) found->openSound = openSound->View();
+    if (closeSound) found->closeSound = closeSound->View();
 }
 
 void World::SetSelectedEntityText(const char* text) {
