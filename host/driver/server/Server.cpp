@@ -55,6 +55,9 @@ void Server::RunFrame() {
     m_Match->feed.Advance(seconds);
     m_Match->player.SendState(Client());
     DeliverEvents();
+    if (m_Services.cvars.GetInt("game_debugentities") != 0) {
+        m_Game.world.DrawDebugEntities(m_Services.cvars.GetInt("game_debugentitiesfilter"));
+    }
 }
 
 void Server::Stop() {

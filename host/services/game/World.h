@@ -69,6 +69,8 @@ public:
     const char* GetEntitySmFile(WorldEntity* entity) override { return Of(entity).stateMachine.c_str(); }
     void SetEntitySmFile(WorldEntity* entity, const char* file) override;
     void DrawEntityDebugInfo(WorldEntity* entity) override;
+    /// Those whose type has a bit of the filter.
+    void DrawDebugEntities(int32_t typeFilter);
 
     void GetEntityPlacement(WorldEntity* entity, XVec3* origin, XVec3* angles, int32_t* room) override;
     void SetEntityOrigin(WorldEntity* entity, const XVec3& origin, const XVec3* angles = nullptr,

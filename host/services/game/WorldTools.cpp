@@ -68,6 +68,12 @@ void World::DrawEntityDebugInfo(WorldEntity* entity) {
     m_Services.renderer.DrawBox(Of(entity).GetWorldBox(), kDebugBoxColor);
 }
 
+void World::DrawDebugEntities(int32_t typeFilter) {
+    for (auto& [number, entity] : entities) {
+        if ((static_cast<int32_t>(entity.type) & typeFilter) != 0) DrawEntityDebugInfo(&entity);
+    }
+}
+
 void World::GetEntityPlacement(WorldEntity* entity, XVec3* origin, XVec3* angles, int32_t* room) {
     const EntityState& state = Of(entity).state;
     CopyIfGiven(origin, &state.origin);
