@@ -86,7 +86,8 @@ void ValueEditing::OpenMultiPropertyEditor(CTreeNode* row, CTreeView* tree) {
 void ValueEditing::OpenVarEditor(CTreeNode* row, CTreeView* tree) {
     auto* valueRow = dynamic_cast<CDefaultVarTreeNode*>(row);
     if (!valueRow || !tree || valueRow->column_texts.Count() == 0) return;
-    const char* typeName = EditorTypeOf(*row, nullptr);
+    // A value row names its type in its first column text, whatever follows.
+    const char* typeName = valueRow->column_texts.GetAt(0)->c_str();
     if (*typeName) __ec = prop_editors.GetVarEditor(typeName);
     if (!__ec) return;
     if (auto* names = dynamic_cast<CSelectControlNameEditorControl*>(__ec.Get())) {

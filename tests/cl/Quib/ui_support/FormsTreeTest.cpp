@@ -196,3 +196,21 @@ TEST_F(FormsTree, TheSampleFormShowsItsControlsAndValues) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FormsTree, ARightDoubleClickAloneShowsTheRowsForm) {
+    CForm& other = *g_pFormManager->FindForm(FormName::Skills);
+    CFormInfoTreeNode& row = *panel->FindFormNode(&other);
+    for (const auto& [buttons, shows] : {std::pair{TButtonMask(Button::Left), false},
+                                         {Button::Left | Button::Right, false},
+                                         {TButtonMask(Button::Right), true}}) {
+        CMouseEvent event;
+        event.sender = row.draw_object;
+        event.butons = buttons;
+        row.draw_object->CallExternalHandler(EV_THIS_CONTROL_MOUSE_DBL_CLICK, &event);
+        EXPECT_EQ(g_pFormManager->GetCurrentForm() == &other, shows) << shows;
+    }
+}
+
+}  // namespace

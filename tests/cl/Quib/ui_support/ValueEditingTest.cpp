@@ -1,3 +1,4 @@
+#include "Quib/Controls/TreeView.h"
 #include "base/Text.h"
 #include "cl/Quib/ui_support/EditorNodes.h"
 #include "platform/AnsiLiteral.h"
@@ -168,6 +169,48 @@ TEST_F(ValueEditing, TheRememberedPropertyIsSelectedOnTheNextControl) {
     Select({});
     EXPECT_STREQ(panel->status_bar->text.text.c_str(), "No Selection");
     EXPECT_STREQ(panel->GetSelectionRoot()->caption.text.c_str(), "no selection");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ValueEditing, AValueRowThatNamesAControlOffersTheControlsOfItsForm) {
+    Make("button", "first", {0, 0, 10, 10});
+    Make("sprite", "second", {0, 0, 10, 10});
+    XString target("first");
+    auto* row = CreateRow<CDefaultVarTreeNode>(panel->FindFormNode(form));
+    row->caption.text = "Control Name";
+    row->column_texts.AddString("_ui_control_");
+    row->value_ptr = &target;
+    panel->fp_tv_forms->SelectNode(row, false);
+
+    auto* names = dynamic_cast<CSelectControlNameEditorControl*>(panel->values.__ec.Get());
+    ASSERT_NE(names, nullptr);
+    EXPECT_EQ(names->controls_form, form);
+    EXPECT_STREQ(EditorText(), "first");
+    names->combo->CallExternalHandler(EV_OPEN_POP_UP, names->combo);
+    ASSERT_EQ(names->combo->GetItemCount(), 2);
+    names->combo->SelectItem(names->combo->GetItem(1));
+    EXPECT_EQ(target, "first");
+    panel->DetachValueEditors();
+    EXPECT_EQ(target, "second");
+}
+
+TEST_F(ValueEditing, TheEditorLiesOverTheValueColumnAndLeavesRoomForTheRowsButtons) {
+    CControl& button = Make("button", "b", {0, 0, 10, 10});
+    Select({&button});
+    panel->SetActivePage(panel->pg_selected);
+    panel->cp_sel_tv_sel->SetSize(340, 400);
+    CControlInfoTreeNode& row = SelectedControlRow();
+    panel->cp_sel_tv_sel->SelectNode(&row, false);
+    Frame();
+    const CBaseControl* editor = panel->values.__ec;
+    ASSERT_NE(editor, nullptr);
+    const CScrolledControl& client = *panel->cp_sel_tv_sel->client_ctrl;
+    EXPECT_EQ(editor->pos.x, panel->cp_sel_tv_sel->header->GetItem(2)->pos.x);
+    EXPECT_EQ(editor->size.x, client.GetClientRect(kClientArea).Width() - editor->pos.x - 16);
+    EXPECT_EQ(editor->GetScreenPos().y, row.GetScreenPos().y - 2);
 }
 
 }  // namespace
