@@ -121,6 +121,10 @@ bool DeleteFile(std::string_view path) {
     return unlink(ResolvePath(path).c_str()) == 0;
 }
 
+bool DeleteEmptyFolder(std::string_view path) {
+    return rmdir(ResolvePath(path).c_str()) == 0;
+}
+
 bool CreateFolders(std::string_view folder) {
     const std::string native = ResolvePath(folder) + '/';
     for (size_t end = native.find('/', 1); end != native.npos; end = native.find('/', end + 1)) {

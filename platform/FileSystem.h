@@ -40,6 +40,8 @@ enum class Replacement { Done, NotOpened, NotWritten };
 [[nodiscard]] bool RenameFile(std::string_view from, std::string_view to);
 
 bool DeleteFile(std::string_view path);
+/// Only a folder that is empty.
+bool DeleteEmptyFolder(std::string_view path);
 
 /// Creates a folder and any that are missing above it. True when it exists afterwards.
 bool CreateFolders(std::string_view folder);

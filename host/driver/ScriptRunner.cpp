@@ -256,7 +256,8 @@ void ScriptRunner::Write(Arguments& arguments) {
 }
 
 void ScriptRunner::Delete(Arguments& arguments) {
-    Expect(platform::DeleteFile(TakePath(arguments)), "the file cannot be deleted");
+    const std::string path = TakePath(arguments);
+    Expect(platform::DeleteFile(path) || platform::DeleteEmptyFolder(path), "the file cannot be deleted");
 }
 
 void ScriptRunner::Restart(Arguments&) {
