@@ -15,6 +15,7 @@
 #include "cl/Quib/GameEditor/OpenDoorsForm.h"
 #include "cl/Quib/GameEditor/PlayerInfoForm.h"
 #include "cl/Quib/GameEditor/RoomsInspectorForm.h"
+#include "cl/Quib/GameEditor/SampleEditor.h"
 #include "cl/Quib/QXControls/DebugDeskTopStatusPanel.h"
 #include "cl/Quib/QXControls/DornaDeskTop.h"
 #include "cl/Quib/QXControls/xCVarCheckBox.h"
@@ -49,6 +50,9 @@ constexpr void (*kRegistrations[])() = {
     CEntDebugPanel::Register,
     CEntDebugPanelEx::Register,
     CMainGameEditorForm::Register,
+    CXSAEditorForm::Register,
+    CSM_VarEditorControl::Register,
+    CXSA_VarEditorControl::Register,
     CEntEditorViewedFromEditor::Register,
     CDebugDeskTopStatusPanel::Register,
     CDornaDeskTop::Register,
