@@ -89,6 +89,11 @@ void Input::SetCaptureMode(bool capture) {
     m_CapturedKey = Key::None;
 }
 
+void Input::EndCapture() {
+    m_bCapturing = false;
+    m_CapturedKey = Key::None;
+}
+
 bool Input::GetCapturedKey(Key& key, KeyEdge edge) {
     if (m_CapturedKey == Key::None || (edge == KeyEdge::Up && IsKeyDown(m_CapturedKey))) return false;
     key = std::exchange(m_CapturedKey, Key::None);

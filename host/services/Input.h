@@ -38,6 +38,8 @@ public:
     int32_t GetMouseDeltaY() override { return m_Motion.dy; }
     int32_t GetCursorPos() override { return m_Motion.wheel; }
     void SetCaptureMode(bool capture) override;
+    /// SetCaptureMode(false) for the engine's own use, which the call trace does not take for the client's.
+    void EndCapture();
     bool IsCaptureMode() override { return m_bCapturing; }
     bool GetCapturedKey(Key& key, KeyEdge edge = KeyEdge::Down) override;
     void GetKeyNames(Key key, XString& name, XString& displayName) override;

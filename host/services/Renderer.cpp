@@ -191,7 +191,7 @@ void Renderer::OpenVideo(const XString& pictureFile, const XString& soundFile) {
 
 void Renderer::Advance(float seconds) {
     if (m_bVideoPlaying) m_fVideoTime += seconds;
-    if (m_fVideoTime >= videoLength) m_bVideoPlaying = false;
+    if (m_fVideoTime >= videoLength) EndVideo();
 }
 
 bool Renderer::GetVideoState(float& time) {
@@ -201,7 +201,11 @@ bool Renderer::GetVideoState(float& time) {
 
 void Renderer::StopVideo() {
     m_Trace.Note("StopVideo");
-    m_bVideoPlaying = false;
+    EndVideo();
+}
+
+void Renderer::EndVideo() {
+    if (std::exchange(m_bVideoPlaying, false) && onVideoEnd) onVideoEnd();
 }
 
 }  // namespace host

@@ -93,6 +93,8 @@ public:
     IDisplay* display = nullptr;
     /// Called at EndFrame, after the display.
     std::function<void()> onFrameEnd;
+    /// Called once a video has played to its end or has been stopped.
+    std::function<void()> onVideoEnd;
     /// Off, the draw calls are dropped: for benchmarks.
     bool recording = true;
     /// How long any video plays, in seconds.
@@ -100,6 +102,7 @@ public:
 
 private:
     void Record(DrawnQuad quad, const uint32_t* rightColor);
+    void EndVideo();
 
     IEngineCvars& m_Cvars;
     CallTrace& m_Trace;

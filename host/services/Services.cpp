@@ -123,6 +123,8 @@ Services::Services(platform::IWindow& window) {
     RegisterEngineVariables(cvars);
     BindDefaultKeys(input.bindings);
     AddBuiltinCommands(*this);
+    // A video has the keys to itself while it plays; the client leaves it to the engine to give them back.
+    renderer.onVideoEnd = [this] { input.EndCapture(); };
 }
 
 Services::~Services() {

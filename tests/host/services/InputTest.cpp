@@ -79,6 +79,19 @@ TEST_F(HostInput, CaptureTakesTheNextKeyAndRunsNothing) {
     EXPECT_EQ(key, Key::Escape);
 }
 
+TEST_F(HostInput, AVideoGivesTheKeysBackWhenItEndsOrIsStopped) {
+    for (const bool stopped : {false, true}) {
+        input.SetCaptureMode(true);
+        gm->pRenderer->OpenVideo("video/introv.ogg", "video/intros.ogg");
+        AdvanceTime(1000);
+        EXPECT_TRUE(input.IsCaptureMode()) << stopped;
+        if (stopped) gm->pRenderer->StopVideo();
+        AdvanceTime(3000);
+        EXPECT_FALSE(input.IsCaptureMode()) << stopped;
+        EXPECT_THAT(Tap(Key::W), ElementsAre("forward_on", "forward_off")) << stopped;
+    }
+}
+
 TEST(HostKeyNames, BothNamesLeadBackToTheKey) {
     for (int32_t number = 0; number < kKeyCount; ++number) {
         const Key key{number};
