@@ -41,8 +41,15 @@ TUIPropEditorInfo::~TUIPropEditorInfo() {
     DestroyIfDetached(var_editor);
 }
 
+void CUIPropEditorsDB::ReportTo(CBaseControl* editor) const {
+    if (!editor || !m_panel) return;
+    editor->RegisterExternalHandler(EV_VDE_VALUE_TO_EDITOR, &CUIEditorControl::OnDataToEditor, m_panel);
+    editor->RegisterExternalHandler(EV_VDE_EDITOR_TO_VALUE, &CUIEditorControl::OnEditorToData, m_panel);
+}
+
 void CUIPropEditorsDB::Fill(CUIEditorControl& panel) {
     RemoveAll();
+    m_panel = &panel;
     for (const FixedEditor& fixed : kFixedEditors) {
         CBaseControl* editor = CreateControl(fixed.className, nullptr);
         if (fixed.isVarEditor) {
@@ -50,9 +57,7 @@ void CUIPropEditorsDB::Fill(CUIEditorControl& panel) {
         } else {
             AddUIEditor(fixed.typeName, dynamic_cast<CUnknownUIPropEditorControl*>(editor));
         }
-        if (!editor) continue;
-        editor->RegisterExternalHandler(EV_VDE_VALUE_TO_EDITOR, &CUIEditorControl::OnDataToEditor, &panel);
-        editor->RegisterExternalHandler(EV_VDE_EDITOR_TO_VALUE, &CUIEditorControl::OnEditorToData, &panel);
+        ReportTo(editor);
     }
 }
 
@@ -79,6 +84,8 @@ CUncknownVarEditorControl* CUIPropEditorsDB::MakeVarEditor(const char* typeName)
     if (!type || !g_toolkit.varEditors) return nullptr;
     CUncknownVarEditorControl* editor = g_toolkit.varEditors->CreateEditor(type->GetKind(), type->GetName());
     if (editor) editor->SetVarType(type);
+    // Also the length of a previewed transition follows an edited duration.
+    ReportTo(editor);
     return editor;
 }
 
@@ -99,6 +106,7 @@ CUncknownVarEditorControl* CUIPropEditorsDB::GetVarEditor(const char* typeName) 
     }
     auto* editor = CreateControl<CSelectControlNameEditorControl>(nullptr);
     if (editor) editor->SetVarType(FindRegisteredType("XString"));
+    ReportTo(editor);
     AddVarEditor(typeName, editor);
     return editor;
 }

@@ -57,4 +57,8 @@ public:
 
 private:
     CUncknownVarEditorControl* MakeVarEditor(const char* typeName) const;
+    /// Every editor of the table tells the panel of its transfers.
+    void ReportTo(CBaseControl* editor) const;
+
+    CUIEditorControl* m_panel = nullptr;  ///< whose table this is, from `Fill` on
 };
