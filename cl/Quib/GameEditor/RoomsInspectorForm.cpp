@@ -4,6 +4,7 @@
 #include "Quib/Controls/ComboBox.h"
 #include "Quib/Controls/Header.h"
 #include "Quib/Controls/Label.h"
+#include "Quib/Controls/TreeNode.h"
 #include "Quib/PropSystem/Registration.h"
 #include "Quib/PropSystem/TypesList.h"
 #include "Quib/VisualDataEditors/NumericSpin.h"
@@ -192,8 +193,12 @@ void CRoomsInspectorForm::SelectRoom(int room) {
     m_nSelectedRoom = room;
     if (m_pRoomSpin) m_pRoomSpin->SetValueInt64(room);
     if (const char* name = m_pWorld->GetRoomName(room); name && m_pRoomCombo) m_pRoomCombo->text.text = name;
-    if (CRoomInfo* info = FindRoomInfo(room); info && m_pPropsView) m_pPropsView->SetStructData(info, m_pRoomInfoType);
+    // The record is read before the grid shows it, which would otherwise show the old values for a while.
     if (m_nSelectedRoom != kNoRoom) RefreshRoomInfo(nullptr);
+    if (CRoomInfo* info = FindRoomInfo(room); info && m_pPropsView) {
+        m_pPropsView->SetStructData(info, m_pRoomInfoType);
+        if (m_pPropsView->root) m_pPropsView->root->Expand();
+    }
     m_nBusyFlags &= ~kSelecting;
 }
 

@@ -83,8 +83,7 @@ int CXSAEditorForm::CreateControls() {
     grid->SetAlign(TAlign::client);
     // The values are plain data, not a toolkit object.
     grid->object_check_flags = 0;
-    grid->SetStructData(&info, FindRegisteredType(TXSA_InfoStruct::kTypeName));
-    if (grid->root) grid->root->Expand();
+    ShowInfo();
     return 0;
 }
 
@@ -96,7 +95,13 @@ void CXSAEditorForm::SetSample(WorldEntity* sampleEntity, SampleHandle handle) {
     if (handle == kNoHandle && entity && world) sample_handle = world->GetEntitySample(entity);
     ShowSampleName();
     ReadSampleInfo();
-    if (grid) grid->SetStructData(&info, FindRegisteredType(TXSA_InfoStruct::kTypeName));
+    ShowInfo();
+}
+
+void CXSAEditorForm::ShowInfo() {
+    if (!grid) return;
+    grid->SetStructData(&info, FindRegisteredType(TXSA_InfoStruct::kTypeName));
+    if (grid->root) grid->root->Expand();
 }
 
 ISoundSample* CXSAEditorForm::FindSample() const {

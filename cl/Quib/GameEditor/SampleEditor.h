@@ -46,6 +46,7 @@ private:
     ISoundSample* FindSample() const;
     /// The name of the sample shown, or empty text.
     void ShowSampleName();
+    void ShowInfo();
 };
 
 /// The value editor of a sound entity's sample file, whose "+" opens the sample editor. A changed name loads that
