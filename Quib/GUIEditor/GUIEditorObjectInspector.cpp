@@ -107,9 +107,9 @@ int CGUIEditorObjectInspectorForm::InitInstance() {
 
 void CGUIEditorObjectInspectorForm::SetObjects(const ObjectList& list) {
     if (IsSameList(list, shown_objects)) return;
-    if (hierarchy_view) hierarchy_view->SetRootObject(nullptr);
     // The list is stored before anything is torn down: a dying node reaches the designer, which calls this again.
     shown_objects = list;
+    if (hierarchy_view) hierarchy_view->SetRootObject(nullptr);
     if (property_grid) {
         property_grid->DeleteAllNodes();
         if (property_grid->root) property_grid->root->caption.text = RootCaption(shown_objects);

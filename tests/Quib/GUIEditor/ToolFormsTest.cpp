@@ -65,6 +65,8 @@ TEST_F(InspectorTest, ShowsTheSelectionAndPicksFromAllDesignedControls) {
     designer->selection.Add(form);
     designer->OnSelectionChanged();
     EXPECT_EQ(inspector->property_grid->root->caption.text, "Selected 2 Objects");
+    // The hierarchy of the single control dies on the way and tells the designer, which must not start over.
+    EXPECT_TRUE(inspector->property_grid->root->FindChild(kPlaceholderCaption, CTreeNode::kClassName));
 
     inspector->object_combo->OpenPopUp();
     Settle();
