@@ -121,8 +121,10 @@ bool CEntityInspectorForm::CreateSelectPanel() {
     if (!(bt_find_by_name = Place<CImageButton>(panel, {{214, 2}, {kButtonSize, kButtonSize}, ">"}))) return false;
     bt_find_by_name->RegisterExternalHandler(EV_THIS_CONTROL_MOUSE_CLICK, &CEntityInspectorForm::FindByName, this);
 
-    const int labelWidth = CLabel().size.x;
-    if (!(lb_id = Place<CLabel>(panel, {{4, 30}, {labelWidth - kNarrowerLabel, 0}, "ID"}))) return false;
+    if (!(lb_id = Place<CLabel>(panel, {{4, 30}, {}, "ID"}))) return false;
+    // The spin edits start where a label of the default width would end.
+    const int labelWidth = lb_id->size.x;
+    lb_id->SetSize(labelWidth - kNarrowerLabel, lb_id->size.y);
     if (!(se_id = Place<CSpinEdit64>(panel, {{labelWidth, 30}, {60, 0}}))) return false;
     if (!(bt_find_by_id = Place<CImageButton>(panel, {{124, 30}, {kButtonSize, kButtonSize}, ">"}))) return false;
     bt_find_by_id->RegisterExternalHandler(EV_THIS_CONTROL_MOUSE_CLICK, &CEntityInspectorForm::FindById, this);
