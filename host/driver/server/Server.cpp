@@ -77,8 +77,8 @@ void Server::AddGameCommands() {
     const auto addLevelChange = [&](const char* name, std::function<void(const std::string&)> run) {
         add(name, [this, run](const std::string& argument) { m_LevelChange = [run, argument] { run(argument); }; });
     };
-    addLevelChange("map", [this](auto& map) { StartMap(map, Start::WithBriefing); });
-    addLevelChange("host_map", [this](auto& map) { StartMap(map, Start::AtOnce); });
+    addLevelChange("map", [this](auto& map) { LoadLevel(map, Start::WithBriefing); });
+    addLevelChange("host_map", [this](auto& map) { LoadLevel(map, Start::AtOnce); });
     addLevelChange("load", [this](auto& name) { LoadSave(name); });
     addLevelChange("connect", [this](auto& address) { Connect(address); });
     addLevelChange("shutdown", [this](auto&) { UnloadLevel(); });
@@ -116,14 +116,10 @@ void Server::Connect(const std::string& address) {
     for (const XServerInfo& server : ReadServerList()) {
         if (address.empty() || !server.address.View().starts_with(address)) continue;
         ChangeMode(std::string(server.gameRules));
-        return StartMap(std::string(server.mapName), Start::WithBriefing);
+        LoadLevel(std::string(server.mapName), Start::WithBriefing);
+        return;
     }
     Complain("No server answers at '" + address + "'");
-}
-
-void Server::StartMap(const std::string& map, Start start) {
-    if (!LoadLevel(map, start)) return;
-    m_Game.QueueEvent({.entity = 1, .code = EventCode::WeaponSelectionEnabled, .param = 1});
 }
 
 bool Server::LoadLevel(const std::string& map, Start start, std::vector<Fields>* saved) {

@@ -46,7 +46,6 @@ private:
     void AddGameCommands();
     void ChangeMode(const std::string& name);
     void Connect(const std::string& address);
-    void StartMap(const std::string& map, Start start);
     /// `saved` has the player and the entities of a saved game, which then replace the level's own.
     bool LoadLevel(const std::string& map, Start start, std::vector<Fields>* saved = nullptr);
     void BuildLevel(std::vector<Fields>& lines, bool withEntities);
