@@ -252,9 +252,8 @@ int CFontUIPropEditorControl::InitInstance() {
     inner_editor->SetAlign(TAlign::client);
     inner_editor->state_flags.Set(ControlState::read_only);
     // The list is made anew at each opening; emptying it at the close would free the entry whose click is running.
-    inner_editor->RegisterExternalHandler(EV_OPEN_POP_UP, &CFontUIPropEditorControl::FillList, this);
+    RefillOnOpen(*inner_editor, this);
     inner_editor->RegisterExternalHandler(EV_THIS_CONTROL_ITEM_SELECTED, &CFontUIPropEditorControl::OnFontChosen, this);
-    EmptyList();
 
     if (!(browse_button = inner_editor->CreateChild<CImageButton>())) return -1;
     browse_button->SetAlign(TAlign::right);
@@ -274,17 +273,13 @@ int CFontUIPropEditorControl::InitInstance() {
     return 0;
 }
 
-int CFontUIPropEditorControl::FillList() {
-    if (!inner_editor || !fonts_form) return 0;
+std::vector<const char*> CFontUIPropEditorControl::ChooserNames() const {
     std::vector<const char*> names;
-    for (const CNamedFont* font : fonts_form->fonts) names.push_back(font->scriptName.c_str());
-    FillChooserList(*inner_editor, names);
-    return 0;
-}
-
-int CFontUIPropEditorControl::EmptyList() {
-    if (inner_editor) EmptyChooserList(*inner_editor);
-    return 0;
+    if (!fonts_form) return names;
+    for (const CNamedFont* font : fonts_form->fonts) {
+        if (font) names.push_back(font->scriptName.c_str());
+    }
+    return names;
 }
 
 int CFontUIPropEditorControl::OnFontChosen() {
@@ -327,8 +322,7 @@ int CSelectControlNameEditorControl::InitInstance() {
             if (window) window->window_color = WithAlphaByte(window->window_color, kOpaqueAlpha);
         }
     }
-    combo->RegisterExternalHandler(EV_OPEN_POP_UP, &CSelectControlNameEditorControl::FillList, this);
-    EmptyList();
+    RefillOnOpen(*combo, this);
     return 0;
 }
 
@@ -336,15 +330,11 @@ void CSelectControlNameEditorControl::OnItemSelected(CBaseControl* /*item*/) {
     TellWindowsAbove(*this);
 }
 
-int CSelectControlNameEditorControl::FillList() {
-    if (!combo || !controls_form) return 0;
+std::vector<const char*> CSelectControlNameEditorControl::ChooserNames() const {
     std::vector<const char*> names;
-    for (const CControl* control : controls_form->GetControls()) names.push_back(control->name.c_str());
-    FillChooserList(*combo, names);
-    return 0;
-}
-
-int CSelectControlNameEditorControl::EmptyList() {
-    if (combo) EmptyChooserList(*combo);
-    return 0;
+    if (!controls_form) return names;
+    for (const CControl* control : controls_form->GetControls()) {
+        if (control) names.push_back(control->name.c_str());
+    }
+    return names;
 }

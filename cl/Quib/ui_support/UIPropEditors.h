@@ -123,12 +123,13 @@ class CFontUIPropEditorControl : public CUnknownUIPropEditorControl {
     WeakRef<CImageButton> browse_button;  ///< nothing is bound to it
     CForm* fonts_form = nullptr;          ///< not owned; null offers no font
 
+    /// The names of the fonts of `fonts_form`.
+    std::vector<const char*> ChooserNames() const;
+
 protected:
     CBaseControl* GetInnerControl() const override { return inner_editor; }
 
 private:
-    int FillList();
-    int EmptyList();
     int OnFontChosen();
 
     TSmartStr m_loadedText;
@@ -144,11 +145,23 @@ class CSelectControlNameEditorControl : public CComboBoxVarEditorControl {
 
     CForm* controls_form = nullptr;  ///< not owned
 
-private:
-    int FillList();
-    int EmptyList();
+    /// The names of the controls of `controls_form`.
+    std::vector<const char*> ChooserNames() const;
 };
 
 /// Both make the list of a chooser hold one empty entry, or the given names.
 void EmptyChooserList(CComboBox& combo);
 void FillChooserList(CComboBox& combo, const std::vector<const char*>& names);
+
+/// Makes the chooser's list anew each time it opens, from the owner's `ChooserNames()` of that moment. Without names,
+/// and until the first opening, it holds one empty entry, since an empty list would never open again.
+template <class Owner>
+void RefillOnOpen(CComboBox& combo, Owner* owner) {
+    EmptyChooserList(combo);
+    CComboBox* chooser = &combo;
+    const auto refill = [owner, chooser] {
+        const std::vector<const char*> names = owner->ChooserNames();
+        names.empty() ? EmptyChooserList(*chooser) : FillChooserList(*chooser, names);
+    };
+    combo.RegisterExternalHandler(EV_OPEN_POP_UP, refill, owner);
+}
