@@ -11,6 +11,7 @@
 #include "Quib/Controls/StatusBar.h"
 #include "Quib/Controls/TreeNode.h"
 #include "Quib/Dialogs/MessageBox.h"
+#include "Quib/GUIEditor/PlacedChildren.h"
 #include "Quib/PropSystem/EnumTypes.h"
 #include "Quib/PropSystem/Registration.h"
 #include "Quib/PropSystem/TypesList.h"
@@ -46,17 +47,14 @@ struct Placement {
 
 template <class T>
 T* Place(CBaseControl* parent, const Placement& placement) {
-    T* control = parent ? CreateControl<T>(parent) : nullptr;
+    T* control = MakeAt<T>(parent, placement.pos, placement.size.x);
     if (!control) return nullptr;
+    if (placement.size.y) control->SetSize(control->size.x, placement.size.y);
     if (placement.caption) control->caption.text = placement.caption;
     if (placement.hint) {
         control->hint = placement.hint;
         control->abilities.Set(Ability::allow_hint);
     }
-    control->SetPos(placement.pos.x, placement.pos.y);
-    const TPoint2D size{placement.size.x ? placement.size.x : control->size.x,
-                        placement.size.y ? placement.size.y : control->size.y};
-    if (size != control->size) control->SetSize(size.x, size.y);
     return control;
 }
 

@@ -2,6 +2,7 @@
 
 #include "Quib/Controls/Edit.h"
 #include "Quib/Controls/Label.h"
+#include "Quib/GUIEditor/PlacedChildren.h"
 #include "Quib/PropSystem/Registration.h"
 #include "base/Format.h"
 #include "cl/Quib/GameEditor/GameWorld.h"
@@ -37,14 +38,10 @@ int CPlayerInfoForm::InitInstance() {
     int lastY = y;
     int lastHeight = 0;
     for (size_t row = 0; row < std::size(rows); ++row) {
-        CLabel* label = *rows[row].first = CreateControl<CLabel>(this);
-        CEdit* edit = *rows[row].second = CreateControl<CEdit>(this);
+        CLabel* label = *rows[row].first = MakeLabel(this, {kLabelX, y}, kCaptions[row]);
+        CEdit* edit = *rows[row].second = MakeAt<CEdit>(this, {kEditX, y}, kEditWidth);
         if (!label || !edit) return -1;
-        label->caption.text = kCaptions[row];
-        label->SetPos(kLabelX, y);
         label->SetSize(kLabelWidth, label->size.y);
-        edit->SetPos(kEditX, y);
-        edit->SetSize(kEditWidth, edit->size.y);
         edit->state_flags.Set(ControlState::read_only);
         lastY = y;
         lastHeight = edit->size.y;
