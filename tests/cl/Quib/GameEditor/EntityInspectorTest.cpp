@@ -323,6 +323,17 @@ TEST_F(GameEditorTest, NewRemovesOnlyTheEditorsEntities) {
     EXPECT_NE(selected, nullptr);
 }
 
+TEST_F(GameEditorTest, TheInspectorInTheEditorHearsOfAMapLoad) {
+    WorldEntity& crate = Spawn(2, host::EntityType::Prop, "crate");
+    ASSERT_TRUE(editor);
+    Choose(editor->mi_entity);
+    CEntityInspectorForm* made = editor->GetEntityInspector();
+    ASSERT_TRUE(made);
+    made->SelectEntity(&crate, false);
+    SendToDeskTop(EV_MAP_LOADING);
+    EXPECT_EQ(made->GetSelectedEntity(), nullptr);
+}
+
 TEST_F(GameEditorTest, SaveWritesEntitiesOnlyOnceTheInspectorExists) {
     ASSERT_TRUE(editor);
     TakeCalls();

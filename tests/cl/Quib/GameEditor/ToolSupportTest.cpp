@@ -1,11 +1,15 @@
 #include "Quib/Controls/Button.h"
 #include "Quib/Controls/Edit.h"
 #include "Quib/Forms/BaseForm.h"
+#include "Quib/PropSystem/EnumTypes.h"
+#include "Quib/PropSystem/TypesList.h"
 #include "cl/Quib/GameEditor/BindControl.h"
 #include "cl/Quib/GameEditor/EditorFileDialog.h"
 #include "cl/Quib/GameEditor/GameWorld.h"
 #include "cl/Quib/GameEditor/RefreshTimer.h"
 #include "cl/Quib/QXControls/DornaDeskTop.h"
+#include "engine/IToolkitTypes.h"
+#include "host/services/game/ToolTypes.h"
 #include "tests/cl/ClientRig.h"
 
 namespace {
@@ -64,6 +68,27 @@ TEST_F(ToolSupportTest, TheWorldIsFetchedAtEachUseAndItsNullTextsAreEmpty) {
     EXPECT_EQ(CurrentWorld(), nullptr);
     EXPECT_STREQ(WorldText(nullptr), "");
     EXPECT_STREQ(WorldText("gate"), "gate");
+}
+
+TEST_F(ToolSupportTest, TheHostDeclaresItsTypesOnceAndByTheirNumbers) {
+    auto* types = static_cast<IToolkitTypes*>(engine.windowInfo.typeBuilder);
+    ASSERT_TRUE(types);
+    const IToolkitTypes::NamedNumber values[] = {{"low", 1}, {nullptr, 2}, {"high", 4}};
+    EXPECT_TRUE(types->AddSetType("TTestMask", 4, values, 3));
+    EXPECT_FALSE(types->AddEnumType("TTestMask", 4, values, 1));
+    EXPECT_FALSE(types->AddEnumType("TTooWide", 8, values, 1));
+    const auto* mask = dynamic_cast<const CSetVariableType*>(FindRegisteredType("TTestMask"));
+    ASSERT_TRUE(mask);
+    ASSERT_EQ(mask->GetValues().GetCount(), 2);
+    EXPECT_EQ(mask->GetValues()[1].value, 4);
+
+    host::DeclareToolTypes(engine.windowInfo);
+    const auto* entityTypes = dynamic_cast<const CEnumVariableType*>(FindRegisteredType("TEntityType"));
+    ASSERT_TRUE(entityTypes);
+    EXPECT_EQ(entityTypes->GetValues().FindByName("door")->value & kDoorTypeMask, 0x20);
+    for (const char* name : {"TTriggerType", "TEffMgrEffectID", "TTriggerObjectsMask"}) {
+        EXPECT_TRUE(FindRegisteredType(name)) << name;
+    }
 }
 
 }  // namespace
