@@ -85,6 +85,7 @@ void CControlsInfoTreeNode::RemoveAllControls() {
     CForm* listed = form;
     if (CUIEditorControl* panel = FindPanel(this)) {
         for (CControl* control : listed->GetControls()) panel->ItemGoing(listed, control);
+        panel->ClearSelection();
     }
     NotifyDeskTop<CForm>(EV_UI_CONTROLS_CLEARED, listed);
     listed->RemoveAllControls();

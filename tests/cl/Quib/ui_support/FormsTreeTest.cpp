@@ -93,6 +93,7 @@ TEST_F(FormsTree, EmptyingAFormLetsGoOfItsSelectionAndEditorsFirst) {
     Click(ControlsRow(*form).ib_add, Button::Right | Button::Ctrl);
     EXPECT_FALSE(panel->values.IsOpen());
     EXPECT_TRUE(panel->GetSelectionRoot()->controls.IsEmpty());
+    EXPECT_STREQ(panel->status_bar->text.text.c_str(), "No Selection");
     EXPECT_EQ(form->GetFocus(), nullptr);
     panel->DetachValueEditors();
     Frame();
