@@ -1,8 +1,14 @@
 // A saved game is four files: ".jsv" names the map, ".jls" has the player and the entities as lines of a level file,
-// ".jcl" is the client's archive and ".tga" the picture.
+// ".jcl" is the client's archive and ".tga" the picture. The ".jls" also has a "model" line for each instance that the
+// client made: the client's archive names them by handle, so a load makes them again under the same handles.
 
+#include <algorithm>
+#include <iterator>
+#include <string_view>
 #include <utility>
+#include <vector>
 
+#include "base/ParseNumber.h"
 #include "engine/CClEntManagerBase.h"
 #include "engine/CMedia.h"
 #include "host/driver/Screen.h"
@@ -19,13 +25,56 @@ constexpr char kClientExtension[] = "jcl";
 constexpr char kLevelExtension[] = "jls";
 constexpr char kPictureExtension[] = "tga";
 
+constexpr std::string_view kInstanceLine = "model";
+
+void TransferPlacement(FieldIo io, Instance& instance) {
+    io("position", instance.position);
+    io("angles", instance.angles);
+    io("scale", instance.scale);
+    io("flags", instance.flags);
+    io("detail", instance.detail);
+}
+
+std::string DescribeInstance(Instance& instance) {
+    std::string line = std::string(kInstanceLine) + ' ' + std::to_string(instance.handle);
+    std::string path = instance.model.path;
+    FieldIo io(line);
+    io("path", path);
+    TransferPlacement(io, instance);
+    return line;
+}
+
 std::string DescribeWorld(Player& player, GameSide& game) {
     std::string text = "player";
     player.Transfer(FieldIo(text));
     for (const auto& [number, entity] : game.world.entities) {
         if (number != Player::kEntity) text += '\n' + DescribeEntity(entity, game);
     }
+    for (Instance* instance : game.scene.FindInstances()) {
+        if (instance->isClients) text += '\n' + DescribeInstance(*instance);
+    }
     return text + '\n';
+}
+
+/// Takes the "model" lines out of a saved world.
+std::vector<Fields> TakeInstances(std::vector<Fields>& saved) {
+    std::vector<Fields> instances;
+    const auto isInstance = [](const Fields& line) { return line.Word(0) == kInstanceLine; };
+    std::ranges::copy_if(saved, std::back_inserter(instances), isInstance);
+    std::erase_if(saved, isInstance);
+    return instances;
+}
+
+InstanceHandle HandleOf(const Fields& line) {
+    return ParseInt(line.Word(1));
+}
+
+void RestoreInstances(std::vector<Fields>& lines, Scene& scene) {
+    for (Fields& line : lines) {
+        if (Instance* instance = scene.RestoreInstance(line.Get<std::string>("path"), HandleOf(line))) {
+            TransferPlacement(FieldIo(line), *instance);
+        }
+    }
 }
 
 bool Finish(CMedia& archive) {
@@ -75,7 +124,11 @@ void Server::LoadSave(const std::string& name) {
     const bool isThere = m_Game.ReadSaveInfo(name.c_str(), map) && client.OpenRead(name.c_str(), kClientExtension);
     std::vector<Fields> saved = isThere ? ReadFieldLines(client.GetFileName(kLevelExtension)) : std::vector<Fields>();
     if (saved.empty()) return Complain("There is no saved game '" + name + "'");
+    std::vector<Fields> instances = TakeInstances(saved);
+    // A save of an earlier run names handles that this run may not have given out yet.
+    for (const Fields& line : instances) m_Game.scene.ReserveHandle(HandleOf(line));
     if (!LoadLevel(std::string(map), Start::AtOnce, &saved)) return;
+    RestoreInstances(instances, m_Game.scene);
 
     m_Client.Client_Archive(&client);
     if (client.HasFailed()) return Complain("The saved game '" + name + "' is damaged");

@@ -90,6 +90,8 @@ public:
     bool needsAdding = false;
     /// The first-person weapon or the hands.
     bool isInView = false;
+    /// Made through CreateInstance. The client keeps such handles in its part of a saved game.
+    bool isClients = false;
     int32_t detail = -1;
     AnimChannelState animation;
     std::vector<AnimCommand> animCommands;

@@ -1,5 +1,6 @@
 #include "host/services/scene/Scene.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "base/Text.h"
@@ -40,6 +41,10 @@ void PlaceInView(Instance& model, const XViewer& viewer) {
     model.Place(viewer.origin + model.position * viewAxes,
                 XEuler::FromMatrix3(XMatrix3::FromEuler(model.angles) * XMatrix3{{forward, up, -right}}));
     model.isInView = true;
+}
+
+bool IsClientsHandle(InstanceHandle handle) {
+    return handle >= Scene::kFirstInstance && handle < kStaticInstanceBit;
 }
 
 }  // namespace
@@ -156,8 +161,21 @@ void Scene::SetViewer(ISceneInstance* instance, const float* fieldOfView) {
 InstanceHandle Scene::CreateInstance(ModelHandle model) {
     const InstanceHandle handle = m_hNextInstance++;
     const std::string_view path = m_Services.resources.GetModelPath(model);
-    if (!path.empty() && !m_RefusedModels.contains(CanonicalName(path))) AddInstance(path, handle);
+    if (!path.empty() && !m_RefusedModels.contains(CanonicalName(path))) AddInstance(path, handle).isClients = true;
     return handle;
+}
+
+Instance* Scene::RestoreInstance(std::string_view modelPath, InstanceHandle handle) {
+    const bool isFree = IsClientsHandle(handle) && !m_Instances.contains(handle);
+    if (!isFree || modelPath.empty() || m_RefusedModels.contains(CanonicalName(modelPath))) return nullptr;
+    ReserveHandle(handle);
+    Instance& instance = AddInstance(modelPath, handle);
+    instance.isClients = true;
+    return &instance;
+}
+
+void Scene::ReserveHandle(InstanceHandle handle) {
+    if (IsClientsHandle(handle)) m_hNextInstance = std::max(m_hNextInstance, handle + 1);
 }
 
 InstanceHandle Scene::CreateAttachedInstance(const char* modelName) {

@@ -41,6 +41,9 @@ struct EffectSphere {
 /// The level, the instances that live in it and what the client adds for a frame. It draws nothing itself.
 class Scene final : public IEngineScene {
 public:
+    /// Far above the handles of models, since AddEntity is given either kind.
+    static constexpr InstanceHandle kFirstInstance = 0x10000;
+
     explicit Scene(Services& services) : m_Services(services) { Clear(); }
 
     /// Lets all particles live on.
@@ -56,6 +59,12 @@ public:
     Instance& CreateEntityInstance(std::string_view modelPath, bool isStatic = false);
     /// Makes this model fail to load.
     void RefuseModel(std::string_view path);
+    /// Makes again an instance of the client's that a saved game holds, under its old handle. Null when that handle
+    /// is in use or the model fails to load.
+    Instance* RestoreInstance(std::string_view modelPath, InstanceHandle handle);
+    /// Gives out neither this handle of the client's nor any below it from now on, so that the handles in a saved
+    /// game from an earlier run stay those of its own instances.
+    void ReserveHandle(InstanceHandle handle);
 
     /// Oldest first.
     const std::map<InstanceHandle, Instance>& GetInstances() const { return m_Instances; }
@@ -131,8 +140,7 @@ private:
     std::set<std::string> m_RefusedModels;
     std::map<InstanceHandle, Instance> m_Instances;
     std::map<int32_t, Instance> m_FrameModels;
-    /// Far above the handles of models, since AddEntity is given either kind.
-    InstanceHandle m_hNextInstance = 0x10000;
+    InstanceHandle m_hNextInstance = kFirstInstance;
     XViewer m_Viewer;
     bool m_bHasViewer = false;
     bool m_bModelsStale = false;

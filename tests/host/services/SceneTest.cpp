@@ -96,6 +96,25 @@ TEST_F(SceneTest, HandlesAreNeverReusedAndUnknownOnesAreAccepted) {
     EXPECT_EQ(scene.CountInstances(), 1u);
 }
 
+TEST_F(SceneTest, ARestoredInstanceKeepsItsHandleWhichIsNotGivenOutAgain) {
+    const InstanceHandle saved = Make("mifs/sfx/brass.mif").handle;
+    scene.Clear();
+    const InstanceHandle later = saved + 100;
+    ASSERT_NE(scene.RestoreInstance("mifs/sfx/brass.mif", later), nullptr);
+    EXPECT_TRUE(scene.GetInstance(later)->isClients);
+    EXPECT_EQ(scene.GetInstance(later)->model.path, "mifs/sfx/brass.mif");
+    EXPECT_GT(Make("mifs/sfx/brick1.mif").handle, later);
+    EXPECT_FALSE(scene.CreateEntityInstance("models/characters/guard.mif").isClients);
+
+    // Handles in use, those of entities and those that are not handles at all are refused.
+    const InstanceHandle entity = scene.CreateEntityInstance("models/characters/guard.mif", true).handle;
+    for (const InstanceHandle taken : {later, entity, kNoHandle, 0, 0x7fffffff}) {
+        EXPECT_EQ(scene.RestoreInstance("mifs/sfx/brass.mif", taken), nullptr) << taken;
+    }
+    scene.ReserveHandle(0x7fffffff);
+    EXPECT_GT(Make("mifs/sfx/brick1.mif").handle, later);
+}
+
 TEST_F(SceneTest, AWeaponHangsInTheHandOfATurnedCharacter) {
     const InstanceHandle guard = scene.CreateEntityInstance("models/characters/guard.mif").handle;
     scene.AddEntity({.handle = guard, .renderId = 7, .origin = {5000, 0, 0}, .angles = {.pitch = 90}});
