@@ -69,7 +69,10 @@ void ObjectivesDisplay::UpdateElements() {
 
     const int64_t fadeTime = Max(cl_hud_objective_fade_time->intValue, 1);
     const int64_t faded = Max<int64_t>(int64_t{now} - m_nStart, 0);
-    const bool shown = !inTutorial && cl_use_hud_objectives->intValue != 0 && faded <= fadeTime;
+    // The window that was never opened starts at 0, which is also the time of the first frames: without a task,
+    // there is nothing to show in it.
+    const bool hasTask = !m_Game.m_Hud.m_CurrentTask.IsEmpty();
+    const bool shown = !inTutorial && cl_use_hud_objectives->intValue != 0 && hasTask && faded <= fadeTime;
 
     CHUD& hud = *HUD();
     const HudControls& controls = m_Game.m_Hud.m_Controls;

@@ -136,6 +136,12 @@ TEST_F(HudDriversTest, TheObjectiveStaysAndThenFades) {
                                        DrawnText{"a", {50, 240}, 0x7f004000}, DrawnText{"b", {50, 280}, 0x7f00c0c0}}));
 }
 
+TEST_F(HudDriversTest, WithoutATaskTheFirstSecondShowsNoObjective) {
+    ASSERT_LT(g_pTimer->GetTotalMs(), 1000u);
+    Show();
+    EXPECT_FALSE(HUD()->IsElementVisible(Index("obj_slot")));
+}
+
 TEST_F(HudDriversTest, FadesRunHoldAndEnd) {
     game.m_Fade.OnFadeEvent({.param = 6, .other = 0x03e803e8});
     EXPECT_THAT(FadeAfter(500), ElementsAre(128));
