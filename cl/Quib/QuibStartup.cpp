@@ -17,6 +17,7 @@
 #include "cl/Quib/GameEditor/RoomsInspectorForm.h"
 #include "cl/Quib/GameEditor/SampleEditor.h"
 #include "cl/Quib/QXControls/DebugDeskTopStatusPanel.h"
+#include "cl/Quib/QXControls/DornaDesignUIPopUp.h"
 #include "cl/Quib/QXControls/DornaDeskTop.h"
 #include "cl/Quib/QXControls/xCVarCheckBox.h"
 #include "cl/Quib/SpecificFiles/EngineValueTypes.h"
@@ -80,6 +81,7 @@ constexpr void (*kRegistrations[])() = {
     CSelectControlNameEditorControl::Register,
     CUIEditorControl::Register,
     CUIEditorForm::Register,
+    CDornaDesignUIPopUp::Register,
     CLuaDebuggerForm::Register,
     CLuaDebuggerAdvEditExPanel::Register,
     CLuaDebugAdvEditEx::Register,

@@ -6,6 +6,8 @@
 #include "Quib/RendererWrapper/RendererWrapper.h"
 #include "cl/Quib/GameEditor/LuaDebuggerForm.h"
 #include "cl/Quib/QXControls/DebugDeskTopStatusPanel.h"
+#include "cl/Quib/QXControls/DesignEditor.h"
+#include "cl/Quib/QXControls/DornaDesignUIPopUp.h"
 #include "cl/core/Variables.h"
 #include "engine/AppWindowInfo.h"
 #include "engine/Draw.h"
@@ -17,6 +19,7 @@ namespace {
 
 constexpr TPoint2D kInitialSize{640, 480};
 constexpr int kStatusPanelHeight = 24;
+constexpr uint32_t kClearSelectionKey = 4;  // Ctrl+D
 
 bool IsDebugMode() {
     return g_GUIModeFlags.Has(GUIMode::debug_mode);
@@ -42,6 +45,9 @@ int CDornaDeskTop::InitInstance() {
     status_panel->SetSize(0, kStatusPanelHeight);
     status_panel->state_flags.Set(ControlState::minimized);
 
+    if (!(design_popup = CreateChild<CDornaDesignUIPopUp>())) return -1;
+    design_popup->RegisterExternalHandler(EV_OPEN_POP_UP, &CDornaDeskTop::FillDesignPopUp, this);
+
     if (!(lua_debugger = CreateChild<CLuaDebuggerForm>())) return -1;
     lua_debugger->Show(false);
     return 0;
@@ -56,14 +62,32 @@ void CDornaDeskTop::AdjustToScreen() {
 void CDornaDeskTop::ProcessFrame() {
     const DispatchScope scope;
     ForwardEngineMouse();
+    // The editor's mode button puts its walk of the selection before or after the windows' frame.
+    IDesignEditor* editor = GetDesignEditor();
+    const SelectionWalk walk = editor ? editor->GetSelectionWalk() : SelectionWalk::None;
+    if (walk == SelectionWalk::BeforeWindows) editor->WalkSelectedControls();
     CDeskTop::ProcessFrame();
+    if (walk == SelectionWalk::AfterWindows && (editor = GetDesignEditor())) editor->WalkSelectedControls();
     if (IsDebugMode() && status_panel) status_panel->DrawDebugOverlay(*this, *GetRendererWrapper());
     if (ui_editor) ui_editor->state_flags.Set(ControlState::hidden, cl_show_vkr_ui_inspector->intValue == 0);
 }
 
 int CDornaDeskTop::MouseMove(TPoint2D point, TButtonMask buttons) {
+    if (ui_editor && ui_editor->IsVisible()) {
+        if (IDesignEditor* editor = GetDesignEditor()) editor->ShowControlUnderMouse(point, buttons);
+    }
     if (IsDebugMode() && status_panel) status_panel->TraceMouseMove(*this, point);
+    if (cl_disable_vkr_ui_execution->intValue != 0) DesignMouseMove(point, buttons);
     return CDeskTop::MouseMove(point, buttons);
+}
+
+int CDornaDeskTop::OnKeyPress(CKeyboardEvent* event) {
+    if (ui_editor && ui_editor->IsVisible() && event && event->key == kClearSelectionKey) {
+        selection.ClearRects();
+        selection.Clear();
+        if (auto* editorForm = dynamic_cast<IDesignEditorForm*>(ui_editor.Get())) editorForm->ClearSelection();
+    }
+    return CDeskTop::OnKeyPress(event);
 }
 
 bool CDornaDeskTop::IsWindowAt(TPoint2D point) {

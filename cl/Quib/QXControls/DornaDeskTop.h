@@ -1,11 +1,13 @@
 #pragma once
 
 #include "Quib/DeskTop/DeskTop.h"
+#include "cl/Quib/QXControls/DesignGeometry.h"
 #include "cl/Quib/QXControls/DesignSelection.h"
 #include "cl/ui/base/CForm.h"
 
 class CControl;
 class CDebugDeskTopStatusPanel;
+class CDornaDesignUIPopUp;
 class CLuaDebuggerForm;
 class COpenFileDialog;
 class IDesignEditor;
@@ -21,7 +23,11 @@ class CDornaDeskTop : public CDeskTop {
     int InitInstance() override;
     void ProcessFrame() override;
     void AdjustToScreen() override;
+    int MouseDown(TPoint2D point, TButtonMask buttons) override;
     int MouseMove(TPoint2D point, TButtonMask buttons) override;
+    int MouseUp(TPoint2D point, TButtonMask buttons) override;
+    void Draw(TPoint2D origin, const TRect2D& clip, CRendererWrapper& renderer) override;
+    int OnKeyPress(CKeyboardEvent* event) override;
     int ProcessEvent(CBaseEvent* event, TEventCode code, TProcessEventFlags flags) override;
     /// Whether anything but the bare desktop lies there.
     bool IsWindowAt(TPoint2D point);
@@ -47,6 +53,36 @@ class CDornaDeskTop : public CDeskTop {
     void StoreSelectionRects() { selection.StoreRects(); }
     /// The panel of the scripted-form editor, while both exist.
     IDesignEditor* GetDesignEditor();
+    /// The selection changed: the editor and the records follow it.
+    void SelectionChanged();
+    /// What an entry of the design pop-up's "Create Control", "Select" or "Destroy" does, by its event code. The form
+    /// may have changed while the menu was open, so an entry's control counts only while the current form holds it.
+    void RunDesignEntry(const CMenuItem& item);
+
+    // Design mode: the mouse (DornaDeskTopEditing.cpp). Points are pixels of the desktop.
+
+    /// Selects, arms a drag of the selection or starts a rubber band.
+    void DesignMouseDown(TPoint2D point, TButtonMask buttons);
+    /// Stretches the band, shows what a drag would do, or drags.
+    void DesignMouseMove(TPoint2D point, TButtonMask buttons);
+    /// Selects what the rubber band covers, and ends it.
+    void DesignMouseUp();
+    bool HasRubberBand() const { return rubber_band.left != -1 && rubber_band.top != -1; }
+    /// The band with its edges in order, in pixels.
+    ControlRect GetOrderedBand() const {
+        return ControlRect::Between({rubber_band.left, rubber_band.top}, {rubber_band.right, rubber_band.bottom});
+    }
+    /// The controls of the current form that the band touches, topmost first; each is framed on the screen.
+    void CollectBandControls(DesignControlList& list);
+    /// The band with a label of its corners and of the controls that it covers.
+    void DrawDesignSelection();
+    /// A pulsing frame around a control, and its position and size when the editor asks for them.
+    void DrawSelectionInfo(const CControl* control, CRendererWrapper* renderer, uint32_t color);
+
+    // Design mode: the pop-up menu (DornaDesignUIPopUp.cpp)
+
+    /// Lists the controls under the point where the menu opens, to select and to destroy.
+    int FillDesignPopUp(CBaseEvent* event);
 
     // The engine's input (DornaDeskTopInput.cpp)
 
@@ -81,7 +117,25 @@ class CDornaDeskTop : public CDeskTop {
     WeakRef<CBaseControl> ui_editor;
     WeakRef<CBaseControl> game_editor;
 
+    WeakRef<CDornaDesignUIPopUp> design_popup;
+
+    // Design mode
     DesignSelection selection;
+    /// The sections of the last controls copied.
+    TSmartStr paste_buffer;
+    /// What the last middle clicks at `control_stack_pos` cycle through, and where the cycle stands.
+    CAdvList<CControl*, Duplicates::Allowed> control_stack;
+    TPoint2D control_stack_pos;
+    CControl* control_stack_current = nullptr;
+    /// In pixels, while the left and top edges are not -1.
+    TRect2D rubber_band{-1, -1, -1, -1};
+    /// Where the buttons last went down; (0, 0) once they are up.
+    TPoint2D mouse_down_pos;
+    /// Set by a press that may drag the selection, until the release.
+    bool drag_armed = false;
+    /// What the drag takes along, and what it would over the control under the pointer.
+    EdgeMask drag_mode;
+    EdgeMask hover_mode;
     /// Where the design pop-up was opened, in pixels.
     TPoint2D popup_pos;
     CControl* popup_form_control = nullptr;
@@ -100,8 +154,11 @@ private:
     int OnFileDialogButton(CMouseEvent* event);
 
     void OnFormControlRemoved(const CControl* control);
-    /// The selection changed: the editor and the records follow it.
-    void SelectionChanged();
+    void OnFormCleared();
+    void StepControlStack(CControl*& control, TPoint2D point, platform::Point formPoint);
+    void ArmDrag(CControl* control, platform::Point formPoint);
+    void DragSelection(TPoint2D point);
+    void ToggleDesignPopUp(TPoint2D point, TButtonMask buttons);
 
     FileDialogMode file_dialog_mode = FileDialogMode::None;
     TButtonMask m_lastButtons;

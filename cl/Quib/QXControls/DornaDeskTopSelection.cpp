@@ -93,11 +93,40 @@ void CDornaDeskTop::CreateFormControl(const char* keyword) {
     if (IDesignEditor* editor = GetDesignEditor()) editor->ShowSelectedControl(control, nullptr, true);
 }
 
+void CDornaDeskTop::RunDesignEntry(const CMenuItem& item) {
+    switch (item.event_code) {
+        case EV_UI_CREATE_CONTROL:
+            CreateFormControl(item.caption.text.c_str());
+            break;
+        case EV_UI_SELECT_CONTROL:
+            if (const auto control = ControlOfItem(item); control && *control) SelectControl(*control, !IsCtrlHeld());
+            break;
+        case EV_UI_DESTROY_CONTROL:
+            // An entry without a control stands for the whole selection.
+            if (const auto control = ControlOfItem(item)) DestroyControl(*control);
+            break;
+        default:
+            break;
+    }
+}
+
 void CDornaDeskTop::OnFormControlRemoved(const CControl* control) {
     if (!control) return;
     selection.Remove(*control);
+    while (control_stack.Remove(control)) {
+    }
+    if (control_stack_current == control) control_stack_current = nullptr;
     if (popup_form_control == control) popup_form_control = nullptr;
     if (hovered_form_control == control) hovered_form_control = nullptr;
+    UpdateSelectionRects();
+}
+
+void CDornaDeskTop::OnFormCleared() {
+    selection.Clear();
+    control_stack.RemoveAll();
+    control_stack_current = nullptr;
+    hovered_form_control = nullptr;
+    popup_form_control = nullptr;
     UpdateSelectionRects();
 }
 
@@ -133,10 +162,7 @@ int CDornaDeskTop::ProcessEvent(CBaseEvent* event, TEventCode code, TProcessEven
             break;
         case EV_UI_FORM_CLEARED:
         case EV_UI_CONTROLS_CLEARED:
-            selection.Clear();
-            hovered_form_control = nullptr;
-            popup_form_control = nullptr;
-            UpdateSelectionRects();
+            OnFormCleared();
             break;
         default:
             break;

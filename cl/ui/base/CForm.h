@@ -34,6 +34,9 @@ struct FormText {
     int32_t maxWidth = -1;  ///< When above 0, a wider text is shortened.
 };
 
+/// Appends a control's section as the form script writes it, with its live values, whatever made the control.
+void WriteControlSection(TSmartStr& out, const CControl& control);
+
 /// One screen of the interface as a form script describes it: controls, the command blocks that their events run,
 /// timed transitions and fonts. The form owns all of these, and each keeps its address for as long as it lives.
 ///

@@ -35,10 +35,7 @@ void WriteFont(TSmartStr& out, const CNamedFont& font) {
 }
 
 void WriteControl(TSmartStr& out, const CControl& control) {
-    if (control.dependent) return;
-    out += Format("\t%s\t%s\n\t{\n", ControlTypeKeyword(control.type), control.name);
-    control.properties.WriteScript(out);
-    out += "\t}\n";
+    if (!control.dependent) WriteControlSection(out, control);
 }
 
 void WriteActionValues(TSmartStr& out, const FormAction& action) {
@@ -87,6 +84,12 @@ void WriteList(TSmartStr& out, const char* title, const List& items, void (*writ
 }
 
 }  // namespace
+
+void WriteControlSection(TSmartStr& out, const CControl& control) {
+    out += Format("\t%s\t%s\n\t{\n", ControlTypeKeyword(control.type), control.name);
+    control.properties.WriteScript(out);
+    out += "\t}\n";
+}
 
 void CForm::WriteScript(TSmartStr& out) {
     RestoreScriptProperties();
