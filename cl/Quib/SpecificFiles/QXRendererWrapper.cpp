@@ -13,6 +13,7 @@ namespace {
 constexpr int kQuadsPerFlush = 129;
 constexpr float kHalfPixelBack = -0.5f;
 constexpr TColor32 kHalfToneColor = 0x7f000000;
+constexpr float kHalfToneTexels = 2.0f;
 
 void Flush() {
     gm->pRenderer->SetStage(RenderStage::World);
@@ -106,10 +107,16 @@ void CQXRendererWrapper::Fill(TextureHandle texture, TRect2D rect, TColor32 colo
     ApplyScaleToRect(rect);
     if (!Clip(rect, GetClipRect())) return;
     const XVec2 centre = ToFloats(rect.GetTopLeft() + TPoint2D(rect.Width() / 2, rect.Height() / 2));
+    const XVec2 size = ToFloats(rect.GetSize());
+    // The half tone's picture is a checker of 2 by 2 texels, repeated at one texel a pixel.
+    const TextureWindow window = texture == static_cast<TextureHandle>(m_halfTone)
+                                     ? TextureWindow{0.0f, 0.0f, size.x / kHalfToneTexels, size.y / kHalfToneTexels}
+                                     : TextureWindow{};
     SubmitQuad({.texture = texture,
                 .centre = {centre.x + shift, centre.y + shift},
-                .size = ToFloats(rect.GetSize()),
-                .color = color});
+                .size = size,
+                .color = color,
+                .window = window});
 }
 
 void CQXRendererWrapper::DrawTextured(const CImage* image, TRect2D destination, TColor32 color, TTexRect source,
