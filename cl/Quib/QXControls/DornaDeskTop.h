@@ -79,6 +79,13 @@ class CDornaDeskTop : public CDeskTop {
     /// A pulsing frame around a control, and its position and size when the editor asks for them.
     void DrawSelectionInfo(const CControl* control, CRendererWrapper* renderer, uint32_t color);
 
+    // Design mode: the search (DornaDeskTopSearch.cpp)
+
+    /// Shows the search dialog, made on first use: 0, or -1 when it cannot be made.
+    int OpenSearchDialog(CBaseEvent* event);
+    /// Selects the controls of the current form that the dialog's query finds, and closes the dialog.
+    void SearchControls();
+
     // Design mode: the pop-up menu (DornaDesignUIPopUp.cpp)
 
     /// Lists the controls under the point where the menu opens, to select and to destroy.
@@ -118,6 +125,7 @@ class CDornaDeskTop : public CDeskTop {
     WeakRef<CBaseControl> game_editor;
 
     WeakRef<CDornaDesignUIPopUp> design_popup;
+    WeakRef<CBaseControl> search_dialog;
 
     // Design mode
     DesignSelection selection;

@@ -164,6 +164,17 @@ int CDornaDeskTop::ProcessEvent(CBaseEvent* event, TEventCode code, TProcessEven
         case EV_UI_CONTROLS_CLEARED:
             OnFormCleared();
             break;
+        case EV_UI_SEARCH:
+            SearchControls();
+            return 0;
+        case EV_UI_OPEN_SEARCH: {
+            const int result = OpenSearchDialog(event);
+            if (event && event->send_event_flags.Has(ProcessEventFlag::interrupt_if_handled) && result != -1) {
+                return result;
+            }
+            if (result == 0) return 0;
+            break;
+        }
         default:
             break;
     }
