@@ -6,6 +6,7 @@
 #include "platform/FileSystem.h"
 #include "tests/cl/ui/FormRig.h"
 #include "tests/cl/ui/base/ScriptSample.h"
+#include "tests/support/GameData.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -160,6 +161,25 @@ TEST_F(FormTextReader, LoadingClearsFirstAlsoWhenTheFileIsMissing) {
     EXPECT_EQ(form->Load("ui/none.form"), -1005);
     EXPECT_TRUE(form->GetControls().IsEmpty());
     EXPECT_THAT(errors.Take(), ElementsAre("failure to open stream"));
+}
+
+TEST_F(FormTextReader, EveryShippedFormComesBackFromItsFileAsTheGameReadIt) {
+    for (const char* font : {"font/menu", "font/text", "font/title"}) WriteTestFont(font);
+    for (const char* name : {"briefing", "ingamemenu", "loadgame", "mainmenu", "mp_create", "mp_main", "options_audio",
+                             "options_controls", "options_video", "savegame", "skills", "tutorial"}) {
+        const std::string path = Format("ui/%s.form", name);
+        CopyGameData(path);
+        CForm* shipped = manager->FindForm(name);
+        if (!shipped) shipped = &manager->AddForm(std::make_unique<CForm>(name));
+        shipped->ReadOwnScript();
+        ASSERT_EQ(shipped->Save(), 0) << name;
+        const std::optional<std::string> saved = platform::ReadWholeFile(path);
+
+        ASSERT_EQ(shipped->Load(), 0) << name;
+        ASSERT_EQ(shipped->Save(), 0) << name;
+        EXPECT_EQ(platform::ReadWholeFile(path), saved) << name;
+    }
+    EXPECT_THAT(errors.Take(), IsEmpty());
 }
 
 TEST_F(FormTextReader, ASaveThatCannotOpenItsFileChangesNothing) {
