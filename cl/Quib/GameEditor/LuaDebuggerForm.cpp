@@ -98,7 +98,10 @@ void CLuaDebuggerAdvEditExPanel::DrawMark(const CImage* image, int line, TRect2D
     if (!image) return;
     const TPoint2D origin = GetScreenPos();
     const TPoint2D shift{origin.x, origin.y + (line - 1) * CLuaDebugAdvEditEx::kLineHeight - view->top_left.y};
-    renderer.DrawImage(image, rect.AddPoint(shift), image->color, kWholeImage);
+    const TRect2D placed = rect.AddPoint(shift);
+    // The viewport is the whole screen, and a line scrolled out of the view must not be marked over other controls.
+    if (placed.top < origin.y || placed.bottom > origin.y + size.y) return;
+    renderer.DrawImage(image, placed, image->color, kWholeImage);
 }
 
 void CLuaDebuggerAdvEditExPanel::DrawContent(TPoint2D origin, const TRect2D& clip, CRendererWrapper& renderer) {

@@ -85,6 +85,36 @@ TEST_F(LuaDebuggerTest, StepsAndClosingLetTheScriptGoOn) {
     EXPECT_STREQ(gameSide.world.LuaGetVariable("count"), "50");
 }
 
+TEST_F(LuaDebuggerTest, TheGutterMarksTheStoppedLineAndTheBreakPointsOfItsScriptInView) {
+    gameSide.world.LuaAddBreakPoint(2, "AREAS/test/lua/doors.lua");
+    gameSide.world.LuaAddBreakPoint(3, "areas/test/lua/other.lua");
+    gameSide.world.LuaAddBreakPoint(48, kScript);
+    BreakAt(1);
+    RunFrame();
+    RunFrame();
+    const auto marks = [this](const char* picture) {
+        std::vector<int> rows;
+        const int top = debugger.gutter->GetScreenPos().y;
+        for (const host::DrawnQuad& quad : engine.renderer.GetLastFrame().quads) {
+            if (TextureName(quad.texture).find(picture) != std::string::npos) {
+                rows.push_back(static_cast<int>(quad.Top()) - top);
+            }
+        }
+        return rows;
+    };
+    // Line 1 at the top of the gutter; of the breakpoints only that of line 2 is this script's and in view.
+    const std::vector<int> stopped = marks("lua_debug_break_place");
+    const std::vector<int> breakPoints = marks("lua_debug_add_break");
+    ASSERT_EQ(stopped.size(), 1u);
+    ASSERT_EQ(breakPoints.size(), 1u);
+    EXPECT_LE(stopped[0], 2);
+    EXPECT_EQ(breakPoints[0] - stopped[0], 15 - 2);
+
+    debugger.OnContinueClick();
+    RunFrame();
+    EXPECT_THAT(marks("lua_debug_break_place"), testing::IsEmpty());
+}
+
 TEST_F(LuaDebuggerTest, NamesOutsideTheWorkingFolderStayWholeAndLongOnesAreCut) {
     debugger.OpenScript("\\scripts\\a.lua", true);
     EXPECT_EQ(debugger.GetScriptName(), "/scripts/a.lua");
