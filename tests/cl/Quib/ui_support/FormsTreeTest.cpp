@@ -194,6 +194,15 @@ TEST_F(FormsTree, TheSampleFormShowsItsControlsAndValues) {
     CPropertyInfoTreeNode& text = PropertyRow(title, "text");
     EXPECT_STREQ(text.column_texts.GetAt(0)->c_str(), "text");
     EXPECT_STREQ(text.column_texts.GetAt(1)->c_str(), "Sample");
+
+    // Read again by the toolkit's reader, while a value of the old controls is being edited.
+    panel->fp_tv_forms->SelectNode(&text, false);
+    ASSERT_TRUE(panel->values.IsOpen());
+    EXPECT_EQ(sample.Load("ui/editor_sample.form"), 0);
+    EXPECT_FALSE(panel->values.IsOpen());
+    EXPECT_EQ(sample.GetTransitions().Count(), 2);
+    EXPECT_THAT(RowNames(sample), ElementsAre("right", "left", "title", "panel"));
+    Frame();
 }
 
 }  // namespace
