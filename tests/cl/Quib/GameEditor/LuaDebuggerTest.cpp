@@ -115,6 +115,15 @@ TEST_F(LuaDebuggerTest, TheGutterMarksTheStoppedLineAndTheBreakPointsOfItsScript
     EXPECT_THAT(marks("lua_debug_break_place"), testing::IsEmpty());
 }
 
+TEST_F(LuaDebuggerTest, TheCommandShowsTheDebuggerWithOrWithoutAScript) {
+    ASSERT_TRUE(engine.commands.Run("lua_debugger"));
+    EXPECT_TRUE(debugger.IsVisible());
+    EXPECT_EQ(debugger.GetScriptName(), "");
+    ASSERT_TRUE(engine.commands.Run(Format("lua_debugger 12 %s", kScript)));
+    EXPECT_EQ(debugger.GetScriptName(), kScript);
+    EXPECT_EQ(debugger.view->current_line, 12);
+}
+
 TEST_F(LuaDebuggerTest, NamesOutsideTheWorkingFolderStayWholeAndLongOnesAreCut) {
     debugger.OpenScript("\\scripts\\a.lua", true);
     EXPECT_EQ(debugger.GetScriptName(), "/scripts/a.lua");
