@@ -92,7 +92,8 @@ int COpenDoorsForm::LoadDoorsInformation() {
 int COpenDoorsForm::SaveDoorsInformation() {
     // What was read for another level must not be written over this one's.
     FollowLevel();
-    if (!CurrentWorld()) return -1;
+    // Without a level the path would name the root folder.
+    if (!CurrentWorld() || m_LevelFolder.empty()) return -1;
     return m_Table.Save(DoorsInfoPath(m_LevelFolder));
 }
 

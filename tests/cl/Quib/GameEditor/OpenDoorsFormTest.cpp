@@ -62,6 +62,9 @@ TEST_F(OpenDoorsFormTest, AfterALevelChangeItSavesThatLevelsDoors) {
     EXPECT_EQ(ReadFile("areas/two/doors_info"), "door_sounds\r\n\r\n\"hatch:\"\r\n\"waves/creak.xsa\"\r\n\"\"\r\n\r\n");
     EXPECT_EQ(ReadFile("areas/one/doors_info"), "door_sounds \"gate:hall\" \"waves/open.xsa\" \"\"");
     EXPECT_THAT(Items(*form), ElementsAre("hatch:"));
+
+    gameSide.world.mapFolder.clear();
+    EXPECT_EQ(form->SaveDoorsInformation(), -1);
 }
 
 TEST_F(OpenDoorsFormTest, ClosingHidesItAndGoToFindsTheDoorInItsRoom) {
