@@ -133,7 +133,7 @@ void CDornaDeskTop::OnFormCleared() {
 int CDornaDeskTop::ProcessEvent(CBaseEvent* event, TEventCode code, TProcessEventFlags flags) {
     switch (event ? event->event_code : code) {
         case EV_VDE_EDITOR_TO_VALUE:
-            if (event->sender) {
+            if (event && event->sender) {
                 selection.ClearRects();
                 UpdateSelectionRects();
             }
@@ -143,19 +143,9 @@ int CDornaDeskTop::ProcessEvent(CBaseEvent* event, TEventCode code, TProcessEven
             UpdateSelectionRects();
             break;
         case EV_UI_CREATE_CONTROL:
-            if (const CMenuItem* item = MenuItemOf(event)) CreateFormControl(item->caption.text.c_str());
-            break;
         case EV_UI_SELECT_CONTROL:
-            if (const CMenuItem* item = MenuItemOf(event)) {
-                if (const auto control = ControlOfItem(*item); control && *control)
-                    SelectControl(*control, !IsCtrlHeld());
-            }
-            break;
         case EV_UI_DESTROY_CONTROL:
-            // An entry without a control stands for the whole selection.
-            if (const CMenuItem* item = MenuItemOf(event)) {
-                if (const auto control = ControlOfItem(*item)) DestroyControl(*control);
-            }
+            if (const CMenuItem* item = MenuItemOf(event)) RunDesignEntry(*item);
             break;
         case EV_UI_CONTROL_REMOVED:
             OnFormControlRemoved(SubjectOf<CControl>(event));

@@ -94,6 +94,7 @@ TEST_F(DesktopSelection, PopUpEntriesActOnlyOnControlsOfTheCurrentForm) {
     CMenuItem* item = CreateControl<CMenuItem>(&desktop);
     item->user_data = &a;
     const auto send = [&](TEventCode code) {
+        item->event_code = code;
         auto event = MakeEvent(code, item, &desktop);
         desktop.ProcessEvent(&event, code, event.send_event_flags);
     };
