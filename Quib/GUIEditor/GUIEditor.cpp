@@ -94,7 +94,7 @@ int CGUIEditorMainForm::InitInstance() {
         design_popup->RegisterExternalHandler(
             EV_MENU_ITEM_CLICK, [this](CMouseEvent* event) { return OnDesignPopUpClick(event); }, this);
     }
-    for (CBaseControl* child : children) child->abilities.Set(Ability::system_control);
+    ForEachChild([](CBaseControl* child) { child->abilities.Set(Ability::system_control); });
     if (tool_bar) tool_bar->SetMode(PaletteMode::automatic);
     return 0;
 }

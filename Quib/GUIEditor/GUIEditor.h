@@ -142,7 +142,7 @@ class CGUIEditorMainForm : public CEditorForm {
     WeakRef<CBaseControl> reparent_anchor;
     TRect2D band_rect;
     WeakRef<CBaseControl> band_start_control;
-    bool is_drawing_band = false;
+    uint32_t band_flags = 0;  ///< `kBandShown` while a rubber band is drawn
     WeakRef<COpenFileDialog> open_dialog;
     WeakRef<CGUIEditorOptionsForm> options_form;
     WeakRef<CBaseControl> primary_control;
@@ -154,6 +154,7 @@ class CGUIEditorMainForm : public CEditorForm {
     TPoint2D paste_offset;
     bool merge = false;
 
+    static constexpr uint32_t kBandShown = 0x4;
     static constexpr int kIdle = 0;
     static constexpr int kMoving = 3;
     static constexpr int kResizing = 4;

@@ -19,7 +19,7 @@ void CGUIEditorMainForm::Draw(TPoint2D origin, const TRect2D& clip, CRendererWra
     for (const CBaseControl* control : selection) {
         renderer.DrawAnimatedFrame(control->ClientRectToScreen(control->GetOuterRect()));
     }
-    if (is_drawing_band) {
+    if (band_flags & kBandShown) {
         const TRect2D band = ClientRectToScreen(NormalizedBand());
         renderer.DrawAnimatedFrame(band);
         const TSmartStr label(Format("Rect (%d:%d)-(%d:%d), Size(%dx%d)", band.left, band.top, band.right, band.bottom,

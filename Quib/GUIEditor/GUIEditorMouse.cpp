@@ -140,9 +140,9 @@ int CGUIEditorMainForm::OnMouseMove(CMouseEvent* event) {
 int CGUIEditorMainForm::OnMouseUp(CMouseEvent* event) {
     const int result = CEditorForm::OnMouseUp(event);
     if (!event || !IsAlive()) return result;
-    if (is_drawing_band) {
+    if (band_flags & kBandShown) {
         SelectInRubberBand(event);
-        is_drawing_band = false;
+        band_flags &= ~kBandShown;
     }
     if (drag_state == kMoving) EndMove(event);
     drag_state = kIdle;
@@ -180,13 +180,13 @@ void CGUIEditorMainForm::SelectOnPress(CMouseEvent* event) {
 }
 
 void CGUIEditorMainForm::BeginRubberBand(CMouseEvent* event) {
-    is_drawing_band = true;
+    band_flags |= kBandShown;
     band_rect = TRect2D::FromCorners(event->coords, event->coords);
     band_start_control = ControlAt(event->coords, FindFlag::Descend);
 }
 
 void CGUIEditorMainForm::UpdateRubberBand(CMouseEvent* event) {
-    if (!is_drawing_band) return;
+    if (!(band_flags & kBandShown)) return;
     band_rect.right = event->coords.x;
     band_rect.bottom = event->coords.y;
 }
@@ -267,7 +267,7 @@ void CGUIEditorMainForm::AutoPress(CMouseEvent* event) {
 }
 
 void CGUIEditorMainForm::AutoHover(CMouseEvent* event) {
-    if (is_drawing_band) return UpdateRubberBand(event);
+    if (band_flags & kBandShown) return UpdateRubberBand(event);
     if (!HasNoModifier(event->butons) || selection.IsEmpty()) return;
     CBaseControl* control = ControlAt(event->coords, kPickFlags);
     if (selection.Contains(control)) SetPointerForArea(HitTestAt(event, control));

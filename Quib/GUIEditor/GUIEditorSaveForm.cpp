@@ -10,6 +10,7 @@
 #include "Quib/Controls/PageControl.h"
 #include "Quib/Controls/SelectDir.h"
 #include "Quib/Controls/Splitter.h"
+#include "Quib/GUIEditor/ControlTrees.h"
 #include "Quib/GUIEditor/DesignNames.h"
 #include "Quib/GUIEditor/FormTexts.h"
 #include "Quib/GUIEditor/PlacedChildren.h"
@@ -175,22 +176,19 @@ void CGUIEditorSaveForm::OnPageSelected(CBaseControl* page) {
 bool CGUIEditorSaveForm::DescribeFormFile(FormFileDescription& form) const {
     form.class_name = class_name_edit ? class_name_edit->text.text : TSmartStr();
     form.parent_name = parent_edit ? parent_edit->text.text : TSmartStr();
-    ControlList collected;
-    for (CBaseControl* object : objects) object->CollectTree(collected);
-    WrittenObjects numbering;
-    for (CBaseControl* control : collected) {
-        CTextSource text;
-        const int result = control->WriteObject(text, numbering);
+    CTextSource text;
+    int blockStart = 0;
+    const auto takeBlock = [&](CBaseControl& control, CTextSource& output) {
         FormFileBlock& block = form.blocks.emplace_back();
-        block.object_text.assign(text.GetText(), static_cast<size_t>(text.GetLength()));
-        if (result != 0) return false;
-        const TEventHandlerDescriptor* descriptor = event_map ? event_map->FindByObject(control) : nullptr;
-        if (!descriptor) continue;
+        block.object_text.assign(output.GetText() + blockStart, static_cast<size_t>(output.GetLength() - blockStart));
+        blockStart = output.GetLength();
+        const TEventHandlerDescriptor* descriptor = event_map ? event_map->FindByObject(&control) : nullptr;
+        if (!descriptor) return;
         for (const TEventHandlerBinding* binding : descriptor->bindings) {
             if (binding) block.bindings.push_back({binding->event_name, binding->handler_name});
         }
-    }
-    return true;
+    };
+    return WriteControlTrees(objects, text, nullptr, takeBlock) == 0;
 }
 
 void CGUIEditorSaveForm::WriteFormText() {

@@ -23,7 +23,7 @@ int CGameEditorMainForm::InitInstance() {
         for (TEventCode id = 0; id <= kGameEditorButton; ++id) tool_bar->AddToolButton(id, "", nullptr);
         tool_bar->RegisterExternalHandler(EV_TOOL_BAR_TOOL_BUTTON_CLICK, &CGameEditorMainForm::OnToolButtonClick, this);
     }
-    for (CBaseControl* child : children) child->abilities.Set(Ability::system_control);
+    ForEachChild([](CBaseControl* child) { child->abilities.Set(Ability::system_control); });
     return result;
 }
 

@@ -78,6 +78,23 @@ TEST_F(DesignerTest, APressSelectsAndDragsInAutoMode) {
     desktop->held = {};
 }
 
+TEST_F(DesignerTest, ARubberBandSelectsWhatItTouchesButNotItsContainer) {
+    CBaseControl* form = Design("CMainForm", {350, 100}, {300, 200});
+    Design("CButton", {20, 40}, {80, 24}, form);
+    Design("CButton", {20, 80}, {80, 24}, form);
+    Design("CButton", {200, 150}, {80, 24}, form);
+    desktop->held = Button::Shift;
+    MoveTo(form->ClientToScreen({120, 150}));
+    Press();
+    MoveTo(form->ClientToScreen({40, 60}));
+    MoveTo(form->ClientToScreen({10, 50}));
+    EXPECT_TRUE(designer->band_flags & CGUIEditorMainForm::kBandShown);
+    Release();
+    desktop->held = {};
+    EXPECT_THAT(NamesOf(designer->selection), ElementsAre("Button1", "Button2"));
+    EXPECT_FALSE(designer->band_flags & CGUIEditorMainForm::kBandShown);
+}
+
 TEST_F(DesignerTest, AnAltDragLiftsControlsThatStayUnderThePointer) {
     CBaseControl* left = Design("CMainForm", {330, 100}, {200, 200});
     CBaseControl* right = Design("CMainForm", {560, 100}, {200, 200});
