@@ -113,3 +113,26 @@ TEST_F(DesktopSelection, PopUpEntriesActOnlyOnControlsOfTheCurrentForm) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DesktopSelection, CtrlDClearsTheSelectionOnlyWhileTheEditorIsShown) {
+    CControl& a = Make("button", "a", {0, 0, 50, 50});
+    auto key = MakeEvent<CKeyboardEvent>(EV_THIS_CONTROL_KEY_PRESS, &desktop, &desktop);
+    key.key = 4;
+    desktop.SelectControl(&a, true);
+    desktop.OnKeyPress(&key);
+    EXPECT_THAT(Selected(), ElementsAre("a"));
+
+    desktop.ui_editor = CreateControl("CUIEditorForm", &desktop);
+    ASSERT_TRUE(desktop.ui_editor);
+    desktop.ui_editor->state_flags.Set(ControlState::minimized);
+    desktop.OnKeyPress(&key);
+    EXPECT_THAT(Selected(), ElementsAre("a"));
+    desktop.ui_editor->state_flags.Clear(ControlState::minimized);
+    desktop.OnKeyPress(&key);
+    EXPECT_THAT(Selected(), IsEmpty());
+    EXPECT_EQ(desktop.selection.Rects().Count(), 0);
+}
+
+}  // namespace
