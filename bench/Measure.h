@@ -1,0 +1,60 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdint>
+#include <type_traits>
+
+#include "base/Memory.h"
+
+// What the benchmarks measure of a run. Only the part of a run that is handed to `Measure` counts: callgrind collects
+// inside KavloMeasuredRun alone (./bench.sh names it), the clock is read around it, and the heap counts the blocks that
+// it asks for. So a benchmark can prepare each run, as the engine would between two of the module's calls, unseen.
+
+namespace bench {
+
+/// The program's heap by tag: every allocation of the module and of the host, since both are linked in.
+struct HeapTally {
+    uint64_t measuredRuns = 0;
+    uint64_t measuredAllocations = 0;
+};
+
+const HeapTally& GetHeapTally();
+/// The bytes held now under the tag.
+int64_t GetTagBytes(MemoryTag tag);
+
+namespace detail {
+extern "C" void KavloMeasuredRun(void (*run)(void*), void* context);
+}
+
+/// Runs `run` once as the measured part of an iteration.
+template <class Run>
+void Measure(benchmark::State& state, Run&& run) {
+    using Body = std::remove_reference_t<Run>;
+    const auto start = std::chrono::steady_clock::now();
+    detail::KavloMeasuredRun([](void* context) { (*static_cast<Body*>(context))(); }, &run);
+    state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+}
+
+/// Counts what the benchmark's runs allocated since `before`; the benchmark must use manual time.
+void ReportAllocations(benchmark::State& state, const HeapTally& before);
+
+/// Each iteration runs `prepare` unmeasured and then `run` measured.
+template <class Prepare, class Run>
+void MeasureEach(benchmark::State& state, Prepare prepare, Run run) {
+    const HeapTally before = GetHeapTally();
+    for (auto _ : state) {
+        prepare();
+        Measure(state, run);
+    }
+    ReportAllocations(state, before);
+}
+
+template <class Run>
+void MeasureEach(benchmark::State& state, Run run) {
+    MeasureEach(
+        state, [] {}, run);
+}
+
+}  // namespace bench
