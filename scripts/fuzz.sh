@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Runs the readers' fuzzers for longer than CI does, a few at a time: scripts/fuzz.sh [SECONDS] [NAME...]
+# What a fuzzer finds lands in build/fuzz/tests/fuzz/findings/NAME/; a small case of it belongs in tests/fuzz/regressions/.
+set -euo pipefail
+source "$(dirname "$0")/common.sh"
+
+seconds=${1:-600}
+shift || true
+build fuzz
+cd "$KAVLO_ROOT/build/fuzz/tests/fuzz"
+here=$PWD
+names=("$@")
+if ((${#names[@]} == 0)); then
+    for program in ../../bin/fuzz_*; do names+=("${program##*/fuzz_}"); done
+fi
+
+for name in "${names[@]}"; do
+    mkdir -p "findings/$name"
+    echo "../../bin/fuzz_$name -max_total_time=$seconds -timeout=10 -rss_limit_mb=2048 -print_final_stats=1" \
+        "-artifact_prefix=$here/findings/$name/ $here/corpus/$name $here/seeds/$name $(ls -d $KAVLO_ROOT/tests/fuzz/regressions/$name 2>/dev/null)" \
+        ">findings/$name/log 2>&1"
+done | xargs -P 4 -I{} bash -c {}
+grep -H -E 'stat::number_of_executed_units|ERROR|SUMMARY' findings/*/log || true
