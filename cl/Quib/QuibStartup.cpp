@@ -23,9 +23,15 @@
 #include "cl/Quib/SpecificFiles/EngineValueTypes.h"
 #include "cl/Quib/SpecificFiles/HostTypeBuilder.h"
 #include "cl/Quib/SpecificFiles/ToolkitHooks.h"
+#include "cl/Quib/ui_support/BlockNodes.h"
 #include "cl/Quib/ui_support/ControlNodes.h"
 #include "cl/Quib/ui_support/EditorNodes.h"
+#include "cl/Quib/ui_support/FontDialog.h"
+#include "cl/Quib/ui_support/FontNodes.h"
+#include "cl/Quib/ui_support/ModifierNodes.h"
 #include "cl/Quib/ui_support/PropertyNodes.h"
+#include "cl/Quib/ui_support/SearchControlDialog.h"
+#include "cl/Quib/ui_support/TransitionNodes.h"
 #include "cl/Quib/ui_support/UIEditorControl.h"
 #include "cl/Quib/ui_support/UIEditorForm.h"
 #include "cl/Quib/ui_support/UIPropEditors.h"
@@ -65,10 +71,22 @@ constexpr void (*kRegistrations[])() = {
     CFormsInfoTreeNode::Register,
     CFormInfoTreeNode::Register,
     CPropertyInfoTreeNode::Register,
+    CUIFontInfoTreeNode::Register,
+    CUIFontsInfoTreeNode::Register,
+    CTransitionInfoTreeNode::Register,
+    CTransitionsInfoTreeNode::Register,
     CControlInfoTreeNode::Register,
     CControlsInfoTreeNode::Register,
+    CActionsInfoTreeNode::Register,
+    CActionInfoTreeNode::Register,
+    CActionModifierTreeNode::Register,
+    CActionModifiersTreeNode::Register,
     CSelRootTreeNode::Register,
     CMSPropertyInfoTreeNode::Register,
+    CBlocksInfoTreeNode::Register,
+    CBlockInfoTreeNode::Register,
+    CBlockCommandsInfoTreeNode::Register,
+    CBlockCommandInfoTreeNode::Register,
     CUnknownUIPropEditorControl::Register,
     CTextCarryingPropEditor::Register,
     CFloatUIPropEditorControl::Register,
@@ -79,6 +97,9 @@ constexpr void (*kRegistrations[])() = {
     CBoolUIPropEditorControl::Register,
     CFontUIPropEditorControl::Register,
     CSelectControlNameEditorControl::Register,
+    CUIFontPreviewPanel::Register,
+    COpenUIFontDialog::Register,
+    CUISearchControlByTextDialog::Register,
     CUIEditorControl::Register,
     CUIEditorForm::Register,
     CDornaDesignUIPopUp::Register,

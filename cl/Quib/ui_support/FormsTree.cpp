@@ -3,9 +3,13 @@
 #include "cl/Quib/ui_support/FormsTree.h"
 
 #include "Quib/Controls/DispatchScope.h"
+#include "cl/Quib/ui_support/BlockNodes.h"
 #include "cl/Quib/ui_support/ControlNodes.h"
 #include "cl/Quib/ui_support/EditorNodes.h"
+#include "cl/Quib/ui_support/FontNodes.h"
+#include "cl/Quib/ui_support/ListRows.h"
 #include "cl/Quib/ui_support/PropertyNodes.h"
+#include "cl/Quib/ui_support/TransitionNodes.h"
 #include "cl/Quib/ui_support/UIEditorControl.h"
 #include "cl/ui/CFormManager.h"
 #include "cl/ui/ControlTypes.h"
@@ -24,6 +28,24 @@ struct FormGroup {
     void (*fill)(CUIEditorControl& panel, CTreeNode& group, CForm& form) = nullptr;
 };
 
+void BindFonts(CTreeNode& group, CForm& form) {
+    static_cast<CUIFontsInfoTreeNode&>(group).form = &form;
+}
+
+void FillFonts(CUIEditorControl& /*panel*/, CTreeNode& group, CForm& form) {
+    for (CNamedFont* font : form.fonts) static_cast<CUIFontsInfoTreeNode&>(group).AddFontNode(font);
+}
+
+void BindTransitions(CTreeNode& group, CForm& form) {
+    auto& transitions = static_cast<CTransitionsInfoTreeNode&>(group);
+    transitions.form = &form;
+    transitions.transitions = &form.GetTransitions();
+}
+
+void BindBlocks(CTreeNode& group, CForm& form) {
+    static_cast<CBlocksInfoTreeNode&>(group).form = &form;
+}
+
 void BindControls(CTreeNode& group, CForm& form) {
     static_cast<CControlsInfoTreeNode&>(group).form = &form;
 }
@@ -37,7 +59,10 @@ void FillControls(CUIEditorControl& panel, CTreeNode& group, CForm& form) {
 
 /// In the order in which they stand under the form row.
 constexpr FormGroup kFormGroups[] = {
+    {CUIFontsInfoTreeNode::kClassName, CUIFontInfoTreeNode::kClassName, BindFonts, FillFonts},
+    {CTransitionsInfoTreeNode::kClassName, CTransitionInfoTreeNode::kClassName, BindTransitions},
     {CControlsInfoTreeNode::kClassName, CControlInfoTreeNode::kClassName, BindControls, FillControls},
+    {CBlocksInfoTreeNode::kClassName, CBlockInfoTreeNode::kClassName, BindBlocks},
 };
 
 /// The first row below `from`, depth first, for which `matches` holds.
@@ -51,14 +76,6 @@ Row* FindRowBelow(const CBaseControl* from, const Predicate& matches) {
         if (Row* found = FindRowBelow<Row>(node, matches)) return found;
     }
     return nullptr;
-}
-
-/// Puts the row before its parent's other rows.
-void MoveToFirstRow(CTreeNode& row) {
-    ControlList& siblings = row.parent->children;
-    int first = 0;
-    while (first < siblings.Count() && !dynamic_cast<CTreeNode*>(siblings.GetAt(first))) ++first;
-    siblings.MoveItem(siblings.IndexOf(&row), first);
 }
 
 }  // namespace

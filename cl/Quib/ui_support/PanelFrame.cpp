@@ -39,6 +39,7 @@ void CUIEditorControl::Update() {
     }
     FollowGlobalState();
     PlaceValueEditor();
+    StepTransitionPreview();
     // The preview's strip shows only while a transition is previewed, over a page with a tree.
     const bool previewing = g_GUIModeFlags.Has(GUIMode::keep_script_values);
     if (ctrl_bottom) ctrl_bottom->state_flags.Set(ControlState::hidden, !(previewing && GetActiveTree()));
@@ -93,7 +94,8 @@ void CUIEditorControl::PlaceValueEditor() {
         width = client.GetClientRect(kClientArea).Width() - x;
     }
     if (row->IsClass(CControlInfoTreeNode::kClassName) || row->IsClass("CTransitionInfoTreeNode") ||
-        row->IsClass("CActionInfoTreeNode")) {
+        row->IsClass("CActionInfoTreeNode") || row->IsClass("CBlockInfoTreeNode") ||
+        row->IsClass("CBlockCommandInfoTreeNode")) {
         width -= kRowButtonsRoom;
     } else if (row->IsClass("CUIFontInfoTreeNode")) {
         width -= kFontRowButtonsRoom;

@@ -182,6 +182,8 @@ bool CUIEditorControl::ReplaceRoot(CTreeView& tree, const char* rootClass) {
 void CUIEditorControl::BindTreeEvents(CTreeView& tree) {
     tree.RegisterExternalHandler(EV_THIS_CONTROL_SELECT_ITEM, &CUIEditorControl::OnTreeSelect, this);
     tree.RegisterExternalHandler(EV_THIS_CONTROL_DESELECT_ITEM, &CUIEditorControl::OnTreeDeselect, this);
+    tree.RegisterExternalHandler(EV_THIS_CONTROL_CHECK_STATE_CHANGED, &CUIEditorControl::OnTransitionCheckChanged,
+                                 this);
 }
 
 bool CUIEditorControl::BuildFormsPage() {
@@ -279,6 +281,7 @@ bool CUIEditorControl::BuildScriptPage() {
         auto* button = Place(se_ctrl_bottom->CreateChild<CImageButton>(), {x, kCaretFieldPos.y}, kScriptButtonSize);
         if (!(this->*member = button)) return false;
         button->caption.text = text;
+        button->RegisterExternalHandler(EV_THIS_CONTROL_MOUSE_CLICK, &CUIEditorControl::OnScriptButton, this);
         x += kScriptButtonSize.x + kScriptButtonGap;
     }
     return true;
@@ -331,16 +334,19 @@ int CUIEditorControl::OnAnyObjectDestroying(CBaseEvent* event) {
 
 void CUIEditorControl::OnDeActivatePage(CPageControlPage* page) {
     DetachValueEditors();
+    UpdateTransitionPreview(page, kOtherPreviewChange);
     CPageControl::OnDeActivatePage(page);
 }
 
 int CUIEditorControl::OnTreeSelect(CTreeNode* row) {
     if (row) OnNodeSelected(row);
+    UpdateTransitionPreview(row, EV_THIS_CONTROL_SELECT_ITEM);
     return 0;
 }
 
-int CUIEditorControl::OnTreeDeselect(CTreeNode* /*row*/) {
+int CUIEditorControl::OnTreeDeselect(CTreeNode* row) {
     DetachValueEditors();
+    UpdateTransitionPreview(row, EV_THIS_CONTROL_DESELECT_ITEM);
     return 0;
 }
 
@@ -394,12 +400,14 @@ void CUIEditorControl::ItemGoing(CForm* form, const void* item) {
         }
     }
 
+    const bool previewed = !sel_transitions.IsEmpty();
     if (formGoes) {
         sel_transitions.RemoveAll();
     } else {
         while (sel_transitions.Remove(static_cast<const FormTransition*>(item))) {
         }
     }
+    EndPreviewWhenEmpty(previewed);
 }
 
 // The handlers of the panel's own controls

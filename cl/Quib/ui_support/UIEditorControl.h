@@ -70,7 +70,8 @@ class CUIEditorControl : public CPageControl, public IDesignEditor {
     void DetachValueEditors() { values.DetachValueEditors(); }
     /// Closes the open editors without writing anything.
     void DiscardValueEditors() { values.DiscardValueEditors(); }
-    void OnEditorToValue(CBaseControl* editor) { values.OnEditorToValue(editor); }
+    /// An edited duration takes effect in the preview at once.
+    void OnEditorToValue(CBaseControl* editor);
     int OnEditorToData(CBaseControl* editor);
     int OnDataToEditor() { return 0; }
     void ShowMultiSelection(DesignControlList* controls);
@@ -106,6 +107,32 @@ class CUIEditorControl : public CPageControl, public IDesignEditor {
     void OnFormChosen(CBaseControl* item);
     void SetFormNodesHidden(int mode) { forms_tree.SetFormNodesHidden(mode); }
     void OnOptionChanged(CCheckBox* box);
+
+    // The transition preview (TransitionPreview.cpp)
+
+    /// What ends the preview outright, when it is a page and not a transition row.
+    static constexpr TEventCode kOtherPreviewChange = -1;
+
+    /// Previews the checked transitions of the current form, or else the one that the selected row lies in. `row` is
+    /// the row that was selected (EV_THIS_CONTROL_SELECT_ITEM) or deselected (EV_THIS_CONTROL_DESELECT_ITEM), or a
+    /// checked row or a page (kOtherPreviewChange).
+    void UpdateTransitionPreview(CBaseControl* row, TEventCode code);
+    void UpdatePreviewLength();
+    /// Ends the preview, giving the form its script values back, once what it showed has gone.
+    void EndPreviewWhenEmpty(bool wasPreviewing);
+    /// One frame of the preview: the previewed values at the clock's time, and the slider.
+    void StepTransitionPreview();
+    int OnTransitionCheckChanged(CTreeNode* row);
+
+    // The Script page (ScriptPage.cpp)
+
+    int OnScriptButton(CMouseEvent* event);
+    void OnScriptLoad();
+    void OnScriptSave();
+    /// The shown form's script, with its controls back at their script values.
+    void OnScriptGet();
+    /// Reads the text into a scratch form, and only when it reads without fault replaces the shown form's items.
+    void OnScriptSet();
 
     // The children, in the order of their registration.
 

@@ -11,6 +11,7 @@
 #include "cl/Quib/ui_support/ControlNodes.h"
 #include "cl/Quib/ui_support/EditorNodes.h"
 #include "cl/Quib/ui_support/PropertyNodes.h"
+#include "cl/Quib/ui_support/TransitionNodes.h"
 #include "cl/Quib/ui_support/UIEditorControl.h"
 #include "cl/Quib/ui_support/UIPropEditors.h"
 #include "cl/ui/CFormManager.h"
@@ -218,6 +219,9 @@ void CUIEditorControl::OnNodeSelected(CTreeNode* row) {
     }
     if (auto* controlRow = dynamic_cast<CControlInfoTreeNode*>(row); controlRow && controlRow->control) {
         values.OpenNameEditor(row, tree, &controlRow->control->name);
+    } else if (auto* transitionRow = dynamic_cast<CTransitionInfoTreeNode*>(row);
+               transitionRow && transitionRow->transition) {
+        values.OpenNameEditor(row, tree, &transitionRow->transition->name);
     }
 }
 

@@ -34,6 +34,17 @@ CForm& CForm::operator=(const CForm& source) {
     return *this;
 }
 
+void CForm::TakeItems(CForm& source) {
+    if (this == &source) return;
+    source.FinishTransitions();
+    source.m_pFocus = nullptr;
+    source.m_pLastClicked = nullptr;
+    while (!source.m_Controls.IsEmpty()) AddControl(source.m_Controls.TakeAt(0));
+    while (!source.m_Transitions.IsEmpty()) m_Transitions.Add(source.m_Transitions.TakeAt(0));
+    while (!source.blocks.IsEmpty()) blocks.Add(source.blocks.TakeAt(0));
+    while (!source.fonts.IsEmpty()) fonts.Add(source.fonts.TakeAt(0));
+}
+
 std::unique_ptr<CForm> CForm::CreateInstance() const {
     return std::make_unique<CForm>();
 }

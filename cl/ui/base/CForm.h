@@ -167,6 +167,8 @@ public:
     void Clear();
     /// Clears the form and reads its script, by default its own: 0, or the first error code.
     int Load(const char* path = nullptr);
+    /// Moves the controls, transitions, blocks and fonts of `source` behind this form's own, each list in its order.
+    void TakeItems(CForm& source);
 
     XString name;
     FormBlockList blocks;

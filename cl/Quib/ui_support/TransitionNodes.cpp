@@ -1,0 +1,338 @@
+#include "cl/Quib/ui_support/TransitionNodes.h"
+
+#include "Quib/Controls/DispatchScope.h"
+#include "Quib/Controls/TreeView.h"
+#include "Quib/PropSystem/Registration.h"
+#include "Quib/PropSystem/TypesList.h"
+#include "base/Format.h"
+#include "cl/Quib/ui_support/ListRows.h"
+#include "cl/Quib/ui_support/ModifierNodes.h"
+#include "cl/Quib/ui_support/UIEditorControl.h"
+#include "cl/ui/base/CForm.h"
+
+OBJ_WITH_PROPS_CPP_DECL(CTransitionsInfoTreeNode);
+OBJ_WITH_PROPS_CPP_DECL(CTransitionInfoTreeNode);
+OBJ_WITH_PROPS_CPP_DECL(CActionsInfoTreeNode);
+OBJ_WITH_PROPS_CPP_DECL(CActionInfoTreeNode);
+
+namespace {
+
+/// The type name that makes the panel edit a row's value with a chooser of the form's control names.
+constexpr const char* kControlNamePicker = "_ui_control_";
+constexpr int kButtonWidth = 14;
+constexpr TColor32 kButtonTint = 0xff007f00;
+constexpr int kEdgeMargin = 2;
+constexpr const char* kCheckedImage = "textures/GUI/chb_im_checked_1";
+constexpr const char* kUncheckedImage = "textures/GUI/chb_im_unchecked_1";
+/// A copy's name gets this, while it stays shorter than a name may be.
+constexpr const char* kCopySuffix = "1";
+
+/// Puts a button of the row at the right end of the tree's Name column.
+void PlaceAtNameColumnEnd(const CTreeNode& row, CImageButton* button) {
+    const CTreeView* tree = row.GetTreeView();
+    const CHeaderItem* nameColumn = tree && tree->header ? tree->header->GetItem(0) : nullptr;
+    if (!nameColumn || !button || !row.draw_object) return;
+    const TPoint2D edge = row.draw_object->ScreenToClient(nameColumn->ClientToScreen({nameColumn->size.x, 0}));
+    const int y = (row.draw_object->size.y - button->size.y) / 2;
+    button->SetPos(edge.x - button->size.x - kEdgeMargin, y);
+}
+
+/// A button whose colour is the row's with the green of the transition rows.
+RowButtonLook TintedLook(const CTreeNode& row, const char* image, const char* caption = nullptr) {
+    const TColor32 color = row.draw_object ? row.draw_object->window_color : TColor32{};
+    return {.image = image, .caption = caption, .width = kButtonWidth, .color = color | kButtonTint};
+}
+
+}  // namespace
+
+// The transitions of a form
+
+void CTransitionsInfoTreeNode::Register() {
+    REGISTER_CLASS_INTERNAL(CTransitionsInfoTreeNode, CTreeNode, kEditorClassFlags);
+}
+
+int CTransitionsInfoTreeNode::InitInstance() {
+    if (const int result = CTreeNode::InitInstance()) return result;
+    if (!AddPlaceholder(*this)) return -1;
+    caption.text = "Transitions";
+    draw_object->window_color = kRowColor;
+    ib_add = AddRowButton(*this, TintedLook(*this, kPlusImage), &CTransitionsInfoTreeNode::OnAddClick, this);
+    return ib_add ? 0 : -1;
+}
+
+void CTransitionsInfoTreeNode::Expand() {
+    BuildChildren();
+    CTreeNode::Expand();
+}
+
+void CTransitionsInfoTreeNode::BuildChildren() {
+    if (!transitions || !TakePlaceholder(*this)) return;
+    for (FormTransition* transition : *transitions) AddTransitionNode(transition);
+}
+
+CTransitionInfoTreeNode* CTransitionsInfoTreeNode::AddTransitionNode(FormTransition* transition) {
+    auto* row = AddItemRow(*this, transition, &CTransitionInfoTreeNode::transition);
+    if (!row) return nullptr;
+    row->column_texts.AddString("XString");
+    row->column_texts.AddString(transition->name.c_str());
+    return row;
+}
+
+void CTransitionsInfoTreeNode::AddTransition() {
+    if (!form) return;
+    if (CTransitionInfoTreeNode* row = AddTransitionNode(&form->AddTransition())) MoveToFirstRow(*row);
+}
+
+void CTransitionsInfoTreeNode::RemoveTransition(FormTransition* transition) {
+    if (!form || !transition || !transitions || !transitions->Contains(transition)) return;
+    const DispatchScope scope;
+    form->FinishTransitions();
+    ReleaseRowsOf(*this, transition, CTransitionInfoTreeNode::kClassName);
+    // Unselecting the row may have previewed its transition again.
+    if (CUIEditorControl* panel = FindPanel(this)) panel->ItemGoing(form, transition);
+    form->RemoveTransition(*transition);
+}
+
+void CTransitionsInfoTreeNode::RemoveAllTransitions() {
+    const DispatchScope scope;
+    form->FinishTransitions();
+    ReleaseAllRows(*this, CTransitionInfoTreeNode::kClassName);
+    if (CUIEditorControl* panel = FindPanel(this)) {
+        for (FormTransition* transition : *transitions) panel->ItemGoing(form, transition);
+    }
+    form->RemoveAllTransitions();
+}
+
+int CTransitionsInfoTreeNode::OnAddClick(CMouseEvent* event) {
+    if (!event || event->cn_mouse_clicked_at != ib_add.Get()) return kNotHandled;
+    const TButtonMask button = PressedButton(event->butons);
+    if (button == Button::Left) {
+        AddTransition();
+    } else if (button == Button::Right && IsCtrlOnly(event->butons) && form && transitions) {
+        RemoveAllTransitions();
+    }
+    return 0;
+}
+
+// One transition
+
+void CTransitionInfoTreeNode::Register() {
+    REGISTER_CLASS_INTERNAL(CTransitionInfoTreeNode, CTreeNode, kEditorClassFlags);
+}
+
+CTransitionInfoTreeNode::CTransitionInfoTreeNode() {
+    tree_node_flags.Set(TreeNodeFlag::show_check);
+}
+
+int CTransitionInfoTreeNode::InitInstance() {
+    if (const int result = CTreeNode::InitInstance()) return result;
+    if (!AddPlaceholder(*this)) return -1;
+    draw_object->window_color = kRowColor;
+    ib_remove = AddRowButton(*this, TintedLook(*this, kMinusImage), &CTransitionInfoTreeNode::OnRemoveClick, this);
+    if (!ib_remove) return -1;
+    // The row has no caption, so the copy button stands at the right end of the Name column.
+    RowButtonLook copyLook = TintedLook(*this, nullptr, "C");
+    copyLook.docked = false;
+    ib_copy = AddRowButton(*this, copyLook, &CTransitionInfoTreeNode::OnCopyClick, this);
+    if (!ib_copy) return -1;
+    ib_copy->SetSize(kButtonWidth, kButtonWidth);
+    return 0;
+}
+
+void CTransitionInfoTreeNode::Update() {
+    CTreeNode::Update();
+    if (!IsVisible()) return;
+    if (transition && column_texts.Count() >= 2) column_texts.SetString(1, transition->name.c_str());
+    if (ib_copy) ib_copy->SetSize(ib_copy->size.x, ib_copy->size.x);
+    PlaceAtNameColumnEnd(*this, ib_copy);
+}
+
+void CTransitionInfoTreeNode::Expand() {
+    BuildChildren();
+    CTreeNode::Expand();
+}
+
+void CTransitionInfoTreeNode::BuildChildren() {
+    if (!transition || !TakePlaceholder(*this)) return;
+    CDefaultVarTreeNode* duration = AddValueRow(*this, "Duration", "float", &transition->duration);
+    if (!duration) return;
+    duration->column_texts.SetString(1, Format("%f", transition->duration).c_str());
+    if (!AddValueRow(*this, "Args", "XString", &transition->parameters)) return;
+    if (auto* actions = CreateRow<CActionsInfoTreeNode>(this)) actions->actions = &transition->actions;
+}
+
+void CTransitionInfoTreeNode::RemoveSelf() {
+    if (auto* list = dynamic_cast<CTransitionsInfoTreeNode*>(parent)) list->RemoveTransition(transition);
+}
+
+void CTransitionInfoTreeNode::Duplicate() {
+    auto* list = dynamic_cast<CTransitionsInfoTreeNode*>(parent);
+    if (!list || !list->form || !list->transitions || !transition) return;
+    CForm& form = *list->form;
+    const DispatchScope scope;
+    form.FinishTransitions();
+
+    FormTransition& copy = form.AddTransition();
+    copy.name = transition->name;
+    copy.startTime = transition->startTime;
+    copy.duration = transition->duration;
+    copy.parameters = transition->parameters;
+    copy.actions = transition->actions;
+    if (copy.name.Length() + 1 < XString::kMaxLength) copy.name.Append(kCopySuffix);
+    if (const int place = list->transitions->IndexOf(transition); place >= 0) {
+        form.MoveTransition(list->transitions->Count() - 1, place);
+    }
+
+    CTransitionInfoTreeNode* row = list->AddTransitionNode(&copy);
+    if (!row) return;
+    ControlList& siblings = list->children;
+    siblings.MoveItem(siblings.IndexOf(row), siblings.IndexOf(this));
+}
+
+int CTransitionInfoTreeNode::OnRemoveClick(CMouseEvent* event) {
+    if (!event || event->cn_mouse_clicked_at != ib_remove.Get()) return kNotHandled;
+    RemoveSelf();
+    return 0;
+}
+
+int CTransitionInfoTreeNode::OnCopyClick(CMouseEvent* /*event*/) {
+    Duplicate();
+    return 0;
+}
+
+// The actions of a transition
+
+void CActionsInfoTreeNode::Register() {
+    REGISTER_CLASS_INTERNAL(CActionsInfoTreeNode, CTreeNode, kEditorClassFlags);
+}
+
+int CActionsInfoTreeNode::InitInstance() {
+    if (const int result = CTreeNode::InitInstance()) return result;
+    caption.text = "Actions";
+    if (!AddPlaceholder(*this)) return -1;
+    const TColor32 color = draw_object->window_color;
+    ib_add = AddRowButton(*this, {.image = kPlusImage, .width = kButtonWidth, .color = color},
+                          &CActionsInfoTreeNode::OnAddClick, this);
+    return ib_add ? 0 : -1;
+}
+
+void CActionsInfoTreeNode::Expand() {
+    BuildChildren();
+    CTreeNode::Expand();
+}
+
+void CActionsInfoTreeNode::BuildChildren() {
+    if (!actions || !TakePlaceholder(*this)) return;
+    UpdateCaption();
+    for (FormAction* action : *actions) AddActionNode(action);
+}
+
+void CActionsInfoTreeNode::AddAction() {
+    if (!actions) return;
+    FormAction& action = actions->Emplace();
+    action.isControl = true;
+    AddActionNode(&action);
+    if (auto* row = dynamic_cast<CActionInfoTreeNode*>(children.Last()); row && row->action == &action) {
+        MoveToFirstRow(*row);
+    }
+}
+
+void CActionsInfoTreeNode::AddActionNode(FormAction* action) {
+    if (!action) return;
+    if (auto* row = AddItemRow(*this, action, &CActionInfoTreeNode::action)) row->value_ptr = &action->scriptName;
+    UpdateCaption();
+}
+
+void CActionsInfoTreeNode::RemoveAction(FormAction* action) {
+    if (!action || !actions || !actions->Contains(action)) return;
+    const DispatchScope scope;
+    RemoveRowsOf(*this, action, CActionInfoTreeNode::kClassName, [&] { actions->Remove(action); });
+    if (IsAlive()) UpdateCaption();
+}
+
+void CActionsInfoTreeNode::UpdateCaption() {
+    if (actions) caption.text = Format("Actions [%d]", actions->Count()).c_str();
+}
+
+int CActionsInfoTreeNode::OnAddClick(CMouseEvent* event) {
+    if (!event || event->cn_mouse_clicked_at != ib_add.Get()) return kNotHandled;
+    AddAction();
+    return 0;
+}
+
+// One action
+
+void CActionInfoTreeNode::Register() {
+    REGISTER_CLASS_INTERNAL(CActionInfoTreeNode, CDefaultVarTreeNode, kEditorClassFlags);
+}
+
+CActionInfoTreeNode::CActionInfoTreeNode() {
+    tree_node_flags.Set(TreeNodeFlag::show_check);
+}
+
+int CActionInfoTreeNode::InitInstance() {
+    if (const int result = CDefaultVarTreeNode::InitInstance()) return result;
+    caption.text = "Action";
+    column_texts.AddString(kControlNamePicker);
+    column_texts.AddString("");
+    if (!AddPlaceholder(*this)) return -1;
+    const auto onClick = &CActionInfoTreeNode::OnButtonClick;
+    ib_remove = AddRowButton(*this, {.image = kMinusImage, .width = kButtonWidth, .color = kRowColor}, onClick, this);
+    if (!ib_remove) return -1;
+    var_type = FindRegisteredType("XString");
+    ib_check = AddRowButton(*this, {.image = kCheckedImage, .width = kButtonWidth, .color = kRowColor, .docked = false},
+                            onClick, this);
+    if (!ib_check) return -1;
+    if (ib_check->im_pressed) {
+        ib_check->im_pressed->SetFileName(kUncheckedImage);
+        ib_check->im_pressed->align = kStretched;
+    }
+    ib_check->abilities.Set(Ability::up_down | Ability::up_next_click | Ability::can_click);
+    ib_check->SetSize(kButtonWidth, kButtonWidth);
+    return 0;
+}
+
+void CActionInfoTreeNode::KeepTargetName() {
+    if (action && action->isControl && action->targetName != action->scriptName) {
+        action->targetName = action->scriptName;
+    }
+}
+
+void CActionInfoTreeNode::Update() {
+    value_ptr = action ? &action->scriptName : nullptr;
+    KeepTargetName();
+    CDefaultVarTreeNode::Update();
+    if (IsVisible() && action) caption.text = action->isControl ? "action" : "element";
+
+    PlaceAtNameColumnEnd(*this, ib_check);
+}
+
+void CActionInfoTreeNode::Expand() {
+    BuildChildren();
+    CDefaultVarTreeNode::Expand();
+}
+
+void CActionInfoTreeNode::BuildChildren() {
+    if (!action || !TakePlaceholder(*this)) return;
+    if (auto* modifiers = CreateRow<CActionModifiersTreeNode>(this)) modifiers->action = action;
+}
+
+void CActionInfoTreeNode::RemoveSelf() {
+    if (auto* list = dynamic_cast<CActionsInfoTreeNode*>(parent)) list->RemoveAction(action);
+}
+
+int CActionInfoTreeNode::OnButtonClick(CMouseEvent* event) {
+    const CBaseControl* clicked = event ? event->cn_mouse_clicked_at : nullptr;
+    if (clicked && clicked == ib_remove.Get()) {
+        RemoveSelf();
+        return 0;
+    }
+    if (clicked && clicked == ib_check.Get()) {
+        if (action) {
+            action->isControl = !action->isControl;
+            KeepTargetName();
+        }
+        return 0;
+    }
+    return kNotHandled;
+}

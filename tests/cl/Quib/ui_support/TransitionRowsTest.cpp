@@ -1,0 +1,239 @@
+#include "platform/AnsiLiteral.h"
+#include "tests/cl/Quib/ui_support/FormScriptRig.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+using TransitionRows = FormScriptTest;
+
+std::vector<std::string> Names(const FormTransitionList& transitions) {
+    std::vector<std::string> names;
+    for (const FormTransition* transition : transitions) names.emplace_back(transition->name.c_str());
+    return names;
+}
+
+TEST_F(TransitionRows, AddCopyAndRemoveAllGoToTheLiveList) {
+    MakeTransition("fade", 2.0f);
+    auto& list = Group<CTransitionsInfoTreeNode>();
+    Click(list.ib_add, Button::Left);
+    ASSERT_EQ(form->GetTransitions().Count(), 2);
+    EXPECT_EQ(Rows<CTransitionInfoTreeNode>(list).front()->transition, form->GetTransitions().Last());
+
+    CTransitionInfoTreeNode* fade = Rows<CTransitionInfoTreeNode>(list).back();
+    Click(fade->ib_copy, Button::Left);
+    EXPECT_THAT(Names(form->GetTransitions()), ElementsAre("fade1", "fade", ""));
+    const FormTransition& copy = *form->GetTransitions().First();
+    EXPECT_EQ(copy.duration, 2.0f);
+    ASSERT_EQ(copy.actions.Count(), 1);
+    EXPECT_NE(copy.actions.First(), fade->transition->actions.First());
+    EXPECT_EQ(copy.actions.First()->toValues.GetAt(0)->GetInt(), 100);
+    std::vector<CTransitionInfoTreeNode*> rows = Rows<CTransitionInfoTreeNode>(list);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[1]->transition, &copy);
+    EXPECT_EQ(rows[2], fade);
+    Click(rows[1]->ib_copy, Button::Left);
+    EXPECT_THAT(Names(form->GetTransitions()), ElementsAre("fade11", "fade1", "fade", ""));
+
+    EXPECT_EQ(Click(list.ib_add, Button::Right), 0);
+    EXPECT_EQ(Click(list.ib_add, Button::Right | Button::Ctrl | Button::Shift), 0);
+    EXPECT_EQ(form->GetTransitions().Count(), 4);
+    Click(list.ib_add, Button::Right | Button::Ctrl);
+    EXPECT_TRUE(form->GetTransitions().IsEmpty());
+    EXPECT_TRUE(Rows<CTransitionInfoTreeNode>(list).empty());
+}
+
+TEST_F(TransitionRows, ACopyOfALongNameKeepsIt) {
+    const std::string longName(126, 'n');
+    MakeTransition(longName.c_str(), 1.0f);
+    auto& list = Group<CTransitionsInfoTreeNode>();
+    Click(Rows<CTransitionInfoTreeNode>(list).front()->ib_copy, Button::Left);
+    EXPECT_EQ(form->GetTransitions().First()->name.View(), longName);
+}
+
+TEST_F(TransitionRows, RemovingWithAnEditorOpenBelowLetsGoOfEditorAndSelection) {
+    Make("button", "b", {0, 0, 10, 10});
+    MakeTransition("a", 1.0f);
+    MakeTransition("b", 1.0f);
+    auto& list = Group<CTransitionsInfoTreeNode>();
+    for (const bool all : {false, true}) {
+        CTransitionInfoTreeNode* row = Rows<CTransitionInfoTreeNode>(list).front();
+        SelectRow(Child<CDefaultVarTreeNode>(*row, "Duration"));
+        ASSERT_TRUE(panel->values.IsOpen()) << all;
+        Click(all ? list.ib_add.Get() : row->ib_remove.Get(), all ? Button::Right | Button::Ctrl : Button::Left);
+        EXPECT_FALSE(panel->values.IsOpen()) << all;
+        EXPECT_EQ(panel->fp_tv_forms->selected_node.Get(), nullptr) << all;
+        panel->DetachValueEditors();
+        Frame();
+    }
+    EXPECT_TRUE(form->GetTransitions().IsEmpty());
+}
+
+TEST_F(TransitionRows, RemovingARunningTransitionFinishesItFirst) {
+    Make("button", "b", {0, 0, 10, 10});
+    FormTransition& running = MakeTransition("run", 10.0f);
+    form->StartTransition(running, {});
+    auto& list = Group<CTransitionsInfoTreeNode>();
+    Click(Rows<CTransitionInfoTreeNode>(list).front()->ib_remove, Button::Left);
+    EXPECT_EQ(Control("b").x.Get(), 100);
+    EXPECT_TRUE(form->GetTransitions().IsEmpty());
+    Frame();
+}
+
+TEST_F(TransitionRows, ActionsCountAndSwitchTheirKind) {
+    FormTransition& transition = MakeTransition("t", 1.0f);
+    transition.actions.Emplace().isControl = false;
+    auto& list = Group<CTransitionsInfoTreeNode>();
+    auto& actions = Child<CActionsInfoTreeNode>(*Rows<CTransitionInfoTreeNode>(list).front());
+    EXPECT_STREQ(actions.caption.text.c_str(), "Actions [2]");
+    Frame();
+    std::vector<CActionInfoTreeNode*> rows = Rows<CActionInfoTreeNode>(actions);
+    EXPECT_STREQ(rows[1]->caption.text.c_str(), "element");
+
+    Click(actions.ib_add, Button::Left);
+    EXPECT_STREQ(actions.caption.text.c_str(), "Actions [3]");
+    CActionInfoTreeNode* added = Rows<CActionInfoTreeNode>(actions).front();
+    EXPECT_TRUE(added->action->isControl);
+    Frame();
+    EXPECT_STREQ(added->caption.text.c_str(), "action");
+    Click(added->ib_check, Button::Left);
+    Frame();
+    EXPECT_STREQ(added->caption.text.c_str(), "element");
+    Click(added->ib_check, Button::Left);
+    Frame();
+    EXPECT_STREQ(added->caption.text.c_str(), "action");
+
+    Click(rows[0]->ib_remove, Button::Left);
+    Click(rows[1]->ib_remove, Button::Left);
+    EXPECT_STREQ(actions.caption.text.c_str(), "Actions [1]");
+    EXPECT_EQ(transition.actions.Count(), 1);
+}
+
+TEST_F(TransitionRows, AControlActionRunsOnTheNameItIsGiven) {
+    Make("button", "b", {0, 0, 10, 10});
+    Make("button", "other", {0, 0, 10, 10});
+    FormTransition& transition = MakeTransition("t", 0.0f);
+    FormAction& action = *transition.actions.First();
+    auto& list = Group<CTransitionsInfoTreeNode>();
+    auto& actions = Child<CActionsInfoTreeNode>(*Rows<CTransitionInfoTreeNode>(list).front());
+    CActionInfoTreeNode* row = Rows<CActionInfoTreeNode>(actions).front();
+    Frame();
+    SelectRow(*row);
+    ASSERT_TRUE(panel->values.__ec);
+    *panel->values.__ec->GetTextPtr() = "other";
+    panel->DetachValueEditors();
+    Frame();
+    EXPECT_EQ(action.targetName, "other");
+    form->StartTransition(transition, {});
+    form->Update();
+    EXPECT_EQ(Control("other").x.Get(), 100);
+    EXPECT_EQ(Control("b").x.Get(), 0);
+
+    action.isControl = false;
+    action.scriptName = "b";
+    Click(row->ib_check, Button::Left);
+    EXPECT_EQ(action.targetName, "b");
+}
+
+TEST_F(TransitionRows, ModifiersComeFromTheTargetOrSayWhyNot) {
+    CControl& b = Make("button", "b", {7, 0, 10, 10});
+    FormTransition& transition = MakeTransition("t", 1.0f);
+    FormAction& control = *transition.actions.First();
+    FormAction& element = transition.actions.Emplace();
+    element.scriptName = "$1";
+    element.isControl = true;
+    auto& list = Group<CTransitionsInfoTreeNode>();
+    auto& actions = Child<CActionsInfoTreeNode>(*Rows<CTransitionInfoTreeNode>(list).front());
+    std::vector<CActionInfoTreeNode*> rows = Rows<CActionInfoTreeNode>(actions);
+    auto& controlModifiers = Child<CActionModifiersTreeNode>(*rows[0]);
+    auto& elementModifiers = Child<CActionModifiersTreeNode>(*rows[1]);
+
+    controlModifiers.cb_name->text.text = "y";
+    Click(controlModifiers.ib_add, Button::Left);
+    ASSERT_EQ(control.fromValues.Count(), 2);
+    EXPECT_EQ(control.toValues.FindProperty("y", Lookup::Quiet)->GetInt(), b.y.Get());
+    Frame();
+    CActionModifierTreeNode* modifier = Rows<CActionModifierTreeNode>(controlModifiers).back();
+    EXPECT_STREQ(modifier->column_texts.GetAt(1)->c_str(), "y");
+    EXPECT_STREQ(modifier->row_from->column_texts.GetAt(0)->c_str(), "int");
+
+    const struct {
+        CActionModifiersTreeNode* row;
+        const char* type;
+        const char* name;
+        std::string message;
+    } failures[] = {
+        {&controlModifiers, "", "nothing",
+         "Не валидное имя модификатора для\nэлемента UI с именем 'b' и типом 'button'"_ansi},
+        {&elementModifiers, "font", "f", "Не могу создать проперти типа 'font' с именем 'f'"_ansi},
+    };
+    for (const auto& failure : failures) {
+        failure.row->cb_type->text.text = failure.type;
+        failure.row->cb_name->text.text = failure.name;
+        const int before = failure.row->action->fromValues.Count();
+        Click(failure.row->ib_add, Button::Left);
+        EXPECT_EQ(MessageText(), failure.message) << failure.name;
+        EXPECT_EQ(failure.row->action->fromValues.Count(), before) << failure.name;
+    }
+    control.scriptName = "missing";
+    Click(controlModifiers.ib_add, Button::Left);
+    EXPECT_NE(MessageText().find("'missing'"), std::string::npos);
+
+    elementModifiers.cb_type->text.text = "float";
+    elementModifiers.cb_name->text.text = "alpha";
+    Click(elementModifiers.ib_add, Button::Left);
+    EXPECT_FALSE(element.isControl);
+    EXPECT_EQ(element.toValues.FindProperty("alpha", Lookup::Quiet)->GetType(), PropertyType::Float);
+    Frame();
+    EXPECT_STREQ(rows[1]->caption.text.c_str(), "element");
+    EXPECT_TRUE(elementModifiers.cb_type->IsVisible());
+    EXPECT_FALSE(controlModifiers.cb_type->IsVisible());
+}
+
+TEST_F(TransitionRows, TheNameBoxOffersTheTargetsProperties) {
+    CControl& b = Make("button", "b", {0, 0, 10, 10});
+    MakeTransition("t", 1.0f);
+    auto& actions =
+        Child<CActionsInfoTreeNode>(*Rows<CTransitionInfoTreeNode>(Group<CTransitionsInfoTreeNode>()).front());
+    auto& modifiers = Child<CActionModifiersTreeNode>(*Rows<CActionInfoTreeNode>(actions).front());
+    modifiers.OnNamePopUp();
+    ASSERT_EQ(modifiers.cb_name->GetItemCount(), b.properties.Count());
+    EXPECT_STREQ(modifiers.cb_name->GetItem(0)->caption.text.c_str(), b.properties.GetAt(0)->name.c_str());
+}
+
+TEST_F(TransitionRows, RemovingAModifierKeepsTheOthersFoundByName) {
+    Make("button", "b", {0, 0, 10, 10});
+    FormAction& action = *MakeTransition("t", 1.0f).actions.First();
+    for (const char* name : {"y", "width"}) {
+        action.fromValues.Add<CPropertyInt>(name, 1);
+        action.toValues.Add<CPropertyInt>(name, 2);
+    }
+    auto& actions =
+        Child<CActionsInfoTreeNode>(*Rows<CTransitionInfoTreeNode>(Group<CTransitionsInfoTreeNode>()).front());
+    auto& modifiers = Child<CActionModifiersTreeNode>(*Rows<CActionInfoTreeNode>(actions).front());
+    CActionModifierTreeNode* first = Rows<CActionModifierTreeNode>(modifiers).front();
+    first->Expand();
+    Frame();
+    SelectRow(*first->row_to);
+    ASSERT_TRUE(panel->values.IsOpen());
+    Click(first->ib_remove, Button::Left);
+    EXPECT_FALSE(panel->values.IsOpen());
+    panel->DetachValueEditors();
+    EXPECT_EQ(Rows<CActionModifierTreeNode>(modifiers).size(), 2u);
+    for (const CPropertyGroup* group : {&action.fromValues, &action.toValues}) {
+        EXPECT_EQ(group->FindProperty("x", Lookup::Quiet), nullptr);
+        EXPECT_EQ(group->FindProperty("width", Lookup::Quiet), group->GetAt(1));
+    }
+}
+
+TEST_F(TransitionRows, MismatchedModifiersShowNoRows) {
+    FormAction& action = *MakeTransition("t", 1.0f).actions.First();
+    action.fromValues.Add<CPropertyInt>("y", 1);
+    auto& actions =
+        Child<CActionsInfoTreeNode>(*Rows<CTransitionInfoTreeNode>(Group<CTransitionsInfoTreeNode>()).front());
+    auto& modifiers = Child<CActionModifiersTreeNode>(*Rows<CActionInfoTreeNode>(actions).front());
+    EXPECT_TRUE(Rows<CActionModifierTreeNode>(modifiers).empty());
+    EXPECT_THAT(TakeLog(), testing::Contains(testing::HasSubstr("size missmatch")));
+}
+
+}  // namespace
