@@ -16,6 +16,10 @@ enum class SearchScope { Names, Types, TextProperties, AllProperties };
 inline constexpr const char* kSearchNamesText = "названия элементов"_ansi;
 inline constexpr const char* kSearchTypesText = "тип элементов"_ansi;
 inline constexpr const char* kSearchTextPropertiesText = "текстовые свойства"_ansi;
+inline constexpr const char* kSearchAllPropertiesText = "все свойства"_ansi;
+/// In the order in which the dialog lists them; the first is its initial choice.
+inline constexpr const char* kSearchScopeTexts[] = {kSearchTextPropertiesText, kSearchAllPropertiesText,
+                                                    kSearchNamesText, kSearchTypesText};
 
 SearchScope SearchScopeOf(std::string_view scopeText);
 

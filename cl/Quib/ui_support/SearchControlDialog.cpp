@@ -3,7 +3,6 @@
 #include "Quib/EventSystem/KeyCodes.h"
 #include "Quib/GUIShared/Toolkit.h"
 #include "Quib/PropSystem/Registration.h"
-#include "cl/Quib/QXControls/SearchScope.h"
 #include "cl/Quib/ui_support/EditorNodes.h"
 #include "platform/AnsiLiteral.h"
 
@@ -62,9 +61,9 @@ int CUISearchControlByTextDialog::InitInstance() {
     if (!(scope_box = CreateChild<CComboBox>())) return -1;
     scope_box->SetPos(kFieldX, kScopeY);
     scope_box->SetSize(kFieldWidth, scope_box->size.y);
-    for (const char* scope : kSearchScopes) scope_box->AddItem(scope);
+    for (const char* scope : kSearchScopeTexts) scope_box->AddItem(scope);
     scope_box->state_flags.Set(ControlState::read_only);
-    scope_box->text.text = kSearchInTextProperties;
+    scope_box->text.text = kSearchScopeTexts[0];
 
     // A click reaches only the button, and a key that the box does not take climbs as another event.
     for (auto [member, title, y] :
@@ -79,6 +78,14 @@ int CUISearchControlByTextDialog::InitInstance() {
         box->RegisterExternalHandler(EV_THIS_CONTROL_KEY_PRESS, &CUISearchControlByTextDialog::OnKey, this);
     }
     return 0;
+}
+
+std::string CUISearchControlByTextDialog::GetQuery() const {
+    return search_text ? search_text->text.text.c_str() : "";
+}
+
+std::string CUISearchControlByTextDialog::GetScope() const {
+    return scope_box ? scope_box->text.text.c_str() : "";
 }
 
 void CUISearchControlByTextDialog::RequestSearch() {

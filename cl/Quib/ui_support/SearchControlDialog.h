@@ -3,16 +3,21 @@
 #include "Quib/Controls/Button.h"
 #include "Quib/Controls/ComboBox.h"
 #include "Quib/Dialogs/BaseDialog.h"
+#include "cl/Quib/QXControls/ControlSearch.h"
 
 /// The dialog in which the developer asks for the controls of the shown form that hold a text: in their text
 /// properties, in any property, in their names or in their type keywords. It only collects the request: "Поиск" or
 /// Enter sends EV_UI_SEARCH to its parent, the desktop, which searches, selects what it finds and closes the dialog.
 /// Closing destroys it.
-class CUISearchControlByTextDialog : public CBaseDialog {
+class CUISearchControlByTextDialog : public CBaseDialog, public IControlSearchDialog {
     OBJ_WITH_PROPS_DECL(CUISearchControlByTextDialog);
 
     CUISearchControlByTextDialog();
     int InitInstance() override;
+
+    std::string GetQuery() const override;
+    std::string GetScope() const override;
+    CBaseControl* GetQueryBox() override { return search_text; }
 
     int OnClick(CMouseEvent* event);
     int OnKey(CKeyboardEvent* event);

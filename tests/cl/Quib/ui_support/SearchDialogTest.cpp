@@ -1,6 +1,6 @@
+#include "Quib/Controls/DispatchScope.h"
 #include "Quib/EventSystem/KeyCodes.h"
 #include "Quib/PropSystem/Registration.h"
-#include "cl/Quib/QXControls/SearchScope.h"
 #include "cl/Quib/ui_support/SearchControlDialog.h"
 #include "platform/AnsiLiteral.h"
 #include "tests/cl/Quib/DesignModeRig.h"
@@ -57,7 +57,7 @@ TEST_F(SearchDialog, OpensWithAnEmptyTextTheFirstScopeAndNoWayToResize) {
     ASSERT_TRUE(dialog);
     EXPECT_EQ(dialog->size, TPoint2D(325, 110));
     EXPECT_TRUE(dialog->search_text->text.text.IsEmpty());
-    EXPECT_STREQ(dialog->scope_box->text.text.c_str(), kSearchInTextProperties);
+    EXPECT_STREQ(dialog->scope_box->text.text.c_str(), kSearchTextPropertiesText);
     EXPECT_EQ(dialog->scope_box->GetItemCount(), 4);
     EXPECT_STREQ(dialog->scope_box->GetItem(3)->caption.text.c_str(), "тип элементов"_ansi);
     EXPECT_STREQ(dialog->scope_label->text.text.c_str(), "Область поиска"_ansi);
@@ -92,6 +92,24 @@ TEST_F(SearchDialog, SearchOrEnterAsksTheParentAndCancelOrEscapeCloses) {
     }
     EXPECT_FALSE(dialog);
     EXPECT_EQ(listener->requests, 3);
+}
+
+TEST_F(SearchDialog, TheDesktopOpensItAndSelectsWhatItFinds) {
+    Make("button", "alpha", {0, 0, 10, 10});
+    Make("button", "beta", {0, 0, 10, 10});
+    SendEvent(&desktop, EV_UI_OPEN_SEARCH);
+    WeakRef<CUISearchControlByTextDialog> opened =
+        dynamic_cast<CUISearchControlByTextDialog*>(desktop.search_dialog.Get());
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(desktop.GetFocusedControl(), opened->search_text.Get());
+    opened->search_text->text.text = "BET";
+    opened->scope_box->text.text = kSearchNamesText;
+    {
+        const DispatchScope scope;
+        EXPECT_EQ(Key(opened->search_text, kKeyEnter), 0);
+    }
+    EXPECT_THAT(Selected(), testing::ElementsAre("beta"));
+    EXPECT_FALSE(opened);
 }
 
 }  // namespace
