@@ -123,6 +123,7 @@ int CTextCarryingPropEditor::ValueToEditor() {
     TSmartStr& shown = *inner_editor->GetTextPtr();
     shown = PropertyText(*edited_property);
     m_loadedText = shown;
+    m_written = false;
     if (m_reparsesText) inner_editor->UpdateFromText();
     return 0;
 }
@@ -130,9 +131,12 @@ int CTextCarryingPropEditor::ValueToEditor() {
 int CTextCarryingPropEditor::EditorToValue() {
     CUnknownUIPropEditorControl::EditorToValue();
     if (!edited_property || !inner_editor) return -1;
-    // A text that is still as it was loaded would only write the value back, rounded or cut short.
+    // A text that is still as it was loaded would only write the value back, rounded or cut short. Once an edit has
+    // been written, so is every later text, a return to the loaded one too.
     const TSmartStr& typed = *inner_editor->GetTextPtr();
-    if (typed != m_loadedText) StorePropertyText(*edited_property, typed);
+    if (!m_written && typed == m_loadedText) return 0;
+    StorePropertyText(*edited_property, typed);
+    m_written = true;
     return 0;
 }
 
@@ -140,6 +144,7 @@ void CTextCarryingPropEditor::ClearEditor() {
     if (!inner_editor) return;
     inner_editor->GetTextPtr()->Clear();
     m_loadedText.Clear();
+    m_written = false;
 }
 
 void CFloatUIPropEditorControl::Register() {
@@ -293,13 +298,16 @@ int CFontUIPropEditorControl::ValueToEditor() {
     if (!edited_property || !inner_editor) return -1;
     inner_editor->text.text = PropertyText(*edited_property);
     m_loadedText = inner_editor->text.text;
+    m_written = false;
     return 0;
 }
 
 int CFontUIPropEditorControl::EditorToValue() {
     CUnknownUIPropEditorControl::EditorToValue();
     if (!edited_property || !inner_editor) return -1;
-    if (inner_editor->text.text != m_loadedText) StorePropertyText(*edited_property, inner_editor->text.text);
+    if (!m_written && inner_editor->text.text == m_loadedText) return 0;
+    StorePropertyText(*edited_property, inner_editor->text.text);
+    m_written = true;
     return 0;
 }
 
@@ -307,6 +315,7 @@ void CFontUIPropEditorControl::ClearEditor() {
     if (!inner_editor) return;
     inner_editor->text.text.Clear();
     m_loadedText.Clear();
+    m_written = false;
 }
 
 // The chooser of control names

@@ -64,6 +64,7 @@ protected:
 private:
     bool m_reparsesText = false;
     TSmartStr m_loadedText;  ///< as `ValueToEditor` left it
+    bool m_written = false;  ///< an edit has reached the property since the text was loaded
 };
 
 class CFloatUIPropEditorControl : public CTextCarryingPropEditor {
@@ -133,6 +134,7 @@ private:
     int OnFontChosen();
 
     TSmartStr m_loadedText;
+    bool m_written = false;
 };
 
 /// A value editor of a control's name that offers the names of the controls of `controls_form`.

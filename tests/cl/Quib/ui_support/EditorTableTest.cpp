@@ -115,4 +115,18 @@ TEST_F(PropertyEditor, TheFontListOffersTheFormsFonts) {
     EXPECT_EQ(font.Get(), u"small");
 }
 
+TEST_F(PropertyEditor, AChoiceBackToTheLoadedFontIsWritten) {
+    for (const char* name : {"big", "small"}) form->fonts.Emplace(name);
+    CPropertyFont font("font");
+    font.SetText(u"big");
+    auto& editor = Bind<CFontUIPropEditorControl>("font", font);
+    editor.fonts_form = form;
+    CComboBox& combo = *editor.inner_editor;
+    combo.CallExternalHandler(EV_OPEN_POP_UP, &combo);
+    combo.SelectItem(combo.GetItem(1));
+    EXPECT_EQ(font.Get(), u"small");
+    combo.SelectItem(combo.GetItem(0));
+    EXPECT_EQ(font.Get(), u"big");
+}
+
 }  // namespace

@@ -26,6 +26,17 @@ TEST_F(ValueEditing, APropertyRowEditsTheLiveValueAndClosingStoresTheScriptValue
     EXPECT_STREQ(EditorText(), "20");
 }
 
+TEST_F(ValueEditing, TypingTheLoadedValueAgainAfterAnEditWritesItBack) {
+    CControl& button = Make("button", "start", {10, 20, 100, 30});
+    CControlInfoTreeNode& row = OpenControlRow(button);
+    panel->fp_tv_forms->SelectNode(&PropertyRow(row, "x"), false);
+    TypeIntoEditor("200");
+    TypeIntoEditor("10");
+    EXPECT_EQ(button.x.Get(), 10);
+    panel->DetachValueEditors();
+    EXPECT_EQ(button.x.Get(), 10);
+}
+
 TEST_F(ValueEditing, WhilePreviewingClosingAnEditorKeepsTheScriptValues) {
     CControl& button = Make("button", "start", {10, 20, 100, 30});
     form->StoreScriptProperties();
