@@ -20,6 +20,7 @@ namespace {
 
 constexpr int kBottomStripHeight = 50;
 constexpr TPoint2D kPreviewButtonSize{20, 20};
+constexpr int kPreviewButtonX = 4;  ///< of the first; each next one stands a step to the right
 constexpr int kPreviewButtonY = 4;
 constexpr int kPreviewButtonStep = 24;
 constexpr int kFormsStripHeight = 25;
@@ -156,7 +157,7 @@ bool CUIEditorControl::BuildBottomStrip() {
         {&CUIEditorControl::bt_stop, "textures/GUI/im_stop"}, {&CUIEditorControl::bt_restore, nullptr},
         {&CUIEditorControl::bt_draw_over, nullptr},
     };
-    int x = kPreviewButtonY;
+    int x = kPreviewButtonX;
     for (const auto& [member, image] : buttons) {
         auto* button = Place(ctrl_bottom->CreateChild<CImageButton>(), {x, kPreviewButtonY}, kPreviewButtonSize);
         if (!(this->*member = button)) return false;
