@@ -73,8 +73,12 @@ int CTextSource::SaveToFile(const char* name) const {
         ReportToolkitError("Failure to save text source from file '%s', code %d", name, code);
         return code;
     }
-    const int code = SaveToStream(*file);
-    return code != kStreamOk ? code : file.Close();
+    // The stream reports a failed write itself; a failed close would otherwise pass unseen.
+    if (const int code = SaveToStream(*file); code != kStreamOk) return code;
+    const int closeCode = file.Close();
+    if (closeCode != kStreamOk)
+        ReportToolkitError("Failure to save text source from file '%s', code %d", name, closeCode);
+    return closeCode;
 }
 
 void CTextSource::SetText(const char* text) {

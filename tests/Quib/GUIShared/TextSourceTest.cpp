@@ -170,7 +170,8 @@ TEST_F(TextSource, AFailedSaveIsNeverASuccess) {
     files.readOnly = true;
     EXPECT_EQ(source.SaveToFile("a"), -1);
 
-    EXPECT_THAT(TakeErrors(), ElementsAre("Failure to save text source from stream, code -1001",
+    EXPECT_THAT(TakeErrors(), ElementsAre("Failure to save text source from file 'a', code -7",
+                                          "Failure to save text source from stream, code -1001",
                                           "Failure to save text source from file 'a', code -1"));
 }
 
