@@ -6,7 +6,7 @@ source "$(dirname "$0")/common.sh"
 
 seconds=${1:-600}
 shift || true
-build fuzz
+build fuzz kavlo_fuzzers
 cd "$KAVLO_ROOT/build/fuzz/tests/fuzz"
 here=$PWD
 names=("$@")

@@ -2,6 +2,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <string>
 #include <string_view>
 
 /// What every fuzzer shares. The rig is made on the first input and lives for the whole run; Forget drops what it
@@ -19,8 +23,17 @@ void Forget(Rig& rig) {
     rig.TakeCommands();
     rig.TakeDraws();
     rig.TakeSceneFrame();
+    rig.window.questions.clear();
 }
 
 inline std::string_view AsText(const uint8_t* data, size_t size) {
     return {reinterpret_cast<const char*>(data), size};
+}
+
+/// Seeds that cannot live in data/, because code makes them: with KAVLO_FUZZ_SEEDS naming a folder, each file is
+/// written there as `make` gives it. For LLVMFuzzerInitialize, before the corpus is read.
+inline void WriteSeedsIfAsked(std::initializer_list<std::pair<const char*, std::function<std::string()>>> seeds) {
+    const char* folder = std::getenv("KAVLO_FUZZ_SEEDS");
+    if (!folder) return;
+    for (const auto& [name, make] : seeds) std::ofstream(std::string(folder) + "/" + name, std::ios::binary) << make();
 }
