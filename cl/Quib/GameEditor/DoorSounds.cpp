@@ -1,6 +1,6 @@
 #include "cl/Quib/GameEditor/DoorSounds.h"
 
-#include "base/Format.h"
+#include "base/Text.h"
 #include "cl/core/Script.h"
 #include "engine/EngineInterface.h"
 #include "engine/IEngineFileSystem.h"
@@ -33,7 +33,10 @@ TDoorName SplitDoorName(std::string_view name) {
 }
 
 std::string DoorsInfoPath(std::string_view levelFolder) {
-    return Format("%s\\doors_info", levelFolder);
+    // The folder may come with its own closing separator, which is not doubled; the result is a module path.
+    if (levelFolder.empty()) return "doors_info";
+    const bool closed = levelFolder.back() == '/' || levelFolder.back() == '\\';
+    return ToForwardSlashes(std::string(levelFolder).append(closed ? "" : "\\").append("doors_info"));
 }
 
 void CDoorSoundsTable::Clear() {

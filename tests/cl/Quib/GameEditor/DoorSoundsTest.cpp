@@ -103,8 +103,14 @@ TEST_F(DoorSoundsTest, LongFieldsAreCutAndCutEntriesEnd) {
 TEST_F(DoorSoundsTest, AMissingFileIsReportedAndChangesNothing) {
     table.Find("gate:")->openSound = "kept";
     EXPECT_EQ(table.Load(DoorsInfoPath("areas/none/")), -1);
-    EXPECT_THAT(TakeLog(), ElementsAre(HasSubstr("File \"areas/none/\\doors_info\" not found")));
+    EXPECT_THAT(TakeLog(), ElementsAre(HasSubstr("File \"areas/none/doors_info\" not found")));
     EXPECT_EQ(table[2].openSound, "kept");
+}
+
+TEST(DoorsInfoPathTest, TheFileLiesInTheLevelFolderWithOneSeparator) {
+    for (const char* folder : {"areas/sample/", "areas/sample", "areas\\sample\\", "areas\\sample"}) {
+        EXPECT_EQ(DoorsInfoPath(folder), "areas/sample/doors_info") << folder;
+    }
 }
 
 TEST_F(DoorSoundsTest, AFileThatCannotBeWrittenIsAFailure) {
