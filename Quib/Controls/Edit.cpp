@@ -8,6 +8,7 @@
 #include "Quib/GUIShared/Toolkit.h"
 #include "Quib/PropSystem/Registration.h"
 #include "Quib/RendererWrapper/RendererWrapper.h"
+#include "base/Math.h"
 
 namespace {
 
@@ -115,6 +116,10 @@ void CEdit::DrawContent(TPoint2D /*origin*/, const TRect2D& clip, CRendererWrapp
 void CEdit::DrawCaret(TPoint2D viewSize, CRendererWrapper& renderer) {
     std::optional<TRect2D> caret = FindCaretRect(text, m_caret, IsRewriting());
     if (!caret) return;
+    // A text that got shorter scrolls back, so that the view never starts past the room for a caret after its end.
+    if (const std::optional<TRect2D> end = FindCaretRect(text, text.text.Length(), false)) {
+        top_left.x = Min(top_left.x, Max(0, end->right - viewSize.x));
+    }
     top_left = ScrollToShow(TRect2D::FromSize(top_left, viewSize), *caret);
     if (m_blink.Advance(GetToolkitTime())) renderer.FillRect(caret->SubPoint(top_left), kCaretColor);
 }

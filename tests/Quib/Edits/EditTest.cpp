@@ -3,6 +3,7 @@
 #include "Quib/GUIShared/Clipboard.h"
 #include "tests/support/ToolkitDesktop.h"
 
+using testing::Contains;
 using testing::ElementsAre;
 
 namespace {
@@ -129,6 +130,12 @@ TEST_F(EditTest, ScrollsToItsBlinkingCaret) {
     EXPECT_NE(renderer.FillAt(lastPixel), 0xffffffffu);
     PressKey(kKeyHome);
     EXPECT_EQ(edit->top_left, TPoint2D());
+
+    // Text that is taken away from the end brings the start back into view.
+    PressKey(kKeyEnd);
+    for (int count = 0; count < 10; ++count) PressKey(kKeyBackspace);
+    EXPECT_EQ(edit->top_left, TPoint2D());
+    EXPECT_THAT(renderer.Texts(), Contains(ToolkitText{"01", kTextCorner}));
 }
 
 TEST_F(EditTest, ATabIsFourSpacesWide) {
