@@ -79,19 +79,23 @@ int CUIFontsInfoTreeNode::OnButtonClick(CMouseEvent* event) {
 
 int CUIFontsInfoTreeNode::OnDialogResult(COpenUIFontDialog* dialog, CDialogResultEvent* event) {
     if (!dialog || !event) return kNotHandled;
-    const bool close = event->result == COpenFileDialog::kResultCancel ||
-                       (event->result == COpenFileDialog::kResultOk && AddChosenFont(dialog->file_name.c_str()));
-    if (close && dialog->IsAlive()) dialog->OnCloseButton();
+    if (event->result == COpenFileDialog::kResultCancel) {
+        dialog->OnCloseButton();
+    } else if (event->result == COpenFileDialog::kResultOk) {
+        const std::string path = dialog->file_name.c_str();
+        AddChosenFont(path.c_str(), dialog);
+    }
     return 0;
 }
 
-bool CUIFontsInfoTreeNode::AddChosenFont(const char* path) {
+bool CUIFontsInfoTreeNode::AddChosenFont(const char* path, COpenUIFontDialog* dialog) {
     if (!form || !path) return false;
     const std::string name = FontNameOfPath(path);
     if (form->GetFont(name)) return false;
     auto font = std::make_unique<CNamedFont>(name);
     const std::string loadPath = kFontFolderPrefix + name;
     const Flags<FontFault> state = font->Load(loadPath.c_str());
+    if (dialog && dialog->IsAlive()) dialog->OnCloseButton();
     if (state) {
         CMessageBox::ShowMessage(nullptr, Format("Failure to Load font '%s', state %d", loadPath, state.Bits()).c_str(),
                                  "Error !");

@@ -26,8 +26,9 @@ class CUIFontsInfoTreeNode : public CTreeNode {
     int OnButtonClick(CMouseEvent* event);
     /// Ok (or a double click on a file) adds the chosen font, Cancel closes the dialog.
     int OnDialogResult(COpenUIFontDialog* dialog, CDialogResultEvent* event);
-    /// False when the font is not added: the form has one of that name, or the file does not load.
-    bool AddChosenFont(const char* path);
+    /// False when the font is not added: the form has one of that name, or the file does not load. A font that is
+    /// tried closes `dialog` before a failure is shown; a name the form has leaves it open.
+    bool AddChosenFont(const char* path, COpenUIFontDialog* dialog = nullptr);
 
     WeakRef<CImageButton> ib_add;
     CForm* form = nullptr;  ///< not owned

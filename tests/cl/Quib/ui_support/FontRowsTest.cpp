@@ -80,6 +80,19 @@ TEST_F(FontRows, TheDialogListsFontsFirstAndOkOrCancelEndsIt) {
     ASSERT_TRUE(fonts.dlg_open);
     fonts.dlg_open->FireDialogResult(COpenFileDialog::kResultCancel);
     EXPECT_FALSE(fonts.dlg_open);
+
+    // A name the form has keeps the dialog open; a file that does not load closes it and says so.
+    const int count = form->fonts.Count();
+    Click(fonts.ib_add, Button::Left);
+    ASSERT_TRUE(fonts.dlg_open);
+    fonts.dlg_open->file_name = "font/title.jfn";
+    fonts.dlg_open->FireDialogResult(COpenFileDialog::kResultOk);
+    EXPECT_TRUE(fonts.dlg_open);
+    fonts.dlg_open->file_name = "font/missing.jfn";
+    fonts.dlg_open->FireDialogResult(COpenFileDialog::kResultOk);
+    EXPECT_FALSE(fonts.dlg_open);
+    EXPECT_EQ(form->fonts.Count(), count);
+    EXPECT_NE(MessageText().find("Failure to Load font 'font\\missing', state"), std::string::npos);
 }
 
 TEST_F(FontRows, ThePreviewSaysWhetherTheFontLoaded) {
