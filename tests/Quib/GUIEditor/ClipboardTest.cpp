@@ -83,6 +83,18 @@ TEST_F(ClipboardTest, CutWithCtrlDeleteCopiesFirst) {
     EXPECT_EQ(designer->CollectDesigned().Count(), 3);
 }
 
+TEST_F(ClipboardTest, AControlThatCannotWriteItselfIsNeitherCopiedNorCut) {
+    SetClipboard("kept");
+    second->align = static_cast<TAlign>(99);  // a value without a name cannot be written
+    designer->SelectControl(second);
+    const ControlList selected = designer->selection;
+    EXPECT_EQ(designer->CopyControls(selected), -1);
+    EXPECT_EQ(designer->CutControls(selected), -1);
+    EXPECT_EQ(Clipboard(), "kept");
+    EXPECT_EQ(DesignedChildrenOf(form).Count(), 2);
+    second->align = TAlign::none;
+}
+
 TEST_F(ClipboardTest, TheMenusPasteAtTheRightClick) {
     designer->SelectControl(first);
     designer->SelectChildren();

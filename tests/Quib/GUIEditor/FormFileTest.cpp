@@ -142,6 +142,18 @@ TEST_F(FormFileTest, SavingRefusesWhatItCannotWriteWhole) {
     EXPECT_THAT(DrawnTexts(), testing::Contains("Unable To Save"));
 }
 
+TEST_F(FormFileTest, AFormTextCutShortIsNotSavedOverTheOldFile) {
+    files.Put("editor/CustomMainForm.cff", "old");
+    button->align = static_cast<TAlign>(99);  // a value without a name cannot be written
+    CGUIEditorSaveForm* saver = OpenSaveForm();
+    EXPECT_EQ(saver->OnSave(), -1);
+    Settle();
+    EXPECT_TRUE(designer->save_form);
+    EXPECT_EQ(files.Get("editor/CustomMainForm.cff"), "old");
+    EXPECT_FALSE(files.Get("editor/CustomMainForm.h"));
+    button->align = TAlign::none;
+}
+
 TEST_F(FormFileTest, AFailedWriteKeepsTheSaveFormOpen) {
     CGUIEditorSaveForm* saver = OpenSaveForm();
     files.readOnly = true;
