@@ -1,3 +1,4 @@
+#include "Quib/Controls/Button.h"
 #include "Quib/Controls/Menu.h"
 #include "Quib/Controls/PageControl.h"
 #include "Quib/Controls/ToolBar.h"
@@ -111,6 +112,29 @@ TEST_F(ClipboardTest, TheMenusPasteAtTheRightClick) {
     ASSERT_EQ(DesignedChildrenOf(form).Count(), 4);
     EXPECT_EQ(DesignedChildrenOf(form)[2]->pos, TPoint2D(150, 120));
     EXPECT_EQ(DesignedChildrenOf(form)[3]->pos, TPoint2D(210, 150));
+}
+
+TEST_F(ClipboardTest, CopyToDeskTopPastesOnlyWhatItCopied) {
+    CBaseControl* desktop = g_toolkit.deskTopControl;
+    const auto buttonsOnDesktop = [desktop] {
+        size_t count = 0;
+        for (const CButton* button : desktop->ChildrenOf<CButton>()) count += button != nullptr;
+        return count;
+    };
+    const size_t before = buttonsOnDesktop();
+    designer->SelectControl(second);
+    CDesignPopUp* popup = RightClick(CenterOf(second));
+    ASSERT_TRUE(popup->IsVisible());
+    Click(popup->mi_copy_to_desktop);
+    EXPECT_EQ(buttonsOnDesktop(), before + 1);
+
+    // The clipboard now holds a button; a copy that fails must not paste it again.
+    second->align = static_cast<TAlign>(99);  // a value without a name cannot be written
+    RightClick(CenterOf(second));
+    ASSERT_TRUE(popup->IsVisible());
+    Click(popup->mi_copy_to_desktop);
+    EXPECT_EQ(buttonsOnDesktop(), before + 1);
+    second->align = TAlign::none;
 }
 
 TEST_F(ClipboardTest, ContainersOfferTheirOwnEntries) {
