@@ -44,6 +44,10 @@ bool BenchHost::Exists() {
 }
 
 BenchHost::BenchHost() : screen(services.renderer, game.scene, services.log, *this, kScreenSize) {
+    services.renderer.display = this;
+    // Neither the renderer nor the scene keeps what a frame draws.
+    services.renderer.recording = false;
+    services.table.pScene = &scene;
     EnterGameFolder();
     services.renderer.textures.requireFiles = true;
     services.book.LoadBook("text/interface.book", BookScope::Interface);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "bench/HostScene.h"
 #include "engine/ClientTable.h"
 #include "host/driver/IFrontEnd.h"
 #include "host/driver/Screen.h"
@@ -19,11 +20,11 @@ std::string BuildPath(const char* name);
 void EnterGameFolder();
 
 /// The stand-in engine with the module linked in and started, as kavlo-host runs it but without a window: frames are
-/// shown nowhere, the log is dropped and no call is traced. The clock moves 20 ms a frame.
+/// composed nor shown, the log is dropped and no call is traced. The clock moves 20 ms a frame.
 ///
 /// The module can be started once in a process, so there is one host, made on first use; each benchmark leaves it
 /// without a level and with the variables it found.
-class BenchHost final : public host::IFrontEnd {
+class BenchHost final : public host::IFrontEnd, public host::IDisplay {
 public:
     static BenchHost& Get();
     static bool Exists();
@@ -34,14 +35,18 @@ public:
     void BeginFrame(uint32_t milliseconds = kFrameTime);
     void RunFrames(int count);
 
-    /// Quads that the last frame drew; for a check that a benchmark shows what it means to.
-    size_t CountLastQuads() const { return screen.GetFrame().quads.size(); }
-
     platform::IWindow* UserWindow() override { return nullptr; }
     void PollInput(host::IInputSink&) override {}
     void GrabMouse(bool) override {}
     void Show(const host::Frame&) override {}
     bool Save(const host::Frame&, const std::string&) override { return false; }
+
+    // The display, in place of the screen, which would compose a picture of each frame.
+    void Present(const host::DrawList&) override {}
+    void SetMode(uint32_t width, uint32_t height) override { services.renderer.SetScreenSize(width, height); }
+    void SetGamma(float) override {}
+    void TakeScreenshot() override {}
+    void KeepPicture(const std::string&) override {}
 
     static constexpr uint32_t kFrameTime = 20;  // milliseconds
 
@@ -49,6 +54,7 @@ public:
     host::Services services{window};
     host::GameSide game{services};
     host::Screen screen;
+    HostScene scene{game.scene};
     ClientTable client{};
 
 private:

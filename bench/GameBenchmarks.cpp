@@ -32,10 +32,10 @@ constexpr float kNearest = 3000.0f;    // the player looks along +x from the ori
 constexpr float kFarthest = 19000.0f;  // the range map has a wall at 20000
 constexpr int kSettlingFrames = 25;    // half a second, after which the level has shown everything once
 
-/// Types that need no owner and no model, of bits, smoke, sparks and flames.
+/// Types that need no owner and no model and start no others, so that the count stays where it is put: sparks, dust
+/// and flames.
 constexpr std::array kEffectMix = {
-    EffectId::Spark,      EffectId::SurfaceDust, EffectId::DustQuad,    EffectId::FlamePuff,
-    EffectId::TrailPiece, EffectId::BodyHitPuff, EffectId::SparkStreak, EffectId::SmokeCloudBlast,
+    EffectId::Spark, EffectId::SurfaceDust, EffectId::DustQuad, EffectId::FlamePuff, EffectId::SparkStreak,
 };
 
 /// A place in view: the nth of `count` points on a grid that fills the view's wedge on the ground.

@@ -5,6 +5,13 @@
 #include <array>
 #include <cstdlib>
 #include <new>
+#include <utility>
+
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_TOGGLE_COLLECT
+#endif
 
 namespace bench {
 namespace {
@@ -54,6 +61,12 @@ const HeapTally& GetHeapTally() {
     return g_tally;
 }
 
+UncountedAllocations::UncountedAllocations() : m_bWasMeasuring(std::exchange(g_bMeasuring, false)) {}
+
+UncountedAllocations::~UncountedAllocations() {
+    g_bMeasuring = m_bWasMeasuring;
+}
+
 int64_t GetTagBytes(MemoryTag tag) {
     return g_tagBytes[SlotOf(tag)];
 }
@@ -66,13 +79,15 @@ void ReportAllocations(benchmark::State& state, const HeapTally& before) {
 
 namespace detail {
 
-// Kept out of line and unmangled, since callgrind finds it by name.
+// Out of line and unmangled, so that a profile shows it by name. Callgrind collects between the two requests, which
+// are no-ops elsewhere; they do not depend on its tracking of calls, which an unwinding can upset.
 extern "C" [[gnu::noinline]] void KavloMeasuredRun(void (*run)(void*), void* context) {
     ++g_tally.measuredRuns;
     g_bMeasuring = true;
+    CALLGRIND_TOGGLE_COLLECT;
     run(context);
+    CALLGRIND_TOGGLE_COLLECT;
     g_bMeasuring = false;
-    asm volatile("" ::: "memory");
 }
 
 }  // namespace detail

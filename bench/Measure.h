@@ -9,7 +9,7 @@
 #include "base/Memory.h"
 
 // What the benchmarks measure of a run. Only the part of a run that is handed to `Measure` counts: callgrind collects
-// inside KavloMeasuredRun alone (./bench.sh names it), the clock is read around it, and the heap counts the blocks that
+// inside KavloMeasuredRun alone, the clock is read around it, and the heap counts the blocks that
 // it asks for. So a benchmark can prepare each run, as the engine would between two of the module's calls, unseen.
 
 namespace bench {
@@ -21,6 +21,18 @@ struct HeapTally {
 };
 
 const HeapTally& GetHeapTally();
+
+/// While one lives, allocations are the host's and are not counted.
+class UncountedAllocations {
+public:
+    UncountedAllocations();
+    ~UncountedAllocations();
+    UncountedAllocations(const UncountedAllocations&) = delete;
+    UncountedAllocations& operator=(const UncountedAllocations&) = delete;
+
+private:
+    bool m_bWasMeasuring;
+};
 /// The bytes held now under the tag.
 int64_t GetTagBytes(MemoryTag tag);
 

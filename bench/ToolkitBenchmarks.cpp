@@ -80,7 +80,6 @@ public:
         }
         MeasureEach(
             state, [this] { Prepare(); }, [this] { Run(); });
-        state.counters["quads"] = static_cast<double>(m_Host.services.renderer.GetPending().quads.size());
     }
 
 private:
@@ -108,7 +107,6 @@ void MenuFrame(benchmark::State& state) {
     host.RunFrames(kSettlingFrames);
     MeasureEach(
         state, [&] { host.BeginFrame(); }, [&] { host.client.Client_GameFrame(0); });
-    state.counters["quads"] = static_cast<double>(host.CountLastQuads());
     g_pFormManager->CloseAllForms();
     host.RunFrames(2);
 }

@@ -44,8 +44,9 @@ const char* GetConsoleLine(int32_t index) {
     return static_cast<size_t>(index) < lines.size() ? lines[static_cast<size_t>(index)].c_str() : nullptr;
 }
 
+/// Asked for by the module many times a frame, so it is looked up once.
 CVar& PausedVariable() {
-    return *g_pServices->cvars.Find("g_paused");
+    return *g_pServices->pausedVariable;
 }
 
 CallTrace& Trace() {
@@ -121,6 +122,7 @@ Services::Services(platform::IWindow& window) {
     FillEngineFunctions(table);
     FillGameFunctions(table);
     RegisterEngineVariables(cvars);
+    pausedVariable = cvars.Find("g_paused");
     BindDefaultKeys(input.bindings);
     AddBuiltinCommands(*this);
     // A video has the keys to itself while it plays; the client leaves it to the engine to give them back.

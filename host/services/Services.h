@@ -63,6 +63,8 @@ public:
     std::vector<std::string> statusLines;
     /// The profiler scopes that are open.
     int profileDepth = 0;
+    /// "g_paused", which stays where it is as long as the variables live.
+    CVar* pausedVariable = nullptr;
 
     /// What GetKavloClientAPI is handed.
     EngineInterface table{};
