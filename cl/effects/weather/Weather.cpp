@@ -50,7 +50,8 @@ XVec3 FacingDirection() {
 }
 
 float WrapAroundEye(float offset, float box) {
-    const float rest = std::fmod(offset, box);
+    // Most offsets lie within one box already, where the remainder is the offset itself: fmod is exact.
+    const float rest = std::fabs(offset) < box ? offset : std::fmod(offset, box);
     return (rest < 0.0f ? rest + box : rest) - box / 2.0f;
 }
 
