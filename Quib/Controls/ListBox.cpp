@@ -1,5 +1,7 @@
 #include "Quib/Controls/ListBox.h"
 
+#include <typeinfo>
+
 #include "Quib/Controls/Rows.h"
 #include "Quib/EventSystem/KeyCodes.h"
 #include "Quib/GUIShared/Toolkit.h"
@@ -12,6 +14,11 @@ namespace {
 
 constexpr TPoint2D kTextShift{2, 0};
 constexpr ClientRectFlags kRowsArea = ClientRect::IgnoreFreeChildren | ClientRect::IncludeHeader;
+
+/// Asked of every row in every frame: a plain row is known by its type, which is cheaper than the cast.
+bool IsListItem(CBaseControl* control) {
+    return typeid(*control) == typeid(CListItem) || dynamic_cast<CListItem*>(control);
+}
 
 }  // namespace
 
@@ -193,7 +200,7 @@ void CListBox::ArrangeItems(CBaseControl* container, int indent) {
     const TRect2D area = ctrl_client->GetClientRect(kRowsArea);
     int height = 0;
     for (CBaseControl* child : container->children) {
-        if (child->Is(ControlState::hidden) || !dynamic_cast<CListItem*>(child)) continue;
+        if (child->Is(ControlState::hidden) || !IsListItem(child)) continue;
         child->pos = {indent, WrappingAdd(area.top, height)};
         child->size.x = WrappingSub(area.Width(), indent);
         height = WrappingAdd(height, child->size.y);

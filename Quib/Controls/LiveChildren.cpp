@@ -24,7 +24,11 @@ LiveChildren::LiveChildren(const CBaseControl& parent, ChildOrder order, LayerFu
         // Nearly all children of a control lie in one layer, so this seldom takes more than a few steps.
         size_t place = g_stack.size();
         while (place > m_first && g_stack[place - 1].layer > layer) --place;
-        g_stack.insert(g_stack.begin() + static_cast<ptrdiff_t>(place), {child, layer});
+        if (place == g_stack.size()) {
+            g_stack.push_back({child, layer});
+        } else {
+            g_stack.insert(g_stack.begin() + static_cast<ptrdiff_t>(place), {child, layer});
+        }
     }
     m_end = g_stack.size();
 }

@@ -66,7 +66,8 @@ CScrollBar* CScrolledControl::CreateBar(TScrollBarKind kind) {
 }
 
 bool CScrolledControl::IsInternalChild(const CBaseControl* child) const {
-    return child && (child == auto_bt || child == vert_sb || child == horz_sb);
+    // Asked of every child whenever the client area is measured, which for a long list is thousands of times a frame.
+    return child && (auto_bt.Refers(child) || vert_sb.Refers(child) || horz_sb.Refers(child));
 }
 
 CScrollBar* CScrolledControl::GetBarInUse(CScrollBar* bar, Ability ability) const {

@@ -14,6 +14,9 @@ protected:
     WeakRefBase() = default;
     WeakRefBase(const void* address, uint32_t serial) : m_address(address), m_serial(serial) {}
 
+    /// What it was made from, alive or not.
+    const void* StoredAddress() const { return m_address; }
+
 private:
     const void* m_address = nullptr;
     uint32_t m_serial = 0;
@@ -29,6 +32,11 @@ public:
     WeakRef(T* object) : WeakRefBase(object, object ? object->GetSerial() : 0) {}
 
     T* Get() const { return static_cast<T*>(LiveAddress()); }
+    /// The same as `Get() == object` for an object that is not null, but only an address that matches is looked up.
+    template <class U>
+    bool Refers(const U* object) const {
+        return object == static_cast<const T*>(StoredAddress()) && LiveAddress();
+    }
     operator T*() const { return Get(); }
     T* operator->() const { return Get(); }
 };
