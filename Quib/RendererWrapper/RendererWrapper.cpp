@@ -53,9 +53,22 @@ void CRendererWrapper::ResetViewport() {
     m_scale = {};
 }
 
+namespace {
+
+/// Below this, an integer survives the way through a float unchanged.
+constexpr int32_t kExactInFloat = 1 << 24;
+
+int32_t Scale(int32_t coordinate, float scale) {
+    const bool isExact = scale == 1.0f && coordinate > -kExactInFloat && coordinate < kExactInFloat;
+    return isExact ? coordinate : Truncate(static_cast<float>(coordinate) * scale);
+}
+
+}  // namespace
+
+// Each glyph passes here twice, and mostly at a scale of 1.
 void CRendererWrapper::ApplyScaleToPoint(TPoint2D& point) const {
     point.AddPoint(m_origin);
-    point = {Truncate(static_cast<float>(point.x) * m_scale.x), Truncate(static_cast<float>(point.y) * m_scale.y)};
+    point = {Scale(point.x, m_scale.x), Scale(point.y, m_scale.y)};
 }
 
 void CRendererWrapper::ApplyScaleToRect(TRect2D& rect) const {
