@@ -1,5 +1,7 @@
 #include "cl/effects/EffectArchive.h"
 
+#include <bitset>
+
 #include "cl/effects/EffectTable.h"
 #include "cl/effects/IEffectWorld.h"
 #include "cl/effects/XCLFXManager.h"
@@ -10,6 +12,9 @@
 #include "engine/IEngineRenderer.h"
 
 namespace {
+
+/// The types of which a load has restored an effect, and so made ready.
+std::bitset<kEffectTypeCount + 1> g_restoredTypes;
 
 /// A texture's handle does not outlast the run, so its name is saved.
 void ArchiveTexture(CMedia& archive, TextureHandle& texture) {
@@ -83,6 +88,7 @@ void XCLFXManager::SaveEffects(CMedia& archive) {
 }
 
 void XCLFXManager::LoadEffects(CMedia& archive) {
+    g_restoredTypes.reset();
     LoadRecords<EffectNode>(archive, ArchiveEffect, [this](const EffectNode& saved) { RestoreEffect(saved); });
     RestartFireEffects();
     m_pSidePools->attachedModels.Archive(archive);
@@ -95,7 +101,10 @@ void XCLFXManager::RestoreEffect(const EffectNode& saved) {
 
     *node = saved;
     node->m_pType = &(*m_pTypes)[node->m_nType];
-    node->m_pType->Precache();
+    // A save holds thousands of effects of a few types; asking the engine for the same assets again changes nothing.
+    const auto typeIndex = static_cast<size_t>(node->m_nType);
+    if (!g_restoredTypes.test(typeIndex)) node->m_pType->Precache();
+    g_restoredTypes.set(typeIndex);
     node->m_pType->Restore(*node);
 }
 
