@@ -27,7 +27,7 @@ trap 'rm -rf "$scratch"' EXIT
 
 # Each benchmark runs in a process of its own: the module starts once in a process.
 for name in "${names[@]}"; do
-    KAVLO_RUNS=$runs valgrind --tool=callgrind --collect-atstart=no --toggle-collect=KavloMeasuredRun \
+    KAVLO_RUNS=$runs valgrind --tool=callgrind --collect-atstart=no \
         --callgrind-out-file="$scratch/callgrind" "$program" --benchmark_filter="^$name/" >"$scratch/log" 2>&1 ||
         { cat "$scratch/log" >&2; exit 1; }
     total=$(awk '/^(summary|totals):/ { print $2; exit }' "$scratch/callgrind")
