@@ -1,3 +1,5 @@
+#include <cstring>
+
 #include "cl/core/Variables.h"
 #include "engine/IConsole.h"
 #include "tests/cl/ClientRig.h"
@@ -88,6 +90,56 @@ TEST_F(EntriesTest, TypingReachesTheOpenConsoleUnlessAKeyIsBeingCaptured) {
     TakeCommands();
     RunFrame();
     EXPECT_THAT(TakeCommands(), ElementsAre("changemode single", "c\xc6"));  // the first is the main menu's
+}
+
+TEST_F(EntriesTest, EveryEntryOfTheClientTableIsFilled) {
+    // Slots 5 to 24 are the entry points, one pointer each.
+    for (size_t slot = 5; slot <= 24; ++slot) {
+        void* entry = nullptr;
+        std::memcpy(&entry, reinterpret_cast<const char*>(&client) + slot * sizeof(void*), sizeof entry);
+        EXPECT_NE(entry, nullptr) << "slot " << slot;
+    }
+}
+
+TEST_F(EntriesTest, StartUpRegistersTheCommandsInTheirOrderWithTheirFlags) {
+    constexpr int kDeveloper = 0x800;
+    constexpr int kInternal = 8;
+    const char* const buttons[] = {"forward",    "backward", "left",      "right",   "rotateleft", "rotateright",
+                                   "rotatedown", "rotateup", "attack1",   "attack2", "attack3",    "attack4",
+                                   "reload",     "duck",     "jump",      "use",     "run",        "zoom",
+                                   "push",       "leanleft", "leanright", "statis"};
+    std::vector<std::pair<std::string, int>> commands;
+    for (const char* edge : {"_on", "_off"}) {
+        for (const char* button : buttons) commands.emplace_back(std::string(button) + edge, 0);
+    }
+    commands.emplace_back("playerlist_on", 0);
+    commands.emplace_back("playerlist_off", 0);
+    for (const char* name : {"compasscale_on", "compasscale_off", "console_showhide", "screenshot", "apply_volume",
+                             "name", "model", "actionmenu", "menu", "playerstate", "togglemenu", "activate"}) {
+        commands.emplace_back(name, 0);
+    }
+    commands.emplace_back("test_diary", kDeveloper);
+    for (const char* name : {"selectweapon", "selectnextweapon", "selectprevweapon", "showconsolehistory", "objectives",
+                             "toggle_mapview"}) {
+        commands.emplace_back(name, 0);
+    }
+    for (const char* name : {"fltent", "propent", "lua_debugger"}) commands.emplace_back(name, kDeveloper);
+    for (const char* name : {"startcredits", "stopcredits", "flashwhite", "fx_snow", "fx_rain", "fx_dust"}) {
+        commands.emplace_back(name, kInternal);
+    }
+    commands.emplace_back("reload_obstacles", kDeveloper);
+    commands.emplace_back("ui_checkdevicesettings", kInternal);
+    commands.emplace_back("show_tutorial", kInternal);
+    commands.emplace_back("change_grenade", 0);
+    commands.emplace_back("toggle_run", 0);
+    ASSERT_EQ(commands.size(), 79u);
+
+    Lines expected;
+    for (const auto& [name, flags] : commands) {
+        expected.push_back("AddCommand(\"" + name + "\", " + std::to_string(flags) + ")");
+    }
+    client.Client_Init();
+    EXPECT_EQ(TakeCalls("AddCommand"), expected);
 }
 
 }  // namespace
