@@ -16,6 +16,8 @@ fi
 
 for name in "${names[@]}"; do
     mkdir -p "findings/$name"
+    # The seeds that a fuzzer makes itself, as CTest has it do first.
+    KAVLO_FUZZ_SEEDS=$here/seeds/$name "../../bin/fuzz_$name" -runs=0 >/dev/null 2>&1
     echo "../../bin/fuzz_$name -max_total_time=$seconds -timeout=10 -rss_limit_mb=2048 -print_final_stats=1" \
         "-artifact_prefix=$here/findings/$name/ $here/corpus/$name $here/seeds/$name $(ls -d $KAVLO_ROOT/tests/fuzz/regressions/$name 2>/dev/null)" \
         ">findings/$name/log 2>&1"
