@@ -38,6 +38,16 @@ TEST_F(Config, AMissingSectionOrFileIsEmpty) {
     EXPECT_EQ(game.GetGameConfigVarCount(Server), 0);
 }
 
+TEST_F(Config, AFileThatCannotBeWrittenIsReportedAndLeavesWhatWasThere) {
+    Read(kFile);
+    WriteFile(MakeUserPath("taken"), "kept");
+    game.WriteGameConfig("taken/game.cfg");  // a folder that is a file
+    game.WriteGameConfig("");                // the user folder itself
+    EXPECT_THAT(TakeLog(host::LogChannel::Warning),
+                ElementsAre(HasSubstr("Can't write game config file"), HasSubstr("Can't write game config file")));
+    EXPECT_EQ(ReadFile(MakeUserPath("taken")), "kept");
+}
+
 TEST_F(Config, OnlyASafeChangeOfAClientVariableIsAnnounced) {
     Read(kFile);
     for (const char* value : {"Ann (2)", "Ann (2)", "a) (b", "a\nexit", "a\"b"})
