@@ -48,23 +48,9 @@ namespace {
 
 constexpr size_t kQuibTagSize = 1024 * 1024;
 
-/// The client's own toolkit classes, each after its parent.
+/// The client's own toolkit classes, each after its parent, in the order that the start-up keeps.
 constexpr void (*kRegistrations[])() = {
     CCvarCheckBox::Register,
-    CRoomsInspectorForm::Register,
-    CEntityInspectorForm::Register,
-    CPlayerInfoForm::Register,
-    CEntDebugPanel::Register,
-    CEntDebugPanelEx::Register,
-    CMainGameEditorForm::Register,
-    CXSAEditorForm::Register,
-    CSM_VarEditorControl::Register,
-    CXSA_VarEditorControl::Register,
-    CEntEditorViewedFromEditor::Register,
-    CDebugDeskTopStatusPanel::Register,
-    CDornaDeskTop::Register,
-    CEntityPropertysForm::Register,
-    COpenDoorsForm::Register,
     // The form editor: its rows, its value editors, the panel and its window.
     CDefaultVarTreeNode::Register,
     CProperyGroupInfoTreeNode::Register,
@@ -88,7 +74,6 @@ constexpr void (*kRegistrations[])() = {
     CBlockCommandsInfoTreeNode::Register,
     CBlockCommandInfoTreeNode::Register,
     CUnknownUIPropEditorControl::Register,
-    CTextCarryingPropEditor::Register,
     CFloatUIPropEditorControl::Register,
     CIntUIPropEditorControl::Register,
     CTextUIPropEditorControl::Register,
@@ -103,6 +88,21 @@ constexpr void (*kRegistrations[])() = {
     CUIEditorControl::Register,
     CUIEditorForm::Register,
     CDornaDesignUIPopUp::Register,
+    // The game editor and the debugging tools.
+    CRoomsInspectorForm::Register,
+    CEntityInspectorForm::Register,
+    CPlayerInfoForm::Register,
+    CEntDebugPanel::Register,
+    CEntDebugPanelEx::Register,
+    CMainGameEditorForm::Register,
+    CXSAEditorForm::Register,
+    CSM_VarEditorControl::Register,
+    CXSA_VarEditorControl::Register,
+    CEntEditorViewedFromEditor::Register,
+    CDebugDeskTopStatusPanel::Register,
+    CDornaDeskTop::Register,
+    CEntityPropertysForm::Register,
+    COpenDoorsForm::Register,
     CLuaDebuggerForm::Register,
     CLuaDebuggerAdvEditExPanel::Register,
     CLuaDebugAdvEditEx::Register,

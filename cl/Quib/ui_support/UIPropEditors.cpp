@@ -9,7 +9,6 @@
 #include "cl/ui/base/CForm.h"
 
 OBJ_WITH_PROPS_CPP_DECL(CUnknownUIPropEditorControl);
-OBJ_WITH_PROPS_CPP_DECL(CTextCarryingPropEditor);
 OBJ_WITH_PROPS_CPP_DECL(CFloatUIPropEditorControl);
 OBJ_WITH_PROPS_CPP_DECL(CIntUIPropEditorControl);
 OBJ_WITH_PROPS_CPP_DECL(CTextUIPropEditorControl);
@@ -99,10 +98,6 @@ void CUnknownUIPropEditorControl::NotifyOwner(TEventCode code) {
 
 // The editors that carry a text
 
-void CTextCarryingPropEditor::Register() {
-    REGISTER_CLASS_INTERNAL(CTextCarryingPropEditor, CUnknownUIPropEditorControl, ECIF_GUI_TOOL);
-}
-
 int CTextCarryingPropEditor::CreateInner(const Inner& inner) {
     if (const int result = CBaseControl::InitInstance()) return result;
     m_reparsesText = inner.reparsesText;
@@ -148,7 +143,7 @@ void CTextCarryingPropEditor::ClearEditor() {
 }
 
 void CFloatUIPropEditorControl::Register() {
-    REGISTER_CLASS_INTERNAL(CFloatUIPropEditorControl, CTextCarryingPropEditor, ECIF_GUI_TOOL);
+    REGISTER_CLASS_INTERNAL(CFloatUIPropEditorControl, CUnknownUIPropEditorControl, ECIF_GUI_TOOL);
 }
 
 int CFloatUIPropEditorControl::InitInstance() {
@@ -156,7 +151,7 @@ int CFloatUIPropEditorControl::InitInstance() {
 }
 
 void CIntUIPropEditorControl::Register() {
-    REGISTER_CLASS_INTERNAL(CIntUIPropEditorControl, CTextCarryingPropEditor, ECIF_GUI_TOOL);
+    REGISTER_CLASS_INTERNAL(CIntUIPropEditorControl, CUnknownUIPropEditorControl, ECIF_GUI_TOOL);
 }
 
 int CIntUIPropEditorControl::InitInstance() {
@@ -164,7 +159,7 @@ int CIntUIPropEditorControl::InitInstance() {
 }
 
 void CTextUIPropEditorControl::Register() {
-    REGISTER_CLASS_INTERNAL(CTextUIPropEditorControl, CTextCarryingPropEditor, ECIF_GUI_TOOL);
+    REGISTER_CLASS_INTERNAL(CTextUIPropEditorControl, CUnknownUIPropEditorControl, ECIF_GUI_TOOL);
 }
 
 int CTextUIPropEditorControl::InitInstance() {
@@ -172,7 +167,7 @@ int CTextUIPropEditorControl::InitInstance() {
 }
 
 void CColorUIPropEditorControl::Register() {
-    REGISTER_CLASS_INTERNAL(CColorUIPropEditorControl, CTextCarryingPropEditor, ECIF_GUI_TOOL);
+    REGISTER_CLASS_INTERNAL(CColorUIPropEditorControl, CUnknownUIPropEditorControl, ECIF_GUI_TOOL);
 }
 
 int CColorUIPropEditorControl::InitInstance() {
@@ -180,7 +175,7 @@ int CColorUIPropEditorControl::InitInstance() {
 }
 
 void CImageUIPropEditorControl::Register() {
-    REGISTER_CLASS_INTERNAL(CImageUIPropEditorControl, CTextCarryingPropEditor, ECIF_GUI_TOOL);
+    REGISTER_CLASS_INTERNAL(CImageUIPropEditorControl, CUnknownUIPropEditorControl, ECIF_GUI_TOOL);
 }
 
 int CImageUIPropEditorControl::InitInstance() {

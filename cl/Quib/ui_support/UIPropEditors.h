@@ -41,10 +41,10 @@ protected:
     void NotifyOwner(TEventCode code);
 };
 
-/// Edits the property as the text of one of the toolkit's value editors.
+/// Edits the property as the text of one of the toolkit's value editors. Not a toolkit class of its own: the editors
+/// built on it register under `CUnknownUIPropEditorControl`, as the start-up's class table has them.
 class CTextCarryingPropEditor : public CUnknownUIPropEditorControl {
-    OBJ_WITH_PROPS_DECL(CTextCarryingPropEditor);
-
+public:
     int ValueToEditor() override;
     int EditorToValue() override;
     void ClearEditor() override;
