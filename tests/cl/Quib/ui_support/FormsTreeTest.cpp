@@ -200,7 +200,10 @@ TEST_F(FormsTree, TheSampleFormShowsItsControlsAndValues) {
     ASSERT_TRUE(panel->values.IsOpen());
     EXPECT_EQ(sample.Load("ui/editor_sample.form"), 0);
     EXPECT_FALSE(panel->values.IsOpen());
+    EXPECT_THAT(TakeLog(), testing::IsEmpty());
+    EXPECT_EQ(sample.fonts.Count(), 1);
     EXPECT_EQ(sample.GetTransitions().Count(), 2);
+    EXPECT_EQ(sample.blocks.Count(), 1);
     EXPECT_THAT(RowNames(sample), ElementsAre("right", "left", "title", "panel"));
     Frame();
 }
