@@ -12,6 +12,10 @@ enum class Edge : uint32_t { Top = 0x1, Right = 0x2, Bottom = 0x4, Left = 0x8, W
 KAVLO_FLAGS(Edge);
 using EdgeMask = Flags<Edge>;
 
+/// The state of a drag in design mode.
+enum class DragFlag : uint32_t { Armed = 0x1 };
+KAVLO_FLAGS(DragFlag);
+
 /// `cl_ui_editor_sizemovemode`: how the pointer's place over a selected control chooses the edges. Other values turn
 /// sizing and moving off.
 enum class SizeMoveMode : int32_t { Margin = 0, HalfSize = 1, MoveOnly = 2 };

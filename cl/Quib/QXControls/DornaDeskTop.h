@@ -140,7 +140,7 @@ class CDornaDeskTop : public CDeskTop {
     /// Where the buttons last went down; (0, 0) once they are up.
     TPoint2D mouse_down_pos;
     /// Set by a press that may drag the selection, until the release.
-    bool drag_armed = false;
+    Flags<DragFlag> drag_flags;
     /// What the drag takes along, and what it would over the control under the pointer.
     EdgeMask drag_mode;
     EdgeMask hover_mode;

@@ -40,20 +40,20 @@ bool Hits(const CControl& control, platform::Point formPoint) {
 }  // namespace
 
 int CDornaDeskTop::MouseDown(TPoint2D point, TButtonMask buttons) {
-    drag_armed = false;
+    drag_flags.Clear(DragFlag::Armed);
     mouse_down_pos = point;
     DesignMouseDown(point, buttons);
     return CDeskTop::MouseDown(point, buttons);
 }
 
 int CDornaDeskTop::MouseUp(TPoint2D point, TButtonMask buttons) {
-    if (drag_armed) {
+    if (drag_flags.Has(DragFlag::Armed)) {
         // The records take the geometry that the drag left.
         selection.ClearRects();
         UpdateSelectionRects();
     }
     ToggleDesignPopUp(point, buttons);
-    drag_armed = false;
+    drag_flags.Clear(DragFlag::Armed);
     mouse_down_pos = {};
     if (HasRubberBand()) DesignMouseUp();
     return CDeskTop::MouseUp(point, buttons);
@@ -75,7 +75,7 @@ void CDornaDeskTop::DesignMouseDown(TPoint2D point, TButtonMask buttons) {
         ArmDrag(control, formPoint);
         // A press on a selected control keeps the selection, and the drag takes all of it along.
         for (CControl* selected : selection) {
-            if (drag_armed && Hits(*selected, formPoint)) {
+            if (drag_flags.Has(DragFlag::Armed) && Hits(*selected, formPoint)) {
                 UpdateSelectionRects();
                 return;
             }
@@ -114,7 +114,7 @@ void CDornaDeskTop::ArmDrag(CControl* control, platform::Point formPoint) {
         });
         if (!onSelected) return;
     }
-    drag_armed = true;
+    drag_flags.Set(DragFlag::Armed);
     drag_mode = hover_mode;
     const bool onlyMoves = SizeMoveSetting() == static_cast<int32_t>(SizeMoveMode::MoveOnly);
     if (onlyMoves || (control && OnlyMoves(ControlRect::Of(*control), SizeMoveSetting()))) drag_mode = Edge::Whole;
@@ -129,7 +129,7 @@ void CDornaDeskTop::DesignMouseMove(TPoint2D point, TButtonMask buttons) {
 
     const bool overDesktop = FindControlAt(point, FindFlag::ShownOnly) == this;
     const platform::Point formPoint = ToFormUnits(point);
-    const bool dragging = drag_armed && IsLeftButtonAlone(buttons);
+    const bool dragging = drag_flags.Has(DragFlag::Armed) && IsLeftButtonAlone(buttons);
 
     EdgeMask mode;
     const CControl* found = nullptr;
