@@ -1,4 +1,9 @@
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+
 #include "Quib/Controls/Edit.h"
+#include "Quib/PropSystem/ClassInfo.h"
 #include "Quib/PropSystem/TypesList.h"
 #include "cl/Quib/QXControls/DornaDeskTop.h"
 #include "cl/Quib/QXControls/xCVarCheckBox.h"
@@ -85,6 +90,76 @@ TEST_F(ClientToolkitTest, AnXStringPropertyKeeps127Characters) {
     XString value;
     ASSERT_EQ(FindRegisteredType("XString")->TextToValue(TSmartStr(std::string(200, 'x').c_str()), &value), 0);
     EXPECT_EQ(value, std::string(127, 'x'));
+}
+
+TEST_F(ClientToolkitTest, TheClientClassesFollowTheLibraryInTheirOrderUnderTheirParents) {
+    const std::pair<const char*, const char*> classes[] = {
+        {"CCvarCheckBox", "CCheckBox"},
+        {"CDefaultVarTreeNode", "CTreeNode"},
+        {"CProperyGroupInfoTreeNode", "CTreeNode"},
+        {"CFormsInfoTreeNode", "CTreeNode"},
+        {"CFormInfoTreeNode", "CTreeNode"},
+        {"CPropertyInfoTreeNode", "CTreeNode"},
+        {"CUIFontInfoTreeNode", "CDefaultVarTreeNode"},
+        {"CUIFontsInfoTreeNode", "CTreeNode"},
+        {"CTransitionInfoTreeNode", "CTreeNode"},
+        {"CTransitionsInfoTreeNode", "CTreeNode"},
+        {"CControlInfoTreeNode", "CProperyGroupInfoTreeNode"},
+        {"CControlsInfoTreeNode", "CTreeNode"},
+        {"CActionsInfoTreeNode", "CTreeNode"},
+        {"CActionInfoTreeNode", "CDefaultVarTreeNode"},
+        {"CActionModifierTreeNode", "CTreeNode"},
+        {"CActionModifiersTreeNode", "CTreeNode"},
+        {"CSelRootTreeNode", "CTreeNode"},
+        {"CMSPropertyInfoTreeNode", "CPropertyInfoTreeNode"},
+        {"CBlocksInfoTreeNode", "CTreeNode"},
+        {"CBlockInfoTreeNode", "CDefaultVarTreeNode"},
+        {"CBlockCommandsInfoTreeNode", "CTreeNode"},
+        {"CBlockCommandInfoTreeNode", "CDefaultVarTreeNode"},
+        {"CUnknownUIPropEditorControl", "CBaseControl"},
+        {"CFloatUIPropEditorControl", "CUnknownUIPropEditorControl"},
+        {"CIntUIPropEditorControl", "CUnknownUIPropEditorControl"},
+        {"CTextUIPropEditorControl", "CUnknownUIPropEditorControl"},
+        {"CColorUIPropEditorControl", "CUnknownUIPropEditorControl"},
+        {"CImageUIPropEditorControl", "CUnknownUIPropEditorControl"},
+        {"CBoolUIPropEditorControl", "CUnknownUIPropEditorControl"},
+        {"CFontUIPropEditorControl", "CUnknownUIPropEditorControl"},
+        {"CSelectControlNameEditorControl", "CComboBoxVarEditorControl"},
+        {"CUIFontPreviewPanel", "CBaseControl"},
+        {"COpenUIFontDialog", "COpenFileDialog"},
+        {"CUISearchControlByTextDialog", "CBaseDialog"},
+        {"CUIEditorControl", "CPageControl"},
+        {"CUIEditorForm", "CBaseForm"},
+        {"CDornaDesignUIPopUp", "CPopUpMenu"},
+        {"CRoomsInspectorForm", "CBaseForm"},
+        {"CEntityInspectorForm", "CBaseForm"},
+        {"CPlayerInfoForm", "CBaseForm"},
+        {"CEntDebugPanel", "CBaseForm"},
+        {"CEntDebugPanelEx", "CEntDebugPanel"},
+        {"CMainGameEditorForm", "CEditorForm"},
+        {"CXSAEditorForm", "CBaseDialog"},
+        {"CSM_VarEditorControl", "CFileNameVarEditorControl"},
+        {"CXSA_VarEditorControl", "CFileNameVarEditorControl"},
+        {"CEntEditorViewedFromEditor", "CBaseForm"},
+        {"CDebugDeskTopStatusPanel", "CPanel"},
+        {"CDornaDeskTop", "CDeskTop"},
+        {"CEntityPropertysForm", "CBaseForm"},
+        {"COpenDoorsForm", "CBaseForm"},
+        {"CLuaDebuggerForm", "CBaseForm"},
+        {"CLuaDebuggerAdvEditExPanel", "CBaseControl"},
+        {"CLuaDebugAdvEditEx", "CAdvEdit"},
+    };
+    const CTypesList& types = *g_toolkit.typesList;
+    std::unordered_map<std::string_view, int> position;
+    for (int i = 0; i < types.GetCount(); ++i) position[types.GetType(i)->GetName().c_str()] = i;
+    int previous = position.at("XBBox");
+    for (const auto& [name, parent] : classes) {
+        const CClassInfo* info = types.FindClassInfo(name);
+        ASSERT_NE(info, nullptr) << name;
+        EXPECT_STREQ(info->GetParentName(), parent) << name;
+        EXPECT_GT(position.at(name), previous) << name;
+        previous = position.at(name);
+    }
 }
 
 TEST_F(ClientToolkitTest, ACheckBoxShowsAndSetsItsVariable) {
