@@ -39,7 +39,9 @@ public:
     auto end() const { return m_controls.end(); }
 
     /// At the end, unless it is there already.
-    void Append(CControl& control) { m_controls.Add(&control); }
+    void Append(CControl& control) {
+        if (!Contains(&control)) m_controls.Add(&control);
+    }
     /// False when it was not selected.
     bool Remove(const CControl& control) { return m_controls.Remove(&control); }
     /// Takes the control out when it is selected and appends it otherwise.

@@ -4,6 +4,7 @@
 
 #include "cl/ui/base/CForm.h"
 #include "gtest/gtest.h"
+#include "tests/support/ErrorRecorder.h"
 
 namespace {
 
@@ -29,10 +30,13 @@ protected:
 };
 
 TEST_F(DesignSelectionTest, KeepsTheOrderOfSelectionAndEachControlOnce) {
+    ErrorRecorder errors;
     selection.Append(b);
     selection.Append(a);
     selection.Append(b);
     EXPECT_EQ(Selected(), (std::vector<const CControl*>{&b, &a}));
+    // Adding a selected control again is an ordinary request, not a fault to report.
+    EXPECT_TRUE(errors.Take().empty());
     selection.Toggle(b);
     EXPECT_EQ(Selected(), (std::vector<const CControl*>{&a}));
     selection.Toggle(b);
