@@ -16,13 +16,14 @@ CBaseControl* ControlOf(const TObjectRef& entry) {
     return static_cast<CBaseControl*>(entry.object);
 }
 
-/// Moves past the next "{" and the "}" that closes it. Braces in quoted texts and in comments do not count.
+/// Moves past the next "{" and the "}" that closes it. Braces in quoted texts and in comments do not count. A quoted
+/// text may span lines, since line breaks are written into it as they are.
 int SkipBraces(CTextSource& script) {
     const std::string_view text(script.GetText(), script.GetLength());
     int depth = 0;
     for (size_t at = script.GetPosition(); at < text.size(); ++at) {
         if (text[at] == '"') {
-            at = std::min(text.find_first_of("\"\r\n", at + 1), text.size());
+            at = std::min(text.find('"', at + 1), text.size());
         } else if (text.substr(at).starts_with("//")) {
             at = std::min(text.find_first_of("\r\n", at), text.size());
         } else if (text[at] == '{') {

@@ -64,8 +64,9 @@ TEST_F(FormFiles, NoObjectBecomesItsOwnAncestor) {
 }
 
 TEST_F(FormFiles, ABadBlockCostsNoOtherObject) {
-    CProbeForm* form = MakeForm(Block("CBaseForm", 0, "tag 9") + Block("CNothing", 1, "hint \"}\" // }") +
-                                "events_map { event_handler \"{\" \"OnIt\" }\r\n" +
+    // Braces count neither in texts, also in one that spans two lines, nor in comments.
+    CProbeForm* form = MakeForm(Block("CBaseForm", 0, "tag 9") + "events_map { event_handler \"{\" \"OnIt\" }\r\n" +
+                                Block("CNothing", 1, "hint \"} // {\r\n{\" // }") +
                                 Block("CProbe", 2, "parent_index 0 ids \"panel\" nonsense 1 hint \"}\"") +
                                 Block("CProbe", 3, "parent_index 2 ids \"ok\""));
     EXPECT_THAT(TakeErrors(), ElementsAre(EndsWith("not registred in the system")));
