@@ -85,6 +85,14 @@ int CAdvEdit::OnLostFocus() {
     return result;
 }
 
+// A press brings the focus, and with it the view back to the caret, a double-click interval before the click arrives
+// whose point is then read in the moved view.
+int CAdvEdit::OnMouseDown(CMouseEvent* event) {
+    const int result = CScrolledControl::OnMouseDown(event);
+    if (IsAlive() && event->sender == this) m_followsCaret = false;
+    return result;
+}
+
 int CAdvEdit::OnMouseClick(CMouseEvent* event) {
     if (event->sender != this) return kNotHandled;
     CBaseControl::OnMouseClick(event);

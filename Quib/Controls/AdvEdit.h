@@ -25,6 +25,8 @@ class CAdvEdit : public CScrolledControl, public TextEditModel {
 
     void Update() override;
     int OnKeyPress(CKeyboardEvent* event) override;
+    /// Keeps the view where it is until the click places the caret.
+    int OnMouseDown(CMouseEvent* event) override;
     int OnMouseClick(CMouseEvent* event) override;
     int OnTopLeftChanged() override;
     int OnSetFocus() override;

@@ -1,5 +1,6 @@
 #include "Quib/Controls/AdvEdit.h"
 
+#include "Quib/Controls/Edit.h"
 #include "Quib/Controls/ScrollBar.h"
 #include "tests/support/ToolkitDesktop.h"
 
@@ -96,6 +97,22 @@ TEST_F(AdvEditTest, TheViewFollowsTheCaretUntilTheUserScrolls) {
     EXPECT_LT(edit->top_left.y, 100 * 12 - 126);
     PressKey(kKeyRight);
     EXPECT_EQ(edit->top_left.y, 18 * 12);
+}
+
+// The focus comes with the press, and the click that places the caret comes later.
+TEST_F(AdvEditTest, AClickThatBringsTheFocusLandsOnTheLineUnderThePointer) {
+    constexpr int kLineHeight = 12;
+    FillWithLines(100);
+    Add<CEdit>({400, 100}, {100, 20})->SetFocus(true);
+    Drag(CenterOf(edit->vert_sb->scroller), {0, 50});
+    const int top = edit->top_left.y;
+    ASSERT_GT(top, 0);
+
+    const int y = 30 + (kLineHeight - (top + 30) % kLineHeight + kLineHeight / 2) % kLineHeight;  // mid-line
+    Click(kTextCorner + TPoint2D(20, y));
+    EXPECT_TRUE(edit->Is(ControlState::active));
+    EXPECT_EQ(edit->top_left.y, top);
+    EXPECT_EQ(edit->GetCharPos().y, (top + y) / kLineHeight);
 }
 
 TEST_F(AdvEditTest, DrawsOnlyWhatShowsOfALongText) {
