@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <utility>
 
+#include "base/Format.h"
 #include "base/Math.h"
 #include "base/ParseNumber.h"
 #include "base/Text.h"
 #include "host/driver/HostError.h"
+#include "host/driver/Monkey.h"
 #include "host/driver/ScreenReader.h"
 #include "host/driver/Session.h"
 #include "host/services/KeyNames.h"
@@ -74,7 +76,7 @@ ScriptRunner::ScriptRunner(Session& session, ManualWindow& window)
     : m_Session(session), m_Window(window), m_User(session, window) {
     m_Echo = std::exchange(session.services.log.listener, [this](const LogLine& line) { Hear(line); });
     session.services.commands.onUnknown = [this](const std::string& name) {
-        m_Incidents.push_back("unknown command '" + AnsiToUtf8(name) + "'");
+        if (!m_bWild) m_Incidents.push_back("unknown command '" + AnsiToUtf8(name) + "'");
     };
 }
 
@@ -120,6 +122,7 @@ const ScriptRunner::Command* ScriptRunner::FindCommand(std::string_view name) {
         {"host_expect_text", &ScriptRunner::ExpectText, Needs::Running},
         {"host_expect_no_text", &ScriptRunner::ExpectNoText, Needs::Running},
         {"host_expect_box", &ScriptRunner::ExpectBox, Needs::Nothing},
+        {"host_monkey", &ScriptRunner::RunMonkey, Needs::Running},
     };
     const Command* const found = std::ranges::find(kCommands, name, &Command::name);
     return found != std::end(kCommands) ? found : nullptr;
@@ -162,6 +165,10 @@ void ScriptRunner::Hear(const LogLine& line) {
 }
 
 void ScriptRunner::NoteBox(const std::string& text) {
+    if (m_bWild) {
+        ++m_nWildBoxes;
+        return;
+    }
     bool isAnnounced = false;
     for (AnnouncedBox& box : m_Boxes) {
         if (Contains(text, box.text)) isAnnounced = box.shown = true;
@@ -303,6 +310,25 @@ void ScriptRunner::ExpectNoText(Arguments& arguments) {
 
 void ScriptRunner::ExpectBox(Arguments& arguments) {
     m_Boxes.push_back({arguments.Text()});
+}
+
+void ScriptRunner::RunMonkey(Arguments& arguments) {
+    const auto seed = static_cast<uint32_t>(arguments.Number());
+    const int frames = arguments.Number();
+    Monkey monkey(m_Session, m_Window, seed);
+    // A failure ends the script, so nothing needs to be tolerated after it.
+    m_bWild = true;
+    m_nWildBoxes = 0;
+    monkey.Run(frames);
+    m_bWild = false;
+
+    const Monkey::Tally& tally = monkey.GetTally();
+    m_Session.services.log.Write(
+        LogChannel::Print,
+        Format("The monkey of seed %u ran %d frames: %d actions, %d level changes, %d saves, %d loads, %d tools, "
+               "%d starts, %d questions, %d error boxes.",
+               seed, tally.frames, tally.actions, tally.levels, tally.saves, tally.loads, tally.tools, tally.restarts,
+               tally.questions, m_nWildBoxes));
 }
 
 }  // namespace host

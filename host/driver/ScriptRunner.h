@@ -76,6 +76,7 @@ private:
     void ExpectText(Arguments& arguments);
     void ExpectNoText(Arguments& arguments);
     void ExpectBox(Arguments& arguments);
+    void RunMonkey(Arguments& arguments);
 
     Session& m_Session;
     ManualWindow& m_Window;
@@ -85,6 +86,9 @@ private:
     std::vector<AnnouncedBox> m_Boxes;
     std::vector<std::string> m_Incidents;
     bool m_bStarted = false;
+    /// While the monkey runs, error boxes and unknown commands are what its wild input should bring about.
+    bool m_bWild = false;
+    int m_nWildBoxes = 0;
 };
 
 }  // namespace host

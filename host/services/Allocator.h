@@ -31,6 +31,7 @@ public:
     const char* GetTagUsage(MemoryTag tag) override;
 
     const Account& GetAccount(MemoryTag tag) { return m_Accounts[tag]; }
+    const std::map<MemoryTag, Account>& GetAccounts() const { return m_Accounts; }
     /// How many blocks were ever handed out.
     size_t GetAllocationCount() const { return m_nAllocations; }
 

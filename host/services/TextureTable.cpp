@@ -1,5 +1,7 @@
 #include "host/services/TextureTable.h"
 
+#include <algorithm>
+
 #include "base/Format.h"
 #include "host/services/Names.h"
 #include "host/services/StandInPictures.h"
@@ -69,6 +71,11 @@ int32_t TextureTable::CountReferences() const {
     int32_t count = 0;
     for (const auto& [texture, entry] : m_Entries) count += entry.references;
     return count;
+}
+
+int32_t TextureTable::CountHeld() const {
+    return static_cast<int32_t>(
+        std::ranges::count_if(m_Entries, [](const auto& entry) { return entry.second.references > 0; }));
 }
 
 void TextureTable::Refuse(std::string_view name) {

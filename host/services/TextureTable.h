@@ -31,6 +31,8 @@ public:
     TextureHandle FindByName(std::string_view name) const;
     /// The references to all textures together.
     int32_t CountReferences() const;
+    /// The textures that have a reference: a texture loaded again and again still counts once.
+    int32_t CountHeld() const;
 
     /// Makes loading this name fail.
     void Refuse(std::string_view name);

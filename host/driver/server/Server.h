@@ -82,6 +82,8 @@ private:
     void AddBlock(Fields& line);
     void Autosave(Fields& line);
     void Report(Fields& line);
+    /// What the client holds of the host: memory by tag, instances, channels and texture references.
+    void ReportHeld();
     void StartScript(Fields& line);
     /// Runs the world's script, and tells the client where it stops.
     void RunScript();

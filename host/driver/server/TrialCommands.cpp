@@ -33,6 +33,8 @@ void Server::AddTrialCommands() {
     AddTrialCommand("host_progress", &Server::ReportProgress);
     AddTrialCommand("host_report", &Server::Report);
     AddTrialCommand("host_lua", &Server::StartScript);
+    // Also between levels, where what a level held should have been given back.
+    m_Services.commands.Add("host_held", [this](CVarsContainer&) { ReportHeld(); });
 }
 
 /// A mistake goes into an error box, so that it ends a script.
@@ -145,6 +147,16 @@ void Server::Report(Fields& line) {
         print(Format("entity %d at %d,%d,%d in room %d", number, Truncate(std::round(origin.x)),
                      Truncate(std::round(origin.y)), Truncate(std::round(origin.z)), entity.state.room));
     }
+}
+
+void Server::ReportHeld() {
+    std::string memory;
+    for (const auto& [tag, account] : m_Services.allocator.GetAccounts()) {
+        memory += Format(" tag%d=%u/%u", tag, account.bytes, account.blocks);
+    }
+    m_Services.log.Write(LogChannel::Print, Format("held: instances=%u channels=%u textures=%d memory%s",
+                                                   m_Game.scene.CountInstances(), m_Services.sound.GetChannels().size(),
+                                                   m_Services.renderer.textures.CountHeld(), memory));
 }
 
 void Server::StartScript(Fields& line) {

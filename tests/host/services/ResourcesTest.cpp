@@ -49,8 +49,10 @@ TEST_F(HostResources, ATextureHasOneCountedHandleForAllItsSpellings) {
         EXPECT_TRUE(frame.Handle() > 0 && same.Handle() == frame.Handle() && missing.Handle() > frame.Handle());
         EXPECT_EQ(textures.Find(frame)->file, "textures/ui/frame.png");
         EXPECT_EQ(textures.Find(frame)->references, 2);
+        EXPECT_EQ(textures.CountHeld(), 2);
     }
     EXPECT_EQ(textures.CountReferences(), 0);
+    EXPECT_EQ(textures.CountHeld(), 0);
 
     textures.requireFiles = true;
     XPathString fade;
