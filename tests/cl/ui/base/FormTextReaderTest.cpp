@@ -1,3 +1,7 @@
+#include <sys/resource.h>
+
+#include <csignal>
+
 #include "Quib/Interpreter/Interpriter.h"
 #include "base/Format.h"
 #include "base/SmartStr.h"
@@ -198,6 +202,25 @@ TEST_F(FormTextReader, ASaveThatCannotOpenItsFileChangesNothing) {
     EXPECT_EQ(form->Save(), 0);
     EXPECT_TRUE(platform::Exists("ui/dots..in..name.form"));
     EXPECT_EQ(errors.Take(), std::vector<std::string>(5, "failure to open stream for writing"));
+}
+
+TEST_F(FormTextReader, ASaveWhoseDataCannotBeWrittenKeepsTheOldFile) {
+    Load("sprite s { }");
+    WriteFile("ui/full.form", "old");
+    // As on a full disk: a file may grow to a few bytes, and a write beyond that fails without raising a signal.
+    const auto signalWas = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limitWas{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limitWas), 0);
+    const rlimit small{8, limitWas.rlim_max};
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const int result = form->Save("ui\\full.form");
+    setrlimit(RLIMIT_FSIZE, &limitWas);
+    std::signal(SIGXFSZ, signalWas);
+
+    EXPECT_EQ(result, -1);
+    EXPECT_EQ(platform::ReadWholeFile("ui/full.form"), "old");
+    EXPECT_EQ(platform::ListFolder("ui/full*").size(), 1u);
+    EXPECT_EQ(errors.Take(), std::vector<std::string>{"failure to save data"});
 }
 
 }  // namespace
