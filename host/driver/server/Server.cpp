@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "base/Format.h"
 #include "base/ParseNumber.h"
 #include "base/Text.h"
 #include "engine/AuxRecord.h"
@@ -90,6 +91,11 @@ void Server::AddGameCommands() {
     });
     // The sample game has no skills; it only says what it was sent.
     add("set_rpg_value", [this](auto& value) { m_Services.log.Write(LogChannel::Info, "Skill: " + value); });
+    // Nor other players to tell when the player's name or model changes.
+    add("update_clientinfo", [this](auto&) {
+        m_Services.log.Write(LogChannel::Info, Format("Player: %s, %s", m_Services.cvars.GetString("cl_username"),
+                                                      m_Services.cvars.GetString("cl_usermodel")));
+    });
     add("selwpn", [this](auto& id) {
         if (m_Match) m_Match->player.SelectWeapon(static_cast<TWeaponId>(ParseInt(id)));
     });
