@@ -132,7 +132,10 @@ void CPopUpMenu::UpdateLayout() {
         item->size.x = WrappingSub(size.x, kItemInset);
         y = WrappingAdd(y, item->size.y);
     }
-    size.y = WrappingSub(y, GetClientRect(kScrollView | ClientRect::Insets).Height());
+    // The frame and the header lie around the rows.
+    if (Draws(ControlDraw::border)) y = WrappingAdd(y, WrappingAdd(border_size, border_size));
+    if (Draws(ControlDraw::header)) y = WrappingAdd(y, header_height);
+    size.y = y;
     if (const CBaseControl* desktop = GetDeskTopControl()) size.y = Min(size.y, desktop->size.y);
 }
 

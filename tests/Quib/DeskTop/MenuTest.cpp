@@ -118,8 +118,9 @@ TEST_F(PopUpMenuTest, FitsItsItems) {
     EXPECT_THAT(renderer.Draws(ToolkitDraw::Kind::Image), testing::Contains(arrow));
 
     command->SetShowCheck(true);
+    menu->draw_flags.Set(ControlDraw::header);
     Settle();
-    EXPECT_EQ(menu->size.x, 66 + 16 + 16);
+    EXPECT_EQ(menu->size, TPoint2D(66 + 16 + 16, 58 + 18));
     EXPECT_EQ(menu->GetTextOffset(), TPoint2D(16, 0));
 }
 
