@@ -145,7 +145,8 @@ void COpenDoorsForm::OnSoundFileChosen(COpenFileDialog* dialog, CDialogResultEve
 }
 
 bool COpenDoorsForm::StoreSound(const XString& name) {
-    if (!doors) return false;
+    // With no door chosen, a record named "" would be read back as the sounds of every door without a name.
+    if (!doors || doors->text.text.IsEmpty()) return false;
     TDoorSounds* record = m_Table.Find(doors->text.text.View());
     if (!record) {
         if (m_Table.Add(doors->text.text.View()) < 0) return false;

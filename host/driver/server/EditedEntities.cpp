@@ -13,8 +13,9 @@ namespace {
 
 constexpr char kEditedEntitiesFile[] = "entities.txt";
 
+/// The folder may come with or without its closing separator.
 std::string EditedEntitiesPath(const std::string& mapFolder) {
-    return mapFolder + kEditedEntitiesFile;
+    return mapFolder + (mapFolder.ends_with('/') ? "" : "/") + kEditedEntitiesFile;
 }
 
 }  // namespace

@@ -141,7 +141,9 @@ bool Server::LoadLevel(const std::string& map, Start start, std::vector<Fields>*
     if (m_Client.Client_BeginLoading && !m_Game.briefingSuppressed) m_Client.Client_BeginLoading(&info);
     ShowProgress(0.0f);
 
-    const std::string folder = m_Game.world.mapFolder = MapFolderOf(map);
+    const std::string folder = MapFolderOf(map);
+    // The client joins the world's folder and a file name with a separator of its own.
+    m_Game.world.mapFolder = folder.substr(0, folder.size() - 1);
     m_Match.emplace(MapNameOf(map), Player(m_Services, m_Game), EntityFeed(m_Game, Client()));
     std::vector<Fields> lines = ReadLevelFile(map);
     if (!saved) TakeEditedEntities(lines, folder);

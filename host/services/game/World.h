@@ -118,7 +118,7 @@ public:
     const LuaBreakPointTable* LuaGetBreakPoints() override { return scripts.GetBreakPoints(); }
     bool LuaIsInBreak() override { return scripts.IsInBreak(); }
 
-    /// With its closing separator; empty without a level.
+    /// Without a closing separator, as the client appends its own; empty without a level.
     std::string mapFolder;
     std::map<int32_t, WorldEntity> entities;
     int32_t selectedEntity = kNoEntity;

@@ -58,7 +58,7 @@ TEST_F(WorldTest, EntitiesAreSavedOnlyWhileALevelIsLoaded) {
     world.saveEntities = [&] { ++saves; };
     world.SaveEntities();
     EXPECT_EQ(saves, 0);
-    world.mapFolder = "areas/sample/";
+    world.mapFolder = "areas/sample";
     world.SaveEntities();
     EXPECT_EQ(saves, 1);
     world.SetEditorMode(WorldEditorMode::Script);

@@ -13,7 +13,7 @@ constexpr const char* kScript = "areas/test/lua/doors.lua";
 class LuaDebuggerTest : public ClientTest {
 protected:
     LuaDebuggerTest() {
-        gameSide.world.mapFolder = "areas/test/";
+        gameSide.world.mapFolder = "areas/test";
         std::string text;
         for (int line = 1; line <= 50; ++line) text += Format("count = %d\r\n", line);
         WriteFile(kScript, text);

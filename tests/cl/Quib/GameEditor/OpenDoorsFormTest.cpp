@@ -14,7 +14,7 @@ class OpenDoorsFormTest : public ClientTest {
 protected:
     OpenDoorsFormTest() {
         CopyGameData(COpenDoorsForm::kFormFile);
-        gameSide.world.mapFolder = "areas/one/";
+        gameSide.world.mapFolder = "areas/one";
         scene.level.AddRoom("hall", {{0.0f, 0.0f, 0.0f}, {1000.0f, 1000.0f, 1000.0f}});
         AddEntity(2, "gate", host::EntityType::Door, {500.0f, 0.0f, 500.0f});
         AddEntity(3, "hatch", host::EntityType::Door, {5000.0f, 0.0f, 0.0f});
@@ -54,7 +54,7 @@ TEST_F(OpenDoorsFormTest, ListsTheDoorsByEntityAndRoomWithTheirSounds) {
 TEST_F(OpenDoorsFormTest, AfterALevelChangeItSavesThatLevelsDoors) {
     COpenDoorsForm* form = Open();
     ASSERT_NE(form, nullptr);
-    gameSide.world.mapFolder = "areas/two/";
+    gameSide.world.mapFolder = "areas/two";
     gameSide.world.Remove(2);
     WriteFile("areas/two/doors_info", "door_sounds \"hatch:\" \"waves/creak.xsa\" \"\"");
 

@@ -14,7 +14,7 @@ constexpr int32_t kCave = 8;
 class RoomsInspectorTest : public ClientTest {
 protected:
     RoomsInspectorTest() {
-        gameSide.world.mapFolder = "areas/test/";
+        gameSide.world.mapFolder = "areas/test";
         MakeRooms({"yard", "hall", "store"});
         rooms[0].preset = kArena;
         inspector = CreateControl<CRoomsInspectorForm>(GetDornaDeskTop());
