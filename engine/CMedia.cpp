@@ -103,8 +103,7 @@ void CMedia::Abandon() {
     m_nRemaining = 0;
 }
 
-/// Writes or reads a value's bytes. A value that the file does not hold in full is not touched.
-bool CMedia::Transfer(void* data, uint32_t size) {
+bool CMedia::TransferTheLongWay(void* data, uint32_t size) {
     if (m_bSaving && m_pBuffer) {
         WriteBytes(data, size);
     } else if (m_bSaving || size > m_nRemaining || ReadBytes(data, size) < size) {
@@ -114,12 +113,6 @@ bool CMedia::Transfer(void* data, uint32_t size) {
 }
 
 void CMedia::WriteBytes(const void* data, uint32_t size) {
-    // Nearly every value is a few bytes, which fit in the buffer without filling it.
-    if (size > 0 && !m_bFailed && size < m_nCapacity - m_nPosition) {
-        std::memcpy(m_pBuffer + m_nPosition, data, size);
-        m_nPosition += size;
-        return;
-    }
     for (uint32_t done = 0; done < size && !m_bFailed;) {
         const uint32_t part = std::min(size - done, m_nCapacity - m_nPosition);
         std::memcpy(m_pBuffer + m_nPosition, static_cast<const uint8_t*>(data) + done, part);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 
 #include "base/FixedString.h"
 #include "base/Memory.h"
@@ -78,7 +79,13 @@ public:
     void Fail() { m_bFailed = true; }
 
     /// Writes the tag, or reads one and compares. False once the archive has failed.
-    bool CheckIntegrity(ArchiveTag tag);
+    bool CheckIntegrity(ArchiveTag tag) {
+        if (IsBuffered(sizeof tag) && (m_bSaving || BufferedTag() == tag)) {
+            CopyBuffered(&tag, sizeof tag);
+            return true;
+        }
+        return CheckIntegrityTheLongWay(tag);
+    }
     /// Writes a section's name, or reads it and compares. A strict archive prints a mismatch and goes on.
     void Mark(const char* name);
 
@@ -126,11 +133,47 @@ private:
     void Abandon();
     const char* GetTemporaryName() const;
 
+    // A save or a load is a stream of small values, nearly all of which lie whole in the buffer, or fit in it. They
+    // take the short way, inline; the long ways, out of line, handle the edges of the buffer, the end of the file, a
+    // failed archive and a wrong tag.
+
+    /// Whether `size` more bytes fit in the buffer while saving, or lie in it while loading.
+    bool IsBuffered(uint32_t size) const {
+        if (m_bFailed) return false;
+        if (m_bSaving) return size < m_nCapacity - m_nPosition;
+        return size <= m_nFilled - m_nPosition && size <= m_nRemaining;
+    }
+    /// Moves bytes that IsBuffered has allowed.
+    void CopyBuffered(void* data, uint32_t size) {
+        uint8_t* place = m_pBuffer + m_nPosition;
+        if (m_bSaving) {
+            std::memcpy(place, data, size);
+        } else {
+            std::memcpy(data, place, size);
+            m_nRemaining -= size;
+        }
+        m_nPosition += size;
+    }
+    /// Loading: the tag that the buffer holds next, which IsBuffered has allowed.
+    ArchiveTag BufferedTag() const {
+        ArchiveTag tag;
+        std::memcpy(&tag, m_pBuffer + m_nPosition, sizeof tag);
+        return tag;
+    }
+    bool CheckIntegrityTheLongWay(ArchiveTag tag);
+
+    /// Writes or reads a value's bytes. A value that the file does not hold in full is not touched.
+    bool Transfer(void* data, uint32_t size) {
+        if (!IsBuffered(size)) return TransferTheLongWay(data, size);
+        // An empty block may come without a place, which memcpy must not be given.
+        if (size > 0) CopyBuffered(data, size);
+        return true;
+    }
+    bool TransferTheLongWay(void* data, uint32_t size);
     void WriteBytes(const void* data, uint32_t size);
     uint32_t ReadBytes(void* out, uint32_t size);
     void Flush();
     void Fill();
-    bool Transfer(void* data, uint32_t size);
     void FailShort();
     void ReportCorruption(const char* message) const;
 

@@ -24,7 +24,7 @@ uint32_t LengthOf(const Char* text) {
 
 }  // namespace
 
-bool CMedia::CheckIntegrity(ArchiveTag tag) {
+bool CMedia::CheckIntegrityTheLongWay(ArchiveTag tag) {
     if (m_bFailed) return false;
     if (m_bSaving) return Transfer(&tag, sizeof tag);
 
@@ -104,9 +104,10 @@ void CMedia::ArchiveFixedText(ArchiveTag tag, Text& text) {
     ArchiveUInt(length);
     if (!AcceptLength(length, Text::kMaxLength + 1, 1)) return;
 
-    Text copy = text;
-    ArchiveBlock(copy.text, length);
-    if (!m_bFailed && !m_bSaving) text.Assign(std::string_view(copy.text, length));
+    if (m_bSaving) return ArchiveBlock(text.text, length);
+    char loaded[Text::kMaxLength];
+    ArchiveBlock(loaded, length);
+    if (!m_bFailed) text.Assign(std::string_view(loaded, length));
 }
 
 void CMedia::ArchiveCharPtr(char*& text, uint32_t capacity, bool allocate) {

@@ -1,3 +1,7 @@
+#include <bit>
+#include <span>
+#include <string_view>
+
 #include "cl/effects/EffectKit.h"
 #include "engine/CMedia.h"
 #include "tests/cl/effects/EffectsRig.h"
@@ -8,6 +12,40 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 constexpr EffectId kType = EffectId::SmokePuff;
+
+/// The bytes of tagged values as a save lays them out: each value after its tag, numbers in little-endian order.
+class SavedBytes {
+public:
+    SavedBytes& Int(int32_t value) { return Tagged(ArchiveTag::Int, static_cast<uint32_t>(value)); }
+    SavedBytes& UInt(uint32_t value) { return Tagged(ArchiveTag::UInt, value); }
+    SavedBytes& Float(float value) { return Tagged(ArchiveTag::Float, std::bit_cast<uint32_t>(value)); }
+    SavedBytes& Triple(ArchiveTag tag, const XVec3& value) {
+        Word(static_cast<uint32_t>(tag));
+        return Float(value.x).Float(value.y).Float(value.z);
+    }
+    SavedBytes& Vec3(const XVec3& value) { return Triple(ArchiveTag::Vec3, value); }
+    SavedBytes& Euler(const XVec3& value) { return Triple(ArchiveTag::Euler, value); }
+    SavedBytes& String(std::string_view text) {
+        Word(static_cast<uint32_t>(ArchiveTag::String));
+        UInt(static_cast<uint32_t>(text.size()));
+        Word(static_cast<uint32_t>(ArchiveTag::Block));
+        m_Bytes += text;
+        return *this;
+    }
+    const std::string& Get() const { return m_Bytes; }
+
+private:
+    SavedBytes& Tagged(ArchiveTag tag, uint32_t value) {
+        Word(static_cast<uint32_t>(tag));
+        Word(value);
+        return *this;
+    }
+    void Word(uint32_t word) {
+        for (int shift = 0; shift < 32; shift += 8) m_Bytes += static_cast<char>(word >> shift);
+    }
+
+    std::string m_Bytes;
+};
 
 class EffectArchiveTest : public EffectsTest {
 protected:
@@ -39,6 +77,55 @@ TEST_F(EffectArchiveTest, AnEffectComesBackWithEveryFieldAndWithoutItsInit) {
                 ElementsAre(-1, -1, -1, -1, -1, -1, -1, 1234, -1, -1, saved.Texture(2), -1, -1, -1, -1, -1));
     EXPECT_THAT(TakeSpawns(), IsEmpty());
     EXPECT_THAT(precached, ElementsAre(kType));
+}
+
+TEST_F(EffectArchiveTest, EffectRecordsLieInTheFileFieldByField) {
+    const TextureHandle white = LoadEffectTexture("textures/system/white");
+    const TextureHandle black = LoadEffectTexture("textures/system/black");
+    EffectNode& older = Spawn(kType, {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}, &AddEntity(7), 3, -2, 0.5f, {3, 2, 1}});
+    older.m_fAge = 1.5f;
+    older.m_fLifetime = 4.0f;
+    older.m_nUser = -4.0f;
+    older.m_hHandles[1] = 1234;
+    older.Texture(0) = white;
+    older.Texture(2) = black;
+    older.Texture(5) = white;
+    older.Texture(6) = 99999;  // no texture's
+    EffectNode& newer = Spawn(kType);
+    newer.Texture(7) = black;
+
+    SavedBytes expected;
+    expected.UInt(2);
+    for (const EffectNode* node : {&newer, &older}) {
+        expected.UInt(static_cast<uint32_t>(kType)).Int(static_cast<int32_t>(node->m_nEventCode));
+        expected.Int(node->m_pOwner ? 7 : kNoEntity);
+        expected.Vec3(node->m_vOrigin).Vec3(node->m_vDir).Euler(node->m_vAux);
+        expected.Float(node->m_fAge).Float(node->m_fLifetime);
+        expected.UInt(node->m_nVariant).Int(node->m_nParam).Float(node->m_fParam).Vec3(node->m_vAux2);
+        for (int index = 0; index < EffectNode::kFirstTexture; ++index) {
+            const TextureHandle texture = node->Texture(index);
+            expected.UInt(static_cast<uint32_t>(node->m_hHandles[index]));
+            expected.String(texture == white   ? "textures/system/white"
+                            : texture == black ? "textures/system/black"
+                                               : "");
+        }
+        expected.Float(node->m_nUser);
+    }
+    expected.UInt(0).UInt(0);  // no attached models and no keyed emitters
+
+    const std::string bytes = ReadFile(Save()).value();
+    ASSERT_GE(bytes.size(), expected.Get().size());
+    EXPECT_EQ(bytes.substr(bytes.size() - expected.Get().size()), expected.Get());
+
+    EXPECT_TRUE(Load());
+    const EffectNode* loadedOlder = nullptr;
+    const EffectNode* loadedNewer = nullptr;
+    for (const EffectNode& node : g_pCLFX->GetEffects())
+        (node.m_hHandles[1] == 1234 ? loadedOlder : loadedNewer) = &node;
+    ASSERT_TRUE(loadedOlder && loadedNewer);
+    EXPECT_THAT(std::span(loadedOlder->m_hHandles).subspan(EffectNode::kFirstTexture),
+                ElementsAre(white, -1, black, -1, -1, white, -1, -1));
+    EXPECT_EQ(loadedNewer->Texture(7), black);
 }
 
 TEST_F(EffectArchiveTest, TheFlashTheClockAndTheScreenModesComeBack) {
