@@ -59,7 +59,8 @@ public:
     virtual void SetFade(XPathString& pictureName) = 0;
 
     // Textures. Each load that succeeds counts as a reference; see Texture.
-    /// The name needs no extension. Never gives 0; kNoHandle when the texture cannot be loaded.
+    /// The name needs no extension. kNoHandle when the texture cannot be loaded. This host never gives 0, but an engine
+    /// may answer 0 for a failure, and the toolkit's images allow for that.
     virtual TextureHandle LoadTexture(const char* name, int32_t flags = 0, int32_t mipLevels = -1) = 0;
     /// kNoHandle is accepted.
     virtual void ReleaseTexture(TextureHandle texture) = 0;

@@ -39,7 +39,8 @@ std::string FindPicture(std::string_view name, const std::string& key) {
 
 TextureHandle TextureTable::Load(std::string_view name) {
     const std::string key = KeyOf(name);
-    if (key.empty() || m_Refused.contains(key)) return kNoHandle;
+    if (key.empty()) return kNoHandle;
+    if (const auto refused = m_Refused.find(key); refused != m_Refused.end()) return refused->second;
 
     const auto next = static_cast<TextureHandle>(m_Entries.size() + 1);
     const TextureHandle texture = m_HandlesByName.try_emplace(key, next).first->second;
@@ -78,8 +79,8 @@ int32_t TextureTable::CountHeld() const {
         std::ranges::count_if(m_Entries, [](const auto& entry) { return entry.second.references > 0; }));
 }
 
-void TextureTable::Refuse(std::string_view name) {
-    m_Refused.insert(KeyOf(name));
+void TextureTable::Refuse(std::string_view name, TextureHandle answer) {
+    m_Refused.insert_or_assign(KeyOf(name), answer);
 }
 
 void TextureTable::Provide(std::string_view name) {

@@ -34,8 +34,9 @@ public:
     /// The textures that have a reference: a texture loaded again and again still counts once.
     int32_t CountHeld() const;
 
-    /// Makes loading this name fail.
-    void Refuse(std::string_view name);
+    /// Makes loading this name fail, answering `answer`: an engine may answer 0 for a failure, although this one does
+    /// not.
+    void Refuse(std::string_view name, TextureHandle answer = kNoHandle);
     /// Lets a name load without a file, for a picture that the host makes itself.
     void Provide(std::string_view name);
 
@@ -45,7 +46,7 @@ public:
 private:
     std::map<std::string, TextureHandle> m_HandlesByName;
     std::map<TextureHandle, TextureEntry> m_Entries;
-    std::set<std::string> m_Refused;
+    std::map<std::string, TextureHandle> m_Refused;
     std::set<std::string> m_Provided;
 };
 

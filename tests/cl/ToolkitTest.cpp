@@ -5,6 +5,7 @@
 #include "Quib/Controls/Edit.h"
 #include "Quib/PropSystem/ClassInfo.h"
 #include "Quib/PropSystem/TypesList.h"
+#include "cl/Quib/QXControls/DebugDeskTopStatusPanel.h"
 #include "cl/Quib/QXControls/DornaDeskTop.h"
 #include "cl/Quib/QXControls/xCVarCheckBox.h"
 #include "cl/Quib/SpecificFiles/EngineStream.h"
@@ -12,8 +13,23 @@
 #include "cl/Quib/SpecificFiles/QXImage.h"
 #include "cl/Quib/SpecificFiles/QXRendererWrapper.h"
 #include "tests/cl/ClientRig.h"
+#include "tests/support/ErrorRecorder.h"
 
 namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+/// A bare desktop whose class information can be taken away or given an empty name.
+class ClassInfoDeskTop : public CDeskTop {
+public:
+    explicit ClassInfoDeskTop(CClassInfo* info) : m_info(info) { SetSize(800, 600); }
+    CClassInfo* GetClassInfo() const override { return m_info; }
+
+private:
+    CClassInfo* m_info;
+};
 
 class ClientToolkitTest : public ClientTest {
 protected:
@@ -51,6 +67,31 @@ TEST_F(ClientToolkitTest, ReducedGammaHalvesColoursAndMakesThemOpaque) {
     ASSERT_EQ(quads.size(), 2u);
     EXPECT_EQ(quads[0].color, 0xff7f4000);
     EXPECT_EQ(quads[1].color, 0x7f000000u);
+}
+
+TEST_F(ClientToolkitTest, ATextureHandleOfZeroOrMinusOneIsAFailedLoad) {
+    for (const TextureHandle answer : {0, kNoHandle}) {
+        engine.renderer.textures.Refuse("broken", answer);
+        ErrorRecorder errors;
+        {
+            CQXImage image;
+            EXPECT_EQ(image.SetFileName("broken"), -1) << answer;
+            EXPECT_THAT(errors.Take(), ElementsAre("CImage::LoadFromFile( 'broken' ) - load failure")) << answer;
+            EXPECT_FALSE(image.IsLoaded()) << answer;
+            EXPECT_EQ(image.GetTexture(), kNoHandle) << answer;
+            EXPECT_EQ(image.CanLoad("broken"), -1) << answer;
+
+            renderer.DrawImage(&image, {0, 0, 10, 10}, kColorWhite, kWholeImage);
+            EXPECT_TRUE(TakeQuads().empty()) << answer;
+        }
+        EXPECT_THAT(TakeCalls("ReleaseTexture"), IsEmpty()) << answer;
+    }
+}
+
+TEST_F(ClientToolkitTest, CanLoadGivesBackTheTextureItTried) {
+    const int references = engine.renderer.textures.CountReferences();
+    EXPECT_EQ(CQXImage().CanLoad("picture"), 0);
+    EXPECT_EQ(engine.renderer.textures.CountReferences(), references);
 }
 
 TEST_F(ClientToolkitTest, AFaceIsNamedAfterTheAtlasBesideItsFile) {
@@ -181,6 +222,32 @@ TEST_F(ClientToolkitTest, TypingReachesTheFocusedEditOnlyWhileTheDesktopIsShown)
     const int typed[] = {'b', 'x', CharCode::Backspace, CharCode::Home, 'a', CharCode::End, 0xc8};
     for (const int character : typed) client.Client_CharInput(character);
     EXPECT_STREQ(edit->text.text.c_str(), "ab\xc8");
+}
+
+TEST_F(ClientToolkitTest, TheLastKeyIsTheTranslatedCodeUntilNoKeyOfThatNumberIsHeld) {
+    desktop.OnCharInput(static_cast<char>(CharCode::Backspace));
+    EXPECT_EQ(desktop.last_key, 18u);
+    desktop.OnCharInput('\0');
+    EXPECT_EQ(desktop.last_key, 18u);
+
+    // The byte 200 of the code page shares its number with the engine's Up key.
+    desktop.OnCharInput(static_cast<char>(200));
+    EXPECT_EQ(desktop.last_key, 200u);
+    PressKey(Key::Up);
+    desktop.ForwardEngineMouse();
+    EXPECT_EQ(desktop.last_key, 200u);
+    ReleaseKey(Key::Up);
+    desktop.ForwardEngineMouse();
+    EXPECT_EQ(desktop.last_key, 0u);
+}
+
+TEST_F(ClientToolkitTest, TheStatusTraceSaysErrorForAControlWithoutAClassName) {
+    CClassInfo unnamed("");
+    for (CClassInfo* info : {static_cast<CClassInfo*>(nullptr), &unnamed}) {
+        ClassInfoDeskTop bare(info);
+        desktop.status_panel->TraceMouseMove(bare, {300, 200});
+        EXPECT_THAT(desktop.status_panel->caption.text.c_str(), HasSubstr("'' (ERROR) (300x200)")) << !info;
+    }
 }
 
 }  // namespace

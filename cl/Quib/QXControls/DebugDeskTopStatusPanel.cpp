@@ -1,6 +1,7 @@
 #include "cl/Quib/QXControls/DebugDeskTopStatusPanel.h"
 
 #include "Quib/DeskTop/DeskTop.h"
+#include "Quib/PropSystem/ClassInfo.h"
 #include "Quib/PropSystem/Registration.h"
 #include "Quib/RendererWrapper/RendererWrapper.h"
 #include "base/Format.h"
@@ -19,6 +20,19 @@ constexpr TRect2D kClipTestArea{200, 200, 600, 400};
 constexpr TColor32 kClipTestBackground = 0x7f202020;
 constexpr TColor32 kClipTestText = 0x7f007fff;
 constexpr TColor32 kClipTestFrame = 0xff0000ff;
+
+/// "ERROR" for a control without class information, or of a class without a name.
+const char* ClassNameOf(const CBaseControl& control) {
+    const CClassInfo* info = control.GetClassInfo();
+    const char* name = info ? info->GetName() : nullptr;
+    return name && *name ? name : "ERROR";
+}
+
+/// Drawing starts from the desktop's corner, and may cover all of it.
+void ResetToDesktop(CDeskTop& desktop, CRendererWrapper& renderer) {
+    renderer.SetOrigin({});
+    renderer.SetClipRect(desktop.GetOuterRect(), false);
+}
 
 void FrameAround(CRendererWrapper& renderer, TPoint2D corner, TPoint2D size) {
     renderer.FrameRect(TRect2D::FromSize(corner, size).Inflate(kFrameGap), 1, kGrey, {});
@@ -64,18 +78,17 @@ void CDebugDeskTopStatusPanel::TraceMouseMove(CDeskTop& desktop, TPoint2D point)
 
     char line[kTraceSize];
     FormatTo(line, "Mouse move (%dx%d) pControl (%p) '%s' (%s) (%dx%d) result (%d)", point.x, point.y, control,
-             isOverPanel ? "Status Window" : "", control->GetClassInfo() ? control->GetClassName() : "ERROR", local.x,
-             local.y, area);
+             isOverPanel ? "Status Window" : "", ClassNameOf(*control), local.x, local.y, area);
     caption.text = line;
 }
 
 void CDebugDeskTopStatusPanel::DrawDebugOverlay(CDeskTop& desktop, CRendererWrapper& renderer) const {
-    renderer.SetOrigin({});
-    renderer.SetClipRect(desktop.GetOuterRect(), false);
+    ResetToDesktop(desktop, renderer);
     if (const CBaseControl* control = debug_hot_control) {
         const TPoint2D corner = control->GetScreenPos();
         FrameAround(renderer, corner, control->visible_rect.GetSize());
         FrameAround(renderer, corner - control->top_left, control->size);
     }
+    ResetToDesktop(desktop, renderer);
     if (gm->pInput->IsKeyDown(Key::MouseMiddle)) DrawClipTest(desktop, renderer);
 }

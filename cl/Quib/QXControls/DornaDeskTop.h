@@ -150,6 +150,10 @@ class CDornaDeskTop : public CDeskTop {
     /// The scripted control under the pointer, as of the last frame drawn.
     CControl* hovered_form_control = nullptr;
 
+    /// The toolkit code of the last character passed on, until the engine reports no key of that number as held; 0 for
+    /// none.
+    uint32_t last_key = 0;
+
 private:
     enum class FileDialogMode { None, SaveAs, Open };
 

@@ -59,6 +59,7 @@ void CDornaDeskTop::ForwardEngineMouse() {
     const bool hasMoved = std::exchange(pointer_position, position) != position;
     if (!buttons.Has(Button::Shift)) pointer_position = {Clamp(position.x, 0, size.x), Clamp(position.y, 0, size.y)};
     if (hasMoved) MouseMove(pointer_position, m_lastButtons);
+    if (last_key != 0 && !gm->pInput->IsKeyDown(static_cast<Key>(last_key))) last_key = 0;
 
     if ((buttons & kMouseButtons) != (m_lastButtons & kMouseButtons)) {
         if (buttons.HasAny(kMouseButtons)) {
@@ -75,5 +76,8 @@ void CDornaDeskTop::ForwardEngineMouse() {
 }
 
 void CDornaDeskTop::OnCharInput(char character) {
-    if (character != '\0') KeyPress(ToToolkitKey(static_cast<unsigned char>(character)), GetEngineKeyModifiers());
+    if (character == '\0') return;
+    const uint32_t code = ToToolkitKey(static_cast<unsigned char>(character));
+    KeyPress(code, GetEngineKeyModifiers());
+    last_key = code;
 }
