@@ -1,5 +1,7 @@
 #include "Quib/Controls/Button.h"
 
+#include <optional>
+
 #include "Quib/GUIShared/Axis.h"
 #include "Quib/PropSystem/Registration.h"
 #include "Quib/RendererWrapper/RendererWrapper.h"
@@ -107,9 +109,9 @@ void CImageButton::RecreateImages() {
 }
 
 void CImageButton::DrawContent(TPoint2D /*origin*/, const TRect2D& clip, CRendererWrapper& renderer) {
-    TRect2D area = GetClientRect(kClientArea);
-    if (!Draws(ControlDraw::window_content) || !BeginArea(area, clip, renderer)) return;
-    FillBackground(area, renderer);
+    std::optional<TRect2D> content = BeginContent(clip, renderer);
+    if (!content) return;
+    TRect2D& area = *content;
 
     // Unlike the text of a plain button, the content stays in place while the button is merely `down`.
     const bool isHeld = Is(ControlState::mouse_pressed);
