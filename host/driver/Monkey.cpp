@@ -1,6 +1,7 @@
 #include "host/driver/Monkey.h"
 
 #include <utility>
+#include <vector>
 
 #include "base/Format.h"
 #include "host/driver/HostError.h"
@@ -139,8 +140,9 @@ void Monkey::Act() {
         return total;
     }();
 
-    // A box that asks is answered at random, like everything else.
-    m_Window.answer = static_cast<platform::BoxAnswer>(Below(3));
+    // A fault box is answered at random, like everything else: Yes goes on, No ends the process. Cancel is left out,
+    // because it waits for a debugger, which is not here.
+    m_Window.answer = Below(2) == 0 ? platform::BoxAnswer::Yes : platform::BoxAnswer::No;
     if (Below(400) == 0) return Restart();
     int draw = Below(kTotal);
     for (const Weighted& entry : kActions) {
@@ -340,11 +342,20 @@ void Monkey::Restart() {
 }
 
 void Monkey::Recover() {
-    for (const std::string& question : std::exchange(m_Window.questions, {})) {
+    const std::vector<std::string> questions = std::exchange(m_Window.questions, {});
+    for (const std::string& question : questions) {
         Note("asked \"" + platform::Utf8ToAnsi(question) + "\"");
         ++m_Tally.questions;
     }
-    if (m_Window.exitCode) throw HostError("the client ended the process with " + std::to_string(*m_Window.exitCode));
+    if (m_Window.exitCode) {
+        // A box may say that the process ends, or be answered so; the user then starts the game again. Without one,
+        // the client has ended the process on its own.
+        if (questions.empty()) throw HostError(Format("the client ended the process with %d", *m_Window.exitCode));
+        Note(Format("the process ends with %d", *m_Window.exitCode));
+        ++m_Tally.ends;
+        m_Window.exitCode.reset();
+        m_Session.Stop();
+    }
     if (m_Session.IsRunning()) return;
     Note("start");
     ++m_Tally.restarts;

@@ -14,7 +14,7 @@ class Session;
 /// A user who does anything at all: moves, clicks, drags and turns the wheel anywhere, presses keys and types, runs
 /// console lines and sends server events, opens the menus and the development tools, changes levels, saves and loads.
 /// Every choice comes from one generator, so a seed gives the same run again. When the client ends, as its "Exit" asks,
-/// the monkey starts it anew.
+/// or the process ends at a fault box, the monkey starts it anew.
 class Monkey {
 public:
     /// What a run came to.
@@ -27,6 +27,7 @@ public:
         int tools = 0;
         int restarts = 0;
         int questions = 0;
+        int ends = 0;  ///< Of the process, as a box said or was answered.
     };
 
     Monkey(Session& session, ManualWindow& window, uint32_t seed);

@@ -326,9 +326,9 @@ void ScriptRunner::RunMonkey(Arguments& arguments) {
     m_Session.services.log.Write(
         LogChannel::Print,
         Format("The monkey of seed %u ran %d frames: %d actions, %d level changes, %d saves, %d loads, %d tools, "
-               "%d starts, %d questions, %d error boxes.",
+               "%d starts, %d questions, %d ends at a question, %d error boxes.",
                seed, tally.frames, tally.actions, tally.levels, tally.saves, tally.loads, tally.tools, tally.restarts,
-               tally.questions, m_nWildBoxes));
+               tally.questions, tally.ends, m_nWildBoxes));
 }
 
 }  // namespace host
