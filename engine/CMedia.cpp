@@ -66,7 +66,7 @@ const char* CMedia::GetTemporaryName() const {
 /// The first step of opening. The archive counts as failed until the last one, AllocateBuffer, has succeeded.
 bool CMedia::Prepare(const char* name, const char* extension) {
     Abandon();
-    m_bFailed = true;
+    Fail();
     if (!IsPlainName(name) || !IsPlainName(extension)) return false;
     m_Path = MakeUserPath("saves/");
     m_Path.Append(name);
@@ -82,6 +82,7 @@ bool CMedia::AllocateBuffer(uint32_t size) {
     }
     m_nCapacity = size;
     m_bFailed = false;
+    MeasureShortWay();
     return true;
 }
 
@@ -101,6 +102,7 @@ void CMedia::Abandon() {
     m_pBuffer = nullptr;
     m_nPosition = m_nCapacity = m_nFilled = 0;
     m_nRemaining = 0;
+    MeasureShortWay();
 }
 
 bool CMedia::TransferTheLongWay(void* data, uint32_t size) {
@@ -120,6 +122,7 @@ void CMedia::WriteBytes(const void* data, uint32_t size) {
         done += part;
         if (m_nPosition == m_nCapacity) Flush();
     }
+    MeasureShortWay();
 }
 
 uint32_t CMedia::ReadBytes(void* out, uint32_t size) {
@@ -132,18 +135,31 @@ uint32_t CMedia::ReadBytes(void* out, uint32_t size) {
         done += part;
     }
     m_nRemaining -= std::min<uint64_t>(done, m_nRemaining);
+    MeasureShortWay();
     return done;
 }
 
 void CMedia::Flush() {
     if (!m_File.Write(m_pBuffer, m_nPosition)) FailShort();
     m_nPosition = 0;
+    MeasureShortWay();
 }
 
 void CMedia::Fill() {
     m_nFilled = static_cast<uint32_t>(m_File.Read(m_pBuffer, m_nCapacity));
     m_nPosition = 0;
+    MeasureShortWay();
     if (m_nFilled == 0 && !m_bTolerant) gm->Printf("Archiving fails (Loading::EOF?)");
+}
+
+void CMedia::MeasureShortWay() {
+    if (m_bFailed) {
+        m_nShortWayLimit = 0;
+    } else if (m_bSaving) {
+        m_nShortWayLimit = m_nCapacity - m_nPosition;
+    } else {
+        m_nShortWayLimit = static_cast<uint32_t>(std::min<uint64_t>(m_nFilled - m_nPosition, m_nRemaining)) + 1;
+    }
 }
 
 void CMedia::FailShort() {

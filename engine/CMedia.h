@@ -76,7 +76,10 @@ public:
     bool IsLoading() const { return !m_bSaving; }
     bool HasFailed() const { return m_bFailed; }
     /// For a caller that has read a value which cannot be right.
-    void Fail() { m_bFailed = true; }
+    void Fail() {
+        m_bFailed = true;
+        m_nShortWayLimit = 0;
+    }
 
     /// Writes the tag, or reads one and compares. False once the archive has failed.
     bool CheckIntegrity(ArchiveTag tag) {
@@ -117,7 +120,9 @@ public:
     void ArchiveAllocText(char*& text, uint32_t capacity, MemoryTag memoryTag);
 
     /// Bytes whose number both sides know.
-    void ArchiveBlock(void* data, uint32_t length);
+    void ArchiveBlock(void* data, uint32_t length) {
+        if (CheckIntegrity(ArchiveTag::Block)) Transfer(data, length);
+    }
     /// As ArchiveBlock, but loads into a new buffer from the engine's allocator.
     void ArchiveAllocBlock(void*& data, uint32_t length, MemoryTag memoryTag);
 
@@ -138,11 +143,7 @@ private:
     // failed archive and a wrong tag.
 
     /// Whether `size` more bytes fit in the buffer while saving, or lie in it while loading.
-    bool IsBuffered(uint32_t size) const {
-        if (m_bFailed) return false;
-        if (m_bSaving) return size < m_nCapacity - m_nPosition;
-        return size <= m_nFilled - m_nPosition && size <= m_nRemaining;
-    }
+    bool IsBuffered(uint32_t size) const { return size < m_nShortWayLimit; }
     /// Moves bytes that IsBuffered has allowed.
     void CopyBuffered(void* data, uint32_t size) {
         uint8_t* place = m_pBuffer + m_nPosition;
@@ -153,7 +154,10 @@ private:
             m_nRemaining -= size;
         }
         m_nPosition += size;
+        m_nShortWayLimit -= size;
     }
+    /// Works out m_nShortWayLimit again; whatever moves the buffer, the file or the state calls it.
+    void MeasureShortWay();
     /// Loading: the tag that the buffer holds next, which IsBuffered has allowed.
     ArchiveTag BufferedTag() const {
         ArchiveTag tag;
@@ -190,6 +194,7 @@ private:
     template <typename Char>
     void LoadNewText(Char*& text, uint32_t length, MemoryTag memoryTag);
     bool AcceptLength(uint32_t length, uint32_t capacity, uint32_t charSize);
+    void RefuseLength();
     void* LoadNewBlock(uint32_t size, uint32_t spare, MemoryTag memoryTag);
     void ArchiveArgumentList(CVarsContainer& args);
     CEventVar ArchiveArgument(const CEventVar& argument);
@@ -206,6 +211,9 @@ private:
     platform::File m_File;
     /// Loading: the bytes of the file that no operation has taken yet.
     uint64_t m_nRemaining = 0;
+    /// A value of fewer bytes may take the short way: one that fits in the buffer without filling it while saving, or
+    /// that the buffer and the file both hold while loading. 0 once the archive has failed.
+    uint32_t m_nShortWayLimit = 0;
     /// Folder and base name, and the extension of the open file.
     FixedString<768> m_Path;
     XString m_Extension;

@@ -65,7 +65,9 @@ template <typename Triple>
 void CMedia::ArchiveTriple(ArchiveTag tag, Triple& value) {
     Triple copy = value;
     CheckIntegrity(tag);
-    for (int i = 0; i < 3; ++i) ArchiveFloat(copy[i]);
+    ArchiveFloat(copy[0]);
+    ArchiveFloat(copy[1]);
+    ArchiveFloat(copy[2]);
     if (!m_bFailed) value = copy;
 }
 
@@ -95,6 +97,16 @@ void CMedia::Archive(XString& text) {
 
 void CMedia::ArchivePath(XPathString& path) {
     ArchiveFixedText(ArchiveTag::Path, path);
+}
+
+/// Whether a text of `length` characters and its terminator fit the caller's capacity and the rest of the file. Saving
+/// checks too, since such a save could never be loaded.
+inline bool CMedia::AcceptLength(uint32_t length, uint32_t capacity, uint32_t charSize) {
+    if (m_bFailed) return false;
+    const uint64_t size = uint64_t{length} * charSize;
+    if (length < capacity && size <= INT32_MAX && (m_bSaving || size <= m_nRemaining)) return true;
+    RefuseLength();
+    return false;
 }
 
 template <typename Text>
@@ -159,24 +171,12 @@ void CMedia::LoadNewText(Char*& text, uint32_t length, MemoryTag memoryTag) {
     }
 }
 
-/// Whether a text of `length` characters and its terminator fit the caller's capacity and the rest of the file. Saving
-/// checks too, since such a save could never be loaded.
-bool CMedia::AcceptLength(uint32_t length, uint32_t capacity, uint32_t charSize) {
-    if (m_bFailed) return false;
-    const uint64_t size = uint64_t{length} * charSize;
-    if (length < capacity && size <= INT32_MAX && (m_bSaving || size <= m_nRemaining)) return true;
-
+void CMedia::RefuseLength() {
     Fail();
-    if (!m_bTolerant) {
-        static constexpr char kMessage[] = "CMedia::Archive : too long string! can't read the save file";
-        gm->Printf(kMessage);
-        gm->LevelPrintf(PrintLevel::Warning, kMessage);
-    }
-    return false;
-}
-
-void CMedia::ArchiveBlock(void* data, uint32_t length) {
-    if (CheckIntegrity(ArchiveTag::Block)) Transfer(data, length);
+    if (m_bTolerant) return;
+    static constexpr char kMessage[] = "CMedia::Archive : too long string! can't read the save file";
+    gm->Printf(kMessage);
+    gm->LevelPrintf(PrintLevel::Warning, kMessage);
 }
 
 void CMedia::ArchiveAllocBlock(void*& data, uint32_t length, MemoryTag memoryTag) {
