@@ -4,9 +4,9 @@
 
 namespace {
 
-using QuadCall = decltype(&IEngineRenderer::DrawQuad);
-
-void Submit(QuadCall call, const Quad& quad) {
+/// The call is a template argument, so that it is made directly: every glyph of the interface comes this way.
+template <auto call>
+void Submit(const Quad& quad) {
     const TextureWindow& window = quad.window;
     (gm->pRenderer->*call)(quad.texture, quad.centre.x, quad.centre.y, quad.size.x, quad.size.y, quad.color,
                            quad.rotation, quad.flags, window.left, window.top, window.right, window.bottom, quad.depth,
@@ -16,11 +16,11 @@ void Submit(QuadCall call, const Quad& quad) {
 }  // namespace
 
 void DrawQuad(const Quad& quad) {
-    Submit(&IEngineRenderer::DrawQuad, quad);
+    Submit<&IEngineRenderer::DrawQuad>(quad);
 }
 
 void DrawOverlay(const Quad& quad) {
-    Submit(&IEngineRenderer::DrawQuadOverlay, quad);
+    Submit<&IEngineRenderer::DrawQuadOverlay>(quad);
 }
 
 void DrawSprite(const Sprite& sprite) {

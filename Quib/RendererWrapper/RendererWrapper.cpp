@@ -58,25 +58,30 @@ namespace {
 /// Below this, an integer survives the way through a float unchanged.
 constexpr int32_t kExactInFloat = 1 << 24;
 
+constexpr bool IsExactInFloat(int32_t coordinate) {
+    return coordinate > -kExactInFloat && coordinate < kExactInFloat;
+}
+
 int32_t Scale(int32_t coordinate, float scale) {
-    const bool isExact = scale == 1.0f && coordinate > -kExactInFloat && coordinate < kExactInFloat;
+    const bool isExact = scale == 1.0f && IsExactInFloat(coordinate);
     return isExact ? coordinate : Truncate(static_cast<float>(coordinate) * scale);
 }
 
 }  // namespace
 
-// Each glyph passes here twice, and mostly at a scale of 1.
 void CRendererWrapper::ApplyScaleToPoint(TPoint2D& point) const {
     point.AddPoint(m_origin);
     point = {Scale(point.x, m_scale.x), Scale(point.y, m_scale.y)};
 }
 
+// Every quad passes here, and nearly always at a scale of 1, where only the origin moves it.
 void CRendererWrapper::ApplyScaleToRect(TRect2D& rect) const {
-    TPoint2D topLeft = rect.GetTopLeft();
-    TPoint2D bottomRight = rect.GetBottomRight();
-    ApplyScaleToPoint(topLeft);
-    ApplyScaleToPoint(bottomRight);
-    rect = TRect2D::FromCorners(topLeft, bottomRight);
+    rect.AddPoint(m_origin);
+    const bool isUnscaled = m_scale == TScale2D() && IsExactInFloat(rect.left) && IsExactInFloat(rect.top) &&
+                            IsExactInFloat(rect.right) && IsExactInFloat(rect.bottom);
+    if (isUnscaled) return;
+    rect = {Scale(rect.left, m_scale.x), Scale(rect.top, m_scale.y), Scale(rect.right, m_scale.x),
+            Scale(rect.bottom, m_scale.y)};
 }
 
 void CRendererWrapper::FillRectDefault(const TRect2D& rect) {

@@ -103,6 +103,8 @@ protected:
     virtual void OnSlantedLine() {}
 
 private:
+    /// `DrawChar` with the size of the character, which the caller has asked for already.
+    TPoint2D DrawGlyph(TPoint2D position, char c, const CQuibFont& font, TCharSize exact);
     void DrawFrame(const TRect2D& rect, TColor32 top, TColor32 right, TColor32 bottom, TColor32 left);
 
     TPoint2D m_pen;

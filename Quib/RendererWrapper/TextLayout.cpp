@@ -62,18 +62,20 @@ TPoint2D CRendererWrapper::MeasureText(const TTextInfo* info, const char* text, 
 TPoint2D CRendererWrapper::DrawTextLine(int x, int y, const TTextInfo* info, const char* text, int start, int count,
                                         Flags<TextLineFlag> flags) {
     const CQuibFont& font = info ? info->font : m_defaultFont;
+    const bool draws = !flags.Has(TextLineFlag::MeasureOnly);
     TPoint2D extent;
     float openLineHeight = 0.0f;  // a line is as high as the character that ends it
 
-    for (std::string_view rest = ClampTextRange(info, text, start, count); !rest.empty();) {
-        const char c = rest.front();
-        rest.remove_prefix(rest.starts_with("\r\n") ? 2 : 1);
+    const std::string_view range = ClampTextRange(info, text, start, count);
+    for (size_t index = 0; index < range.size(); ++index) {
+        const char c = range[index];
         const TCharSize size = font.GetCharSize(c);
         if (c == '\r' || c == '\n') {
+            if (c == '\r' && index + 1 < range.size() && range[index + 1] == '\n') ++index;
             extent = {0, Advance(extent.y, size.height)};
             openLineHeight = 0.0f;
         } else {
-            if (!flags.Has(TextLineFlag::MeasureOnly)) DrawChar(TPoint2D(x, y) + extent, c, &font);
+            if (draws) DrawGlyph(TPoint2D(x, y) + extent, c, font, size);
             extent.x = Advance(extent.x, size.width);
             openLineHeight = size.height;
         }
@@ -82,13 +84,16 @@ TPoint2D CRendererWrapper::DrawTextLine(int x, int y, const TTextInfo* info, con
 }
 
 TPoint2D CRendererWrapper::DrawChar(TPoint2D position, char c, const CQuibFont* font) {
-    const CBaseFont* face = font ? font->GetFace() : nullptr;
+    return font ? DrawGlyph(position, c, *font, font->GetCharSize(c)) : TPoint2D();
+}
+
+TPoint2D CRendererWrapper::DrawGlyph(TPoint2D position, char c, const CQuibFont& font, TCharSize exact) {
+    const CBaseFont* face = font.GetFace();
     const CImage* image = face ? face->GetImage(GlyphCode(c)) : nullptr;
     if (!image) return {};
 
-    const TCharSize exact = font->GetCharSize(c);
     const TPoint2D size(Truncate(exact.width), Truncate(exact.height));
-    DrawGlyphImage(image, TRect2D::FromSize(position, size), font->color, face->GetGlyph(GlyphCode(c)));
+    DrawGlyphImage(image, TRect2D::FromSize(position, size), font.color, face->GetGlyph(GlyphCode(c)));
     return size;
 }
 

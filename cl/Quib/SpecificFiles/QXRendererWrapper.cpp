@@ -37,6 +37,7 @@ bool Clip(TRect2D& rect, const TRect2D& clip) {
 bool ClipTextured(TRect2D& rect, TTexRect& source, const TRect2D& clip) {
     const TRect2D whole = rect;
     if (!Clip(rect, clip)) return false;
+    if (rect == whole) return true;  // as nearly every glyph is
 
     const auto share = [](float span, int pixels, int of) {
         return pixels == 0 ? 0.0f : span * static_cast<float>(pixels) / static_cast<float>(of);
