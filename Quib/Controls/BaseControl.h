@@ -134,6 +134,9 @@ class CBaseControl : public CObjWithProps {
     [[nodiscard]] virtual TRect2D GetClientRect(ClientRectFlags flags) const;
     /// With `stop`, an ancestor, the position is counted in that ancestor's parent.
     TPoint2D GetScreenPos(const CBaseControl* stop = nullptr) const;
+    /// `child->GetScreenPos(stop)` for a child of this control, where `clientCorner` is
+    /// `GetClientOrigin() + GetScreenPos(stop)`: a loop over many children finds that once.
+    TPoint2D GetChildScreenPos(const CBaseControl& child, TPoint2D clientCorner) const;
     /// These three convert between the screen's coordinates and the control's own, not those of its client area.
     [[nodiscard]] TPoint2D ScreenToClient(TPoint2D point) const { return point - GetScreenPos(); }
     [[nodiscard]] TPoint2D ClientToScreen(TPoint2D point) const { return point + GetScreenPos(); }
@@ -282,7 +285,7 @@ protected:
 
     virtual void OnPosChanging(int /*x*/, int /*y*/) {}
     virtual void OnPosChanged(int /*oldX*/, int /*oldY*/) {}
-    /// The control or one of its ancestors has been given a position.
+    /// The control or one of its ancestors has moved to another position.
     virtual void OnScreenPosChanged(int /*value*/) {}
     /// `size` still holds the old size.
     virtual void OnSizeChanged(int /*width*/, int /*height*/) {}
@@ -306,6 +309,8 @@ private:
 
     enum class Life : uint8_t { Living, Leaving, Gone };
 
+    /// Where the corner lies in the parent's client area, as scrolled; only for a control that has a parent.
+    TPoint2D GetCornerInParent() const;
     void Dismantle();
     void DestroyOwnedChildren();
     int SendToAncestors(CBaseEvent& event, TProcessEventFlags flags, int result);

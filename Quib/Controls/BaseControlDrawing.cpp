@@ -117,11 +117,13 @@ void CBaseControl::DrawContent(TPoint2D /*origin*/, const TRect2D& clip, CRender
 void CBaseControl::DrawChildren(TPoint2D /*origin*/, const TRect2D& clip, CRendererWrapper& renderer) {
     if (!Draws(ControlDraw::child_windows)) return;
     const auto clipTo = [&](ClientRectFlags area) { return ClientRectToScreen(GetClientRect(area)).Intersect(clip); };
-    const TRect2D clientClip = clipTo(kClientArea);  // once for the thousands of rows of a list
+    // Both once for the thousands of rows of a list.
+    const TRect2D clientClip = clipTo(kClientArea);
+    const TPoint2D clientCorner = GetClientOrigin() + GetScreenPos(this);
     for (CBaseControl* child : LiveChildren(*this, ChildOrder::FirstToLast, DrawLayerOf)) {
         if (!child->IsVisible() || child->Draws(ControlDraw::draw_by_desktop)) continue;
         const ClientRectFlags area = AreaOpenTo(*child);
-        child->Draw(child->GetScreenPos(this), area == kClientArea ? clientClip : clipTo(area), renderer);
+        child->Draw(GetChildScreenPos(*child, clientCorner), area == kClientArea ? clientClip : clipTo(area), renderer);
     }
 }
 

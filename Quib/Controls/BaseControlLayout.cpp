@@ -40,14 +40,27 @@ void WidenToHold(TRect2D& area, const TRect2D& other) {
             std::max(area.bottom, other.bottom)};
 }
 
+/// Whether a measure with these flags looks at the child at all, which is cheaper to ask than whether it takes room.
+bool IsMeasured(const CBaseControl& child, ClientRectFlags flags) {
+    if (child.align != TAlign::none) return !flags.Has(ClientRect::IgnoreDockedChildren);
+    return !flags.Has(ClientRect::IgnoreFreeChildren) && !child.Draws(ControlDraw::include_header_area);
+}
+
+/// For a child that `IsMeasured`.
 void MakeRoomFor(const CBaseControl& child, TRect2D& area, ClientRectFlags flags) {
     if (child.align == TAlign::none) {
-        if (flags.Has(ClientRect::IgnoreFreeChildren) || child.Draws(ControlDraw::include_header_area)) return;
         WidenToHold(area, TRect2D::FromSize(child.pos, child.size));
-    } else if (!flags.Has(ClientRect::IgnoreDockedChildren)) {
+    } else {
         TakeStrip(area, child.align, child.size);
         if (child.align == TAlign::client && !flags.Has(ClientRect::IgnoreClientChild)) area = {};
     }
+}
+
+bool HasDockedChild(const ControlList& children) {
+    for (const CBaseControl* child : children) {
+        if (IsSide(child->align) || child->align == TAlign::client) return true;
+    }
+    return false;
 }
 
 /// `amount` on those axes on which the child has the ability.
@@ -62,13 +75,22 @@ TPoint2D CBaseControl::GetClientOrigin() const {
     return TPoint2D(0, Draws(ControlDraw::header) ? header_height : 0) + border;
 }
 
-TPoint2D CBaseControl::GetScreenPos(const CBaseControl* stop) const {
-    if (!parent || Draws(ControlDraw::screen_positioned)) return pos;
-
+inline TPoint2D CBaseControl::GetCornerInParent() const {
     TPoint2D corner =
         pos - parent->top_left + Followed(*this, Ability::static_left, Ability::static_top, parent->top_left);
     if (Draws(ControlDraw::include_header_area)) corner.SubPoint({0, parent->header_height});
-    return this == stop ? corner : corner + parent->GetClientOrigin() + parent->GetScreenPos(stop);
+    return corner;
+}
+
+TPoint2D CBaseControl::GetScreenPos(const CBaseControl* stop) const {
+    if (!parent || Draws(ControlDraw::screen_positioned)) return pos;
+    if (this == stop) return GetCornerInParent();
+    return GetCornerInParent() + parent->GetClientOrigin() + parent->GetScreenPos(stop);
+}
+
+TPoint2D CBaseControl::GetChildScreenPos(const CBaseControl& child, TPoint2D clientCorner) const {
+    if (child.Draws(ControlDraw::screen_positioned)) return child.pos;
+    return child.GetCornerInParent() + clientCorner;
 }
 
 TRect2D CBaseControl::GetClientRect(ClientRectFlags flags) const {
@@ -85,7 +107,8 @@ TRect2D CBaseControl::GetClientRect(ClientRectFlags flags) const {
 
     if (!flags.HasAny(kClientArea)) area.MoveToOrigin();
     for (const CBaseControl* child : children) {
-        const bool takesRoom = child->IsVisible() && !child->Draws(ControlDraw::screen_positioned) &&
+        const bool takesRoom = IsMeasured(*child, flags) && child->IsVisible() &&
+                               !child->Draws(ControlDraw::screen_positioned) &&
                                !child->Is(ControlState::internal_part) && !IsInternalChild(child);
         if (takesRoom) MakeRoomFor(*child, area, flags);
     }
@@ -97,7 +120,8 @@ void CBaseControl::SetPos(int x, int y) {
     OnPosChanging(x, y);
     const TPoint2D old = std::exchange(pos, {x, y});
     OnPosChanged(old.x, old.y);
-    NotifyScreenPosChanged(0);
+    // Docking sets the same place again in every frame, and the rows of a list below would all be told.
+    if (pos != old) NotifyScreenPosChanged(0);
 }
 
 void CBaseControl::NotifyScreenPosChanged(int value) {
@@ -143,7 +167,8 @@ void CBaseControl::SetAlign(TAlign side) {
 }
 
 void CBaseControl::AlignChildren() {
-    if (children.IsEmpty() || !IsVisible()) return;
+    // Most controls dock nothing, and the rows of a list number thousands.
+    if (!IsVisible() || !HasDockedChild(children)) return;
     const DispatchScope scope;
     TRect2D area = GetClientRect(kDockingArea);
     if (Draws(ControlDraw::header)) TakeStrip(area, TAlign::bottom, {0, header_height});

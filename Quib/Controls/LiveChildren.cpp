@@ -1,5 +1,6 @@
 #include "Quib/Controls/LiveChildren.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "Quib/Controls/BaseControl.h"
@@ -20,17 +21,20 @@ LiveChildren::LiveChildren(const CBaseControl& parent, ChildOrder order, LayerFu
     const int count = parent.children.Count();
     for (int i = 0; i < count; ++i) {
         CBaseControl* child = parent.children[order == ChildOrder::FirstToLast ? i : count - 1 - i];
-        const int layer = layerOf ? layerOf(*child) : 0;
-        // Nearly all children of a control lie in one layer, so this seldom takes more than a few steps.
-        size_t place = g_stack.size();
-        while (place > m_first && g_stack[place - 1].layer > layer) --place;
-        if (place == g_stack.size()) {
-            g_stack.push_back({child, layer});
-        } else {
-            g_stack.insert(g_stack.begin() + static_cast<ptrdiff_t>(place), {child, layer});
-        }
+        g_stack.push_back({child, layerOf ? layerOf(*child) : 0});
     }
     m_end = g_stack.size();
+    if (layerOf) SortByLayer();
+}
+
+void LiveChildren::SortByLayer() const {
+    const auto first = g_stack.begin() + static_cast<ptrdiff_t>(m_first);
+    const auto byLayer = [](int layer, const Entry& entry) { return layer < entry.layer; };
+    for (auto entry = first; entry != g_stack.end(); ++entry) {
+        // Nearly all children of a control lie in one layer, so this seldom moves one.
+        if (entry == first || (entry - 1)->layer <= entry->layer) continue;
+        std::rotate(std::upper_bound(first, entry, entry->layer, byLayer), entry, entry + 1);
+    }
 }
 
 LiveChildren::~LiveChildren() {

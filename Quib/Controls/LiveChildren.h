@@ -52,6 +52,8 @@ public:
 
 private:
     static CBaseControl* LiveAt(size_t index);
+    /// Lower layers first, and the order kept within each.
+    void SortByLayer() const;
 
     DispatchScope m_scope;
     size_t m_first;
