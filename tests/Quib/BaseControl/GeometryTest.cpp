@@ -17,6 +17,15 @@ TEST_F(Geometry, TheScreenPositionCountsFramesAndScrolling) {
     EXPECT_EQ(child->GetScreenPos(), TPoint2D(10, 20));
 }
 
+TEST_F(Geometry, OnlyAControlThatMovesTellsItsDescendants) {
+    CProbe* form = Probe("form");
+    Probe("child", form);
+    form->SetPos(5, 6);
+    EXPECT_EQ(TakeLog("placed"), (Log{"placed form", "placed child"}));
+    form->SetPos(5, 6);
+    EXPECT_EQ(TakeLog("placed"), Log{});
+}
+
 TEST_F(Geometry, TheClientRectangleFollowsItsFlagsAndTheChildren) {
     CBaseControl* form = Make();
     CBaseControl* child = Make(form, {10, 10}, {50, 50});

@@ -18,6 +18,7 @@ class CProbe : public CBaseControl {
     void DrawBorder(TPoint2D, const TRect2D&, CRendererWrapper&) override { Note("draw"); }
     int OnAnyObjectDestroying(CBaseEvent* event) override;
     int OnParentChanged(CBaseEvent* /*event*/) override { return Note("moved"); }
+    void OnScreenPosChanged(int /*value*/) override { Note("placed"); }
 
     static inline std::vector<std::string> log;
     std::function<void()> then;

@@ -17,6 +17,17 @@ TEST_F(Drawing, CoordinatesAreMovedThenScaledAndTruncated) {
     EXPECT_EQ(renderer.GetClipRect(), TRect2D(0, 0, 800, 600));
 }
 
+TEST_F(Drawing, AtScaleOneOnlyCoordinatesBeyondAFloatsPrecisionChange) {
+    renderer.SetOrigin({1, 2});
+    TRect2D rect(0, 0, (1 << 24) + 2, -(1 << 24) - 4);
+    renderer.ApplyScaleToRect(rect);
+    EXPECT_EQ(rect, TRect2D(1, 2, (1 << 24) + 4, -(1 << 24) - 2));
+
+    rect = {-3, 4, 10, 20};
+    renderer.ApplyScaleToRect(rect);
+    EXPECT_EQ(rect, TRect2D(-2, 6, 11, 22));
+}
+
 TEST_F(Drawing, LinesAreBarsAndSlantedOnesAreRefused) {
     renderer.MoveTo({10, 10});
     renderer.LineTo({20, 20}, 1);
