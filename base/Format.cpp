@@ -40,7 +40,7 @@ struct Conversion {
     ArgSize size = ArgSize::Default;
     char letter = '\0';
 
-    bool IsOneOf(std::string_view letters) const { return letters.find(letter) != letters.npos; }
+    bool IsOneOf(std::string_view letters) const { return letters.find(letter) != std::string_view::npos; }
 
     Category GetCategory() const {
         if (IsOneOf("diuxXo")) return Category::Integer;

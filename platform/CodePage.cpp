@@ -50,7 +50,7 @@ int DictionaryKey(char ansi) {
     constexpr std::u16string_view kOrder =
         u"0123456789abcdefghijklmnopqrstuvwxyzабвгґдђѓеёєжзѕиіїйјклљмнњопрстћќуўфхцчџшщъыьэюя";
     const size_t place = kOrder.find(ToWideChar(ToLower(ansi)));
-    return place == kOrder.npos ? static_cast<unsigned char>(ansi) : 256 + static_cast<int>(place);
+    return place == std::u16string_view::npos ? static_cast<unsigned char>(ansi) : 256 + static_cast<int>(place);
 }
 
 template <auto Key, class Text>

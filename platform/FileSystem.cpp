@@ -127,7 +127,7 @@ bool DeleteEmptyFolder(std::string_view path) {
 
 bool CreateFolders(std::string_view folder) {
     const std::string native = ResolvePath(folder) + '/';
-    for (size_t end = native.find('/', 1); end != native.npos; end = native.find('/', end + 1)) {
+    for (size_t end = native.find('/', 1); end != std::string::npos; end = native.find('/', end + 1)) {
         mkdir(native.substr(0, end).c_str(), kNewFolderMode);
     }
     return IsFolder(folder);

@@ -160,6 +160,7 @@ void CComboBox::Update() {
 }
 
 int CComboBox::OnKeyPress(CKeyboardEvent* event) {
+    // A chooser's keys, and the arrows of any combo box, go past the edit, which would type or move the caret.
     if (event->key != kKeyUp && event->key != kKeyDown) {
         return IsChooser() ? CBaseControl::OnKeyPress(event) : CEdit::OnKeyPress(event);
     }

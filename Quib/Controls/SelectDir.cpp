@@ -43,7 +43,7 @@ void CSelectDirFileItem::SetEntry(const platform::FolderEntry& entry) {
     file_attributes = entry.isFolder ? kFolderAttribute : 0;
 
     const size_t dot = name.rfind('.');
-    const bool hasExtension = !entry.isFolder && dot != 0 && dot != name.npos;
+    const bool hasExtension = !entry.isFolder && dot != 0 && dot != std::string_view::npos;
     caption.text = hasExtension ? name.substr(0, dot) : name;
     column_texts.SetString(0, hasExtension ? entry.name.c_str() + dot + 1 : "");
     if (!entry.isFolder) column_texts.SetString(1, Format("%llu", static_cast<uint64_t>(entry.size)).c_str());

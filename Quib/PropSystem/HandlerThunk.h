@@ -108,7 +108,9 @@ private:
 
     template <class Callable, class... Parameters>
     HandlerThunk(const Callable& callable, Signature<Parameters...>) : m_invoke(&Invoke<Callable, Parameters...>) {
-        static_assert(sizeof(Callable) <= sizeof(m_callable) && alignof(Callable) <= alignof(void*) &&
+        // The check takes sizeof and alignof of one type for the same number.
+        // NOLINTNEXTLINE(misc-redundant-expression)
+        static_assert(sizeof(Callable) <= kCaptureBytes && alignof(Callable) <= alignof(void*) &&
                           std::is_trivially_copyable_v<Callable>,
                       "a handler captures at most three pointers, references or numbers");
         std::memcpy(m_callable, &callable, sizeof(Callable));
@@ -116,6 +118,8 @@ private:
 
     static int RefuseArgument();
 
-    alignas(void*) std::byte m_callable[3 * sizeof(void*)] = {};
+    static constexpr size_t kCaptureBytes = 3 * sizeof(void*);
+
+    alignas(void*) std::byte m_callable[kCaptureBytes] = {};
     int (*m_invoke)(const void* callable, const HandlerArguments& arguments) = nullptr;
 };

@@ -70,7 +70,7 @@ const TObjectEntry* CObjectManager::FindObjectByName(std::string_view name, int*
 
 TSmartStr CObjectManager::MakeUniqueName(const char* prefix) const {
     for (int number = 1;; ++number) {
-        const TSmartStr name = va("%s%d", prefix, number);
+        TSmartStr name = va("%s%d", prefix, number);
         if (number == kLastNameNumber || !FindObjectByName(name)) return name;
     }
 }

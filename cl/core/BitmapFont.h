@@ -94,7 +94,7 @@ private:
 
     /// Screen units for one unit of texture coordinates.
     XVec2 UnitsPerTexture(XVec2 scale) const;
-    float SpaceHeight() const { return m_glyphs[' '].Size().y; }
+    float SpaceHeight() const { return GetGlyph(u' ').Size().y; }
 
     bool m_is8Bit = true;
     GlyphRect m_glyphs[256];

@@ -14,7 +14,7 @@ std::string TakeText(std::string_view& line, std::string_view ends) {
         ends = line.front() == '"' ? "\"" : ")";
         line.remove_prefix(1);
     }
-    const std::string text(line.substr(0, line.find_first_of(ends)));
+    std::string text(line.substr(0, line.find_first_of(ends)));
     line.remove_prefix(Min(text.size() + (isQuoted ? 1 : 0), line.size()));
     return text;
 }

@@ -127,38 +127,32 @@ const char* Renderer::GetTextureName(TextureHandle texture) {
 void Renderer::DrawQuad(TextureHandle texture, float centreX, float centreY, float width, float height, uint32_t color,
                         float rotation, QuadFlags flags, float left, float top, float right, float bottom, float depth,
                         float perspective, const uint32_t* rightColor) {
-    Record({false,
-            texture,
-            {centreX, centreY},
-            {width, height},
-            color,
-            rotation,
-            flags,
-            {left, top, right, bottom},
-            depth,
-            perspective},
-           rightColor);
+    RecordQuad(false, texture, centreX, centreY, width, height, color, rotation, flags, left, top, right, bottom, depth,
+               perspective, rightColor);
 }
 
 void Renderer::DrawQuadOverlay(TextureHandle texture, float centreX, float centreY, float width, float height,
                                uint32_t color, float rotation, QuadFlags flags, float left, float top, float right,
                                float bottom, float depth, float perspective, const uint32_t* rightColor) {
-    Record({true,
-            texture,
-            {centreX, centreY},
-            {width, height},
-            color,
-            rotation,
-            flags,
-            {left, top, right, bottom},
-            depth,
-            perspective},
-           rightColor);
+    RecordQuad(true, texture, centreX, centreY, width, height, color, rotation, flags, left, top, right, bottom, depth,
+               perspective, rightColor);
 }
 
-void Renderer::Record(DrawnQuad quad, const uint32_t* rightColor) {
+void Renderer::RecordQuad(bool overlay, TextureHandle texture, float centreX, float centreY, float width, float height,
+                          uint32_t color, float rotation, QuadFlags flags, float left, float top, float right,
+                          float bottom, float depth, float perspective, const uint32_t* rightColor) {
+    if (!recording) return;
+    DrawnQuad& quad = m_Pending.quads.emplace_back(DrawnQuad{overlay,
+                                                             texture,
+                                                             {centreX, centreY},
+                                                             {width, height},
+                                                             color,
+                                                             rotation,
+                                                             flags,
+                                                             {left, top, right, bottom},
+                                                             depth,
+                                                             perspective});
     if (rightColor) quad.rightColor = *rightColor;
-    if (recording) m_Pending.quads.push_back(quad);
 }
 
 void Renderer::DrawSprite(TextureHandle texture, const XVec3& position, float width, float height, uint32_t color,

@@ -101,7 +101,9 @@ public:
     float videoLength = 3.0f;
 
 private:
-    void Record(DrawnQuad quad, const uint32_t* rightColor);
+    void RecordQuad(bool overlay, TextureHandle texture, float centreX, float centreY, float width, float height,
+                    uint32_t color, float rotation, QuadFlags flags, float left, float top, float right, float bottom,
+                    float depth, float perspective, const uint32_t* rightColor);
     void EndVideo();
 
     IEngineCvars& m_Cvars;

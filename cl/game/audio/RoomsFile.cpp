@@ -98,6 +98,7 @@ private:
 std::vector<std::string> ListRoomNames() {
     std::vector<std::string> names;
     const int32_t count = Min(World()->GetRoomCount(), kMaxRooms);
+    names.reserve(count);
     for (int32_t room = 0; room < count; ++room) names.emplace_back(ViewOf(World()->GetRoomName(room)));
     return names;
 }

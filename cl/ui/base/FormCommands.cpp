@@ -255,16 +255,16 @@ void SetPropFromConfigVar(CProperty& property, const Call& call) {
 // The table
 
 constexpr bool Equal(std::strong_ordering order) {
-    return order == 0;
+    return std::is_eq(order);
 }
 constexpr bool Unequal(std::strong_ordering order) {
-    return order != 0;
+    return std::is_neq(order);
 }
 constexpr bool Less(std::strong_ordering order) {
-    return order < 0;
+    return std::is_lt(order);
 }
 constexpr bool Greater(std::strong_ordering order) {
-    return order > 0;
+    return std::is_gt(order);
 }
 
 struct CommandRow {

@@ -20,15 +20,17 @@ bool IsNumberFormat(std::u16string_view format) {
     constexpr std::u16string_view kDigits = u"0123456789";
 
     int conversions = 0;
-    for (size_t at = format.find(u'%'); at != format.npos; at = format.find(u'%', at + 1)) {
+    for (size_t at = format.find(u'%'); at != std::u16string_view::npos; at = format.find(u'%', at + 1)) {
         if (format.substr(at).starts_with(u"%%")) {
             ++at;
             continue;
         }
         at = format.find_first_not_of(u"-+ #0", at + 1);
         at = format.find_first_not_of(kDigits, at);
-        if (at != format.npos && format[at] == u'.') at = format.find_first_not_of(kDigits, at + 1);
-        if (at == format.npos || std::u16string_view(u"feEgG").find(format[at]) == format.npos) return false;
+        if (at != std::u16string_view::npos && format[at] == u'.') at = format.find_first_not_of(kDigits, at + 1);
+        if (at == std::u16string_view::npos ||
+            std::u16string_view(u"feEgG").find(format[at]) == std::u16string_view::npos)
+            return false;
         ++conversions;
     }
     return conversions <= 1;

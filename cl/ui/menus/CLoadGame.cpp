@@ -21,7 +21,7 @@ XPathString GetSavePath(std::string_view name, const char* extension) {
 }
 
 bool StaysInSaveFolder(std::string_view name) {
-    return name.find_first_of("/\\:") == name.npos;
+    return name.find_first_of("/\\:") == std::string_view::npos;
 }
 
 /// Whether the name can stand in the parentheses of a console command.
@@ -141,7 +141,7 @@ void CLoadGame::Save() {
     const XString saveName = RequireRole(map_editbox).GetAnsi("text");
     if (saveName.IsEmpty() || !IsSafeSaveName(saveName)) return;
     gm->pCommands->ExecuteText(va("save (%s)", saveName));
-    CForm::ExecuteCommand({.id = EEventCommand::CloseForm});
+    ExecuteCommand({.id = EEventCommand::CloseForm});
 }
 
 void CLoadGame::Delete() {
@@ -156,8 +156,8 @@ void CLoadGame::Delete() {
 /// With no game to return to, the script offers the main menu instead.
 void CLoadGame::Leave() {
     if (CFormManager::IsGameLost()) {
-        CForm::ExecuteCommand({.id = EEventCommand::RunTransition, .commandLine = "mmenu_on"});
+        ExecuteCommand({.id = EEventCommand::RunTransition, .commandLine = "mmenu_on"});
     } else {
-        CForm::ExecuteCommand({.id = EEventCommand::CloseForm});
+        ExecuteCommand({.id = EEventCommand::CloseForm});
     }
 }

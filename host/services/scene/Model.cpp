@@ -169,7 +169,8 @@ void Model::AddPart(const ModelPart& part) {
 }
 
 void AppendBoxCorners(const XBBox& box, std::vector<XVec3>& corners) {
-    constexpr bool kFace[6][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 0}, {1, 1}, {0, 1}};
+    // The two triangles of a face: 1 where a corner stands at the box's max on the axis across, and on the one along.
+    constexpr int kFace[6][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 0}, {1, 1}, {0, 1}};
     for (int axis = 0; axis < 3; ++axis) {
         for (const bool high : {false, true}) {
             // Exchanging the two axes of the face turns it to the other side.

@@ -7,7 +7,6 @@
 #include "tests/support/ToolkitControls.h"
 
 using testing::ElementsAre;
-using testing::IsEmpty;
 
 namespace {
 

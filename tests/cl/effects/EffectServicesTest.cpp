@@ -61,7 +61,7 @@ TEST_F(EffectServicesTest, ParticlesAreLaidAlongAPathOfAtMostThirtySteps) {
     host::Instance& trail = *scene.GetInstance(handle);
     const auto lastStop = [&](float length, float spacing = 100.0f) {
         trail.position.x = -1.0f;
-        g_pCLFX->EmitAlongSegment(&trail, {}, {length, 0, 0}, spacing);
+        XCLFXManager::EmitAlongSegment(&trail, {}, {length, 0, 0}, spacing);
         return trail.position.x;
     };
     EXPECT_EQ(lastStop(0.0f), 0.0f);
