@@ -1,5 +1,3 @@
-#include <string_view>
-#include <unordered_map>
 #include <utility>
 
 #include "Quib/Controls/Edit.h"
@@ -14,6 +12,7 @@
 #include "cl/Quib/SpecificFiles/QXRendererWrapper.h"
 #include "tests/cl/ClientRig.h"
 #include "tests/support/ErrorRecorder.h"
+#include "tests/support/RegisteredClasses.h"
 
 namespace {
 
@@ -134,7 +133,7 @@ TEST_F(ClientToolkitTest, AnXStringPropertyKeeps127Characters) {
 }
 
 TEST_F(ClientToolkitTest, TheClientClassesFollowTheLibraryInTheirOrderUnderTheirParents) {
-    const std::pair<const char*, const char*> classes[] = {
+    const RegisteredClass classes[] = {
         {"CCvarCheckBox", "CCheckBox"},
         {"CDefaultVarTreeNode", "CTreeNode"},
         {"CProperyGroupInfoTreeNode", "CTreeNode"},
@@ -190,17 +189,7 @@ TEST_F(ClientToolkitTest, TheClientClassesFollowTheLibraryInTheirOrderUnderTheir
         {"CLuaDebuggerAdvEditExPanel", "CBaseControl"},
         {"CLuaDebugAdvEditEx", "CAdvEdit"},
     };
-    const CTypesList& types = *g_toolkit.typesList;
-    std::unordered_map<std::string_view, int> position;
-    for (int i = 0; i < types.GetCount(); ++i) position[types.GetType(i)->GetName().c_str()] = i;
-    int previous = position.at("XBBox");
-    for (const auto& [name, parent] : classes) {
-        const CClassInfo* info = types.FindClassInfo(name);
-        ASSERT_NE(info, nullptr) << name;
-        EXPECT_STREQ(info->GetParentName(), parent) << name;
-        EXPECT_GT(position.at(name), previous) << name;
-        previous = position.at(name);
-    }
+    ExpectRegisteredInOrder(classes, "XBBox");
 }
 
 TEST_F(ClientToolkitTest, ACheckBoxShowsAndSetsItsVariable) {

@@ -1,11 +1,4 @@
-#include <gmock/gmock.h>
-
-#include <string_view>
-#include <unordered_map>
-
-#include "Quib/GUIShared/Toolkit.h"
-#include "Quib/PropSystem/ClassInfo.h"
-#include "Quib/PropSystem/TypesList.h"
+#include "tests/support/RegisteredClasses.h"
 #include "tests/support/ToolkitControls.h"
 
 namespace {
@@ -14,11 +7,7 @@ using LibraryTypes = ControlTest;
 
 // The library's classes with their parents, and its two value types, in the order in which start-up registers them.
 TEST_F(LibraryTypes, AreEveryClassWithItsParentInTheirOrder) {
-    struct Entry {
-        const char* name;
-        const char* parent;  ///< empty for the root and the value types
-    };
-    const Entry entries[] = {
+    const RegisteredClass classes[] = {
         {"CObjWithProps", ""},
         {"CBaseControl", "CObjWithProps"},
         {"CButton", "CBaseControl"},
@@ -109,19 +98,7 @@ TEST_F(LibraryTypes, AreEveryClassWithItsParentInTheirOrder) {
         {"CTrackBar", "CScrollBar"},
         {"CCSysObjInspForm", "CBaseForm"},
     };
-    const CTypesList& types = *g_toolkit.typesList;
-    std::unordered_map<std::string_view, int> position;
-    for (int i = 0; i < types.GetCount(); ++i) position.emplace(types.GetType(i)->GetName().c_str(), i);
-    int previous = -1;
-    for (const auto& [name, parent] : entries) {
-        ASSERT_TRUE(position.contains(name)) << name;
-        EXPECT_GT(position.at(name), previous) << name;
-        previous = position.at(name);
-        if (*parent == '\0') continue;
-        const CClassInfo* info = types.FindClassInfo(name);
-        ASSERT_NE(info, nullptr) << name;
-        EXPECT_STREQ(info->GetParentName(), parent) << name;
-    }
+    ExpectRegisteredInOrder(classes);
 }
 
 }  // namespace
