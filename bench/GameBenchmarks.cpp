@@ -41,8 +41,10 @@ constexpr std::array kEffectMix = {
 /// A place in view: the nth of `count` points on a grid that fills the view's wedge on the ground.
 XVec3 PlaceInView(int index, int count, float height = 0.0f) {
     const int columns = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(count))));
-    const float across = (static_cast<float>(index % columns) + 0.5f) / static_cast<float>(columns);
-    const float along = (static_cast<float>(index / columns) + 0.5f) / static_cast<float>(columns);
+    const int row = index / columns;
+    const int column = index % columns;
+    const float across = (static_cast<float>(column) + 0.5f) / static_cast<float>(columns);
+    const float along = (static_cast<float>(row) + 0.5f) / static_cast<float>(columns);
     const float x = kNearest + along * (kFarthest - kNearest);
     // Within 0.8 of the half width, so that nothing stands at the edge of the view.
     return {x, height, (across * 2.0f - 1.0f) * 0.8f * x};

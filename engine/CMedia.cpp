@@ -21,7 +21,8 @@ constexpr uint32_t kSmallBufferSize = 256;
 
 /// Whether a name or an extension is short enough and cannot lead out of its folder.
 bool IsPlainName(std::string_view name) {
-    return name.size() <= XString::kMaxLength && name.find_first_of("/\\") == name.npos && name.find("..") == name.npos;
+    return name.size() <= XString::kMaxLength && name.find_first_of("/\\") == std::string_view::npos &&
+           name.find("..") == std::string_view::npos;
 }
 
 }  // namespace

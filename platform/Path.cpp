@@ -61,7 +61,7 @@ std::string ConvertNames(std::string_view path, std::string_view separators, Con
     while (true) {
         const size_t end = path.find_first_of(separators);
         result += convert(result, path.substr(0, end));
-        if (end == path.npos) return result;
+        if (end == std::string_view::npos) return result;
         result += '/';
         path.remove_prefix(end + 1);
     }
@@ -114,7 +114,7 @@ bool MatchesPattern(std::string_view name, std::string_view pattern) {
     if (pattern == "*.*") return true;
 
     // Only the latest star ever has to swallow more: whatever an earlier one could take, this one can take too.
-    size_t afterStar = pattern.npos;
+    size_t afterStar = std::string_view::npos;
     size_t swallowed = 0;
     size_t inPattern = 0;
     for (size_t inName = 0; inName < name.size();) {
@@ -125,14 +125,14 @@ bool MatchesPattern(std::string_view name, std::string_view pattern) {
         } else if (wanted == '?' || (wanted && ToLower(wanted) == ToLower(name[inName]))) {
             ++inPattern;
             ++inName;
-        } else if (afterStar != pattern.npos) {
+        } else if (afterStar != std::string_view::npos) {
             inPattern = afterStar;
             inName = ++swallowed;
         } else {
             return false;
         }
     }
-    return pattern.find_first_not_of('*', inPattern) == pattern.npos;
+    return pattern.find_first_not_of('*', inPattern) == std::string_view::npos;
 }
 
 void ReleasePathCache() {

@@ -19,10 +19,10 @@ void Terminal::PrintLine(std::u16string_view line) const {
 }
 
 std::optional<std::u16string> Terminal::ReadLine() {
-    if (m_Pending.find('\n') == m_Pending.npos) Receive();
+    if (m_Pending.find('\n') == std::string::npos) Receive();
 
     const size_t end = m_Pending.find('\n');
-    if (end == m_Pending.npos) {
+    if (end == std::string::npos) {
         if (m_Pending.size() > kMaxLineSize) m_Pending.resize(kMaxLineSize);
         return std::nullopt;
     }

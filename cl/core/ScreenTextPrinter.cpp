@@ -59,8 +59,10 @@ int ScreenTextPrinter::PrintfWorld(float x, float y, float z, const char* format
 
     const float perspective = 1.0f / w;
     const XVec3 projected = toScreen.TransformPoint({x, y, z}) * perspective;
-    float penX = static_cast<float>(m_screen.width / 2) * (projected.x + 1.0f);
-    const float penY = static_cast<float>(m_screen.height / 2) * (1.0f - projected.y);
+    const uint32_t halfWidth = m_screen.width / 2;
+    const uint32_t halfHeight = m_screen.height / 2;
+    float penX = static_cast<float>(halfWidth) * (projected.x + 1.0f);
+    const float penY = static_cast<float>(halfHeight) * (1.0f - projected.y);
     if (!(projected.z < 1.0f) || !std::isfinite(penX) || !std::isfinite(penY)) return 0;
 
     va_list args;

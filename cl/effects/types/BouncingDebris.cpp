@@ -52,7 +52,7 @@ class BouncingDebris final : public EffectType {
         }
         if (!piece.IsMoving()) return StopAndIsRunning(node.m_hHandles[0]);
 
-        g_pCLFX->EmitAlongSegment(FindInstance(node.m_hHandles[0]), previous, piece.position, kTrailSpacing);
+        XCLFXManager::EmitAlongSegment(FindInstance(node.m_hHandles[0]), previous, piece.position, kTrailSpacing);
         return true;
     }
 

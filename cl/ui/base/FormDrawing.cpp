@@ -25,7 +25,8 @@ std::u16string_view Shorten(const CBitmapFont& font, std::u16string_view text, i
 
 /// Along one axis: the centre of the pointer's picture when its hot spot lies on `position`.
 float PointerCentre(float position, int32_t size, int32_t hotSpot) {
-    return static_cast<float>(Truncate(static_cast<double>(position) + size / 2 - hotSpot));
+    const int32_t halfSize = size / 2;
+    return static_cast<float>(Truncate(static_cast<double>(position) + halfSize - hotSpot));
 }
 
 void DrawDebugName(const CControl& control) {

@@ -29,7 +29,7 @@ FixedString<N> Terminated(const FixedString<N>& posted) {
 
 bool StaysInFolder(std::string_view path) {
     const std::string_view segments = va("/%s/", ToForwardSlashes(path));
-    return !segments.starts_with("//") && segments.find("/../") == segments.npos;
+    return !segments.starts_with("//") && segments.find("/../") == std::string_view::npos;
 }
 
 bool IsPlainAddress(std::string_view address) {
@@ -206,7 +206,8 @@ void CFormNetworkBrowser::CopyAddressToIp() const {
 
     const std::string_view address = m_Servers[selected].address;
     const size_t colon = address.find(':');
-    if (colon != address.npos && colon > 0) Named(kAddressField).SetText("text", AnsiToWide(address.substr(0, colon)));
+    if (colon != std::string_view::npos && colon > 0)
+        Named(kAddressField).SetText("text", AnsiToWide(address.substr(0, colon)));
 }
 
 void CFormNetworkBrowser::Connect() const {

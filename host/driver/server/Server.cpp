@@ -72,11 +72,14 @@ void Server::Complain(const std::string& text) {
 
 void Server::AddGameCommands() {
     const auto add = [this](const char* name, std::function<void(const std::string&)> run) {
-        m_Services.commands.Add(name,
-                                [run](CVarsContainer& arguments) { run(std::string(Trimmed(arguments.ToText(1)))); });
+        m_Services.commands.Add(name, [run = std::move(run)](CVarsContainer& arguments) {
+            run(std::string(Trimmed(arguments.ToText(1))));
+        });
     };
     const auto addLevelChange = [&](const char* name, std::function<void(const std::string&)> run) {
-        add(name, [this, run](const std::string& argument) { m_LevelChange = [run, argument] { run(argument); }; });
+        add(name, [this, run = std::move(run)](const std::string& argument) {
+            m_LevelChange = [run, argument] { run(argument); };
+        });
     };
     addLevelChange("map", [this](auto& map) { LoadLevel(map, Start::WithBriefing); });
     addLevelChange("host_map", [this](auto& map) { LoadLevel(map, Start::AtOnce); });

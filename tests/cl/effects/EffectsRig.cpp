@@ -166,7 +166,7 @@ std::vector<Spawned> EffectsRig::TakeSpawns(EffectId type) {
 std::string EffectsRig::Save() {
     CMedia archive;
     EXPECT_TRUE(archive.OpenWrite(kSaveName, kSaveExtension));
-    const std::string path = archive.GetFileName(kSaveExtension);
+    std::string path = archive.GetFileName(kSaveExtension);
     m_pManager->Archive(archive);
     archive.Close();
     return path;

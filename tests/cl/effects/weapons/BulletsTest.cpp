@@ -59,7 +59,8 @@ TEST_F(BulletsTest, ConcreteSometimesSmokesAndRarelySpraysSparksUpwards) {
     }
     const std::vector<Spawned> sparks = TakeSpawns();
     EXPECT_NEAR(smokes, 150, 40);
-    EXPECT_NEAR(sparks.size() / 45, 20, 15);
+    const size_t bursts = sparks.size() / 45;  // a spray is 45 sparks, as the next line checks
+    EXPECT_NEAR(bursts, 20, 15);
     EXPECT_EQ(sparks.size() % 45, 0u);
     for (const Spawned& spark : sparks) EXPECT_GE(spark.params.m_vDir.y, 0.0f);
 }
