@@ -148,7 +148,7 @@ void CPopUpMenu::HoverItem(CMenuItem* item) {
 void CPopUpMenu::SelectItem(CMenuItem* item) {
     CMenuItem* previous = m_selectedItem;
     if (item == previous) return;
-    if (item) ReportIfForeign(*item, "illegal select item");
+    if (item) ReportIfForeign(*item);
 
     const DispatchScope scope;
     if (previous) {
@@ -162,12 +162,12 @@ void CPopUpMenu::SelectItem(CMenuItem* item) {
     if (item->sub_menu) OpenSubMenu(*item);
 }
 
-void CPopUpMenu::ReportIfForeign(const CMenuItem& item, const char* message) const {
-    if (item.parent != this) ReportToolkitError("%s", message);
+void CPopUpMenu::ReportIfForeign(const CMenuItem& item) const {
+    if (item.parent != this) ReportToolkitError("illegal select item");
 }
 
 void CPopUpMenu::OpenSubMenu(CMenuItem& item) {
-    ReportIfForeign(item, "fuck !");  // a second report, worded apart from the first
+    ReportIfForeign(item);
     CPopUpMenu* menu = item.sub_menu;
     m_openedSubMenu = menu;
     menu->UpdateLayout();

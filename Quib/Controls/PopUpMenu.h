@@ -60,7 +60,7 @@ protected:
     WeakRef<CMenuItem> m_selectedItem;
 
 private:
-    void ReportIfForeign(const CMenuItem& item, const char* message) const;
+    void ReportIfForeign(const CMenuItem& item) const;
     void OpenSubMenu(CMenuItem& item);
 
     TPoint2D m_textOffset;

@@ -167,7 +167,7 @@ TEST_F(PopUpMenuTest, SurvivesTheDeathOfItsParts) {
 
 TEST_F(PopUpMenuTest, ReportsAForeignItem) {
     menu->SelectItem(desktop->mi_file);
-    EXPECT_THAT(TakeErrors(), ElementsAre("illegal select item", "fuck !"));
+    EXPECT_THAT(TakeErrors(), ElementsAre("illegal select item", "illegal select item"));
 }
 
 TEST_F(PopUpMenuTest, PressOnTheMiddleOfThreePopUpsClosesItAndTheOlderOne) {
