@@ -1,4 +1,5 @@
 #include "Quib/GUIEditor/GUIEditorSaveForm.h"
+#include "platform/FileSystem.h"
 #include "tests/Quib/GUIEditor/DesignerFixture.h"
 #include "tests/Quib/GUIEditor/generated/common.h"
 
@@ -41,6 +42,23 @@ TEST_F(GeneratedClassTest, TheGeneratedClassOpensItsFormOnTheDesktop) {
     EXPECT_EQ(openedEdit->size, edit->size);
     EXPECT_EQ(opened->size, form->size);
     EXPECT_TRUE(opened->IsShownInTree());
+}
+
+// The class compiled above is a copy of what the designer writes; it must stay what the designer writes today.
+TEST_F(GeneratedClassTest, TheCompiledCopyIsWhatTheDesignerWrites) {
+    designer->SaveForm();
+    Settle();
+    ASSERT_EQ(designer->save_form->OnSave(), 0);
+
+    const std::pair<const char*, const char*> copies[] = {
+        {"editor/CustomMainForm.cpp", "CustomMainForm.cppgen"},
+        {"editor/CustomMainForm.h", "CustomMainForm.hgen"},
+    };
+    for (const auto& [written, copy] : copies) {
+        const std::optional<std::string> kept = platform::ReadWholeFile(std::string(KAVLO_GENERATED_COPIES "/") + copy);
+        ASSERT_TRUE(kept) << copy;
+        EXPECT_EQ(files.Get(written).value_or(""), *kept) << copy << " differs from the designer's " << written;
+    }
 }
 
 }  // namespace
