@@ -1,12 +1,13 @@
 #pragma once
 
+#include <cstdint>
+#include <iterator>
 #include <memory>
 #include <vector>
 
+#include "Quib/RendererWrapper/Image.h"
 #include "Quib/RendererWrapper/TexRect.h"
 #include "base/SmartStr.h"
-
-class CImage;
 
 /// In pixels.
 struct TCharSize {
@@ -33,9 +34,19 @@ public:
     const char* GetName() const { return m_name.c_str(); }
     CImage* GetImage(int /*code*/) const { return m_texture.get(); }
     bool HasImage() const;
+    // Asked for each character that is measured or drawn.
+
     /// An empty rectangle and a zero size for a code outside the table.
-    const TTexRect& GetGlyph(int code) const;
-    TCharSize GetCharSize(int code) const;
+    const TTexRect& GetGlyph(int code) const {
+        const int64_t index = int64_t{code} - m_firstCode;
+        return index >= 0 && index < std::ssize(m_glyphs) ? m_glyphs[static_cast<size_t>(index)] : kNoGlyph;
+    }
+    TCharSize GetCharSize(int code) const {
+        if (!m_texture) return {};
+        const TTexRect& glyph = GetGlyph(code);
+        return {static_cast<float>(m_texture->size.x) * (glyph.right - glyph.left),
+                static_cast<float>(m_texture->size.y) * (glyph.bottom - glyph.top)};
+    }
 
 protected:
     /// Reads `m_fileName` and fills the other members: 0 or -1.
@@ -47,4 +58,7 @@ protected:
     TSmartStr m_fileName;
     std::vector<TTexRect> m_glyphs;
     int m_firstCode = 0;
+
+private:
+    static constexpr TTexRect kNoGlyph{};
 };

@@ -16,9 +16,3 @@ CBaseFont* CQuibFont::SetName(const char* faceName) {
 void CQuibFont::SetDefaultName() {
     SetName(GetToolkitStartupInfo()->szDefaultFont);
 }
-
-TCharSize CQuibFont::GetCharSize(char c) const {
-    if (!m_face) return {};
-    const TCharSize size = m_face->GetCharSize(GlyphCode(c));
-    return {size.width * font_scale.x, size.height * font_scale.y};
-}

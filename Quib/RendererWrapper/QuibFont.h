@@ -4,11 +4,9 @@
 
 #include "Quib/GUIShared/Color32.h"
 #include "Quib/GUIShared/Geometry.h"
+#include "Quib/RendererWrapper/BaseFont.h"
 #include "base/Color.h"
 #include "base/SmartStr.h"
-
-class CBaseFont;
-struct TCharSize;
 
 /// The font of a text: a face of the font list, found by name, and how to draw it.
 class CQuibFont {
@@ -21,7 +19,11 @@ public:
     CBaseFont* GetFace() const { return m_face; }
 
     /// A character's size in pixels, scaled; (0, 0) without a face.
-    TCharSize GetCharSize(char c) const;
+    TCharSize GetCharSize(char c) const {
+        if (!m_face) return {};
+        const TCharSize size = m_face->GetCharSize(GlyphCode(c));
+        return {size.width * font_scale.x, size.height * font_scale.y};
+    }
 
     int32_t font_height = 12;  ///< for the application's renderer; the toolkit's layout goes by `font_scale`
     TScale2D font_scale;
