@@ -83,7 +83,7 @@ public:
 
     /// Writes the tag, or reads one and compares. False once the archive has failed.
     bool CheckIntegrity(ArchiveTag tag) {
-        if (IsBuffered(sizeof tag) && (m_bSaving || BufferedTag() == tag)) {
+        if (IsBuffered(sizeof tag) && (m_bSaving || BufferHolds(&tag, sizeof tag))) {
             CopyBuffered(&tag, sizeof tag);
             return true;
         }
@@ -158,11 +158,9 @@ private:
     }
     /// Works out m_nShortWayLimit again; whatever moves the buffer, the file or the state calls it.
     void MeasureShortWay();
-    /// Loading: the tag that the buffer holds next, which IsBuffered has allowed.
-    ArchiveTag BufferedTag() const {
-        ArchiveTag tag;
-        std::memcpy(&tag, m_pBuffer + m_nPosition, sizeof tag);
-        return tag;
+    /// Loading: whether the next bytes, which IsBuffered has allowed, are these.
+    bool BufferHolds(const void* bytes, uint32_t size) const {
+        return std::memcmp(m_pBuffer + m_nPosition, bytes, size) == 0;
     }
     bool CheckIntegrityTheLongWay(ArchiveTag tag);
 
