@@ -103,7 +103,7 @@ bool Input::GetCapturedKey(Key& key, KeyEdge edge) {
 void Input::GetKeyNames(Key key, XString& name, XString& displayName) {
     if (NameOfKey(key).empty()) return;
     name = ScriptNameOfKey(key);
-    displayName = NameOfKey(key);
+    displayName = ShownNameOfKey(key);
 }
 
 Key Input::KeyNameToCode(const XString& name) {

@@ -12,6 +12,8 @@ struct KeyName {
     std::string_view name;
     /// What follows the prefix in a script, where that is not the name.
     std::string_view scriptName = name;
+    /// What the player is shown, where that is not the name: the character on a key of punctuation.
+    std::string_view shownName = name;
 };
 
 // clang-format off
@@ -27,11 +29,13 @@ constexpr KeyName kKeyNames[] = {
     {Key::Pad0, "Pad0", "NUMPAD0"}, {Key::Pad1, "Pad1", "NUMPAD1"}, {Key::Pad2, "Pad2", "NUMPAD2"},
     {Key::Pad3, "Pad3", "NUMPAD3"}, {Key::Pad4, "Pad4", "NUMPAD4"}, {Key::Pad5, "Pad5", "NUMPAD5"},
     {Key::Pad6, "Pad6", "NUMPAD6"}, {Key::Pad7, "Pad7", "NUMPAD7"}, {Key::Pad8, "Pad8", "NUMPAD8"},
-    {Key::Pad9, "Pad9", "NUMPAD9"}, {Key::Minus, "Minus"}, {Key::Equals, "Equals"},
-    {Key::Backspace, "Backspace", "BACK"}, {Key::Tab, "Tab"}, {Key::LeftBracket, "LeftBracket", "LBRACKET"},
-    {Key::RightBracket, "RightBracket", "RBRACKET"}, {Key::Enter, "Enter", "RETURN"}, {Key::Semicolon, "Semicolon"},
-    {Key::Apostrophe, "Apostrophe"}, {Key::Grave, "Grave"}, {Key::Backslash, "Backslash"}, {Key::Comma, "Comma"},
-    {Key::Period, "Period"}, {Key::Slash, "Slash"}, {Key::Space, "Space"}, {Key::LeftCtrl, "Ctrl", "LCONTROL"},
+    {Key::Pad9, "Pad9", "NUMPAD9"}, {Key::Minus, "Minus", "MINUS", "-"}, {Key::Equals, "Equals", "EQUALS", "="},
+    {Key::Backspace, "Backspace", "BACK"}, {Key::Tab, "Tab"}, {Key::LeftBracket, "LeftBracket", "LBRACKET", "["},
+    {Key::RightBracket, "RightBracket", "RBRACKET", "]"}, {Key::Enter, "Enter", "RETURN"},
+    {Key::Semicolon, "Semicolon", "SEMICOLON", ";"}, {Key::Apostrophe, "Apostrophe", "APOSTROPHE", "'"},
+    {Key::Grave, "Grave", "GRAVE", "~"}, {Key::Backslash, "Backslash", "BACKSLASH", "\\"},
+    {Key::Comma, "Comma", "COMMA", ","}, {Key::Period, "Period", "PERIOD", "."}, {Key::Slash, "Slash", "SLASH", "/"},
+    {Key::Space, "Space"}, {Key::LeftCtrl, "Ctrl", "LCONTROL"},
     {Key::RightCtrl, "RightCtrl", "RCONTROL"}, {Key::LeftShift, "Shift", "LSHIFT"},
     {Key::RightShift, "RightShift", "RSHIFT"}, {Key::LeftAlt, "Alt", "LMENU"}, {Key::RightAlt, "RightAlt", "RMENU"},
     {Key::CapsLock, "CapsLock", "CAPITAL"}, {Key::NumLock, "NumLock"}, {Key::ScrollLock, "ScrollLock", "SCROLL"},
@@ -58,6 +62,11 @@ const KeyName* FindNames(Key key) {
 std::string_view NameOfKey(Key key) {
     const KeyName* names = FindNames(key);
     return names ? names->name : "";
+}
+
+std::string_view ShownNameOfKey(Key key) {
+    const KeyName* names = FindNames(key);
+    return names ? names->shownName : "";
 }
 
 std::string ScriptNameOfKey(Key key) {

@@ -7,9 +7,13 @@
 
 namespace host {
 
-/// The name that the player is shown: "W", "5", "Enter", "F1", "Up", "Shift", "Mouse1", "WheelUp". Empty for a number
-/// that is no key.
+/// The name that bindings and scripts use: "W", "5", "Enter", "F1", "Up", "Shift", "Mouse1", "WheelUp", "Grave".
+/// Empty for a number that is no key.
 std::string_view NameOfKey(Key key);
+
+/// The name that the player is shown: the same, but the character for a key of punctuation, such as "~" for the
+/// console key. Empty for a number that is no key.
+std::string_view ShownNameOfKey(Key key);
 
 /// The name that the game's scripts use: "DIK_W", "DIK_RETURN", "DIK_LSHIFT". Empty for a number that is no key.
 std::string ScriptNameOfKey(Key key);

@@ -63,7 +63,12 @@ TEST_F(ServerEvents, AnUnknownUseHintCanOnlyClear) {
 TEST_F(ServerEvents, MarkupBecomesTheNameOfTheKey) {
     engine.book.Parse("SYS_UnknownBind \"?\"\n");
     const std::pair<const char16_t*, std::string_view> cases[] = {
-        {u"a <$none$><$none$> b", "a ?? b"}, {u"< $> <", "< $> <"}, {u"x<$open", "x?"}, {nullptr, "(null)"}};
+        {u"a <$none$><$none$> b", "a ?? b"},
+        {u"< $> <", "< $> <"},
+        {u"x<$open", "x?"},
+        {nullptr, "(null)"},
+        // A key of punctuation is named by its character, as on the keyboard.
+        {u"<$toggle_mapview$> or <$console_showhide$>", "M or ~"}};
     for (const auto& [text, expected] : cases) EXPECT_EQ(WideToAnsi(ExpandBindMarkup(text)), expected);
 }
 
