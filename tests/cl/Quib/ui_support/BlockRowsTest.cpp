@@ -1,7 +1,5 @@
 #include "tests/cl/Quib/ui_support/FormScriptRig.h"
 
-using testing::ElementsAre;
-
 namespace {
 
 using BlockRows = FormScriptTest;
