@@ -9,7 +9,22 @@ constexpr size_t kMaxParticles = 512;
 /// The share of its life in which a cloud fades in.
 constexpr float kFadeIn = 0.08f;
 
+/// A burst throws out its particles at once; a looping emitter has at most a lifetime's worth of them alive, and one
+/// more for the rounding up of what is due.
+size_t MostAlive(const ParticleStyle& style) {
+    size_t most = 0;
+    for (const Emitter& emitter : style.emitters) {
+        const float looping = std::ceil(emitter.rate * emitter.life) + 1.0f;
+        most += static_cast<size_t>(style.loops ? Max(looping, 0.0f) : static_cast<float>(Max(emitter.burst, 0)));
+    }
+    return Min(most, kMaxParticles);
+}
+
 }  // namespace
+
+ParticleSystem::ParticleSystem(const ParticleStyle& style, uint32_t seed) : m_Style(style), m_Random(seed) {
+    m_Particles.reserve(MostAlive(style));
+}
 
 uint32_t Particle::Color() const {
     const float t = age / life;

@@ -70,7 +70,8 @@ struct ParticleControls {
 /// The living particles of one instance. It has a generator of its own, so the client's draws are not disturbed.
 class ParticleSystem {
 public:
-    ParticleSystem(const ParticleStyle& style, uint32_t seed) : m_Style(style), m_Random(seed) {}
+    /// Sets aside room for as many particles as the style can have alive at once, so that emitting does not allocate.
+    ParticleSystem(const ParticleStyle& style, uint32_t seed);
 
     /// Emits this much time's worth of particles.
     void Emit(float seconds, const XMatrix& placement);

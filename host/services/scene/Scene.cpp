@@ -1,6 +1,7 @@
 #include "host/services/scene/Scene.h"
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 #include "base/Text.h"
@@ -66,7 +67,9 @@ void Scene::Clear() {
     m_Viewer.room = kNoRoom;
     m_bHasViewer = false;
     m_Instances.clear();
+    m_InstanceIndex.clear();
     m_FrameModels.clear();
+    m_SpareModels.clear();
 }
 
 Model& Scene::ObtainModel(std::string_view path) {
@@ -84,6 +87,7 @@ Instance& Scene::CreateEntityInstance(std::string_view modelPath, bool isStatic)
 Instance& Scene::AddInstance(std::string_view modelPath, InstanceHandle handle) {
     const Model& model = ObtainModel(modelPath);
     Instance& instance = m_Instances.try_emplace(handle, model, handle, m_Services.trace).first->second;
+    m_InstanceIndex[handle] = &instance;
     if (!model.attachedSystem.empty()) {
         instance.attachedSystem =
             std::make_unique<Instance>(ObtainModel(model.attachedSystem), handle, m_Services.trace);
@@ -111,7 +115,21 @@ XMatrix Scene::GetWeaponProjection() const {
 }
 
 void Scene::DropStaleModels() {
-    if (std::exchange(m_bModelsStale, false)) m_FrameModels.clear();
+    if (!std::exchange(m_bModelsStale, false)) return;
+    std::swap(m_FrameModels, m_SpareModels);
+    m_FrameModels.clear();
+}
+
+/// A new model, in the memory of the last frame's model of the same render id where there is one, since a level's
+/// entities are added again every frame.
+Instance& Scene::MakeFrameModel(int32_t renderId, const Model& model, InstanceHandle handle) {
+    m_FrameModels.erase(renderId);
+    auto spare = m_SpareModels.extract(renderId);
+    if (spare.empty()) return m_FrameModels.try_emplace(renderId, model, handle, m_Services.trace).first->second;
+
+    std::destroy_at(&spare.mapped());
+    std::construct_at(&spare.mapped(), model, handle, m_Services.trace);
+    return m_FrameModels.insert(m_FrameModels.end(), std::move(spare))->second;
 }
 
 bool Scene::IsRecording() const {
@@ -182,9 +200,14 @@ InstanceHandle Scene::CreateAttachedInstance(const char* modelName) {
     return CreateInstance(m_Services.resources.PrecacheModel(modelName));
 }
 
+void Scene::DeleteInstance(InstanceHandle instance) {
+    m_Instances.erase(instance);
+    m_InstanceIndex.erase(instance);
+}
+
 Instance* Scene::GetInstance(InstanceHandle instance) {
-    const auto found = m_Instances.find(instance);
-    return found == m_Instances.end() ? nullptr : &found->second;
+    const auto found = m_InstanceIndex.find(instance);
+    return found == m_InstanceIndex.end() ? nullptr : found->second;
 }
 
 int32_t Scene::AddEntity(const RenderEntityRecord& record) {
@@ -195,9 +218,8 @@ int32_t Scene::AddEntity(const RenderEntityRecord& record) {
     const std::string_view path = source ? source->model.path : m_Services.resources.GetModelPath(record.handle);
     if (path.empty()) return kNoHandle;
 
-    m_FrameModels.erase(record.renderId);
     const Model& model = source ? source->model : ObtainModel(path);
-    Instance& added = m_FrameModels.try_emplace(record.renderId, model, record.handle, m_Services.trace).first->second;
+    Instance& added = MakeFrameModel(record.renderId, model, record.handle);
     added.SetTransform(&record.origin, &record.angles, &record.scale);
     added.flags = record.flags;
     added.animation = record.channel0;
@@ -206,7 +228,8 @@ int32_t Scene::AddEntity(const RenderEntityRecord& record) {
     if (source) {
         source->SetTransform(&record.origin, &record.angles, &record.scale);
         source->needsAdding = true;
-        added.items = source->items;
+        // Mostly the items that a new model of its kind already has.
+        if (added.items != source->items) added.items = source->items;
     }
     return record.renderId;
 }

@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/IEngineScene.h"
@@ -90,7 +91,7 @@ public:
 
     InstanceHandle CreateInstance(ModelHandle model) override;
     InstanceHandle CreateAttachedInstance(const char* modelName) override;
-    void DeleteInstance(InstanceHandle instance) override { m_Instances.erase(instance); }
+    void DeleteInstance(InstanceHandle instance) override;
     Instance* GetInstance(InstanceHandle instance) override;
 
     int32_t AddEntity(const RenderEntityRecord& record) override;
@@ -134,12 +135,17 @@ private:
     Instance& AddInstance(std::string_view modelPath, InstanceHandle handle);
     bool IsRecording() const;
     void DropStaleModels();
+    Instance& MakeFrameModel(int32_t renderId, const Model& model, InstanceHandle handle);
 
     Services& m_Services;
     std::map<std::string, Model> m_Models;
     std::set<std::string> m_RefusedModels;
     std::map<InstanceHandle, Instance> m_Instances;
+    /// The same instances by handle, for the client's many look-ups in a frame.
+    std::unordered_map<InstanceHandle, Instance*> m_InstanceIndex;
     std::map<int32_t, Instance> m_FrameModels;
+    /// The last frame's models, whose memory the next frame's models of the same render ids take over.
+    std::map<int32_t, Instance> m_SpareModels;
     InstanceHandle m_hNextInstance = kFirstInstance;
     XViewer m_Viewer;
     bool m_bHasViewer = false;
