@@ -1,5 +1,7 @@
 #include "base/XEuler.h"
 
+#include <cstring>
+
 #include "base/XMatrix.h"
 #include "base/XQuat.h"
 
@@ -61,5 +63,9 @@ XEuler XEuler::FromMatrix3(const XMatrix3& matrix) {
 }
 
 XEuler XEuler::Slerp(const XEuler& from, const XEuler& to, float t) {
-    return FromMatrix3(XMatrix3::FromQuat(XQuat::Slerp(XQuat::FromEuler(from), XQuat::FromEuler(to), t)));
+    // Most things keep their heading from one state to the next. Angles that are the same to the bit give the same
+    // quaternion, which is worked out once then; equal angles may still differ in the sign of a zero.
+    const XQuat start = XQuat::FromEuler(from);
+    const XQuat end = std::memcmp(&from, &to, sizeof(XEuler)) == 0 ? start : XQuat::FromEuler(to);
+    return FromMatrix3(XMatrix3::FromQuat(XQuat::Slerp(start, end, t)));
 }

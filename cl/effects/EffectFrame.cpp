@@ -129,6 +129,7 @@ void XCLFXManager::UpdateBrass() {
 }
 
 void XCLFXManager::UpdateEffects(EffectPass pass) {
+    const HeldEffectFrameStep heldStep;
     for (EffectNode& node : m_Effects) {
         // The step is read for each node, because the video's effect changes it.
         if (!node.m_pType->IsFrozen(node)) node.m_fAge += GetAgeStep();

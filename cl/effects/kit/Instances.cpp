@@ -55,8 +55,10 @@ void StopEmitting(InstanceHandle handle) {
 }
 
 bool StopAndIsRunning(InstanceHandle handle) {
-    StopEmitting(handle);
-    return IsRunning(handle);
+    ISceneInstance* instance = FindInstance(handle);
+    if (!instance) return false;
+    instance->StopEmitting();
+    return instance->IsRunning();
 }
 
 ISceneInstance* FindEntityModel(const CClEnt& entity) {
