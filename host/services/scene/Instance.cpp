@@ -30,7 +30,7 @@ Instance::Instance(const Model& shape, InstanceHandle ownHandle, CallTrace& trac
 
 void Instance::Simulate(float seconds) {
     if (particles) {
-        particles->Emit(seconds, GetPlacement());
+        particles->Emit(seconds, [this] { return GetPlacement(); });
         particles->Age(seconds);
     }
     if (attachedSystem) {
@@ -169,7 +169,7 @@ bool Instance::CommandParticles(InstanceCommand command, const void* argument) {
     switch (command) {
         case InstanceCommand::IsRunning:       return particles->IsRunning();
         case InstanceCommand::StopEmitting:    particles->Stop(); break;
-        case InstanceCommand::Advance:         particles->Emit(*number, GetPlacement()); break;
+        case InstanceCommand::Advance:         particles->Emit(*number, [this] { return GetPlacement(); }); break;
         case InstanceCommand::SetFade:         controls.fade = *number; break;
         case InstanceCommand::SetEmissionFade: controls.emission = *number; break;
         case InstanceCommand::SetEmitVolume:   controls.volume = *vector; break;

@@ -1,5 +1,7 @@
 #include "host/services/scene/Particles.h"
 
+#include <optional>
+
 #include "base/Color.h"
 
 namespace host {
@@ -35,15 +37,19 @@ uint32_t Particle::Color() const {
     return PackFractions(mix(AlphaOf) * fadeIn, mix(RedOf), mix(GreenOf), mix(BlueOf));
 }
 
-void ParticleSystem::Emit(float seconds, const XMatrix& placement) {
+void ParticleSystem::Emit(float seconds, const std::function<XMatrix()>& place) {
     if (!IsEmitting() || !(seconds > 0.0f)) return;
 
     const float before = m_fEmitTime;
     m_fEmitTime += seconds * Saturate(controls.emission);
+    std::optional<XMatrix> placement;
     for (const Emitter& emitter : m_Style.emitters) {
         const int due = Truncate(std::ceil(m_fEmitTime * emitter.rate) - std::ceil(before * emitter.rate));
         const int count = m_Style.loops ? due : emitter.burst;
-        for (int i = 0; i < count && m_Particles.size() < kMaxParticles; ++i) AddParticle(emitter, placement);
+        for (int i = 0; i < count && m_Particles.size() < kMaxParticles; ++i) {
+            if (!placement) placement = place();
+            AddParticle(emitter, *placement);
+        }
     }
     m_bBurstDone = true;
     if (m_Style.duration > 0.0f && m_fEmitTime >= m_Style.duration) Stop();

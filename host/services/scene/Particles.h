@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -73,8 +74,9 @@ public:
     /// Sets aside room for as many particles as the style can have alive at once, so that emitting does not allocate.
     ParticleSystem(const ParticleStyle& style, uint32_t seed);
 
-    /// Emits this much time's worth of particles.
-    void Emit(float seconds, const XMatrix& placement);
+    /// Emits this much time's worth of particles. `place` gives the system's placement in the world, and is asked only
+    /// when a particle is due: in most of a looping system's steps none is.
+    void Emit(float seconds, const std::function<XMatrix()>& place);
     /// Moves the particles and buries the dead.
     void Age(float seconds);
     void Stop() { m_bStopped = true; }
