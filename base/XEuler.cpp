@@ -1,6 +1,7 @@
 #include "base/XEuler.h"
 
-#include <cstring>
+#include <bit>
+#include <cstdint>
 
 #include "base/XMatrix.h"
 #include "base/XQuat.h"
@@ -9,6 +10,12 @@ namespace {
 
 /// With the cosine of the elevation at or below this, turning and rolling can no longer be told apart.
 constexpr float kVerticalCosine = 0.001f;
+
+/// Unlike `==`, which holds -0 and 0 equal, though they turn into quaternions that differ in the sign of a zero.
+bool AreSameBits(const XEuler& a, const XEuler& b) {
+    const auto bits = [](float angle) { return std::bit_cast<uint32_t>(angle); };
+    return bits(a.yaw) == bits(b.yaw) && bits(a.pitch) == bits(b.pitch) && bits(a.roll) == bits(b.roll);
+}
 
 struct SinCos {
     explicit SinCos(float degrees) : sin(std::sin(ToRadians(degrees))), cos(std::cos(ToRadians(degrees))) {}
@@ -64,8 +71,8 @@ XEuler XEuler::FromMatrix3(const XMatrix3& matrix) {
 
 XEuler XEuler::Slerp(const XEuler& from, const XEuler& to, float t) {
     // Most things keep their heading from one state to the next. Angles that are the same to the bit give the same
-    // quaternion, which is worked out once then; equal angles may still differ in the sign of a zero.
+    // quaternion, which is worked out once then.
     const XQuat start = XQuat::FromEuler(from);
-    const XQuat end = std::memcmp(&from, &to, sizeof(XEuler)) == 0 ? start : XQuat::FromEuler(to);
+    const XQuat end = AreSameBits(from, to) ? start : XQuat::FromEuler(to);
     return FromMatrix3(XMatrix3::FromQuat(XQuat::Slerp(start, end, t)));
 }
