@@ -1,14 +1,12 @@
 #include "engine/CMedia.h"
 
-#include <sys/resource.h>
-
-#include <csignal>
 #include <functional>
 
 #include "base/XEuler.h"
 #include "base/XMatrix.h"
 #include "engine/EventPool.h"
 #include "tests/support/EngineRig.h"
+#include "tests/support/FullDisk.h"
 
 namespace {
 
@@ -248,13 +246,10 @@ TEST_F(Archive, ASaveThatFailsOrIsNotClosedKeepsTheOldOne) {
     CMedia out;
     ASSERT_TRUE(out.OpenWrite("game", "sav"));
     out.Mark("longer than the disk has room for");
-    rlimit limit{};
-    getrlimit(RLIMIT_FSIZE, &limit);
-    const rlimit fullDisk{8, limit.rlim_max};
-    std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &fullDisk);
-    out.Close();
-    setrlimit(RLIMIT_FSIZE, &limit);
+    {
+        const FullDisk fullDisk(8);
+        out.Close();
+    }
 
     EXPECT_TRUE(out.HasFailed());
     EXPECT_THAT(TakeLog(), ElementsAre("Archiving fails (no space?)"));

@@ -1,9 +1,7 @@
 #include "platform/FileSystem.h"
 
 #include <gmock/gmock.h>
-#include <sys/resource.h>
 
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 
@@ -11,6 +9,7 @@
 #include "platform/Environment.h"
 #include "platform/File.h"
 #include "platform/Path.h"
+#include "tests/support/FullDisk.h"
 
 namespace platform {
 namespace {
@@ -159,13 +158,11 @@ TEST_F(Files, ReplacingKeepsTheNameTheLinkAndThePermissions) {
 
 TEST_F(Files, AFailedReplacementLeavesTheOldFileAndNoOther) {
     Put("save", "old");
-    rlimit usual{};
-    getrlimit(RLIMIT_FSIZE, &usual);
-    const rlimit fullDisk{4, usual.rlim_max};
-    std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &fullDisk);
-    const bool replaced = ReplaceFile("save", "more than fits");
-    setrlimit(RLIMIT_FSIZE, &usual);
+    bool replaced = true;
+    {
+        const FullDisk fullDisk(4);
+        replaced = ReplaceFile("save", "more than fits");
+    }
 
     EXPECT_FALSE(replaced);
     EXPECT_FALSE(ReplaceFile("missing/save", "new"));

@@ -1,3 +1,8 @@
+#include <algorithm>
+#include <cstdarg>
+#include <cstdio>
+#include <iterator>
+
 #include "Quib/Controls/AdvEdit.h"
 #include "Quib/Controls/ComboBox.h"
 #include "Quib/Controls/Edit.h"
@@ -166,6 +171,43 @@ TEST_F(FormFileTest, AFailedWriteKeepsTheSaveFormOpen) {
         EXPECT_EQ(saver->OnSave(), -1) << bad;
     }
     EXPECT_FALSE(files.Get("editor/CustomMainForm.cff"));
+}
+
+std::vector<std::string> g_logLines;
+
+void RecordLogLine(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    char line[512];
+    std::vsnprintf(line, sizeof line, format, args);
+    va_end(args);
+    g_logLines.emplace_back(line);
+}
+
+// The toolkit's file system cannot rename, so a file opened for writing is already emptied: all that is left to do
+// is to say which file failed.
+TEST_F(FormFileTest, AFileThatCannotBeOpenedOrWrittenIsReported) {
+    CGUIEditorSaveForm* saver = OpenSaveForm();
+    GetToolkitStartupInfo()->pfnLogPrint = &RecordLogLine;
+    files.readOnly = true;
+    EXPECT_EQ(saver->OnSave(), -1);
+    files.readOnly = false;
+    files.freeBytes = 10;
+    EXPECT_EQ(saver->OnSave(), -1);
+    GetToolkitStartupInfo()->pfnLogPrint = nullptr;
+
+    std::vector<std::string> failures;
+    std::ranges::copy_if(g_logLines, std::back_inserter(failures),
+                         [](const std::string& line) { return line.starts_with("Fail"); });
+    EXPECT_THAT(failures,
+                ElementsAre("Failure to open file editor\\CustomMainForm.cff for \".cff\" script file writing",
+                            "Failure to open file editor\\CustomMainForm.h for \".h\" header file writing",
+                            "Failure to open file editor\\CustomMainForm.cpp for \".cpp\" file writing",
+                            "Failure to write file editor\\CustomMainForm.cff",
+                            "Failure to write file editor\\CustomMainForm.h",
+                            "Failure to write file editor\\CustomMainForm.cpp"));
+    Settle();
+    EXPECT_TRUE(designer->save_form);
 }
 
 TEST_F(FormFileTest, TheClassRegistersTheFormsOwnHandlersOnItself) {

@@ -8,8 +8,11 @@
 #include "Quib/VisualDataEditors/PropsTreeView.h"
 #include "cl/Quib/GameEditor/EntityInspectorForm.h"
 #include "cl/Quib/GameEditor/MainGameEditorForm.h"
+#include "cl/Quib/GameEditor/OpenDoorsForm.h"
 #include "engine/XViewer.h"
+#include "platform/FileSystem.h"
 #include "tests/cl/Quib/GameEditor/EditorFixture.h"
+#include "tests/support/FullDisk.h"
 
 namespace {
 
@@ -342,6 +345,24 @@ TEST_F(GameEditorTest, SaveWritesEntitiesOnlyOnceTheInspectorExists) {
     Choose(editor->mi_entity);
     Choose(editor->mi_save);
     EXPECT_THAT(TakeCalls(), testing::Contains(testing::HasSubstr("SaveEntities")));
+}
+
+TEST_F(InspectorTest, ASaveThatCannotWriteTheDoorsFileSaysSoAndKeepsTheOldOne) {
+    CopyGameData(COpenDoorsForm::kFormFile);
+    world.mapFolder = "areas/one";
+    WriteFile("areas/one/doors_info", "door_sounds");
+    auto* editor = Open<CMainGameEditorForm>();
+    ASSERT_TRUE(editor && editor->door_sounds);
+    TakeLog();
+    CMouseEvent save;
+    save.sender = editor->mi_save.Get();
+    {
+        const FullDisk fullDisk(8);
+        editor->OnMainMenuClick(&save);
+    }
+    EXPECT_THAT(TakeLog(host::LogChannel::Warning), testing::ElementsAre("Can't save doors_info!"));
+    EXPECT_EQ(ReadFile("areas/one/doors_info"), "door_sounds");
+    EXPECT_EQ(platform::ListFolder("areas/one/doors_info*").size(), 1u);
 }
 
 TEST_F(GameEditorTest, TheViewsMouseReachesTheInspector) {

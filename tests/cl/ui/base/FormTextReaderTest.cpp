@@ -1,7 +1,3 @@
-#include <sys/resource.h>
-
-#include <csignal>
-
 #include "Quib/Interpreter/Interpriter.h"
 #include "base/Format.h"
 #include "base/SmartStr.h"
@@ -10,6 +6,7 @@
 #include "platform/FileSystem.h"
 #include "tests/cl/ui/FormRig.h"
 #include "tests/cl/ui/base/ScriptSample.h"
+#include "tests/support/FullDisk.h"
 #include "tests/support/GameData.h"
 
 using testing::ElementsAre;
@@ -207,15 +204,11 @@ TEST_F(FormTextReader, ASaveThatCannotOpenItsFileChangesNothing) {
 TEST_F(FormTextReader, ASaveWhoseDataCannotBeWrittenKeepsTheOldFile) {
     Load("sprite s { }");
     WriteFile("ui/full.form", "old");
-    // As on a full disk: a file may grow to a few bytes, and a write beyond that fails without raising a signal.
-    const auto signalWas = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limitWas{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limitWas), 0);
-    const rlimit small{8, limitWas.rlim_max};
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const int result = form->Save("ui\\full.form");
-    setrlimit(RLIMIT_FSIZE, &limitWas);
-    std::signal(SIGXFSZ, signalWas);
+    int result = 0;
+    {
+        const FullDisk fullDisk(8);
+        result = form->Save("ui\\full.form");
+    }
 
     EXPECT_EQ(result, -1);
     EXPECT_EQ(platform::ReadWholeFile("ui/full.form"), "old");
