@@ -1,13 +1,22 @@
 #!/usr/bin/env bash
 # Runs the readers' fuzzers for longer than CI does, a few at a time: scripts/fuzz.sh [SECONDS] [NAME...]
-# What a fuzzer finds lands in build/fuzz/tests/fuzz/findings/NAME/; a small case of it belongs in tests/fuzz/regressions/.
+# KAVLO_BUILD names another build folder than build/fuzz; a new one is configured with the fuzz preset.
+# What a fuzzer finds lands in BUILD/tests/fuzz/findings/NAME/; a small case of it belongs in tests/fuzz/regressions/.
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 
 seconds=${1:-600}
 shift || true
-build fuzz kavlo_fuzzers
-cd "$KAVLO_ROOT/build/fuzz/tests/fuzz"
+if [[ -n ${KAVLO_BUILD:-} ]]; then
+    folder=$(realpath -m "$KAVLO_BUILD")
+    say "Building the fuzzers into $folder"
+    [[ -f $folder/build.ninja ]] || (cd "$KAVLO_ROOT" && cmake --preset fuzz -B "$folder" --log-level=WARNING >/dev/null)
+    cmake --build "$folder" --target kavlo_fuzzers
+else
+    build fuzz kavlo_fuzzers
+    folder=$KAVLO_ROOT/build/fuzz
+fi
+cd "$folder/tests/fuzz"
 here=$PWD
 names=("$@")
 if ((${#names[@]} == 0)); then
