@@ -1,4 +1,7 @@
-// The door sounds of a level, read into the doors that its entities name, written again and read back.
+// The door sounds of a level, read into the doors that its entities name, written again and read back: the second
+// reading must give every door the sounds of the first.
+
+#include <cstdlib>
 
 #include "cl/Quib/GameEditor/DoorSounds.h"
 #include "tests/fuzz/FuzzRig.h"
@@ -11,6 +14,20 @@ const std::string kPath = DoorsInfoPath("areas/test/");
 /// Doors in rooms, one in no room, and a second door of a name.
 void AddDoors(CDoorSoundsTable& table) {
     for (const char* name : {"gate:hall", "gate:yard", "gate:", "hatch:hall"}) table.Add(name);
+}
+
+void ReadDoors(CDoorSoundsTable& table) {
+    AddDoors(table);
+    table.Load(kPath);
+}
+
+bool HaveTheSameSounds(const CDoorSoundsTable& first, const CDoorSoundsTable& second) {
+    for (int index = 0; index < first.GetCount(); ++index) {
+        if (first[index].openSound != second[index].openSound || first[index].closeSound != second[index].closeSound) {
+            return false;
+        }
+    }
+    return true;
 }
 
 /// Written by the table itself, inside the rig's folder.
@@ -36,12 +53,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CoreRig& rig = FuzzRig<CoreRig>();
     EngineRig::WriteFile(kPath, AsText(data, size));
     CDoorSoundsTable table;
-    AddDoors(table);
-    table.Load(kPath);
+    ReadDoors(table);
     if (table.Save(kPath) == 0) {
         CDoorSoundsTable again;
-        AddDoors(again);
-        again.Load(kPath);
+        ReadDoors(again);
+        if (!HaveTheSameSounds(table, again)) std::abort();
     }
     Forget(rig);
     return 0;
