@@ -25,9 +25,10 @@ bool AreEffectsSuspended() {
     return r_vision_mode->intValue & kVisionNoEffectsBit;
 }
 
-float GetAgeStep() {
+/// How many times faster than the game the nodes age. A pass reads it once, as nothing in a pass sets it.
+float GetAgeFactor() {
     const float speed = cl_debug_effectsspeed->floatValue;
-    return speed > 0.0f ? EffectFrameStep() * speed : EffectFrameStep();
+    return speed > 0.0f ? speed : 1.0f;
 }
 
 /// Rocks the camera as in a railway carriage: a slow roll, bursts of rattling, and the beat of the rail joints.
@@ -130,15 +131,21 @@ void XCLFXManager::UpdateBrass() {
 
 void XCLFXManager::UpdateEffects(EffectPass pass) {
     const HeldEffectFrameStep heldStep;
-    for (EffectNode& node : m_Effects) {
+    const float factor = GetAgeFactor();
+    const auto age = [&](EffectNode& node) {
         // The step is read for each node, because the video's effect changes it.
-        if (!node.m_pType->IsFrozen(node)) node.m_fAge += GetAgeStep();
-
-        if (pass == EffectPass::AfterScene) {
+        if (!node.m_pType->IsFrozen(node)) node.m_fAge += heldStep.Get() * factor;
+    };
+    if (pass == EffectPass::AfterScene) {
+        for (EffectNode& node : m_Effects) {
+            age(node);
             if (!node.IsAlive()) FreeEffect(node);
-        } else if (node.IsAlive() && !node.m_pType->Update(node)) {
-            node.m_fLifetime = 0.0f;
         }
+        return;
+    }
+    for (EffectNode& node : m_Effects) {
+        age(node);
+        if (node.IsAlive() && !node.m_pType->Update(node)) node.m_fLifetime = 0.0f;
     }
 }
 

@@ -3,12 +3,6 @@
 #include "engine/Draw.h"
 #include "engine/EngineInterface.h"
 
-void DrawQuad3D(TextureHandle texture, const QuadCorners& quad, BatchMode mode) {
-    const auto& [a, b, c, d] = quad.corners;
-    const MarkVertex triangles[] = {a, b, c, c, b, d};
-    gm->pScene->DrawBatch(texture, triangles, mode);
-}
-
 void DrawEffectQuad(const EffectQuad& quad) {
     const XVec3 left = quad.centre - quad.halfU;
     const XVec3 right = quad.centre + quad.halfU;

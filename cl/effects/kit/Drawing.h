@@ -4,6 +4,7 @@
 
 #include "base/Color.h"
 #include "base/XVec3.h"
+#include "engine/EngineInterface.h"
 #include "engine/IEngineScene.h"
 
 /// Four corners in the order of a strip: the two of one edge, then the two of the opposite edge.
@@ -11,8 +12,12 @@ struct QuadCorners {
     MarkVertex corners[4];
 };
 
-/// Draws the triangles 0 1 2 and 2 1 3 in this frame.
-void DrawQuad3D(TextureHandle texture, const QuadCorners& quad, BatchMode mode = BatchMode::Plain);
+/// Draws the triangles 0 1 2 and 2 1 3 in this frame. Inline, so that the corners can go straight into the triangles.
+inline void DrawQuad3D(TextureHandle texture, const QuadCorners& quad, BatchMode mode = BatchMode::Plain) {
+    const auto& [a, b, c, d] = quad.corners;
+    const MarkVertex triangles[] = {a, b, c, c, b, d};
+    gm->pScene->DrawBatch(texture, triangles, mode);
+}
 
 /// A parallelogram in the world. The texture's u runs along `halfU`, its v along `halfV`.
 struct EffectQuad {

@@ -10,7 +10,8 @@ void InitUnowned(EffectNode& node, const FxSpawnParams& params) {
 
 XVec3 FlyStep(EffectNode& node, float acceleration) {
     const XVec3 start = node.m_vOrigin;
-    node.m_vOrigin += node.m_vDir * EffectFrameStep();
-    node.m_vDir.y += acceleration * EffectFrameStep();
+    const float step = EffectFrameStep();
+    node.m_vOrigin += node.m_vDir * step;
+    node.m_vDir.y += acceleration * step;
     return start;
 }

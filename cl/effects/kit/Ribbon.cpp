@@ -4,17 +4,9 @@
 #include "cl/effects/kit/World.h"
 #include "engine/EngineInterface.h"
 
-void DrawRibbonSegment(TextureHandle texture, const RibbonEdge& from, const RibbonEdge& to, BatchMode mode) {
-    const MarkVertex fromLeft{from.left, from.color, from.u, 0.0f};
-    const MarkVertex fromRight{from.right, from.color, from.u, 1.0f};
-    const MarkVertex toLeft{to.left, to.color, to.u, 0.0f};
-    const MarkVertex toRight{to.right, to.color, to.u, 1.0f};
-    const MarkVertex triangles[] = {fromLeft, toRight, toLeft, fromLeft, fromRight, toRight};
-    gm->pScene->DrawBatch(texture, triangles, mode);
-}
-
 XVec3 SideFacingEye(const XVec3& from, const XVec3& to) {
-    return Cross(from - EyeOrigin(), to - EyeOrigin()).Normalized();
+    const XVec3& eye = EyeOrigin();
+    return Cross(from - eye, to - eye).Normalized();
 }
 
 void DrawRibbon(TextureHandle texture, std::span<const RibbonPoint> points) {

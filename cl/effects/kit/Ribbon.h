@@ -5,6 +5,7 @@
 
 #include "base/Color.h"
 #include "base/XVec3.h"
+#include "engine/EngineInterface.h"
 #include "engine/IEngineScene.h"
 
 // Long, thin things: trails, bolts, jets and streaks. The texture's u runs along them and its v across.
@@ -21,9 +22,16 @@ struct RibbonEdge {
     uint32_t color = kColorWhite;
 };
 
-/// Draws the quad between two cross-sections, as one batch.
-void DrawRibbonSegment(TextureHandle texture, const RibbonEdge& from, const RibbonEdge& to,
-                       BatchMode mode = BatchMode::Plain);
+/// Draws the quad between two cross-sections, as one batch. Inline, as streaks draw thousands of them.
+inline void DrawRibbonSegment(TextureHandle texture, const RibbonEdge& from, const RibbonEdge& to,
+                              BatchMode mode = BatchMode::Plain) {
+    const MarkVertex fromLeft{from.left, from.color, from.u, 0.0f};
+    const MarkVertex fromRight{from.right, from.color, from.u, 1.0f};
+    const MarkVertex toLeft{to.left, to.color, to.u, 0.0f};
+    const MarkVertex toRight{to.right, to.color, to.u, 1.0f};
+    const MarkVertex triangles[] = {fromLeft, toRight, toLeft, fromLeft, fromRight, toRight};
+    gm->pScene->DrawBatch(texture, triangles, mode);
+}
 
 /// The unit vector across a line, as the eye sees it. Zero for a line that points at the eye.
 XVec3 SideFacingEye(const XVec3& from, const XVec3& to);

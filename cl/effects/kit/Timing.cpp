@@ -3,27 +3,27 @@
 #include <utility>
 
 #include "cl/core/ClientGlobals.h"
-#include "cl/core/Variables.h"
 #include "cl/effects/XCLFXManager.h"
 #include "engine/EngineInterface.h"
 
-namespace {
+namespace frame_step {
 
 constinit std::optional<float> g_heldEngineStep;
 
-float EngineFrameStep() {
+float VideoStep() {
+    return g_pCLFX->m_fVideoStep;
+}
+
+float EngineStep() {
     return gm->IsPaused() ? 0.0f : g_pTimer->GetFrameTime();
 }
 
-}  // namespace
+}  // namespace frame_step
 
-float EffectFrameStep() {
-    if (g_video_started->intValue) return g_pCLFX->m_fVideoStep;
-    return g_heldEngineStep ? *g_heldEngineStep : EngineFrameStep();
-}
-
-HeldEffectFrameStep::HeldEffectFrameStep() : m_fOuter(std::exchange(g_heldEngineStep, EngineFrameStep())) {}
+HeldEffectFrameStep::HeldEffectFrameStep()
+    : m_fOuter(std::exchange(frame_step::g_heldEngineStep, frame_step::EngineStep())),
+      m_fStep(*frame_step::g_heldEngineStep) {}
 
 HeldEffectFrameStep::~HeldEffectFrameStep() {
-    g_heldEngineStep = m_fOuter;
+    frame_step::g_heldEngineStep = m_fOuter;
 }

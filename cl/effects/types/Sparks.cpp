@@ -34,8 +34,9 @@ class Spark final : public EffectType {
 
     bool Update(EffectNode& node) override {
         Streak streak(node);
-        streak.tail += streak.velocity * EffectFrameStep();
-        streak.velocity.y += streak.lift * EffectFrameStep();
+        const float step = EffectFrameStep();
+        streak.tail += streak.velocity * step;
+        streak.velocity.y += streak.lift * step;
 
         const float strength = Min(2.0f * (1.0f - node.Progress()), 1.0f);
         DrawCrossedStreak(node.Texture(), streak.tail, streak.velocity * streak.exposure, streak.halfWidth,
