@@ -243,8 +243,8 @@ void ComposeScene(const Scene& scene, const DrawList& drawn, const FileOfTexture
         if (!instance.needsAdding) composer.AddModel(instance, picture.solids);
         composer.GatherParticles(instance);
     }
-    for (const auto& [renderId, model] : scene.GetFrameModels()) {
-        composer.AddModel(model, model.isInView ? picture.weapon : picture.solids);
+    for (const Instance* model : scene.GetFrameModels()) {
+        composer.AddModel(*model, model->isInView ? picture.weapon : picture.solids);
     }
 
     for (const BloodMarkRecord& pool : scene.pools) composer.AddPool(pool);

@@ -24,8 +24,45 @@ private:
 
 Instance::Instance(const Model& shape, InstanceHandle ownHandle, CallTrace& trace)
     : model(shape), handle(ownHandle), m_Trace(trace) {
+    StartParticles();
+    GiveStartingItems();
+}
+
+void Instance::Renew() {
+    position = {};
+    angles = {};
+    scale = kUnitScale;
+    flags = kNewFlags;
+    needsAdding = false;
+    isInView = false;
+    isClients = false;
+    detail = kDefaultDetail;
+    animation = {};
+    animCommands.clear();
+    GiveStartingItems();
+    linkBlock = nullptr;
+    marks.clear();
+    StartParticles();
+    attachedSystem.reset();
+    markOffset = 0.0f;
+    m_WorldBox = {};
+    m_NewMarks.clear();
+}
+
+void Instance::StartParticles() {
+    particles.reset();
     if (model.particles) particles.emplace(*model.particles, static_cast<uint32_t>(handle) * 2654435761u);
-    if (model.isCharacter) items["itemslot0"] = "glasses";
+}
+
+void Instance::GiveStartingItems() {
+    constexpr std::string_view kSlot = "itemslot0";
+    constexpr std::string_view kItem = "glasses";
+    if (!model.isCharacter) {
+        items.clear();
+    } else if (items.size() != 1 || items.begin()->first != kSlot || items.begin()->second != kItem) {
+        items.clear();
+        items.emplace(kSlot, kItem);
+    }
 }
 
 void Instance::Simulate(float seconds) {

@@ -35,6 +35,9 @@ public:
     /// The model must outlive the instance.
     Instance(const Model& shape, InstanceHandle ownHandle, CallTrace& trace);
 
+    /// Makes it what a new instance of its model and handle would be, in the memory that it has: a level's entities
+    /// are made anew in every frame.
+    void Renew();
     /// Lets the particles live on.
     void Simulate(float seconds);
     /// From model space to the world.
@@ -84,15 +87,15 @@ public:
     const InstanceHandle handle;
     XVec3 position;
     XEuler angles;
-    XVec3 scale{1.0f, 1.0f, 1.0f};
-    RenderFlags flags = RenderFlag::Visible | RenderFlag::Active;
+    XVec3 scale = kUnitScale;
+    RenderFlags flags = kNewFlags;
     /// Seen only in the frames in which it is given to AddEntity, as the instance of an entity is.
     bool needsAdding = false;
     /// The first-person weapon or the hands.
     bool isInView = false;
     /// Made through CreateInstance. The client keeps such handles in its part of a saved game.
     bool isClients = false;
-    int32_t detail = -1;
+    int32_t detail = kDefaultDetail;
     AnimChannelState animation;
     std::vector<AnimCommand> animCommands;
     /// The names of items, by the names of their slots.
@@ -105,6 +108,13 @@ public:
     float markOffset = 0.0f;
 
 private:
+    static constexpr XVec3 kUnitScale{1.0f, 1.0f, 1.0f};
+    static constexpr RenderFlags kNewFlags = RenderFlag::Visible | RenderFlag::Active;
+    static constexpr int32_t kDefaultDetail = -1;
+
+    /// What an instance of its model starts with: a fresh particle system, and a character's glasses.
+    void StartParticles();
+    void GiveStartingItems();
     const Tag* TagAt(int32_t tag) const;
     bool CommandParticles(InstanceCommand command, const void* argument);
 

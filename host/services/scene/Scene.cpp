@@ -69,7 +69,6 @@ void Scene::Clear() {
     m_Instances.clear();
     m_InstanceIndex.clear();
     m_FrameModels.clear();
-    m_SpareModels.clear();
 }
 
 Model& Scene::ObtainModel(std::string_view path) {
@@ -114,22 +113,33 @@ XMatrix Scene::GetWeaponProjection() const {
     return projection;
 }
 
-void Scene::DropStaleModels() {
-    if (!std::exchange(m_bModelsStale, false)) return;
-    std::swap(m_FrameModels, m_SpareModels);
-    m_FrameModels.clear();
+std::vector<const Instance*> Scene::GetFrameModels() const {
+    std::vector<const Instance*> models;
+    for (const auto& [renderId, model] : m_FrameModels) {
+        if (IsCurrent(model)) models.push_back(&model.instance);
+    }
+    return models;
 }
 
-/// A new model, in the memory of the last frame's model of the same render id where there is one, since a level's
+void Scene::DropStaleModels() {
+    if (std::exchange(m_bModelsStale, false)) ++m_nModelFrame;
+}
+
+/// A new model, in the memory of an earlier frame's model of the same render id where there is one, since a level's
 /// entities are added again every frame.
 Instance& Scene::MakeFrameModel(int32_t renderId, const Model& model, InstanceHandle handle) {
-    m_FrameModels.erase(renderId);
-    auto spare = m_SpareModels.extract(renderId);
-    if (spare.empty()) return m_FrameModels.try_emplace(renderId, model, handle, m_Services.trace).first->second;
+    const auto [entry, isNew] = m_FrameModels.try_emplace(renderId, model, handle, m_Services.trace);
+    FrameModel& made = entry->second;
+    made.frame = m_nModelFrame;
+    if (isNew) return made.instance;
 
-    std::destroy_at(&spare.mapped());
-    std::construct_at(&spare.mapped(), model, handle, m_Services.trace);
-    return m_FrameModels.insert(m_FrameModels.end(), std::move(spare))->second;
+    if (&made.instance.model == &model && made.instance.handle == handle) {
+        made.instance.Renew();
+    } else {
+        std::destroy_at(&made.instance);
+        std::construct_at(&made.instance, model, handle, m_Services.trace);
+    }
+    return made.instance;
 }
 
 bool Scene::IsRecording() const {
@@ -236,7 +246,7 @@ int32_t Scene::AddEntity(const RenderEntityRecord& record) {
 
 Instance* Scene::GetModel(int32_t renderId) {
     const auto found = m_FrameModels.find(renderId);
-    return found == m_FrameModels.end() ? nullptr : &found->second;
+    return found == m_FrameModels.end() || !IsCurrent(found->second) ? nullptr : &found->second.instance;
 }
 
 void Scene::AddLight(const LightRecord& light) {

@@ -72,8 +72,8 @@ public:
     /// The living instances whose model's path holds this text.
     std::vector<Instance*> FindInstances(std::string_view pathPart = {});
     size_t CountInstances(std::string_view pathPart = {}) { return FindInstances(pathPart).size(); }
-    /// The models of the frame, by render id.
-    const std::map<int32_t, Instance>& GetFrameModels() const { return m_FrameModels; }
+    /// The models of the frame, in the order of their render ids.
+    std::vector<const Instance*> GetFrameModels() const;
     /// The camera of the frame, with its matrices.
     const XViewer& GetViewer() const { return m_Viewer; }
     /// False until the client has given the level a camera.
@@ -132,6 +132,14 @@ public:
     bool ready = true;
 
 private:
+    /// A model that a frame added, which later frames that add the same render id make anew in the same memory.
+    struct FrameModel {
+        FrameModel(const Model& model, InstanceHandle handle, CallTrace& trace) : instance(model, handle, trace) {}
+        Instance instance;
+        uint32_t frame = 0;  ///< The last that added it.
+    };
+
+    bool IsCurrent(const FrameModel& model) const { return model.frame == m_nModelFrame; }
     Instance& AddInstance(std::string_view modelPath, InstanceHandle handle);
     bool IsRecording() const;
     void DropStaleModels();
@@ -143,9 +151,9 @@ private:
     std::map<InstanceHandle, Instance> m_Instances;
     /// The same instances by handle, for the client's many look-ups in a frame.
     std::unordered_map<InstanceHandle, Instance*> m_InstanceIndex;
-    std::map<int32_t, Instance> m_FrameModels;
-    /// The last frame's models, whose memory the next frame's models of the same render ids take over.
-    std::map<int32_t, Instance> m_SpareModels;
+    /// By render id, those of earlier frames as well.
+    std::map<int32_t, FrameModel> m_FrameModels;
+    uint32_t m_nModelFrame = 0;
     InstanceHandle m_hNextInstance = kFirstInstance;
     XViewer m_Viewer;
     bool m_bHasViewer = false;

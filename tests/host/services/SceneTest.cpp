@@ -134,6 +134,55 @@ TEST_F(SceneTest, AWeaponHangsInTheHandOfATurnedCharacter) {
     EXPECT_EQ(scene.GetModel(7), nullptr);
 }
 
+TEST_F(SceneTest, AnAddedModelIsNewInEveryFrameWhateverTheLastOneDidToIt) {
+    const InstanceHandle guard = scene.CreateEntityInstance("models/characters/guard.mif").handle;
+    const InstanceHandle fire = scene.CreateEntityInstance("mifs/sfx/flaming.mif").handle;
+    const RenderEntityRecord body{.handle = guard, .renderId = 7, .origin = {100, 0, 0}, .scale = {2, 2, 2}};
+    scene.AddEntity(body);
+    scene.AddEntity({.handle = fire, .renderId = 9});
+    host::Instance& used = *scene.GetModel(7);
+    used.SetFlags({});
+    used.SetMode(3);
+    used.items["itemslot1"] = "helmet";
+    used.animCommands.push_back({.text = "step"});
+    used.marks.emplace_back();
+    used.markOffset = 5.0f;
+    used.Place({1, 2, 3}, {.yaw = 10});
+    scene.GetModel(9)->Advance(0.5f);
+    ASSERT_FALSE(scene.GetModel(9)->particles->GetParticles().empty());
+    engine.renderer.EndFrame();
+
+    scene.AddEntity(body);
+    scene.AddEntity({.handle = fire, .renderId = 9});
+    scene.AddEntity({.handle = guard, .renderId = 8, .origin = body.origin, .scale = body.scale});
+    const host::Instance& again = *scene.GetModel(7);
+    const host::Instance& fresh = *scene.GetModel(8);
+    EXPECT_EQ(again.position, fresh.position);
+    EXPECT_EQ(again.angles, fresh.angles);
+    EXPECT_EQ(again.scale, fresh.scale);
+    EXPECT_EQ(again.flags, fresh.flags);
+    EXPECT_EQ(again.detail, fresh.detail);
+    EXPECT_EQ(again.items, fresh.items);
+    EXPECT_TRUE(again.animCommands.empty());
+    EXPECT_TRUE(again.marks.empty());
+    EXPECT_EQ(again.markOffset, 0.0f);
+    EXPECT_TRUE(scene.GetModel(9)->particles->GetParticles().empty());
+
+    // The same render id for another model, and for the model of a weapon rather than an instance.
+    const InstanceHandle crate = scene.CreateEntityInstance("models/crate.mif").handle;
+    scene.AddEntity({.handle = crate, .renderId = 7});
+    EXPECT_EQ(scene.GetModel(7)->model.path, "models/crate.mif");
+    EXPECT_TRUE(scene.GetModel(7)->items.empty());
+    scene.AddEntity({.handle = gameSide.items.GetWeaponModel(16), .renderId = 7});
+    EXPECT_EQ(scene.GetModel(7)->handle, gameSide.items.GetWeaponModel(16));
+    EXPECT_EQ(scene.GetFrameModels().size(), 3u);
+    engine.renderer.EndFrame();
+
+    scene.AddEntity(body);
+    EXPECT_EQ(scene.GetModel(8), nullptr);
+    EXPECT_EQ(scene.GetFrameModels(), std::vector<const host::Instance*>{scene.GetModel(7)});
+}
+
 TEST_F(SceneTest, ARayMeetsTheOutwardFaceOfAMesh) {
     const std::vector<XVec3>& corners = Make("models/crate.mif").model.corners;
     std::vector<float> hits;
