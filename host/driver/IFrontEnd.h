@@ -18,6 +18,8 @@ struct Frame {
     std::vector<ScreenQuad> quads;  ///< In order, over the scene.
 };
 
+enum class PictureFormat { Png, Tga };
+
 /// Takes what the user does, from a window or from a script.
 class IInputSink {
 public:
@@ -45,8 +47,8 @@ public:
     virtual void GrabMouse(bool grab) = 0;
 
     virtual void Show(const Frame& frame) = 0;
-    /// Writes a frame's picture to a module path: a TGA file when the name says so, otherwise a PNG file.
-    virtual bool Save(const Frame& frame, const std::string& path) = 0;
+    /// Writes a frame's picture to a module path.
+    virtual bool Save(const Frame& frame, const std::string& path, PictureFormat format) = 0;
 
 protected:
     ~IFrontEnd() = default;

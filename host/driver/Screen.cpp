@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/Format.h"
+#include "base/Text.h"
 #include "host/driver/HostError.h"
 #include "host/services/Log.h"
 #include "platform/FileSystem.h"
@@ -15,16 +16,20 @@ Screen::Screen(Renderer& renderer, const Scene& scene, Log& log, IFrontEnd& fron
     m_Renderer.SetScreenSize(size.width, size.height);
 }
 
+bool Screen::Save(const std::string& path) {
+    return Save(m_Frame, path, EndsWithNoCase(path, ".tga") ? PictureFormat::Tga : PictureFormat::Png);
+}
+
 bool Screen::SaveThumbnail(const std::string& path) {
     constexpr int kHeight = 240;
     const ScreenSize size{kHeight * m_Frame.size.width / m_Frame.size.height, kHeight};
-    return Save({.size = size, .scene = m_Frame.scene}, path);
+    return Save({.size = size, .scene = m_Frame.scene}, path, PictureFormat::Tga);
 }
 
-bool Screen::Save(const Frame& frame, const std::string& path) {
+bool Screen::Save(const Frame& frame, const std::string& path, PictureFormat format) {
     std::string reason = "the file cannot be written";
     try {
-        if (m_FrontEnd.Save(frame, path)) return true;
+        if (m_FrontEnd.Save(frame, path, format)) return true;
     } catch (const HostError& error) {
         reason = error.what();
     }

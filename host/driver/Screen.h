@@ -17,9 +17,10 @@ public:
     Screen& operator=(const Screen&) = delete;
 
     const Frame& GetFrame() const { return m_Frame; }
-    /// Writes the last frame as a PNG or TGA file, and says in the log why when it cannot.
-    bool Save(const std::string& path) { return Save(m_Frame, path); }
-    /// The same for the view alone, small and without the interface.
+    /// Writes the last frame as a TGA file when the name says so, otherwise as a PNG file, and says in the log why when
+    /// it cannot.
+    bool Save(const std::string& path);
+    /// The view alone, small and without the interface, as a TGA file whatever the name.
     bool SaveThumbnail(const std::string& path);
 
     void Present(const DrawList& drawn) override;
@@ -29,7 +30,7 @@ public:
     void KeepPicture(const std::string& textureName) override;
 
 private:
-    bool Save(const Frame& frame, const std::string& path);
+    bool Save(const Frame& frame, const std::string& path, PictureFormat format);
     std::string FileOf(TextureHandle texture) const;
 
     Renderer& m_Renderer;

@@ -80,12 +80,12 @@ void GlWindow::Show(const Frame& frame) {
     SDL_GL_SwapWindow(Handle());
 }
 
-bool GlWindow::Save(const Frame& frame, const std::string& path) {
+bool GlWindow::Save(const Frame& frame, const std::string& path, PictureFormat format) {
     const ForeignAllocations drivers;
     m_Painter->Paint(frame);
     const SdlPtr<SDL_Surface> picture = m_Painter->Read();
     if (!picture || !platform::CreateParentFolders(path)) return false;
-    if (EndsWithNoCase(path, ".tga")) return platform::ReplaceFile(path, EncodeTga(*picture));
+    if (format == PictureFormat::Tga) return platform::ReplaceFile(path, EncodeTga(*picture));
     return IMG_SavePNG(picture.get(), platform::ResolvePath(path).c_str()) == 0;
 }
 

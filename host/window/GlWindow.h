@@ -17,7 +17,7 @@ public:
     SDL_Window* Handle() const { return m_pWindow.get(); }
 
     void Show(const Frame& frame);
-    bool Save(const Frame& frame, const std::string& path);
+    bool Save(const Frame& frame, const std::string& path, PictureFormat format);
 
 private:
     struct Video {

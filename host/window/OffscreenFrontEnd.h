@@ -15,9 +15,9 @@ public:
     void GrabMouse(bool) override {}
 
     void Show(const Frame&) override {}
-    bool Save(const Frame& frame, const std::string& path) override {
+    bool Save(const Frame& frame, const std::string& path, PictureFormat format) override {
         if (!m_Window) m_Window.emplace(GlWindow::Kind::Offscreen, frame.size);
-        return m_Window->Save(frame, path);
+        return m_Window->Save(frame, path, format);
     }
 
 private:

@@ -21,7 +21,9 @@ public:
     void PollInput(IInputSink& sink) override;
     void GrabMouse(bool grab) override;
     void Show(const Frame& frame) override { m_Window.Show(frame); }
-    bool Save(const Frame& frame, const std::string& path) override { return m_Window.Save(frame, path); }
+    bool Save(const Frame& frame, const std::string& path, PictureFormat format) override {
+        return m_Window.Save(frame, path, format);
+    }
 
 private:
     bool IsForeground() override;

@@ -1,6 +1,5 @@
-// A saved game is four files: ".jsv" names the map, ".jls" has the player and the entities as lines of a level file,
-// ".jcl" is the client's archive and ".tga" the picture. The ".jls" also has a "model" line for each instance that the
-// client made: the client's archive names them by handle, so a load makes them again under the same handles.
+// The ".jls" of a saved game also has a "model" line for each instance that the client made: the client's archive names
+// them by handle, so a load makes them again under the same handles.
 
 #include <algorithm>
 #include <iterator>
@@ -13,6 +12,7 @@
 #include "engine/CMedia.h"
 #include "host/driver/Screen.h"
 #include "host/driver/server/LevelFile.h"
+#include "host/driver/server/SaveFiles.h"
 #include "host/driver/server/Server.h"
 #include "host/services/Services.h"
 #include "host/services/game/Descriptions.h"
@@ -20,10 +20,6 @@
 
 namespace host {
 namespace {
-
-constexpr char kClientExtension[] = "jcl";
-constexpr char kLevelExtension[] = "jls";
-constexpr char kPictureExtension[] = "tga";
 
 constexpr std::string_view kInstanceLine = "model";
 
@@ -77,11 +73,6 @@ void RestoreInstances(std::vector<Fields>& lines, Scene& scene) {
     }
 }
 
-bool Finish(CMedia& archive) {
-    archive.Close();
-    return !archive.HasFailed();
-}
-
 }  // namespace
 
 void Server::ContinueSaving() {
@@ -102,20 +93,14 @@ void Server::ContinueSaving() {
 }
 
 bool Server::WriteSave(const std::string& name) {
-    CMedia head;
-    CMedia client;
-    if (name.empty() || !head.OpenWrite(name.c_str(), kSaveExtension)) return false;
-    if (!client.OpenWrite(name.c_str(), kClientExtension)) return false;
-
     XString map = m_Match->map;
-    ArchiveSaveHead(head, map);
-    m_Client.Client_Archive(&client);
-    const std::string levelFile = head.GetFileName(kLevelExtension);
-    const std::string pictureFile = head.GetFileName(kPictureExtension);
-    // The head comes last, since that is the file which makes a save appear in the list.
-    if (!Finish(client) || !platform::ReplaceFile(levelFile, DescribeWorld(m_Match->player, m_Game))) return false;
-    m_Screen.SaveThumbnail(pictureFile);
-    return Finish(head);
+    const SaveParts parts{
+        .client = [this](CMedia& client) { m_Client.Client_Archive(&client); },
+        .level = [this] { return DescribeWorld(m_Match->player, m_Game); },
+        .picture = [this](const std::string& path) { return m_Screen.SaveThumbnail(path); },
+        .head = [&map](CMedia& head) { ArchiveSaveHead(head, map); },
+    };
+    return WriteSaveFiles(name, parts);
 }
 
 void Server::LoadSave(const std::string& name) {
