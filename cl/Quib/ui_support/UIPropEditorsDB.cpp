@@ -111,42 +111,47 @@ CUncknownVarEditorControl* CUIPropEditorsDB::GetVarEditor(const char* typeName) 
     return editor;
 }
 
-int CUIPropEditorsDB::IndexOfUIEditor(const CBaseControl* editor) const {
+template <class Editor>
+int CUIPropEditorsDB::IndexOfEditor(EditorField<Editor> field, const CBaseControl* editor) const {
     for (int index = Count() - 1; editor && index >= 0; --index) {
-        if (GetAt(index)->ui_editor.Get() == editor) return index;
+        if ((GetAt(index)->*field).Get() == editor) return index;
     }
     return -1;
+}
+
+template <class Editor>
+void CUIPropEditorsDB::RemoveEditor(EditorField<Editor> field, const CBaseControl* editor) {
+    const int index = IndexOfEditor(field, editor);
+    if (index < 0) return;
+    GetAt(index)->*field = nullptr;  // it is being destroyed already, and is still alive while it says so
+    RemoveAt(index);
+}
+
+int CUIPropEditorsDB::IndexOfUIEditor(const CBaseControl* editor) const {
+    return IndexOfEditor(&TUIPropEditorInfo::ui_editor, editor);
 }
 
 int CUIPropEditorsDB::IndexOfVarEditor(const CBaseControl* editor) const {
-    for (int index = Count() - 1; editor && index >= 0; --index) {
-        if (GetAt(index)->var_editor.Get() == editor) return index;
-    }
-    return -1;
+    return IndexOfEditor(&TUIPropEditorInfo::var_editor, editor);
 }
 
 void CUIPropEditorsDB::RemoveUIEditor(const CBaseControl* editor) {
-    const int index = IndexOfUIEditor(editor);
-    if (index < 0) return;
-    GetAt(index)->ui_editor = nullptr;  // it is being destroyed already, and is still alive while it says so
-    RemoveAt(index);
+    RemoveEditor(&TUIPropEditorInfo::ui_editor, editor);
 }
 
 void CUIPropEditorsDB::RemoveVarEditor(const CBaseControl* editor) {
-    const int index = IndexOfVarEditor(editor);
-    if (index < 0) return;
-    GetAt(index)->var_editor = nullptr;
-    RemoveAt(index);
+    RemoveEditor(&TUIPropEditorInfo::var_editor, editor);
 }
 
 void CUIPropEditorsDB::DetachUIEditor(CUnknownUIPropEditorControl* editor) {
-    if (!editor) return;
-    editor->SetParent(nullptr);
-    edited_node = nullptr;
-    edited_form = nullptr;
+    DetachEditor(editor);
 }
 
 void CUIPropEditorsDB::DetachVarEditor(CUncknownVarEditorControl* editor) {
+    DetachEditor(editor);
+}
+
+void CUIPropEditorsDB::DetachEditor(CBaseControl* editor) {
     if (!editor) return;
     editor->SetParent(nullptr);
     edited_node = nullptr;

@@ -56,6 +56,14 @@ public:
     CForm* edited_form = nullptr;
 
 private:
+    template <class Editor>
+    using EditorField = WeakRef<Editor> TUIPropEditorInfo::*;
+
+    template <class Editor>
+    int IndexOfEditor(EditorField<Editor> field, const CBaseControl* editor) const;
+    template <class Editor>
+    void RemoveEditor(EditorField<Editor> field, const CBaseControl* editor);
+    void DetachEditor(CBaseControl* editor);
     CUncknownVarEditorControl* MakeVarEditor(const char* typeName) const;
     /// Every editor of the table tells the panel of its transfers.
     void ReportTo(CBaseControl* editor) const;

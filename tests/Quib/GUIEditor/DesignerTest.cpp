@@ -115,23 +115,24 @@ TEST_F(DesignerTest, AnAltDragLiftsControlsThatStayUnderThePointer) {
     EXPECT_EQ(button->parent, right);
     EXPECT_EQ(button->ScreenToClient(right->ClientToScreen({50, 60})), offsetInButton);
 
+    // Lifts the button with Alt, and lets go of Alt before the release.
+    const auto liftAway = [&] {
+        MoveTo(CenterOf(button));
+        Press();
+        desktop->held.Set(Button::Alt);
+        MoveTo(CenterOf(button) + TPoint2D{-150, 0});
+        desktop->held.Clear(Button::Alt);
+    };
+
     // Without Alt at the release the lifted controls go back to where they came from.
-    MoveTo(CenterOf(button));
-    Press();
-    desktop->held.Set(Button::Alt);
-    MoveTo(CenterOf(button) + TPoint2D{-150, 0});
-    desktop->held.Clear(Button::Alt);
+    liftAway();
     const TPoint2D dropped = button->GetScreenPos();
     Release();
     EXPECT_EQ(button->parent, right);
     EXPECT_EQ(button->GetScreenPos(), dropped);
 
     // A lifted control that is deleted before the release is simply gone.
-    MoveTo(CenterOf(button));
-    Press();
-    desktop->held.Set(Button::Alt);
-    MoveTo(CenterOf(button) + TPoint2D{-150, 0});
-    desktop->held.Clear(Button::Alt);
+    liftAway();
     PressKey(kKeyDelete);
     Release();
     EXPECT_EQ(DesignedChildrenOf(right).Count(), 0);
