@@ -24,7 +24,7 @@ std::map<std::string, std::string> SavedFiles() {
 
 /// Each part holds one copy of `text` more than the part written before it.
 host::SaveParts PartsOf(const std::string& text) {
-    const auto archived = [](std::string part) {
+    const auto archived = [](const std::string& part) {
         return [part](CMedia& archive) {
             XString value(part.c_str());
             archive.Archive(value);
