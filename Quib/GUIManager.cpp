@@ -19,17 +19,15 @@
 
 namespace {
 
-constinit TToolkitContext g_context;
-
 void PublishDeskTop(CBaseControl* control) {
     auto* desktop = dynamic_cast<IDeskTop*>(control);
-    g_toolkit.deskTopControl = control;
-    g_toolkit.deskTopSize = control ? &control->size : nullptr;
-    g_toolkit.deskTop = desktop ? desktop->AsDeskTop() : nullptr;
+    g_toolkit.pDeskTopControl = control;
+    g_toolkit.pDeskTopSize = control ? &control->size : nullptr;
+    g_toolkit.pDeskTop = desktop ? desktop->AsDeskTop() : nullptr;
 }
 
 CClassInfo* FindControlClassOrReport(const char* className, const CBaseControl* parent) {
-    CClassInfo* info = className ? g_toolkit.typesList->FindClassInfo(className) : nullptr;
+    CClassInfo* info = className ? g_toolkit.pTypesList->FindClassInfo(className) : nullptr;
     if (!info) {
         ReportToolkitError("CQuib_Manager::CreateControl( \"%s\", %p )\nObject class not registred in the system",
                            className, parent);
@@ -46,14 +44,14 @@ CBaseControl* GetRunningDeskTop() {
 
 void DeleteRenderer() {
     CRendererWrapper*& applicationsCopy = GetToolkitStartupInfo()->pRenderer;
-    if (applicationsCopy == g_toolkit.renderer) applicationsCopy = nullptr;
-    delete std::exchange(g_toolkit.renderer, nullptr);
+    if (applicationsCopy == g_toolkit.pRenderer) applicationsCopy = nullptr;
+    delete std::exchange(g_toolkit.pRenderer, nullptr);
 }
 
 }  // namespace
 
 CBaseControl* CQuib_Manager::CreateControl(const char* className, CBaseControl* parent) {
-    CClassInfo* info = g_toolkit.typesList ? FindControlClassOrReport(className, parent) : nullptr;
+    CClassInfo* info = g_toolkit.pTypesList ? FindControlClassOrReport(className, parent) : nullptr;
     auto* control = static_cast<CBaseControl*>(info ? info->CreateInstance() : nullptr);
     if (!control) return nullptr;
 
@@ -71,13 +69,13 @@ CBaseControl* CQuib_Manager::CreateControl(const char* className, CBaseControl* 
 }
 
 void CQuib_Manager::DestroyControl(CBaseControl* control) {
-    const TObjectEntry* entry = g_toolkit.objectManager ? g_toolkit.objectManager->FindObject(control) : nullptr;
+    const TObjectEntry* entry = g_toolkit.pObjectManager ? g_toolkit.pObjectManager->FindObject(control) : nullptr;
     if (!entry || !entry->class_info) return;
     if (!entry->class_info->IsDerivedFrom(CBaseControl::kClassName)) {
         ReportToolkitError("Invalid Control passed to DestroyControl");
         return;
     }
-    if (control->m_life != CBaseControl::Life::Living || !g_toolkit.eventQueue) return;
+    if (control->m_life != CBaseControl::Life::Living || !g_toolkit.pEventQueue) return;
 
     const DispatchScope scope;
     --entry->class_info->live_instances;
@@ -101,7 +99,6 @@ int CQuib_Manager::CreateDesktop() {
     CBaseControl* desktop = CreateControl(GetToolkitStartupInfo()->szDeskTopClass, nullptr);
     if (!desktop) ReportToolkitError("Quib system -> FATAL: не могу создать DeskTop"_ansi);
     PublishDeskTop(desktop);
-    g_context.pDeskTop = g_toolkit.deskTop;
     if (desktop) desktop->ProcessEvent(nullptr, EV_THIS_CREATED, ProcessEventFlag::interrupt_if_handled);
     return 0;
 }
@@ -113,22 +110,22 @@ void CQuib_Manager::Update() {
 
 void CQuib_Manager::Draw() {
     CBaseControl* desktop = GetRunningDeskTop();
-    if (!desktop || !g_toolkit.renderer) return;
-    g_toolkit.renderer->ResetViewport();
-    desktop->Draw({}, desktop->GetOuterRect(), *g_toolkit.renderer);
+    if (!desktop || !g_toolkit.pRenderer) return;
+    g_toolkit.pRenderer->ResetViewport();
+    desktop->Draw({}, desktop->GetOuterRect(), *g_toolkit.pRenderer);
 }
 
 int CQuib_Manager::Shutdown() {
     if (CBaseControl* desktop = GetDeskTopControl()) Retire(desktop);
     FreeSystemImages();
-    delete std::exchange(g_toolkit.fontList, nullptr);
+    delete std::exchange(g_toolkit.pFontList, nullptr);
     DeleteRenderer();
     DoneEventSystem();
     ReleaseBaseTypes();
-    delete std::exchange(g_toolkit.clipboard, nullptr);
+    delete std::exchange(g_toolkit.pClipboard, nullptr);
     LiveChildren::ReleaseStorage();
-    delete std::exchange(g_toolkit.manager, nullptr);
-    delete std::exchange(g_toolkit.objectManager, nullptr);
+    delete std::exchange(g_toolkit.pManager, nullptr);
+    delete std::exchange(g_toolkit.pObjectManager, nullptr);
     return 0;
 }
 
@@ -144,34 +141,31 @@ TSmartStr& CQuib_Manager::DumpObjects(TSmartStr& out, const CBaseControl* contro
 }
 
 TToolkitContext* InitToolkitLibrary() {
-    if (!g_context.pTypeFactory) g_context.pTypeFactory = &g_TypeBuilderFactory;
-    if (!g_toolkit.objectManager) {
-        g_context.pObjectManager = g_toolkit.objectManager = new (MemoryTag::Quib) CObjectManager;
+    if (!g_toolkit.pTypeFactory) g_toolkit.pTypeFactory = &g_TypeBuilderFactory;
+    if (!g_toolkit.pObjectManager) g_toolkit.pObjectManager = new (MemoryTag::Quib) CObjectManager;
+    if (!g_toolkit.pFontList) {
+        g_toolkit.pFontList = new (MemoryTag::Quib) CFontList;
+        g_toolkit.pFontList->ScanFonts();
     }
-    if (!g_toolkit.fontList) {
-        g_context.pFontList = g_toolkit.fontList = new (MemoryTag::Quib) CFontList;
-        g_toolkit.fontList->ScanFonts();
-    }
-    if (!g_toolkit.clipboard) g_context.pClipboard = g_toolkit.clipboard = new (MemoryTag::Quib) CWin32Clipboard;
-    if (!g_toolkit.sharedImages) CreateSystemImages(g_toolkit.renderer);
-    if (!g_toolkit.typesList) {
+    if (!g_toolkit.pClipboard) g_toolkit.pClipboard = new (MemoryTag::Quib) CWin32Clipboard;
+    if (!g_toolkit.pSharedImages) CreateSystemImages(g_toolkit.pRenderer);
+    if (!g_toolkit.pTypesList) {
         RegisterBaseTypes();
         RegisterToolkitTypes();
-        g_context.pTypesList = g_toolkit.typesList;
     }
-    if (!g_toolkit.eventQueue) InitEventSystem();
-    if (!g_toolkit.manager) g_context.pManager = g_toolkit.manager = new (MemoryTag::Quib) CQuib_Manager;
-    return &g_context;
+    if (!g_toolkit.pEventQueue) InitEventSystem();
+    if (!g_toolkit.pManager) g_toolkit.pManager = new (MemoryTag::Quib) CQuib_Manager;
+    return &g_toolkit;
 }
 
 CBaseControl* GetDeskTopControl() {
-    return g_toolkit.deskTopControl;
+    return g_toolkit.pDeskTopControl;
 }
 
 CBaseControl* CreateControl(const char* className, CBaseControl* parent) {
-    return g_toolkit.manager ? g_toolkit.manager->CreateControl(className, parent) : nullptr;
+    return g_toolkit.pManager ? g_toolkit.pManager->CreateControl(className, parent) : nullptr;
 }
 
 void DestroyControl(CBaseControl* control) {
-    if (g_toolkit.manager) g_toolkit.manager->DestroyControl(control);
+    if (g_toolkit.pManager) g_toolkit.pManager->DestroyControl(control);
 }

@@ -29,7 +29,8 @@ private:
     static void Retire(CBaseControl* control);
 };
 
-/// Creates those of the toolkit's services that are missing. The start-up block is filled in before.
+/// Creates those of the toolkit's services that are missing, and returns `g_toolkit`. The start-up block is filled in
+/// before.
 TToolkitContext* InitToolkitLibrary();
 /// Registers the toolkit's own types and classes.
 void RegisterToolkitTypes();

@@ -75,7 +75,7 @@ void Cmd_ReloadObstacles(Args) {
 
 /// A development tool of its own on the toolkit's desktop, which then has the mouse and the keys.
 CBaseControl* OpenDesktopTool(const char* className) {
-    if (!g_toolkit.manager) return nullptr;
+    if (!g_toolkit.pManager) return nullptr;
     if (cl_show_ui_editor->intValue == 0) gm->pCvars->SetInt("cl_show_ui_editor", 1);
     CBaseControl* tool = CreateControl(className, GetDornaDeskTop());
     if (tool) tool->SetPos(kDesktopToolPos.x, kDesktopToolPos.y);

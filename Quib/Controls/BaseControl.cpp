@@ -40,7 +40,7 @@ void CBaseControl::Dismantle() {
         parent->children.Remove(this);
     }
     DestroyOwnedChildren();
-    if (g_toolkit.objectManager) g_toolkit.objectManager->Remove(this);
+    if (g_toolkit.pObjectManager) g_toolkit.pObjectManager->Remove(this);
 }
 
 void CBaseControl::DestroyOwnedChildren() {
@@ -89,7 +89,7 @@ void CBaseControl::SetParent(CBaseControl* newParent) {
         return;
     }
     parent->AddChild(this);
-    if (g_toolkit.eventQueue) SendEvent(this, EV_PARENT_CHANGED, ProcessEventFlag::send_to_childs);
+    if (g_toolkit.pEventQueue) SendEvent(this, EV_PARENT_CHANGED, ProcessEventFlag::send_to_childs);
 }
 
 void CBaseControl::AddChild(CBaseControl* child) {

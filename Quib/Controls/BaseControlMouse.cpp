@@ -84,7 +84,7 @@ bool CanBeFound(const CBaseControl& child, FindFlags flags) {
 }
 
 void ShowPointer(TMousePointerID id) {
-    CMousePointerEx* pointers = g_toolkit.renderer ? g_toolkit.renderer->GetMousePointer() : nullptr;
+    CMousePointerEx* pointers = g_toolkit.pRenderer ? g_toolkit.pRenderer->GetMousePointer() : nullptr;
     if (pointers) pointers->SetPointer(id, false);
 }
 

@@ -10,7 +10,7 @@ public:
     /// Moves the keyboard focus to `control`, or to nothing.
     virtual void FocusControl(CBaseControl* control) = 0;
     virtual void ProcessFrame() = 0;
-    /// What becomes `g_toolkit.deskTop`, for the code that knows the class.
+    /// What becomes `g_toolkit.pDeskTop`, for the code that knows the class.
     virtual CDeskTop* AsDeskTop() = 0;
 
 protected:

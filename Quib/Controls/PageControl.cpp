@@ -221,7 +221,7 @@ int CPageControl::ActivatePageFromMenu(CBaseEvent* event) {
 
 int CPageControl::NewPageFromMenu(CBaseEvent* /*event*/) {
     if (CPageControlPage* page = AddPage("", true)) {
-        page->caption.text = g_toolkit.objectManager->MakeUniqueName(SkipCommonPrefix("C", page->GetClassName()));
+        page->caption.text = g_toolkit.pObjectManager->MakeUniqueName(SkipCommonPrefix("C", page->GetClassName()));
         page->SetName(page->caption.text.c_str());
     }
     return 0;

@@ -59,7 +59,7 @@ void DressArrow(CImageButton& arrow, TAlign side, const char* picture) {
 /// While a pop-up is open, the wheel must not scroll what lies under it.
 bool IsBehindPopUp(const CObjWithProps* sender) {
     const auto* control = dynamic_cast<const CBaseControl*>(sender);
-    const CDeskTop* desktop = g_toolkit.deskTop;
+    const CDeskTop* desktop = g_toolkit.pDeskTop;
     return control && desktop && desktop->HasPopUp() && !control->IsChildOf(desktop->GetTopPopUp());
 }
 

@@ -152,20 +152,20 @@ void TextEditModel::DeleteChar(TButtonMask modifiers) {
 }
 
 void TextEditModel::Copy() const {
-    if (g_toolkit.clipboard) g_toolkit.clipboard->SetText(WithCrLf(GetSelectedText()));
+    if (g_toolkit.pClipboard) g_toolkit.pClipboard->SetText(WithCrLf(GetSelectedText()));
 }
 
 void TextEditModel::Cut() {
-    if (IsReadOnly() || !g_toolkit.clipboard) return;
+    if (IsReadOnly() || !g_toolkit.pClipboard) return;
     Copy();
     DeleteSelection();
 }
 
 void TextEditModel::Paste() {
-    if (IsReadOnly() || !g_toolkit.clipboard) return;
+    if (IsReadOnly() || !g_toolkit.pClipboard) return;
     DeleteSelection();
     TSmartStr pasted;
-    g_toolkit.clipboard->GetText(pasted);
+    g_toolkit.pClipboard->GetText(pasted);
     m_text.Insert(m_caret, pasted);
     PlaceCaret(m_caret + pasted.Length());
 }

@@ -52,7 +52,7 @@ CToolBarToolButton* CToolBar::AddToolButton(TEventCode code, const char* buttonC
 
 int CToolBar::AddNewButton(CBaseEvent* /*event*/) {
     if (CToolBarToolButton* button = AddToolButton(kNoEventCode, "", nullptr)) {
-        button->caption.text = g_toolkit.objectManager->MakeUniqueName(button->GetClassName());
+        button->caption.text = g_toolkit.pObjectManager->MakeUniqueName(button->GetClassName());
         button->SetName(button->caption.text.c_str());
     }
     return 0;

@@ -104,7 +104,7 @@ void CDeskTop::ProcessFrame() {
     UpdateTree();
     CheckDelayedClick(GetMouseButtons());
     UpdateHint();
-    if (CEventQueue* queue = g_toolkit.eventQueue) {
+    if (CEventQueue* queue = g_toolkit.pEventQueue) {
         queue->ProcessEvents();
         queue->RemoveAll();
     }

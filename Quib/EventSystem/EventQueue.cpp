@@ -14,7 +14,7 @@
 namespace {
 
 int CheckAndDeliver(CBaseEvent& event) {
-    if (!g_toolkit.objectManager) return kNotHandled;
+    if (!g_toolkit.pObjectManager) return kNotHandled;
     if (!event.target) {
         ReportToolkitError("Event code %d, name '%s' Target is NULL, ", event.event_code, "unknown!");
         return kNotHandled;
@@ -77,12 +77,12 @@ int CEventQueue::DispatchEvent(CBaseEvent* event) {
 }
 
 void InitEventSystem() {
-    g_toolkit.eventQueue = new (MemoryTag::Quib) CEventQueue;
+    g_toolkit.pEventQueue = new (MemoryTag::Quib) CEventQueue;
     CBaseEvent::Register();
     CMouseEvent::Register();
     CKeyboardEvent::Register();
 }
 
 void DoneEventSystem() {
-    delete std::exchange(g_toolkit.eventQueue, nullptr);
+    delete std::exchange(g_toolkit.pEventQueue, nullptr);
 }

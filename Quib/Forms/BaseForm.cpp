@@ -82,7 +82,7 @@ bool CBaseForm::CreateMenus() {
 // Showing and closing
 
 int CBaseForm::Close() {
-    if (g_toolkit.deskTop) g_toolkit.deskTop->OnFormClosed(this);
+    if (g_toolkit.pDeskTop) g_toolkit.pDeskTop->OnFormClosed(this);
     switch (close_action) {
         case TBaseFormCloseAction::hide:
             Show(false);
@@ -95,7 +95,7 @@ int CBaseForm::Close() {
 }
 
 void CBaseForm::ShowModal(CBaseControl* owner) {
-    if (g_toolkit.deskTop) g_toolkit.deskTop->ShowModal(this, owner);
+    if (g_toolkit.pDeskTop) g_toolkit.pDeskTop->ShowModal(this, owner);
 }
 
 TPoint2D CBaseForm::GetCenteredPos(TPoint2D area) const {
@@ -104,7 +104,7 @@ TPoint2D CBaseForm::GetCenteredPos(TPoint2D area) const {
 }
 
 void CBaseForm::CenterOnDeskTop() {
-    if (g_toolkit.deskTop) pos = GetCenteredPos(g_toolkit.deskTop->size);
+    if (g_toolkit.pDeskTop) pos = GetCenteredPos(g_toolkit.pDeskTop->size);
 }
 
 // The window state

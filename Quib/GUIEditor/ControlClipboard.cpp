@@ -20,7 +20,7 @@ constexpr int kPasteStep = 10;
 
 TSmartStr ReadClipboard() {
     TSmartStr text;
-    if (g_toolkit.clipboard) g_toolkit.clipboard->GetText(text);
+    if (g_toolkit.pClipboard) g_toolkit.pClipboard->GetText(text);
     return text;
 }
 
@@ -52,7 +52,7 @@ int CGUIEditorMainForm::CopyControls(const ControlList& list) {
         CMessageBox::ShowMessage(this, "Операция копирования завершина неудачей."_ansi, "Error");
         return -1;
     }
-    if (g_toolkit.clipboard) g_toolkit.clipboard->SetText(TSmartStr(text.GetText()));
+    if (g_toolkit.pClipboard) g_toolkit.pClipboard->SetText(TSmartStr(text.GetText()));
     return 0;
 }
 

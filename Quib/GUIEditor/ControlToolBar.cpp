@@ -99,7 +99,7 @@ CFlatButton* CControlToolBar::AddModeButton(const char* imageFile) {
 }
 
 void CControlToolBar::CreateClassButtons() {
-    const CTypesList* types = g_toolkit.typesList;
+    const CTypesList* types = g_toolkit.pTypesList;
     if (!types || !class_pages) return;
     for (int index = 0; index < types->GetCount(); ++index) {
         const CBaseVariableType* type = types->GetType(index);

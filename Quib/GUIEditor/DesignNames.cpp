@@ -7,8 +7,8 @@
 void NameNewControl(CObjWithProps& object) {
     std::string_view prefix = object.GetClassName();
     if (prefix.starts_with('C')) prefix.remove_prefix(1);
-    if (!g_toolkit.objectManager) return;
-    object.SetName(g_toolkit.objectManager->MakeUniqueName(TSmartStr(prefix).c_str()).c_str());
+    if (!g_toolkit.pObjectManager) return;
+    object.SetName(g_toolkit.pObjectManager->MakeUniqueName(TSmartStr(prefix).c_str()).c_str());
 }
 
 TSmartStr ObjectLabel(const CObjWithProps& object) {

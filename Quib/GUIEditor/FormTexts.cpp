@@ -136,7 +136,7 @@ std::vector<GeneratedHandler> LiveBindings(const CEventHandlerDescList& events, 
         const TEventHandlerDescriptor* descriptor = events[index];
         if (!descriptor || !descriptor->object) continue;
         const TObjectEntry* entry =
-            g_toolkit.objectManager ? g_toolkit.objectManager->FindObject(descriptor->object) : nullptr;
+            g_toolkit.pObjectManager ? g_toolkit.pObjectManager->FindObject(descriptor->object) : nullptr;
         if (!entry) {
             const bool isListed = objects.Contains(static_cast<const CBaseControl*>(descriptor->object));
             const void* address = descriptor->object;

@@ -130,7 +130,7 @@ void CGUIEditorMainForm::OnMainMenuClick(CMouseEvent* event) {
         case kExit:
             selection.RemoveAll();
             OnSelectionChanged();
-            if (g_toolkit.deskTop) g_toolkit.deskTop->ToggleGUIEditor(event);
+            if (g_toolkit.pDeskTop) g_toolkit.pDeskTop->ToggleGUIEditor(event);
             return;
         case kEdit:
             return UpdateEditMenu();

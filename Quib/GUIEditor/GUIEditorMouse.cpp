@@ -25,7 +25,7 @@ TButtonMask SummaryOf(TButtonMask mask) {
 }
 
 void ShowPointer(TMousePointerID id) {
-    CMousePointerEx* pointers = g_toolkit.renderer ? g_toolkit.renderer->GetMousePointer() : nullptr;
+    CMousePointerEx* pointers = g_toolkit.pRenderer ? g_toolkit.pRenderer->GetMousePointer() : nullptr;
     if (pointers) pointers->SetPointer(id, false);
 }
 
@@ -45,7 +45,7 @@ bool CGUIEditorMainForm::IsOwnWindow(const CBaseControl* control, const CBaseCon
 }
 
 bool CGUIEditorMainForm::IsOwnWindowOfTopForm(const CBaseControl* control) const {
-    return control && control->CheckAncestorFlag(g_toolkit.deskTop ? g_toolkit.deskTop->GetTopForm() : nullptr);
+    return control && control->CheckAncestorFlag(g_toolkit.pDeskTop ? g_toolkit.pDeskTop->GetTopForm() : nullptr);
 }
 
 CBaseControl* CGUIEditorMainForm::ControlAt(TPoint2D point, FindFlags flags) const {
@@ -357,7 +357,7 @@ void CGUIEditorMainForm::ResizeSelectionBy(TPoint2D offset) {
 // Creating
 
 void CGUIEditorMainForm::CreateAtPointer(CMouseEvent* event) {
-    const TPoint2D mouse = g_toolkit.deskTop ? g_toolkit.deskTop->GetMousePos() : ClientToScreen(event->coords);
+    const TPoint2D mouse = g_toolkit.pDeskTop ? g_toolkit.pDeskTop->GetMousePos() : ClientToScreen(event->coords);
     const TPoint2D point = ScreenToClient(mouse);
     CBaseControl* parentControl = ControlAt(point, FindFlag::Descend);
     if (!parentControl || IsOwnWindow(parentControl, this)) return;

@@ -24,7 +24,7 @@ constexpr int kComboMargin = 10;
 constexpr int kRowHeight = 18;
 
 CGUIEditorMainForm* GetDesigner() {
-    return g_toolkit.deskTop ? dynamic_cast<CGUIEditorMainForm*>(g_toolkit.deskTop->gui_editor.Get()) : nullptr;
+    return g_toolkit.pDeskTop ? dynamic_cast<CGUIEditorMainForm*>(g_toolkit.pDeskTop->gui_editor.Get()) : nullptr;
 }
 
 bool IsSameList(const ObjectList& a, const ObjectList& b) {

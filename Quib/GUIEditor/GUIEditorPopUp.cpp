@@ -59,7 +59,7 @@ int CGUIEditorMainForm::OnDesignPopUpClick(CMouseEvent* event) {
             return 0;
         case CDesignPopUp::kCopyToDeskTop:
             // After a failed copy the clipboard holds older controls, which were not asked for.
-            if (CopyControls(selection) == 0) PasteControls(g_toolkit.deskTopControl, 0, 0);
+            if (CopyControls(selection) == 0) PasteControls(g_toolkit.pDeskTopControl, 0, 0);
             break;
         case CDesignPopUp::kSelectAll:
             SelectChildren();

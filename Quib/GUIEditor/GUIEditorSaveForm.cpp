@@ -192,7 +192,7 @@ bool CGUIEditorSaveForm::DescribeFormFile(FormFileDescription& form) const {
 }
 
 void CGUIEditorSaveForm::WriteFormText() {
-    CMousePointerEx* pointers = g_toolkit.renderer ? g_toolkit.renderer->GetMousePointer() : nullptr;
+    CMousePointerEx* pointers = g_toolkit.pRenderer ? g_toolkit.pRenderer->GetMousePointer() : nullptr;
     const TMousePointerID previous = pointers ? pointers->GetPointer() : TMousePointerID::none;
     if (pointers) pointers->SetPointer(TMousePointerID::system_busy, true);
     FormFileDescription form;

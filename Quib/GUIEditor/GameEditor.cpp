@@ -28,7 +28,7 @@ int CGameEditorMainForm::InitInstance() {
 }
 
 int CGameEditorMainForm::OnToolButtonClick(CToolBarToolButton* button, CMouseEvent* event) {
-    if (button && button->event_code == kGameEditorButton && g_toolkit.deskTop)
-        g_toolkit.deskTop->OpenGameEditor(event);
+    if (button && button->event_code == kGameEditorButton && g_toolkit.pDeskTop)
+        g_toolkit.pDeskTop->OpenGameEditor(event);
     return 0;
 }

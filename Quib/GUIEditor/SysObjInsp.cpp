@@ -51,7 +51,7 @@ void AppendClassLines(TSmartStr& text, const CClassInfo& info) {
 }  // namespace
 
 TSmartStr DescribeRegisteredType(int index) {
-    const CTypesList* types = g_toolkit.typesList;
+    const CTypesList* types = g_toolkit.pTypesList;
     const int count = types ? types->GetCount() : 0;
     const CBaseVariableType* type = types ? types->GetType(index) : nullptr;
     if (!type) return TSmartStr(Format("Invalid Index %d, Count %d", index, count));
@@ -61,7 +61,7 @@ TSmartStr DescribeRegisteredType(int index) {
         Format("Type %s (%d), name \"%s\"\n", type->GetKindName(), static_cast<int>(type->GetKind()), type->GetName()));
     text.Append(Format("Instance Size %d\n", type->GetValueSize()));
     const TVarEditorControlInfo* editor =
-        g_toolkit.varEditors ? g_toolkit.varEditors->Find(type->GetKind(), type->GetName()) : nullptr;
+        g_toolkit.pVarEditors ? g_toolkit.pVarEditors->Find(type->GetKind(), type->GetName()) : nullptr;
     if (editor) {
         text.Append(Format("\nThis Data Type Has VarEditorControl\nVEC ClassName \"%s\"\n\n", editor->editor_class));
     } else {
@@ -127,10 +127,10 @@ void CCSysObjInspForm::Update() {
 }
 
 void CCSysObjInspForm::RefreshCounts() {
-    const int64_t objects = g_toolkit.objectManager ? g_toolkit.objectManager->GetCount() : 0;
+    const int64_t objects = g_toolkit.pObjectManager ? g_toolkit.pObjectManager->GetCount() : 0;
     if (ed_objects_count) ed_objects_count->text.text = Format("%lld", static_cast<long long>(objects));
     if (se_curr_object) se_curr_object->spin_data.max = objects - 1;
-    const int64_t types = g_toolkit.typesList ? g_toolkit.typesList->GetCount() : 0;
+    const int64_t types = g_toolkit.pTypesList ? g_toolkit.pTypesList->GetCount() : 0;
     if (ed_types_count) ed_types_count->text.text = Format("%lld", static_cast<long long>(types));
     if (se_curr_type) se_curr_type->spin_data.max = types - 1;
 }
@@ -150,8 +150,8 @@ int CCSysObjInspForm::OnSearchKey(CKeyboardEvent* event) {
         return kNotHandled;
     }
     int found = -1;
-    for (int index = g_toolkit.typesList->GetCount() - 1; index >= 0 && found < 0; --index) {
-        if (g_toolkit.typesList->GetType(index) == type) found = index;
+    for (int index = g_toolkit.pTypesList->GetCount() - 1; index >= 0 && found < 0; --index) {
+        if (g_toolkit.pTypesList->GetType(index) == type) found = index;
     }
     if (se_curr_type) se_curr_type->SetValueInt64(found);
     ShowTypeInfo();

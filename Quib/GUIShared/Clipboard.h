@@ -9,7 +9,7 @@
 #include "Quib/GUIShared/AdvIOStream.h"
 
 /// The toolkit's way to the clipboard, which holds a block of bytes for each format. This base holds nothing. The one
-/// in use is `g_toolkit.clipboard`.
+/// in use is `g_toolkit.pClipboard`.
 class CClipboard {
 public:
     using Format = uint32_t;

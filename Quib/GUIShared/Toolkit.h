@@ -66,8 +66,8 @@ struct TToolkitStartupInfo {
     void* hInstance = nullptr;       ///< for the application's own use
 };
 
-/// What the application reaches the toolkit's services through. Each field is a copy made when the service is created,
-/// and is not cleared at shutdown.
+/// The toolkit's services, each null while it does not exist. The application is handed the whole block by
+/// `InitToolkitLibrary`; the toolkit reaches it as `g_toolkit`.
 struct TToolkitContext {
     CQuib_Manager* pManager = nullptr;
     CClipboard* pClipboard = nullptr;
@@ -75,28 +75,21 @@ struct TToolkitContext {
     CFontList* pFontList = nullptr;
     CTypesList* pTypesList = nullptr;
     CObjectManager* pObjectManager = nullptr;
+    /// Nothing in the toolkit calls it; the application hands it to the engine.
     CTypeBuilderFactory* pTypeFactory = nullptr;
-};
 
-/// The services as the toolkit itself reaches them: each is null while it does not exist.
-struct ToolkitServices {
-    CRendererWrapper* renderer = nullptr;
-    CSharedImageLib* sharedImages = nullptr;
-    CFontList* fontList = nullptr;
-    CClipboard* clipboard = nullptr;
-    CObjectManager* objectManager = nullptr;
-    CTypesList* typesList = nullptr;
-    CVarEditorControlsDB* varEditors = nullptr;
-    CEventQueue* eventQueue = nullptr;
-    CQuib_Manager* manager = nullptr;
-    CDeskTop* deskTop = nullptr;
-    /// The same object, for code to which its class is unknown.
-    CBaseControl* deskTopControl = nullptr;
+    /// A copy of the start-up block's renderer, which the manager's shutdown deletes.
+    CRendererWrapper* pRenderer = nullptr;
+    CSharedImageLib* pSharedImages = nullptr;
+    CVarEditorControlsDB* pVarEditors = nullptr;
+    CEventQueue* pEventQueue = nullptr;
+    /// The desktop again, for code to which its class is unknown.
+    CBaseControl* pDeskTopControl = nullptr;
     /// The desktop's own size field, lent so that the mouse pointer can be held inside it.
-    const TPoint2D* deskTopSize = nullptr;
+    const TPoint2D* pDeskTopSize = nullptr;
 };
 
-inline constinit ToolkitServices g_toolkit;
+inline constinit TToolkitContext g_toolkit;
 
 /// Valid at any time, also before the static constructors have run.
 TToolkitStartupInfo* GetToolkitStartupInfo();

@@ -94,7 +94,7 @@ int CInterpriter::CompileStream(CAdvIOStream& stream) {
 }
 
 int CInterpriter::CompileType() {
-    if (!g_toolkit.typesList) return xFailed;
+    if (!g_toolkit.pTypesList) return xFailed;
     if (const int result = Expect("{")) return result;
     for (TSmartStr name;;) {
         if (const int result = ReadToken(name)) return result;
@@ -116,12 +116,12 @@ int CInterpriter::CompileTypeEntry(const TSmartStr& name) {
     }
     type->SetName(name);
     if (const int result = type->CompliteFromInterpriter(*this)) return result;
-    g_toolkit.typesList->Add(std::move(type));
+    g_toolkit.pTypesList->Add(std::move(type));
     return xOK;
 }
 
 int CInterpriter::CreateObject() {
-    if (g_toolkit.deskTop || !g_toolkit.typesList) return xFailed;
+    if (g_toolkit.pDeskTop || !g_toolkit.pTypesList) return xFailed;
     SetPosition(0);
     for (TSmartStr className;;) {
         if (const int result = ReadToken(className)) return result;
@@ -130,7 +130,7 @@ int CInterpriter::CreateObject() {
 }
 
 int CInterpriter::CreateControlOfClass(const TSmartStr& className) {
-    const CClassInfo* info = g_toolkit.typesList->FindClassInfo(className);
+    const CClassInfo* info = g_toolkit.pTypesList->FindClassInfo(className);
     if (!info) {
         ReportError(ScriptEvent::SyntaxError, xFailed, "control class '%s'not found", className);
         return xFailed;

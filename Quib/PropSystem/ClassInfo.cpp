@@ -10,7 +10,7 @@ namespace {
 constexpr size_t kHandlerGrowStep = 64;
 
 const CClassInfo* ClassReached(const PropertyPlace& place, bool entersValue) {
-    if (place.outcome == PropertyPlace::Outcome::UnknownType || !g_toolkit.typesList) return nullptr;
+    if (place.outcome == PropertyPlace::Outcome::UnknownType || !g_toolkit.pTypesList) return nullptr;
     const CClassInfo* valueClass = place.IsFound() && entersValue ? place.type->GetClassInfo() : nullptr;
     return valueClass ? valueClass : place.classInfo;
 }
@@ -135,7 +135,7 @@ int CClassInfo::GetPropertyText(void* object, const CPropInfo* property, TSmartS
 }
 
 int CClassInfo::SetPropertyText(void* object, const CPropInfo* property, const TSmartStr& text) {
-    if (!property || !g_toolkit.typesList) return -1;
+    if (!property || !g_toolkit.pTypesList) return -1;
     if (property->setter) return property->setter(object, *property, TSmartStr(text));
 
     const CBaseVariableType* type = FindRegisteredType(property->type_text);

@@ -55,11 +55,11 @@ void CObjWithProps::Register() {
 CObjWithProps::CObjWithProps() : m_serial(++g_lastSerial), m_name("0") {}
 
 CObjWithProps::~CObjWithProps() {
-    if (g_toolkit.objectManager) g_toolkit.objectManager->Remove(this);
+    if (g_toolkit.pObjectManager) g_toolkit.pObjectManager->Remove(this);
 }
 
 int CObjWithProps::InitInstance() {
-    if (g_toolkit.objectManager) g_toolkit.objectManager->Add(this, GetClassInfo());
+    if (g_toolkit.pObjectManager) g_toolkit.pObjectManager->Add(this, GetClassInfo());
     return 0;
 }
 

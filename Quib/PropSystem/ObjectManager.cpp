@@ -76,5 +76,5 @@ TSmartStr CObjectManager::MakeUniqueName(const char* prefix) const {
 }
 
 bool IsLiveObject(const void* object) {
-    return g_toolkit.objectManager && g_toolkit.objectManager->FindObject(object);
+    return g_toolkit.pObjectManager && g_toolkit.pObjectManager->FindObject(object);
 }

@@ -55,6 +55,6 @@ private:
     std::vector<const TObjectEntry*> m_order;
 };
 
-/// Whether `g_toolkit.objectManager` exists and holds `object`. A pointer that is kept across calls should be a
+/// Whether `g_toolkit.pObjectManager` exists and holds `object`. A pointer that is kept across calls should be a
 /// `WeakRef`.
 bool IsLiveObject(const void* object);

@@ -40,11 +40,11 @@ PropertyPlace ResolvePropertyPath(const CClassInfo& root, void* object, std::str
 }
 
 const CBaseVariableType* FindTypeOrReport(const CPropInfo& property, const char* caller) {
-    if (!g_toolkit.typesList) {
+    if (!g_toolkit.pTypesList) {
         ReportToolkitError("Types List is NULL");
         return nullptr;
     }
-    const CBaseVariableType* type = g_toolkit.typesList->FindType(property.type_text);
+    const CBaseVariableType* type = g_toolkit.pTypesList->FindType(property.type_text);
     if (!type) {
         ReportToolkitError("Data type with name '%s' not identified. Called form %s", property.type_text, caller);
     }

@@ -40,7 +40,7 @@ void* field_traits::LoadWeakRef(const void* field) {
 ClassBuilderBase::ClassBuilderBase(CBaseVariableType& type) : m_type(&type), m_info(type.GetClassInfo()) {}
 
 ClassBuilderBase ClassBuilderBase::AddClass(const Description& description) {
-    CTypesList* types = g_toolkit.typesList;
+    CTypesList* types = g_toolkit.pTypesList;
     if (!types) return {};
 
     CClassInfo* parent = description.parentName ? types->FindClassInfo(description.parentName) : nullptr;
@@ -57,7 +57,7 @@ ClassBuilderBase ClassBuilderBase::AddClass(const Description& description) {
 }
 
 ClassBuilderBase ClassBuilderBase::AddStruct(const Description& description) {
-    CTypesList* types = g_toolkit.typesList;
+    CTypesList* types = g_toolkit.pTypesList;
     if (!types) return {};
 
     if (types->FindType(description.name)) {
@@ -73,9 +73,9 @@ ClassBuilderBase ClassBuilderBase::AddStruct(const Description& description) {
 }
 
 ClassBuilderBase ClassBuilderBase::AddPlainStruct(const char* name, int valueSize) {
-    if (!g_toolkit.typesList) return {};
+    if (!g_toolkit.pTypesList) return {};
     return ClassBuilderBase(
-        g_toolkit.typesList->Emplace<CStructVariableType>(MakeTagged<CClassInfo>(MemoryTag::Quib, name), valueSize));
+        g_toolkit.pTypesList->Emplace<CStructVariableType>(MakeTagged<CClassInfo>(MemoryTag::Quib, name), valueSize));
 }
 
 void ClassBuilderBase::AddProperty(const char* name, const FieldDescription& field, uint32_t flags) {
@@ -116,12 +116,12 @@ void ClassBuilderBase::AddHandler(TEventCode code, const HandlerThunk& handler) 
 }
 
 NamedValuesBuilder NamedValuesBuilder::AddEnum(const char* name, int valueSize) {
-    CTypesList* types = g_toolkit.typesList;
+    CTypesList* types = g_toolkit.pTypesList;
     return NamedValuesBuilder(types ? &types->Emplace<CEnumVariableType>(name, valueSize).GetValues() : nullptr);
 }
 
 NamedValuesBuilder NamedValuesBuilder::AddSet(const char* name, int valueSize) {
-    CTypesList* types = g_toolkit.typesList;
+    CTypesList* types = g_toolkit.pTypesList;
     return NamedValuesBuilder(types ? &types->Emplace<CSetVariableType>(name, valueSize).GetValues() : nullptr);
 }
 
@@ -130,9 +130,9 @@ void NamedValuesBuilder::Add(const char* name, int32_t value) {
 }
 
 void RegisterIntType(const char* name, int valueSize, bool isSigned) {
-    if (g_toolkit.typesList) g_toolkit.typesList->Emplace<CIntVariableType>(name, valueSize, isSigned);
+    if (g_toolkit.pTypesList) g_toolkit.pTypesList->Emplace<CIntVariableType>(name, valueSize, isSigned);
 }
 
 void RegisterStringType(const char* name) {
-    if (g_toolkit.typesList) g_toolkit.typesList->Emplace<CXStrVariableType>(name);
+    if (g_toolkit.pTypesList) g_toolkit.pTypesList->Emplace<CXStrVariableType>(name);
 }

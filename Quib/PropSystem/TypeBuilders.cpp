@@ -6,7 +6,7 @@
 constinit CTypeBuilderFactory g_TypeBuilderFactory;
 
 void CTypeBuilder::Commit() {
-    if (m_type && g_toolkit.typesList) g_toolkit.typesList->Add(std::move(m_type));
+    if (m_type && g_toolkit.pTypesList) g_toolkit.pTypesList->Add(std::move(m_type));
 }
 
 void CEnumTypeBuilder::AddValue(const char* name, int32_t value) {

@@ -59,17 +59,17 @@ CBaseVariableType* CTypesList::GetType(int index) const {
 }
 
 CBaseVariableType* FindRegisteredType(std::string_view typeText) {
-    return g_toolkit.typesList ? g_toolkit.typesList->FindType(typeText) : nullptr;
+    return g_toolkit.pTypesList ? g_toolkit.pTypesList->FindType(typeText) : nullptr;
 }
 
 void RegisterBaseTypes() {
-    if (g_toolkit.typesList) return;
-    g_toolkit.typesList = new (MemoryTag::Quib) CTypesList;
-    g_toolkit.varEditors = new (MemoryTag::Quib) CVarEditorControlsDB;
+    if (g_toolkit.pTypesList) return;
+    g_toolkit.pTypesList = new (MemoryTag::Quib) CTypesList;
+    g_toolkit.pVarEditors = new (MemoryTag::Quib) CVarEditorControlsDB;
 
     constexpr bool kSigned = true;
     constexpr bool kUnsigned = false;
-    CTypesList& types = *g_toolkit.typesList;
+    CTypesList& types = *g_toolkit.pTypesList;
     types.Emplace<CXStrVariableType>();
     types.Emplace<CFileNameVariableType>();
     types.Emplace<CImageFileNameVariableType>();
@@ -84,6 +84,6 @@ void RegisterBaseTypes() {
 }
 
 void ReleaseBaseTypes() {
-    delete std::exchange(g_toolkit.typesList, nullptr);
-    delete std::exchange(g_toolkit.varEditors, nullptr);
+    delete std::exchange(g_toolkit.pTypesList, nullptr);
+    delete std::exchange(g_toolkit.pVarEditors, nullptr);
 }

@@ -48,6 +48,6 @@ private:
 /// `CTypesList::FindType`, and null while there is no type list.
 CBaseVariableType* FindRegisteredType(std::string_view typeText);
 
-/// Creates `g_toolkit.typesList`, with the strings and numbers in it, and `g_toolkit.varEditors`, unless they exist.
+/// Creates `g_toolkit.pTypesList`, with the strings and numbers in it, and `g_toolkit.pVarEditors`, unless they exist.
 void RegisterBaseTypes();
 void ReleaseBaseTypes();

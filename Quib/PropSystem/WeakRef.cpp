@@ -4,7 +4,7 @@
 #include "Quib/PropSystem/ObjectManager.h"
 
 void* WeakRefBase::LiveAddress() const {
-    if (!m_address || !g_toolkit.objectManager) return nullptr;
-    const TObjectEntry* entry = g_toolkit.objectManager->FindObject(m_address);
+    if (!m_address || !g_toolkit.pObjectManager) return nullptr;
+    const TObjectEntry* entry = g_toolkit.pObjectManager->FindObject(m_address);
     return entry && entry->serial == m_serial ? entry->object : nullptr;
 }

@@ -132,7 +132,7 @@ TPoint2D CMousePointerEx::GetMousePos() {
     const platform::Point pointer = Window().GetPointerPosition();
     m_position = {pointer.x, pointer.y};
 
-    const TPoint2D* deskTop = g_toolkit.deskTopSize;
+    const TPoint2D* deskTop = g_toolkit.pDeskTopSize;
     if (m_softwareCursor && deskTop && GetToolkitStartupInfo()->bMoveSystemCursor) {
         const TPoint2D held(HoldInside(pointer.x, deskTop->x), HoldInside(pointer.y, deskTop->y));
         if (held != m_position) SetMousePos(held);

@@ -6,7 +6,7 @@
 
 CBaseFont* CQuibFont::SetName(const char* faceName) {
     name = faceName;
-    if (const CFontList* fonts = g_toolkit.fontList) {
+    if (const CFontList* fonts = g_toolkit.pFontList) {
         m_face = fonts->FindFont(name.c_str());
         if (!m_face) m_face = fonts->GetDefaultFont();
     }

@@ -58,18 +58,18 @@ void CSharedImageLib::RemoveAll() {
 }
 
 void CreateSystemImages(CRendererWrapper* owner) {
-    CSharedImageLib*& library = g_toolkit.sharedImages;
+    CSharedImageLib*& library = g_toolkit.pSharedImages;
     if (!library) library = new (MemoryTag::Quib) CSharedImageLib(owner);
     library->RemoveAll();
     for (const auto& image : kSystemImages) library->RegisterImage(image.fileName, static_cast<int>(image.id));
 }
 
 void FreeSystemImages() {
-    delete std::exchange(g_toolkit.sharedImages, nullptr);
+    delete std::exchange(g_toolkit.pSharedImages, nullptr);
 }
 
 CImage* FindSharedImage(int id) {
-    return g_toolkit.sharedImages ? g_toolkit.sharedImages->FindImage(id) : nullptr;
+    return g_toolkit.pSharedImages ? g_toolkit.pSharedImages->FindImage(id) : nullptr;
 }
 
 bool IsSharedImageRegistered(int id) {

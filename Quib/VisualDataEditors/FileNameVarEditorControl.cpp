@@ -25,7 +25,7 @@ int CFileNameVarEditorControl::InitInstance() {
 }
 
 const char* CFileNameVarEditorControl::GetUsableDialogClass() const {
-    const CClassInfo* classInfo = g_toolkit.typesList->FindClassInfo(dialog_class);
+    const CClassInfo* classInfo = g_toolkit.pTypesList->FindClassInfo(dialog_class);
     if (!classInfo) {
         ReportToolkitError(
             "CFileNameVarEditorControl::OnBrowseClick\nAn attempt to change dialog class, that undefined (\"%s\")",

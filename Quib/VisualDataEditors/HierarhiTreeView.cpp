@@ -53,7 +53,7 @@ void CHerrarhyTreeView::OnExpandNode(CTreeNode* node) {
 void CHerrarhyTreeView::FillNode(CTreeNode* node) {
     if (!node || !node->IsAlive()) return;
     node->DestroyChildren(CTreeNode::kClassName);
-    const TObjectEntry* record = g_toolkit.objectManager->FindObject(node->user_data);
+    const TObjectEntry* record = g_toolkit.pObjectManager->FindObject(node->user_data);
     if (const char* fault = FindFault(record)) return node->caption.text.Assign(fault);
 
     for (CBaseControl* child : static_cast<CBaseControl*>(record->AsToolkitObject())->ChildrenOf()) {

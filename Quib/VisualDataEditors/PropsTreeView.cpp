@@ -104,7 +104,7 @@ auto CPropsTreeView::GetSubjects() const -> std::vector<Subject> {
     if (struct_data && class_info) return {{struct_data, class_info}};
     std::vector<Subject> subjects;
     for (CObjWithProps* object : objects) {
-        const TObjectEntry* record = g_toolkit.objectManager->FindObject(object);
+        const TObjectEntry* record = g_toolkit.pObjectManager->FindObject(object);
         if (record && record->class_info) subjects.push_back({object, record->class_info});
     }
     return subjects;
@@ -268,7 +268,7 @@ CUncknownVarEditorControl* CPropsTreeView::GetEditorFor(const TSmartStr& typeNam
     for (const TVarEditorCacheItem& item : editor_cache) {
         if (item.type_name == typeName && item.editor) return item.editor;
     }
-    CUncknownVarEditorControl* created = g_toolkit.varEditors->CreateEditor(kind, typeName);
+    CUncknownVarEditorControl* created = g_toolkit.pVarEditors->CreateEditor(kind, typeName);
     if (!created) return nullptr;
     created->RegisterExternalHandler(EV_VDE_VALUE_TO_EDITOR, &CPropsTreeView::RelayValueToEditor, this);
     created->RegisterExternalHandler(EV_VDE_EDITOR_TO_VALUE, &CPropsTreeView::RelayEditorToValue, this);
@@ -304,6 +304,6 @@ void CPropsTreeView::DetachEditor() {
 }
 
 bool CPropsTreeView::IsFocusInEditor() const {
-    const CBaseControl* focused = g_toolkit.deskTop ? g_toolkit.deskTop->GetFocusedControl() : nullptr;
+    const CBaseControl* focused = g_toolkit.pDeskTop ? g_toolkit.pDeskTop->GetFocusedControl() : nullptr;
     return focused && current_editor && focused->IsChildOf(current_editor);
 }

@@ -43,7 +43,7 @@ void CUncknownVarEditorControl::Register() {
 }
 
 void CUncknownVarEditorControl::OfferAsEditor(const char* className, TypeKind kind, const char* typePattern) {
-    if (g_toolkit.varEditors) g_toolkit.varEditors->Add(kind, className, typePattern);
+    if (g_toolkit.pVarEditors) g_toolkit.pVarEditors->Add(kind, className, typePattern);
 }
 
 CUncknownVarEditorControl::CUncknownVarEditorControl() {
@@ -74,7 +74,7 @@ void CUncknownVarEditorControl::Unbind() {
 
 const CClassInfo* CUncknownVarEditorControl::GetClassOf(const void* entry) const {
     if (!ChecksObjects(object_check_flags)) return owner_class_info;
-    const TObjectEntry* record = g_toolkit.objectManager->FindObject(entry);
+    const TObjectEntry* record = g_toolkit.pObjectManager->FindObject(entry);
     return record ? record->class_info : nullptr;
 }
 

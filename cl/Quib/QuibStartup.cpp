@@ -152,7 +152,7 @@ void Initialize_Quib() {
 
     TToolkitStartupInfo& info = *GetToolkitStartupInfo();
     InstallToolkitHooks(info);
-    info.pRenderer = g_toolkit.renderer = info.pfnCreateRenderer().release();
+    info.pRenderer = g_toolkit.pRenderer = info.pfnCreateRenderer().release();
     info.pRenderer->InitMousePointers();
 
     const TToolkitContext& context = *InitToolkitLibrary();
@@ -173,5 +173,5 @@ void Initialize_Quib() {
 void Shutdown_Quib() {
     g_pFormToolkit = nullptr;
     delete GetRendererWrapper();
-    GetToolkitStartupInfo()->pRenderer = g_toolkit.renderer = nullptr;
+    GetToolkitStartupInfo()->pRenderer = g_toolkit.pRenderer = nullptr;
 }

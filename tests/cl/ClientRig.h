@@ -24,7 +24,7 @@ protected:
         if (client.pConsole) client.Client_Shutdown();
         // The client leaves the toolkit to the unloading of the module, which never comes here.
         GetToolkitStartupInfo()->pTimeSource = nullptr;
-        if (g_toolkit.manager) g_toolkit.manager->Shutdown();
+        if (g_toolkit.pManager) g_toolkit.pManager->Shutdown();
         g_GUIModeFlags = {};
     }
 

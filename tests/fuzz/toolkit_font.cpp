@@ -35,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         CFontList fonts;
         fonts.AddFontFile("font/fuzz");
         fonts.AddFontFile("font/fuzz.jfn");
-        g_toolkit.fontList = &fonts;
+        g_toolkit.pFontList = &fonts;
 
         CQuibFont font;
         font.font_scale = {2.0f, 0.5f};
@@ -48,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             for (const int code : {-1, 0, 255, 256, 1 << 20}) face->GetCharSize(code);
             face->HasImage();
         }
-        g_toolkit.fontList = nullptr;
+        g_toolkit.pFontList = nullptr;
     }
     startup.pfnCreateFontFace = nullptr;
     Forget(rig);

@@ -18,7 +18,7 @@ struct RegisteredClass {
 /// Every class is in the toolkit's type list under its parent, in the given order, and all of them after the type
 /// named `after` (from the start of the list when there is none).
 inline void ExpectRegisteredInOrder(std::span<const RegisteredClass> classes, const char* after = nullptr) {
-    const CTypesList& types = *g_toolkit.typesList;
+    const CTypesList& types = *g_toolkit.pTypesList;
     std::unordered_map<std::string_view, int> position;
     for (int i = 0; i < types.GetCount(); ++i) position.emplace(types.GetType(i)->GetName().c_str(), i);
     int previous = after ? position.at(after) : -1;

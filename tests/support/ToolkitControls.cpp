@@ -9,7 +9,7 @@ namespace {
 /// The controls that nothing owns, the desktop apart.
 std::vector<WeakRef<CBaseControl>> FindStrays() {
     std::vector<WeakRef<CBaseControl>> strays;
-    for (const TObjectEntry* entry : g_toolkit.objectManager->GetEntries()) {
+    for (const TObjectEntry* entry : g_toolkit.pObjectManager->GetEntries()) {
         auto* control = dynamic_cast<CBaseControl*>(entry->AsToolkitObject());
         if (control && !control->parent && control != GetDeskTopControl()) strays.emplace_back(control);
     }
@@ -24,14 +24,14 @@ ControlTest::ControlTest() {
 
 ControlTest::~ControlTest() {
     for (const WeakRef<CBaseControl>& stray : FindStrays()) DestroyControl(stray);
-    g_toolkit.renderer = nullptr;  // a member, which the manager must not delete
-    g_toolkit.manager->Shutdown();
+    g_toolkit.pRenderer = nullptr;  // a member, which the manager must not delete
+    g_toolkit.pManager->Shutdown();
     g_GUIModeFlags = {};
 }
 
 CBaseControl* ControlTest::MakeDeskTop(const char* className) {
     GetToolkitStartupInfo()->szDeskTopClass = className;
-    g_toolkit.manager->CreateDesktop();
+    g_toolkit.pManager->CreateDesktop();
     CBaseControl* desktop = GetDeskTopControl();
     if (desktop) desktop->SetSize(renderer.GetScreenSize().x, renderer.GetScreenSize().y);
     return desktop;
@@ -39,9 +39,9 @@ CBaseControl* ControlTest::MakeDeskTop(const char* className) {
 
 void ControlTest::RunFrame(int ms) {
     clock.Advance(ms);
-    g_toolkit.manager->Update();
+    g_toolkit.pManager->Update();
     renderer.ClearDraws();
-    g_toolkit.manager->Draw();
+    g_toolkit.pManager->Draw();
 }
 
 void ControlTest::RunFrame(CBaseControl* top, int ms) {
@@ -78,7 +78,7 @@ std::string ControlTest::ObjectTextOf(CBaseControl* top) {
 }
 
 int ControlTest::LiveObjectCount() {
-    return g_toolkit.objectManager->GetCount();
+    return g_toolkit.pObjectManager->GetCount();
 }
 
 std::vector<CBaseControl*> ToVector(const ControlList& controls) {

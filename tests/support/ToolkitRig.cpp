@@ -25,7 +25,7 @@ ToolkitTest::ToolkitTest() {
     files.Put("font/small.jfn", "");
 
     TToolkitStartupInfo& info = *GetToolkitStartupInfo();
-    info.pRenderer = g_toolkit.renderer = &renderer;
+    info.pRenderer = g_toolkit.pRenderer = &renderer;
     info.pFileSystem = &files;
     info.pTimeSource = &clock;
     info.pfnCreateImage = CreateNamedImage;
@@ -38,6 +38,6 @@ ToolkitTest::~ToolkitTest() {
     EXPECT_THAT(TakeErrors(), testing::IsEmpty());
     EXPECT_EQ(files.OpenCount(), 0);
 
-    g_toolkit.renderer = nullptr;
+    g_toolkit.pRenderer = nullptr;
     std::construct_at(GetToolkitStartupInfo());
 }

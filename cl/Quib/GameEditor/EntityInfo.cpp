@@ -44,7 +44,7 @@ std::string_view InfoClassOf(const EntityInfoRecord& record, IGameWorld& world) 
 
 void RegisterEntityInfoStructs() {
     // Once for each type list, which only tests make more than once.
-    if (!g_toolkit.typesList || FindRegisteredType(kEntityInfo)) return;
+    if (!g_toolkit.pTypesList || FindRegisteredType(kEntityInfo)) return;
     CRoomInfo::Register();
     RegisterStringType("XSA_file_name");
     RegisterStringType("SM_file_name");

@@ -11,7 +11,7 @@
 #include "engine/ISoundSample.h"
 
 void TXSA_InfoStruct::Register() {
-    if (!g_toolkit.typesList || FindRegisteredType(kTypeName)) return;
+    if (!g_toolkit.pTypesList || FindRegisteredType(kTypeName)) return;
     // The grid shows the rows in this order.
     RegisterStruct<TXSA_InfoStruct>(kTypeName)
         .Property("MaxDist", &TXSA_InfoStruct::MaxDist)

@@ -28,7 +28,7 @@ bool IsDebugMode() {
 }  // namespace
 
 CDornaDeskTop* GetDornaDeskTop() {
-    return dynamic_cast<CDornaDeskTop*>(g_toolkit.deskTop);
+    return dynamic_cast<CDornaDeskTop*>(g_toolkit.pDeskTop);
 }
 
 void CDornaDeskTop::Register() {

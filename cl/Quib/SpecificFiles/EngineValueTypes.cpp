@@ -46,7 +46,7 @@ int CXStringVariableType::CopyValue(void* destination, const void* source) const
 }
 
 void RegisterEngineValueTypes() {
-    g_toolkit.typesList->Emplace<CXStringVariableType>();
+    g_toolkit.pTypesList->Emplace<CXStringVariableType>();
     RegisterStruct<XVec3>("XVec3").Property("x", &XVec3::x).Property("y", &XVec3::y).Property("z", &XVec3::z);
     RegisterStruct<XEuler>("XEuler")
         .Property("yaw", &XEuler::yaw)

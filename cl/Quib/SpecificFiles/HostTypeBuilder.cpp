@@ -24,7 +24,7 @@ private:
     const CTypeBuilderFactory& Factory() const { return *factory; }
 
     static bool CanAdd(const char* name, int32_t valueSize) {
-        return g_toolkit.typesList && name && *name && valueSize > 0 &&
+        return g_toolkit.pTypesList && name && *name && valueSize > 0 &&
                valueSize <= CNamedValuesVariableType::kMaxValueSize && !FindRegisteredType(name);
     }
 

@@ -219,7 +219,7 @@ void CBlockCommandsInfoTreeNode::RemoveCommand(FormBlockCommand* command) {
 
 void CBlockCommandsInfoTreeNode::RemoveAllCommands() {
     const DispatchScope scope;
-    if (g_toolkit.eventQueue) NotifyDeskTop<FormBlock>(EV_UI_BLOCK_CLEARED, block, ProcessEventFlag::send_to_childs);
+    if (g_toolkit.pEventQueue) NotifyDeskTop<FormBlock>(EV_UI_BLOCK_CLEARED, block, ProcessEventFlag::send_to_childs);
     if (!IsAlive() || !block) return;
     ReleaseAllRows(*this, CBlockCommandInfoTreeNode::kClassName);
     block->commands.RemoveAll();

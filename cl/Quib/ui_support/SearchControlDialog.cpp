@@ -89,7 +89,7 @@ std::string CUISearchControlByTextDialog::GetScope() const {
 }
 
 void CUISearchControlByTextDialog::RequestSearch() {
-    if (!g_toolkit.eventQueue) return;
+    if (!g_toolkit.pEventQueue) return;
     auto request = MakeEvent(EV_UI_SEARCH, this, this, ProcessEventFlag::send_to_parent);
     SendEvent(&request);
 }

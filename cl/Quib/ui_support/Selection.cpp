@@ -98,7 +98,7 @@ void CUIEditorControl::ShowSelectedControl(CControl* control, CForm* form, bool 
 
 void CUIEditorControl::ShowControlUnderMouse(TPoint2D point, TButtonMask /*buttons*/) {
     if (!status_bar || cl_show_vkr_ui->intValue == 0) return;
-    if (CBaseControl* desktop = g_toolkit.deskTopControl) {
+    if (CBaseControl* desktop = g_toolkit.pDeskTopControl) {
         const CBaseControl* found = desktop->FindControlAt(point, kShownWindowsOnly);
         if (found && found != desktop) return;
     }

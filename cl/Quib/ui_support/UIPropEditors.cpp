@@ -36,7 +36,7 @@ void StorePropertyText(CProperty& property, const TSmartStr& text) {
 
 /// Tells the windows above, up to the desktop, that a choice of the user has changed the editor's value.
 int TellWindowsAbove(CBaseControl& editor) {
-    if (!g_toolkit.eventQueue || !editor.IsAlive()) return 0;
+    if (!g_toolkit.pEventQueue || !editor.IsAlive()) return 0;
     return SendEvent(&editor, EV_VDE_EDITOR_TO_VALUE, ProcessEventFlag::send_to_parent);
 }
 

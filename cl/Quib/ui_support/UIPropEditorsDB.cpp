@@ -81,8 +81,8 @@ CUnknownUIPropEditorControl* CUIPropEditorsDB::FindUIEditor(const char* typeName
 
 CUncknownVarEditorControl* CUIPropEditorsDB::MakeVarEditor(const char* typeName) const {
     const CBaseVariableType* type = FindRegisteredType(typeName);
-    if (!type || !g_toolkit.varEditors) return nullptr;
-    CUncknownVarEditorControl* editor = g_toolkit.varEditors->CreateEditor(type->GetKind(), type->GetName());
+    if (!type || !g_toolkit.pVarEditors) return nullptr;
+    CUncknownVarEditorControl* editor = g_toolkit.pVarEditors->CreateEditor(type->GetKind(), type->GetName());
     if (editor) editor->SetVarType(type);
     // Also the length of a previewed transition follows an edited duration.
     ReportTo(editor);
@@ -160,7 +160,7 @@ void CUIPropEditorsDB::DetachEditor(CBaseControl* editor) {
 
 void CUIPropEditorsDB::RecreateEditorImages(CUIEditorControl& panel) {
     const DispatchScope scope;
-    CBaseControl* desktop = g_toolkit.deskTopControl;
+    CBaseControl* desktop = g_toolkit.pDeskTopControl;
     CBaseControl* lender = desktop && GetRendererWrapper() ? desktop : &panel;
     for (int index = 0; index < Count(); ++index) {
         const TUIPropEditorInfo* row = GetAt(index);
@@ -168,7 +168,7 @@ void CUIPropEditorsDB::RecreateEditorImages(CUIEditorControl& panel) {
         if (!editor) continue;
         CBaseControl* owner = editor->parent;
         editor->SetParent(lender);
-        if (g_toolkit.eventQueue) {
+        if (g_toolkit.pEventQueue) {
             auto event = MakeEvent(EV_RECREATE_IMAGES, editor, editor, ProcessEventFlag::send_to_childs);
             SendEvent(&event);
         }

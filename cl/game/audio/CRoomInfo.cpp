@@ -24,7 +24,7 @@ constexpr const char* kPresetNames[] = {
 };
 
 void RegisterPresets() {
-    CEnumValueList& presets = g_toolkit.typesList->Emplace<CEnumVariableType>(kPresetType).GetValues();
+    CEnumValueList& presets = g_toolkit.pTypesList->Emplace<CEnumVariableType>(kPresetType).GetValues();
     for (const char* name : kPresetNames) presets.AddValue(name, presets.GetCount());
 }
 
@@ -38,8 +38,8 @@ XString SoundPathInWaves(std::string_view name) {
 }
 
 void CRoomInfo::Register() {
-    if (!g_toolkit.typesList || FindRegisteredType(kTypeName)) return;
-    g_toolkit.varEditors->Add(TypeKind::String, "CFileNameVarEditorControl", kSoundFileType);
+    if (!g_toolkit.pTypesList || FindRegisteredType(kTypeName)) return;
+    g_toolkit.pVarEditors->Add(TypeKind::String, "CFileNameVarEditorControl", kSoundFileType);
     RegisterStringType(kSoundFileType);
     RegisterPresets();
     TRoomsAbsticles::Register();

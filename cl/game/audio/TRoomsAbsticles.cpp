@@ -19,7 +19,7 @@ CEnumValueList* FindKinds() {
 }  // namespace
 
 void TRoomsAbsticles::Register() {
-    g_toolkit.typesList->Emplace<CEnumVariableType>(kTypeName);
+    g_toolkit.pTypesList->Emplace<CEnumVariableType>(kTypeName);
     Refill();
 }
 

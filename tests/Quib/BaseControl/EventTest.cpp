@@ -11,7 +11,7 @@ namespace {
 class Events : public ProbeTest {
 protected:
     static void Post(CObjWithProps* target, TProcessEventFlags flags = {}) {
-        g_toolkit.eventQueue->Add(std::make_unique<CBaseEvent>(MakeEvent(kPing, target, target, flags)));
+        g_toolkit.pEventQueue->Add(std::make_unique<CBaseEvent>(MakeEvent(kPing, target, target, flags)));
     }
 
     CProbe* top = Probe("top");
@@ -115,17 +115,17 @@ TEST_F(Events, TheQueueDeliversTheNewestFirstAndDropsWhatIsBad) {
     Post(panel, send_to_parent | send_to_childs);
     Post(label);
     label->then = [&] { Post(deep); };
-    g_toolkit.eventQueue->ProcessEvents();
+    g_toolkit.pEventQueue->ProcessEvents();
     EXPECT_EQ(TakeLog(), (Log{"ping label", "ping form"}));
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("invalid flags combination"),
                                           "Event code 100, name 'unknown!' Target is NULL, "));
-    EXPECT_EQ(g_toolkit.eventQueue->GetCount(), 3);  // the two that controls have marked, and the new one
+    EXPECT_EQ(g_toolkit.pEventQueue->GetCount(), 3);  // the two that controls have marked, and the new one
 }
 
 TEST_F(Events, AHandlerMayEmptyTheQueue) {
     Post(form);
     Post(label, send_to_parent);
-    label->then = [] { g_toolkit.eventQueue->RemoveAll(); };
-    g_toolkit.eventQueue->ProcessEvents();
+    label->then = [] { g_toolkit.pEventQueue->RemoveAll(); };
+    g_toolkit.pEventQueue->ProcessEvents();
     EXPECT_EQ(TakeLog(), (Log{"ping label", "ping panel", "ping form", "ping top"}));
 }

@@ -6,11 +6,11 @@ using namespace testing;
 using Lifetime = ProbeTest;
 
 TEST_F(Lifetime, TheLibraryStartsOnceAndAllItsTypesAreSound) {
-    const int types = g_toolkit.typesList->GetCount();
-    const CQuib_Manager* manager = g_toolkit.manager;
+    const int types = g_toolkit.pTypesList->GetCount();
+    const CQuib_Manager* manager = g_toolkit.pManager;
     EXPECT_EQ(InitToolkitLibrary()->pManager, manager);
-    EXPECT_EQ(g_toolkit.typesList->GetCount(), types);
-    EXPECT_EQ(g_toolkit.typesList->ValidateAll(), 0);
+    EXPECT_EQ(g_toolkit.pTypesList->GetCount(), types);
+    EXPECT_EQ(g_toolkit.pTypesList->ValidateAll(), 0);
 }
 
 TEST_F(Lifetime, OnlyRegisteredControlsAreCreatedAndDestroyed) {
@@ -118,7 +118,7 @@ TEST_F(Lifetime, TheOneDesktopIsDrivenUnlessSuspended) {
     EXPECT_THAT(TakeErrors(), ElementsAre(_, StartsWith("Quib system -> FATAL: ")));
 
     auto* desktop = MakeDeskTop<CProbeDeskTop>();
-    EXPECT_EQ(g_toolkit.manager->CreateDesktop(), -1);
+    EXPECT_EQ(g_toolkit.pManager->CreateDesktop(), -1);
     RunFrame();
     GetToolkitStartupInfo()->bSuspended = true;
     RunFrame();

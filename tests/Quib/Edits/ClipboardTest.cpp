@@ -18,7 +18,7 @@ protected:
         files.ReleaseStream(&stream);
     }
 
-    CClipboard& clipboard = *g_toolkit.clipboard;
+    CClipboard& clipboard = *g_toolkit.pClipboard;
     CClipboard::Format format = clipboard.RegisterFormat("test");
     CAdvIOStream* stream = files.CreateStream();
 };

@@ -30,7 +30,7 @@ protected:
     std::string Text() const { return edit->text.text.c_str(); }
     static std::string ClipboardText() {
         TSmartStr text;
-        g_toolkit.clipboard->GetText(text);
+        g_toolkit.pClipboard->GetText(text);
         return text.c_str();
     }
 

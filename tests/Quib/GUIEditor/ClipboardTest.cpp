@@ -115,7 +115,7 @@ TEST_F(ClipboardTest, TheMenusPasteAtTheRightClick) {
 }
 
 TEST_F(ClipboardTest, CopyToDeskTopPastesOnlyWhatItCopied) {
-    CBaseControl* desktop = g_toolkit.deskTopControl;
+    CBaseControl* desktop = g_toolkit.pDeskTopControl;
     const auto buttonsOnDesktop = [desktop] {
         size_t count = 0;
         for (const CButton* button : desktop->ChildrenOf<CButton>()) count += button != nullptr;

@@ -67,15 +67,15 @@ void DesignerTest::ChooseClass(const char* className) {
 
 std::string DesignerTest::Clipboard() {
     TSmartStr text;
-    g_toolkit.clipboard->GetText(text);
+    g_toolkit.pClipboard->GetText(text);
     return std::string(text.View());
 }
 
 void DesignerTest::SetClipboard(const std::string& text) {
     if (text.empty()) {
-        g_toolkit.clipboard->Empty();
+        g_toolkit.pClipboard->Empty();
     } else {
-        g_toolkit.clipboard->SetText(TSmartStr(text));
+        g_toolkit.pClipboard->SetText(TSmartStr(text));
     }
 }
 

@@ -97,7 +97,7 @@ protected:
 
 TEST_F(SysObjInspTest, DescribesATypeFoundByName) {
     CCSysObjInspForm* browser = Open();
-    EXPECT_EQ(browser->ed_types_count->text.text, std::to_string(g_toolkit.typesList->GetCount()));
+    EXPECT_EQ(browser->ed_types_count->text.text, std::to_string(g_toolkit.pTypesList->GetCount()));
     browser->cb_search->text.text = "CCheckBox*";
     browser->SetFocus(true);
     browser->cb_search->SetFocus(true);
@@ -111,10 +111,10 @@ TEST_F(SysObjInspTest, DescribesATypeFoundByName) {
     PressKey(13);
     EXPECT_EQ(browser->ae_type_info->text.text, "Type \"NoSuchType\"\nnot found in Quib system");
 
-    const int count = g_toolkit.typesList->GetCount();
+    const int count = g_toolkit.pTypesList->GetCount();
     EXPECT_EQ(DescribeRegisteredType(count), Format("Invalid Index %d, Count %d", count, count));
     int intIndex = 0;
-    while (g_toolkit.typesList->GetType(intIndex)->GetName() != "int") ++intIndex;
+    while (g_toolkit.pTypesList->GetType(intIndex)->GetName() != "int") ++intIndex;
     EXPECT_EQ(DescribeRegisteredType(intIndex),
               Format("Sys Types DB Entry %d\nType int (1), name \"int\"\nInstance Size 4\n\n"
                      "This Data Type Has VarEditorControl\nVEC ClassName \"CIntVarEditorControl\"\n\n",

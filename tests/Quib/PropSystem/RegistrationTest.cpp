@@ -112,7 +112,7 @@ TEST_F(Registration, BuildersAddTheirTypeOnCommit) {
 }
 
 TEST_F(Registration, ChoosesAnEditorByNameBeforeKind) {
-    CVarEditorControlsDB& editors = *g_toolkit.varEditors;
+    CVarEditorControlsDB& editors = *g_toolkit.pVarEditors;
     editors.Add(TypeKind::String, "Plain");
     editors.Add(TypeKind::String, "File", "file_name;*");
     editors.Add(TypeKind::Int, "Check", "bool");

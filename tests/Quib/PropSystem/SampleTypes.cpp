@@ -27,7 +27,7 @@ void CGauge::Register() {
 }
 
 ObjectModelTest::ObjectModelTest() {
-    g_toolkit.objectManager = &objects;
+    g_toolkit.pObjectManager = &objects;
     RegisterBaseTypes();
     RegisterStruct<TPoint2D>("TPoint2D").ValueSize(0).Property("x", &TPoint2D::x).Property("y", &TPoint2D::y);
     RegisterEnum<TAlign>("TAlign", {{"none", TAlign::none}, {"top", TAlign::top}, {"left", TAlign::left}});
@@ -41,7 +41,7 @@ ObjectModelTest::ObjectModelTest() {
 
 ObjectModelTest::~ObjectModelTest() {
     ReleaseBaseTypes();
-    g_toolkit.objectManager = nullptr;
+    g_toolkit.pObjectManager = nullptr;
 }
 
 std::string ObjectModelTest::TextOf(const char* typeName, const void* value) {

@@ -73,7 +73,7 @@ protected:
         return object;
     }
 
-    static CTypesList& Types() { return *g_toolkit.typesList; }
+    static CTypesList& Types() { return *g_toolkit.pTypesList; }
     static CBaseVariableType& Type(const char* name) { return *Types().FindType(name); }
     /// "<failed>" when the conversion fails.
     static std::string TextOf(const char* typeName, const void* value);

@@ -50,7 +50,7 @@ TEST_F(Images, ASharedImageIsCopiedWithoutItsId) {
 
     CreateSystemImages(&renderer);
     CreateSystemImages(&renderer);
-    EXPECT_EQ(g_toolkit.sharedImages->GetCount(), 5);
+    EXPECT_EQ(g_toolkit.pSharedImages->GetCount(), 5);
     FindSharedImage(4101)->size = {5, 6};
     image.SetFromSharedImage(TImageListImageID::sys_bt_help);
     EXPECT_STREQ(image.file_name.c_str(), "textures/GUI/sys_bt_qwestion");
@@ -64,7 +64,7 @@ TEST_F(Images, ASharedImageIsCopiedWithoutItsId) {
 
 TEST_F(Images, TheLibraryNumbersFromThreePoolsAndRefusesATakenId) {
     CreateSystemImages(&renderer);
-    CSharedImageLib& library = *g_toolkit.sharedImages;
+    CSharedImageLib& library = *g_toolkit.pSharedImages;
     for (auto [id, given] : {std::pair(1024, 1025), {1024, 1026}, {0, 1}, {50, 50}, {4096, 4097}}) {
         const CImage* image = library.RegisterImage(&id, "a");
         EXPECT_EQ(id, given);

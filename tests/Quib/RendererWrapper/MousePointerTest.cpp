@@ -154,7 +154,7 @@ TEST_F(MousePointer, TheSoftwarePointerIsDrawnWithItsHotSpotOnTheMouse) {
 TEST_F(MousePointer, TheSoftwarePointerIsHeldInsideTheDesktop) {
     const TPoint2D deskTop(800, 600);
     const platform::Point outside{-5, 700};
-    g_toolkit.deskTopSize = &deskTop;
+    g_toolkit.pDeskTopSize = &deskTop;
     window.SetPointerPosition(outside);
     EXPECT_EQ(pointers.GetMousePos(), TPoint2D(-5, 700));
 
@@ -169,7 +169,7 @@ TEST_F(MousePointer, TheSoftwarePointerIsHeldInsideTheDesktop) {
     window.foreground = true;
     pointers.GetMousePos();
     EXPECT_EQ(window.GetPointerPosition(), (platform::Point{0, 599}));
-    g_toolkit.deskTopSize = nullptr;
+    g_toolkit.pDeskTopSize = nullptr;
 }
 
 TEST_F(MousePointer, TheSimplePointerDrawsASharedImageOrACursorInABox) {

@@ -10,8 +10,8 @@ using testing::IsEmpty;
 
 class Fonts : public ToolkitTest {
 protected:
-    Fonts() { g_toolkit.fontList = &fonts; }
-    ~Fonts() override { g_toolkit.fontList = nullptr; }
+    Fonts() { g_toolkit.pFontList = &fonts; }
+    ~Fonts() override { g_toolkit.pFontList = nullptr; }
 
     CFontList fonts;
     TTextInfo info;

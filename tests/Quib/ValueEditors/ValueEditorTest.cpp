@@ -39,11 +39,11 @@ TEST_F(ValueEditorTest, EachTypeGetsItsEditor) {
         {"CImageFileName", "CImageEditorControl"},
     };
     for (const auto& [type, expected] : cases) {
-        CBaseControl* editor = g_toolkit.varEditors->CreateEditor(FindRegisteredType(type)->GetKind(), type);
+        CBaseControl* editor = g_toolkit.pVarEditors->CreateEditor(FindRegisteredType(type)->GetKind(), type);
         EXPECT_STREQ(editor->GetClassName(), expected);
         DestroyControl(editor);
     }
-    EXPECT_EQ(g_toolkit.varEditors->CreateEditor(TypeKind::Struct, "TPoint2D"), nullptr);
+    EXPECT_EQ(g_toolkit.pVarEditors->CreateEditor(TypeKind::Struct, "TPoint2D"), nullptr);
 }
 
 TEST_F(ValueEditorTest, ATextThatIsNoNumberLeavesTheValueAndEscapeBringsItBack) {
