@@ -63,9 +63,12 @@ constexpr uint32_t WithAlpha(uint32_t color, float opacity) {
 /// An integer here is nearly always a channel value: see WithAlphaByte.
 uint32_t WithAlpha(uint32_t color, int opacity) = delete;
 
-/// A channel value times a factor, truncated and limited to 0..255.
+/// A channel value times a factor, truncated and limited to 0..255. NaN gives 0.
 constexpr int ScaleChannel(int channel, float factor) {
-    return Clamp(Truncate(static_cast<float>(channel) * factor), 0, 255);
+    // The limits come first, so that the truncation needs none of Truncate's checks: effects scale thousands a frame.
+    const float scaled = static_cast<float>(channel) * factor;
+    if (scaled >= 255.0f) return 255;
+    return scaled > 0.0f ? static_cast<int>(scaled) : 0;
 }
 
 /// Multiplies the alpha and keeps the rest.

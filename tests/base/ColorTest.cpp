@@ -23,6 +23,8 @@ TEST(Color, ScalingTouchesOnlyItsChannelsAndSaturates) {
     EXPECT_EQ(ScaleRgb(0x40804020, 3.0f), 0x40ffc060u);
     EXPECT_EQ(ScaleColor(0x40804020, 0.5f), 0x20402010u);
     EXPECT_EQ(ScaleColor(0x40804020, -1.0f), 0u);
+    EXPECT_EQ(ScaleColor(0x40804020, 1e10f), 0xffffffffu);
+    EXPECT_EQ(ScaleColor(0x40804020, std::nanf("")), 0u);
 }
 
 }  // namespace
