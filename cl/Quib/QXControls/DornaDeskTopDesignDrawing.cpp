@@ -7,6 +7,7 @@
 #include "cl/Quib/QXControls/DesignEditor.h"
 #include "cl/Quib/QXControls/DornaDeskTop.h"
 #include "cl/core/Variables.h"
+#include "cl/ui/CFormManager.h"
 #include "cl/ui/ControlTypes.h"
 #include "platform/AnsiLiteral.h"
 
@@ -41,7 +42,11 @@ void CDornaDeskTop::Draw(TPoint2D origin, const TRect2D& clip, CRendererWrapper&
     }
     if (GetModalWindows().IsEmpty()) {
         renderer.ResetViewport();
-        for (const CControl* control : selection) DrawSelectionInfo(control, &renderer, kSelectionColor);
+        // A closed form keeps its selection for when it shows again, but its frames would stand over the game.
+        const CForm* shown = g_pFormManager ? g_pFormManager->GetCurrentForm() : nullptr;
+        for (const CControl* control : selection) {
+            if (shown && control->form == shown) DrawSelectionInfo(control, &renderer, kSelectionColor);
+        }
     }
     if (HasRubberBand()) DrawDesignSelection();
 }

@@ -135,4 +135,23 @@ TEST_F(DesktopSelection, CtrlDClearsTheSelectionOnlyWhileTheEditorIsShown) {
     EXPECT_EQ(desktop.selection.Rects().Count(), 0);
 }
 
+TEST_F(DesktopSelection, OnlyTheShownFormFramesItsSelectedControls) {
+    CControl& a = Make("button", "a", {0, 0, 50, 50});
+    const auto quadsDrawn = [this] {
+        TakeDraws();
+        desktop.Draw({}, {0, 0, 640, 480}, *GetRendererWrapper());
+        return TakeDraws().quads.size();
+    };
+    const size_t unselectedOnMenu = quadsDrawn();
+    desktop.SelectControl(&a, true);
+    EXPECT_GT(quadsDrawn(), unselectedOnMenu);
+
+    // Back in the game, the menu keeps its selection for its next showing.
+    g_pFormManager->CloseAllForms();
+    const size_t selectedInGame = quadsDrawn();
+    EXPECT_THAT(Selected(), ElementsAre("a"));
+    desktop.SelectControl(nullptr, true);
+    EXPECT_EQ(selectedInGame, quadsDrawn());
+}
+
 }  // namespace
