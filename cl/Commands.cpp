@@ -3,6 +3,7 @@
 #include "Quib/GUIShared/Toolkit.h"
 #include "cl/Quib/GameEditor/EntDebugPanel.h"
 #include "cl/Quib/GameEditor/EntityPropertysForm.h"
+#include "cl/Quib/GameEditor/GameWorld.h"
 #include "cl/Quib/GameEditor/RoomsInspectorForm.h"
 #include "cl/Quib/QXControls/DornaDeskTop.h"
 #include "cl/core/Variables.h"
@@ -21,6 +22,7 @@
 #include "engine/IEngineCommands.h"
 #include "engine/IEngineCvars.h"
 #include "engine/IObstacleList.h"
+#include "engine/Print.h"
 
 namespace {
 
@@ -87,6 +89,10 @@ void Cmd_FilterEntities(Args) {
 }
 
 void Cmd_EntityProperties(Args) {
+    // The form would close at once, and its closing would take the desktop and every other tool with it.
+    if (IGameWorld* world = CurrentWorld(); world && !world->HasSelectedEntity()) {
+        return PrintWarning("propent: no entity is selected");
+    }
     if (auto* form = static_cast<CEntityPropertysForm*>(OpenDesktopTool(CEntityPropertysForm::kClassName))) {
         form->SetEntity();
     }

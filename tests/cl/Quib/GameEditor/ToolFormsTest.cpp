@@ -14,6 +14,7 @@
 #include "tests/cl/Quib/GameEditor/EditorFixture.h"
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 namespace {
 
@@ -273,10 +274,15 @@ TEST_F(PropertiesFormTest, AnUnnamedEntityKeepsTheNameOfTheFormFile) {
     EXPECT_EQ(form->ed_name->text.text, "UNNAMED");
 }
 
-TEST_F(PropertiesFormTest, WithoutASelectedEntityTheFormCloses) {
+TEST_F(PropertiesFormTest, WithoutASelectedEntityTheDesktopStaysAsItWas) {
     world.selectedEntity = kNoEntity;
-    EXPECT_EQ(OpenByCommand(), nullptr);
-    EXPECT_EQ(Cvar("cl_show_ui_editor"), 0);
+    for (const int shown : {1, 0}) {
+        engine.cvars.SetInt("cl_show_ui_editor", shown);
+        TakeLog();
+        EXPECT_EQ(OpenByCommand(), nullptr);
+        EXPECT_EQ(Cvar("cl_show_ui_editor"), shown);
+        EXPECT_THAT(TakeLog(), ElementsAre(HasSubstr("no entity is selected")));
+    }
 }
 
 TEST_F(PropertiesFormTest, AChosenModelGoesToTheEntityAndTheFolderIsKept) {
