@@ -39,7 +39,7 @@ public:
     void PollInput(host::IInputSink&) override {}
     void GrabMouse(bool) override {}
     void Show(const host::Frame&) override {}
-    bool Save(const host::Frame&, const std::string&) override { return false; }
+    bool Save(const host::Frame&, const std::string&, host::PictureFormat) override { return false; }
 
     // The display, in place of the screen, which would compose a picture of each frame.
     void Present(const host::DrawList&) override {}
