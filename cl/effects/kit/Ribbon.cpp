@@ -26,12 +26,17 @@ void DrawRibbon(TextureHandle texture, std::span<const RibbonPoint> points) {
 XVec3 DrawCrossedStreak(TextureHandle texture, const XVec3& tail, const XVec3& axis, float halfWidth, uint32_t color) {
     const XVec3 firstSide = Cross(axis, {1.0f, 0.0f, 0.0f}).Normalized() * halfWidth;
     const XVec3 secondSide = Cross(firstSide, axis).Normalized() * halfWidth;
-    for (const XVec3& side : {firstSide, secondSide}) {
-        const MarkVertex headLeft{tail - side + axis, color, 1.0f, 0.0f};
-        const MarkVertex tailLeft{tail - side, color, 0.0f, 0.0f};
-        const MarkVertex headRight{tail + side + axis, color, 1.0f, 1.0f};
-        const MarkVertex tailRight{tail + side, color, 0.0f, 1.0f};
+    // Copies, which need not be read again after the scene's call for the first quad.
+    const XVec3 start = tail;
+    const XVec3 length = axis;
+    const auto drawQuad = [&](const XVec3& side) {
+        const MarkVertex headLeft{start - side + length, color, 1.0f, 0.0f};
+        const MarkVertex tailLeft{start - side, color, 0.0f, 0.0f};
+        const MarkVertex headRight{start + side + length, color, 1.0f, 1.0f};
+        const MarkVertex tailRight{start + side, color, 0.0f, 1.0f};
         DrawQuad3D(texture, {{headLeft, tailLeft, headRight, tailRight}});
-    }
+    };
+    drawQuad(firstSide);
+    drawQuad(secondSide);
     return firstSide;
 }
