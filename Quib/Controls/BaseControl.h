@@ -292,6 +292,9 @@ protected:
     virtual void ResizeChildren(int oldWidth, int oldHeight);
     virtual void OnShowChanged(bool /*shown*/) {}
 
+    /// `GetScreenPos()`, which the steps of `Draw` ask for many times: while the control draws, neither it nor its
+    /// ancestors move, so each `Draw` finds it once, from its parent's if the parent is drawing.
+    TPoint2D GetDrawingScreenPos() const;
     /// The part of `area`, in the control's coordinates, that `clip` lets through, on the screen.
     std::optional<TRect2D> VisibleScreenRect(const TRect2D& area, const TRect2D& clip) const;
     /// Lets the renderer draw in the control's coordinates, confined to `area`; false when nothing of it shows.
@@ -317,6 +320,7 @@ private:
     int SendToChildren(CBaseEvent& event, TProcessEventFlags flags, int result);
 
     CBaseControl* m_root = nullptr;
+    std::optional<TPoint2D> m_drawingScreenPos;  ///< only while `Draw` runs
     TControlStateFlags m_previousState;
     Life m_life = Life::Living;
 };

@@ -34,7 +34,10 @@ bool IsEmptyOnBothAxes(const TRect2D& rect) {
 
 void CBaseControl::UpdateTree() {
     const DispatchScope scope;
-    for (CBaseControl* child : ChildrenOf()) child->UpdateTree();
+    // Most controls have no children, and copying an empty list still costs.
+    if (!children.IsEmpty()) {
+        for (CBaseControl* child : ChildrenOf()) child->UpdateTree();
+    }
     if (IsAlive()) Update();
 }
 
@@ -47,14 +50,14 @@ void CBaseControl::Update() {
 }
 
 std::optional<TRect2D> CBaseControl::VisibleScreenRect(const TRect2D& area, const TRect2D& clip) const {
-    const TRect2D visible = ClientRectToScreen(area).Intersect(clip);
+    const TRect2D visible = TRect2D(area).AddPoint(GetDrawingScreenPos()).Intersect(clip);
     return IsEmptyOnBothAxes(visible) ? std::nullopt : std::optional(visible);
 }
 
 bool CBaseControl::BeginArea(const TRect2D& area, const TRect2D& clip, CRendererWrapper& renderer) const {
     const std::optional<TRect2D> visible = VisibleScreenRect(area, clip);
     if (!visible) return false;
-    renderer.SetOrigin(GetScreenPos());
+    renderer.SetOrigin(GetDrawingScreenPos());
     renderer.SetClipRect(*visible, false);
     return true;
 }
@@ -62,7 +65,7 @@ bool CBaseControl::BeginArea(const TRect2D& area, const TRect2D& clip, CRenderer
 std::optional<TRect2D> CBaseControl::BeginContent(const TRect2D& clip, CRendererWrapper& renderer) const {
     TRect2D area = GetClientRect(kClientArea);
     if (!Draws(ControlDraw::window_content) || !BeginArea(area, clip, renderer)) return std::nullopt;
-    renderer.SetOrigin(ClientToScreen(GetClientOrigin()));
+    renderer.SetOrigin(GetClientOrigin() + GetDrawingScreenPos());
     FillBackground(area.MoveToOrigin(), renderer);
     return area;
 }
@@ -73,10 +76,12 @@ void CBaseControl::FillBackground(const TRect2D& area, CRendererWrapper& rendere
 
 void CBaseControl::Draw(TPoint2D origin, const TRect2D& clip, CRendererWrapper& renderer) {
     if (!IsVisible()) return;
-    visible_rect = ClientRectToScreen(GetOuterRect()).Intersect(clip);
+    const TPoint2D screenPos = GetDrawingScreenPos();
+    visible_rect = GetOuterRect().AddPoint(screenPos).Intersect(clip);
     if (IsEmptyOnBothAxes(visible_rect) || !clip.IsNotEmpty()) return;
 
     const DispatchScope scope;
+    const std::optional<TPoint2D> outerDraw = std::exchange(m_drawingScreenPos, screenPos);
     if (Draws(ControlDraw::border)) DrawBorder(origin, clip, renderer);
     if (Draws(ControlDraw::header)) DrawHeader(origin, clip, renderer);
     if (Draws(ControlDraw::window_content)) DrawContent(origin, clip, renderer);
@@ -84,6 +89,7 @@ void CBaseControl::Draw(TPoint2D origin, const TRect2D& clip, CRendererWrapper& 
     if (Is(ControlState::disabled) && BeginArea(GetOuterRect(), clip, renderer)) {
         renderer.FillRectHalfTone(GetClientRect(kClientArea));
     }
+    m_drawingScreenPos = outerDraw;
 }
 
 void CBaseControl::DrawBorder(TPoint2D /*origin*/, const TRect2D& clip, CRendererWrapper& renderer) {
@@ -115,8 +121,9 @@ void CBaseControl::DrawContent(TPoint2D /*origin*/, const TRect2D& clip, CRender
 }
 
 void CBaseControl::DrawChildren(TPoint2D /*origin*/, const TRect2D& clip, CRendererWrapper& renderer) {
-    if (!Draws(ControlDraw::child_windows)) return;
-    const auto clipTo = [&](ClientRectFlags area) { return ClientRectToScreen(GetClientRect(area)).Intersect(clip); };
+    if (!Draws(ControlDraw::child_windows) || children.IsEmpty()) return;
+    const TPoint2D screenPos = GetDrawingScreenPos();
+    const auto clipTo = [&](ClientRectFlags area) { return GetClientRect(area).AddPoint(screenPos).Intersect(clip); };
     // Both once for the thousands of rows of a list.
     const TRect2D clientClip = clipTo(kClientArea);
     const TPoint2D clientCorner = GetClientOrigin() + GetScreenPos(this);
@@ -135,11 +142,12 @@ bool CBaseControl::PrepareAreaDrawing(CRendererWrapper& renderer, const TRect2D&
     TRect2D rect = GetOuterRect().Deflate(border);
     if (area == DrawArea::Header) rect.bottom = WrappingAdd(rect.top, hasHeader ? header_height : -1);
     if (area == DrawArea::Client && hasHeader) rect.top = WrappingAdd(rect.top, header_height);
-    rect = ClientRectToScreen(rect).Intersect(clip);
+    const TPoint2D screenPos = GetDrawingScreenPos();
+    rect.AddPoint(screenPos).Intersect(clip);
     if (!rect.IsNotEmpty()) return false;
 
     if (area != DrawArea::TestOnly) {
-        renderer.SetOrigin(GetScreenPos() + border);
+        renderer.SetOrigin(screenPos + border);
         renderer.SetClipRect(rect.SubPoint(renderer.GetOrigin()), true);
     }
     if (out) *out = rect;

@@ -88,6 +88,12 @@ TPoint2D CBaseControl::GetScreenPos(const CBaseControl* stop) const {
     return GetCornerInParent() + parent->GetClientOrigin() + parent->GetScreenPos(stop);
 }
 
+TPoint2D CBaseControl::GetDrawingScreenPos() const {
+    if (m_drawingScreenPos) return *m_drawingScreenPos;
+    if (!parent || !parent->m_drawingScreenPos || Draws(ControlDraw::screen_positioned)) return GetScreenPos();
+    return GetCornerInParent() + parent->GetClientOrigin() + *parent->m_drawingScreenPos;
+}
+
 TPoint2D CBaseControl::GetChildScreenPos(const CBaseControl& child, TPoint2D clientCorner) const {
     if (child.Draws(ControlDraw::screen_positioned)) return child.pos;
     return child.GetCornerInParent() + clientCorner;

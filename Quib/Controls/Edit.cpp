@@ -101,7 +101,7 @@ void CEdit::DrawContent(TPoint2D /*origin*/, const TRect2D& clip, CRendererWrapp
     const TRect2D area = GetClientRect({});
     const int border = Draws(ControlDraw::border) ? border_size : 0;
     if (!Draws(ControlDraw::window_content) || !BeginArea(TRect2D(area).AddScalar(border), clip, renderer)) return;
-    renderer.SetOrigin(GetScreenPos() + border);
+    renderer.SetOrigin(GetDrawingScreenPos() + border);
     FillBackground(area, renderer);
 
     const TPoint2D viewSize = renderer.GetClipRect().GetSize();

@@ -1,3 +1,6 @@
+#include <functional>
+#include <utility>
+
 #include "tests/support/ToolkitControls.h"
 
 using namespace testing;
@@ -53,4 +56,47 @@ TEST_F(Drawing, TheHalfToneCoversADisabledControlAtAnyDepth) {
     RunFrame(form);
     EXPECT_EQ(renderer.Draws().back().kind, ToolkitDraw::Kind::HalfTone);
     EXPECT_EQ(renderer.Draws().back().Visible(), TRect2D(138, 210, 234, 288));
+}
+
+TEST_F(Drawing, EachFrameDrawsTheControlsWhereTheyAreNow) {
+    constexpr TColor32 kRed = 0xffff0000;
+    constexpr TColor32 kBlue = 0xff0000ff;
+    CBaseControl* form = Make(nullptr, {100, 100}, {400, 400});
+    CBaseControl* panel = Make(form, {10, 10}, {300, 300});
+    const auto makeLeaf = [&](TPoint2D pos, TColor32 color) {
+        CBaseControl* leaf = Make(panel, pos, {40, 40});
+        leaf->draw_flags = ControlDraw::window_content;
+        leaf->window_color = color;
+        return leaf;
+    };
+    makeLeaf({20, 30}, kRed);
+    makeLeaf({300, 300}, kBlue)->draw_flags |= ControlDraw::screen_positioned;
+    const auto filledWith = [&](TColor32 color) {
+        for (const ToolkitDraw& draw : renderer.Draws(ToolkitDraw::Kind::Fill)) {
+            if (draw.color == color) return draw.rect;
+        }
+        return TRect2D();
+    };
+    RunFrame(form);
+    EXPECT_EQ(filledWith(kRed), TRect2D::FromSize({134, 180}, {40, 40}));
+
+    // Written straight into the properties, so that nothing is told.
+    const std::pair<std::function<void()>, TPoint2D> moves[] = {
+        {[&] {
+             form->pos = {200, 150};
+         },
+         {234, 230}},
+        {[&] {
+             panel->top_left = {5, 10};
+         },
+         {229, 220}},
+        {[&] { panel->header_height = 30; }, {229, 232}},
+        {[&] { form->draw_flags.Clear(ControlDraw::border); }, {227, 230}},
+    };
+    for (const auto& [move, corner] : moves) {
+        move();
+        RunFrame(form);
+        EXPECT_EQ(filledWith(kRed), TRect2D::FromSize(corner, {40, 40})) << corner.x << ", " << corner.y;
+        EXPECT_EQ(filledWith(kBlue), TRect2D::FromSize({300, 300}, {40, 40}));
+    }
 }
