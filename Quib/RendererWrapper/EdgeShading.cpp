@@ -37,8 +37,11 @@ int ShadeFactor(uint32_t edge, TDrawBorderFlags flags) {
 
 }  // namespace
 
+EdgeShades::EdgeShades(TColor32 color, FrameEdge edge, TDrawBorderFlags flags)
+    : m_swapped(PackColor(AlphaOf(color), BlueOf(color), GreenOf(color), RedOf(color))),
+      m_factor(ShadeFactor(edge, flags)) {}
+
 TColor32 ShadeEdgeColor(TColor32 color, uint32_t edgeAndIndex, TDrawBorderFlags flags) {
-    const auto index = static_cast<int>(edgeAndIndex & kIndexMask);
-    const int shade = (index + 1) * ShadeFactor(edgeAndIndex & ~kIndexMask, flags);
-    return PackColor(AlphaOf(color), BlueOf(color) + shade, GreenOf(color) + shade, RedOf(color) + shade);
+    const auto edge = static_cast<FrameEdge>(edgeAndIndex & ~kIndexMask);
+    return EdgeShades(color, edge, flags).At(static_cast<int>(edgeAndIndex & kIndexMask));
 }

@@ -40,6 +40,31 @@ enum FrameEdge : uint32_t {
     kEdgeRight = 0x80000,
 };
 
-/// The colour of one edge of one of a set of nested frames. Channels wrap, and red and blue change places, which
-/// the border colours stored in form files rely on.
+/// The colours of one edge of a set of nested frames. Channels wrap, and red and blue change places, which the border
+/// colours stored in form files rely on.
+class EdgeShades {
+public:
+    EdgeShades(TColor32 color, FrameEdge edge, TDrawBorderFlags flags);
+
+    /// Of the frame with this index, 0 being the outermost. The shade is added to the three bytes of colour at once,
+    /// each wrapping on its own.
+    TColor32 At(int index) const {
+        const uint32_t shade = static_cast<uint8_t>((index + 1) * m_factor);
+        const uint32_t redAndBlue = (m_swapped & kRedAndBlue) + shade * kLowBytesOfRedAndBlue;
+        const uint32_t green = (m_swapped & kGreen) + (shade << kGreenShift);
+        return (m_swapped & kAlpha) | (redAndBlue & kRedAndBlue) | (green & kGreen);
+    }
+
+private:
+    static constexpr uint32_t kAlpha = 0xff000000;
+    static constexpr uint32_t kRedAndBlue = 0x00ff00ff;
+    static constexpr uint32_t kLowBytesOfRedAndBlue = 0x00010001;
+    static constexpr uint32_t kGreen = 0x0000ff00;
+    static constexpr int kGreenShift = 8;
+
+    TColor32 m_swapped;  ///< the colour with red and blue exchanged
+    int m_factor;        ///< how much each nested frame adds to the channels
+};
+
+/// The colour of one edge of one of a set of nested frames.
 TColor32 ShadeEdgeColor(TColor32 color, uint32_t edgeAndIndex, TDrawBorderFlags flags);

@@ -88,42 +88,49 @@ void CRendererWrapper::FillRectDefault(const TRect2D& rect) {
     FillRect(rect, kDefaultFill);
 }
 
+namespace {
+
+/// What a line between two points of one column, or else of one row, fills: it lies below or to the right of them.
+constexpr TRect2D LineBar(TPoint2D from, TPoint2D to, int width) {
+    TRect2D bar(std::min(from.x, to.x), std::min(from.y, to.y), std::max(from.x, to.x), std::max(from.y, to.y));
+    if (to.x == from.x) {
+        bar.right = WrappingAdd(bar.right, width);
+    } else {
+        bar.bottom = WrappingAdd(bar.bottom, width);
+    }
+    return bar;
+}
+
+}  // namespace
+
 void CRendererWrapper::LineTo(TPoint2D to, TColor32 color, int width) {
     if (width == kDefaultWidth) width = kLineWidth;
-    TRect2D bar(std::min(m_pen.x, to.x), std::min(m_pen.y, to.y), std::max(m_pen.x, to.x), std::max(m_pen.y, to.y));
-    if (to.x == m_pen.x) {
-        bar.right = WrappingAdd(bar.right, width);
-    } else if (to.y == m_pen.y) {
-        bar.bottom = WrappingAdd(bar.bottom, width);
-    } else {
+    if (to.x != m_pen.x && to.y != m_pen.y) {
         OnSlantedLine();
         return;
     }
-    FillRect(bar, color);
+    FillRect(LineBar(m_pen, to, width), color);
     m_pen = to;
 }
 
-/// One pixel wide, clockwise from the top, inside the rectangle.
+/// One pixel wide, clockwise from the top, inside the rectangle: the lines that `LineTo` would draw, without the pen.
 void CRendererWrapper::DrawFrame(const TRect2D& rect, TColor32 top, TColor32 right, TColor32 bottom, TColor32 left) {
-    const TPoint2D pen = m_pen;
     const TRect2D inner = TRect2D(rect).Deflate(kLineWidth);
-    MoveTo({rect.left, rect.top});
-    LineTo({rect.right, rect.top}, top);
-    MoveTo({inner.right, inner.top});
-    LineTo({inner.right, rect.bottom}, right);
-    MoveTo({inner.right, inner.bottom});
-    LineTo({rect.left, inner.bottom}, bottom);
-    LineTo({rect.left, inner.top}, left);
-    m_pen = pen;
+    FillRect(LineBar({rect.left, rect.top}, {rect.right, rect.top}, kLineWidth), top);
+    FillRect(LineBar({inner.right, inner.top}, {inner.right, rect.bottom}, kLineWidth), right);
+    FillRect(LineBar({inner.right, inner.bottom}, {rect.left, inner.bottom}, kLineWidth), bottom);
+    FillRect(LineBar({rect.left, inner.bottom}, {rect.left, inner.top}, kLineWidth), left);
 }
 
+// Every control's border passes here, so each edge's shading is worked out once for all its frames.
 void CRendererWrapper::FrameRect(const TRect2D& rect, int thickness, TColor32 color, TDrawBorderFlags shade) {
+    const EdgeShades top(color, kEdgeTop, shade);
+    const EdgeShades right(color, kEdgeRight, shade);
+    const EdgeShades bottom(color, kEdgeBottom, shade);
+    const EdgeShades left(color, kEdgeLeft, shade);
     for (int i = 0; i < thickness; ++i) {
-        const auto shaded = [&](FrameEdge edge) {
-            return ShadeEdgeColor(color, edge | static_cast<uint16_t>(i), shade);
-        };
-        DrawFrame(TRect2D(rect).Deflate(i), shaded(kEdgeTop), shaded(kEdgeRight), shaded(kEdgeBottom),
-                  shaded(kEdgeLeft));
+        const int index = static_cast<uint16_t>(i);  // as `ShadeEdgeColor` holds it
+        DrawFrame(TRect2D(rect).Deflate(i), top.At(index), right.At(index), bottom.At(index), left.At(index));
     }
 }
 
