@@ -56,9 +56,18 @@ void MakeRoomFor(const CBaseControl& child, TRect2D& area, ClientRectFlags flags
     }
 }
 
-bool HasDockedChild(const ControlList& children) {
+bool IsClient(TAlign align) {
+    return align == TAlign::client;
+}
+
+bool IsDocked(TAlign align) {
+    return IsSide(align) || IsClient(align);
+}
+
+/// Cheaper than a copy of the list for a loop that would pass over every child.
+bool HasChildAligned(const ControlList& children, bool (*matches)(TAlign)) {
     for (const CBaseControl* child : children) {
-        if (IsSide(child->align) || child->align == TAlign::client) return true;
+        if (matches(child->align)) return true;
     }
     return false;
 }
@@ -174,20 +183,24 @@ void CBaseControl::SetAlign(TAlign side) {
 
 void CBaseControl::AlignChildren() {
     // Most controls dock nothing, and the rows of a list number thousands.
-    if (!IsVisible() || !HasDockedChild(children)) return;
+    if (!IsVisible() || !HasChildAligned(children, IsDocked)) return;
     const DispatchScope scope;
     TRect2D area = GetClientRect(kDockingArea);
     if (Draws(ControlDraw::header)) TakeStrip(area, TAlign::bottom, {0, header_height});
 
     const ChildOrder order = Can(Ability::back_align_direction) ? ChildOrder::LastToFirst : ChildOrder::FirstToLast;
-    for (CBaseControl* child : ChildrenOf(order)) {
-        if (!child->IsVisible() || !IsSide(child->align)) continue;
-        const TRect2D strip = TakeStrip(area, child->align, child->size);
-        child->SetPos(strip.left, strip.top);
-        child->SetSize(strip.Width(), strip.Height());
+    if (HasChildAligned(children, IsSide)) {
+        for (CBaseControl* child : ChildrenOf(order)) {
+            if (!child->IsVisible() || !IsSide(child->align)) continue;
+            const TRect2D strip = TakeStrip(area, child->align, child->size);
+            child->SetPos(strip.left, strip.top);
+            child->SetSize(strip.Width(), strip.Height());
+        }
     }
+    // Docking the sides may have run handlers that changed the children.
+    if (!HasChildAligned(children, IsClient)) return;
     for (CBaseControl* child : ChildrenOf()) {
-        if (!child->IsVisible() || child->align != TAlign::client) continue;
+        if (!child->IsVisible() || !IsClient(child->align)) continue;
         child->SetSize(area.Width(), area.Height());
         child->SetPos(area.left, area.top);
         area = TRect2D::FromSize(area.GetTopLeft(), {-1, -1});  // nothing is left for a second one
