@@ -6,7 +6,8 @@
 
 PoolLinks::Walk::Walk(const PoolLinks& links, Order order)
     : m_links(links),
-      m_order(order),
+      m_slots(links.m_slots.get()),
+      m_towards(order == Order::NewestFirst ? &Slot::older : &Slot::newer),
       m_outer(std::exchange(links.m_innermostWalk, this)),
       m_next(order == Order::NewestFirst ? links.Newest() : links.Oldest()) {
     Advance();

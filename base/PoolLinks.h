@@ -4,6 +4,8 @@
 
 /// The bookkeeping of an `FxPool`, by index: which slots are in use, in order of age, and which is taken next.
 class PoolLinks {
+    struct Slot;
+
 public:
     static constexpr int kNone = -1;
 
@@ -28,10 +30,12 @@ public:
     private:
         friend class PoolLinks;
 
-        int After(int slot) const { return m_order == Order::NewestFirst ? m_links.Older(slot) : m_links.Newer(slot); }
+        int After(int slot) const { return m_slots[slot].*m_towards; }
 
         const PoolLinks& m_links;
-        Order m_order;
+        // The link that the walk follows, chosen once: the effects walk thousands of slots a frame.
+        const Slot* m_slots;
+        int Slot::*m_towards;
         Walk* m_outer;
         int m_current = kNone;
         int m_next;
