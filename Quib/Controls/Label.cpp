@@ -2,7 +2,6 @@
 
 #include "Quib/GUIShared/Toolkit.h"
 #include "Quib/PropSystem/Registration.h"
-#include "Quib/RendererWrapper/RendererWrapper.h"
 #include "base/Math.h"
 
 namespace {
@@ -29,7 +28,7 @@ CLabel::CLabel() {
 void CLabel::Update() {
     CRendererWrapper* renderer = GetRendererWrapper();
     if (renderer && IsVisible() && Is(ControlState::auto_size)) {
-        const TPoint2D needed = renderer->MeasureText(&GetContentText()) + kTextMargin;
+        const TPoint2D needed = m_contentMeasure.Of(GetContentText(), *renderer) + kTextMargin;
         const int width = Max(needed.x, kMinWidth);
         if (width != size.x) SetSize(width, size.y);
     }

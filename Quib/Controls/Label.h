@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Quib/Controls/BaseControl.h"
+#include "Quib/Controls/TextMeasure.h"
 
 /// A caption without frame or background. With `auto_size` it is as wide as its text.
 class CLabel : public CBaseControl {
@@ -9,4 +10,7 @@ class CLabel : public CBaseControl {
     CLabel();
 
     void Update() override;
+
+private:
+    TextMeasure m_contentMeasure;
 };

@@ -76,7 +76,7 @@ int CMenuItem::CalcWidth() const {
     CRendererWrapper* renderer = GetRendererWrapper();
     if (!renderer) return size.x;
 
-    TPoint2D extent = renderer->MeasureText(&caption) + kCaptionPadding;
+    TPoint2D extent = m_captionMeasure.Of(caption, *renderer) + kCaptionPadding;
     if (const CPopUpMenu* menu = GetOwnerMenu()) {
         extent.AddPoint(menu->GetTextOffset());
         if (const CImage* arrow = GetArrow(*menu)) extent.AddPoint(arrow->size);

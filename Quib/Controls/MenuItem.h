@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Quib/Controls/BaseControl.h"
+#include "Quib/Controls/TextMeasure.h"
 #include "Quib/RendererWrapper/Image.h"
 
 class CPopUpMenu;
@@ -58,4 +59,6 @@ class CMenuItem : public CBaseControl {
 private:
     const CImage* GetArrow(const CPopUpMenu& menu) const;
     void DrawMarks(const CPopUpMenu& menu, const TRect2D& area, CRendererWrapper& renderer) const;
+
+    mutable TextMeasure m_captionMeasure;  ///< every menu lays itself out in every frame, open or not
 };

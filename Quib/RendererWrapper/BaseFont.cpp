@@ -2,11 +2,24 @@
 
 #include "Quib/RendererWrapper/Image.h"
 
+namespace {
+
+constinit uint32_t g_revision = 0;
+
+}  // namespace
+
 CBaseFont::CBaseFont() = default;
 
-CBaseFont::~CBaseFont() = default;
+CBaseFont::~CBaseFont() {
+    ++g_revision;
+}
+
+uint32_t CBaseFont::GetRevision() {
+    return g_revision;
+}
 
 int CBaseFont::LoadFromFile(const char* fileName) {
+    ++g_revision;
     Unload();
     m_fileName.Assign(fileName);
     return Load();

@@ -32,6 +32,9 @@ public:
     int LoadFromFile(const char* fileName);
 
     const char* GetName() const { return m_name.c_str(); }
+    /// Changes whenever a face is loaded or destroyed, so that what was measured in a face can tell that it still
+    /// holds.
+    static uint32_t GetRevision();
     CImage* GetImage(int /*code*/) const { return m_texture.get(); }
     bool HasImage() const;
     // Asked for each character that is measured or drawn.

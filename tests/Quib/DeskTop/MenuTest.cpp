@@ -124,6 +124,16 @@ TEST_F(PopUpMenuTest, FitsItsItems) {
     EXPECT_EQ(menu->GetTextOffset(), TPoint2D(16, 0));
 }
 
+TEST_F(PopUpMenuTest, FollowsTheCaptionsAndTheirFonts) {
+    Open({100, 100});
+    command->caption.text = "A longer command";
+    Settle();
+    EXPECT_EQ(menu->size.x, 138);
+    command->caption.font.font_scale = {2.0f, 1.0f};
+    Settle();
+    EXPECT_EQ(menu->size.x, 266);
+}
+
 TEST_F(PopUpMenuTest, SubMenuOpensOnHoverAndItsClickClosesTheChain) {
     Open({100, 100});
     MoveTo(more);

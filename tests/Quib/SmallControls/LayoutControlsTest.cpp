@@ -1,8 +1,13 @@
+#include <functional>
+#include <memory>
+#include <utility>
+
 #include "Quib/Controls/Label.h"
 #include "Quib/Controls/RollUpControl.h"
 #include "Quib/Controls/Splitter.h"
 #include "Quib/Controls/StatusBar.h"
 #include "Quib/Controls/TrackBar.h"
+#include "Quib/RendererWrapper/FontList.h"
 #include "tests/support/ToolkitDesktop.h"
 
 using testing::ElementsAre;
@@ -22,6 +27,54 @@ TEST_F(LayoutControlsTest, ALabelFitsItsCaptionWhileItShows) {
     label->Show(true);
     RunFrame();
     EXPECT_EQ(label->size, TPoint2D(50, 14));
+}
+
+/// A face whose characters are as wide as the number of times that it has been loaded.
+class GrowingFace : public CBaseFont {
+    static constexpr int kGlyphCount = 256;
+
+    int Load() override {
+        ++m_loads;
+        m_name = "growing";
+        m_texture = std::make_unique<NamedImage>();
+        m_texture->size = {m_loads * kGlyphCount, FixedWidthFace::kHeight};
+        m_glyphs.clear();
+        for (int code = 0; code < kGlyphCount; ++code) {
+            const auto edge = [](int at) { return static_cast<float>(at) / kGlyphCount; };
+            m_glyphs.push_back({.left = edge(code), .bottom = 1.0f, .right = edge(code + 1)});
+        }
+        return 0;
+    }
+
+    int m_loads = 0;
+};
+
+TEST_F(LayoutControlsTest, ALabelMeasuresItsCaptionAgainWhenTheCaptionOrItsFontChanges) {
+    TToolkitStartupInfo& info = *GetToolkitStartupInfo();
+    info.pfnCreateFontFace = [] { return std::unique_ptr<CBaseFont>(std::make_unique<GrowingFace>()); };
+    g_toolkit.pFontList->AddFontFile("font/growing");
+    CBaseFont* growing = g_toolkit.pFontList->FindFont("growing");
+    ASSERT_NE(growing, nullptr);
+
+    auto* label = Add<CLabel>({100, 100}, {60, 14});
+    label->caption.text = "1234567890123456";
+    RunFrame();
+    EXPECT_EQ(label->size.x, 138);  // 8 pixels a character and the margin
+    const std::pair<std::function<void()>, int> changes[] = {
+        {[&] { label->caption.text = "12345678901234567"; }, 146},
+        {[&] {
+             label->caption.font.font_scale = {2.0f, 1.0f};
+         },
+         282},
+        {[&] { label->caption.font.SetName("growing"); }, 44},
+        {[&] { growing->LoadFromFile(nullptr); }, 78},
+        {[&] { label->size.x = 500; }, 78},
+    };
+    for (const auto& [change, width] : changes) {
+        change();
+        RunFrame();
+        EXPECT_EQ(label->size.x, width) << width;
+    }
 }
 
 TEST_F(LayoutControlsTest, ASplitterSizesItsNeighbour) {
