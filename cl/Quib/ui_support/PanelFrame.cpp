@@ -39,7 +39,7 @@ void CUIEditorControl::Update() {
     }
     FollowGlobalState();
     PlaceValueEditor();
-    StepTransitionPreview();
+    preview.Step();
     // The preview's strip shows only while a transition is previewed, over a page with a tree.
     const bool previewing = g_GUIModeFlags.Has(GUIMode::keep_script_values);
     if (ctrl_bottom) ctrl_bottom->state_flags.Set(ControlState::hidden, !(previewing && GetActiveTree()));
@@ -102,25 +102,4 @@ void CUIEditorControl::PlaceValueEditor() {
     }
     editor->SetPos(x, y);
     editor->SetSize(width, height);
-}
-
-SelectionWalk CUIEditorControl::GetSelectionWalk() const {
-    if (!g_GUIModeFlags.Has(GUIMode::keep_script_values)) return SelectionWalk::None;
-    return bt_draw_over && bt_draw_over->Is(ControlState::down) ? SelectionWalk::AfterWindows
-                                                                : SelectionWalk::BeforeWindows;
-}
-
-void CUIEditorControl::WalkSelectedControls() {
-    const CForm* form = GetCurrentForm();
-    if (!g_GUIModeFlags.Has(GUIMode::keep_script_values) || !form) return;
-    for (const FormTransition* transition : sel_transitions) {
-        DesignControlList animated;
-        for (const FormAction* action : transition->actions) {
-            if (action->scriptName.IsEmpty()) continue;
-            if (CControl* control = form->FindControl(Lookup::Quiet, action->scriptName.c_str())) {
-                if (!animated.Contains(control)) animated.Add(control);
-            }
-        }
-        for (CControl* control : animated) control->SendEvent(ControlEventId::Draw);
-    }
 }

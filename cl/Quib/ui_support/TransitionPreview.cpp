@@ -1,5 +1,7 @@
 // The transition preview: checked transition rows, or the transition of the selected row, animate the current form's
-// live values on the panel's clock, and the form's script values come back when the preview ends.
+// live values on the part's clock, and the form's script values come back when the preview ends.
+
+#include "cl/Quib/ui_support/TransitionPreview.h"
 
 #include "Quib/Controls/DispatchScope.h"
 #include "base/Format.h"
@@ -11,6 +13,8 @@
 namespace {
 
 constexpr int kSliderMax = 100;
+/// One step of the slider, as a share of the preview's length.
+constexpr float kSliderPerCent = 0.01f;
 
 bool IsPreviewing() {
     return g_GUIModeFlags.Has(GUIMode::keep_script_values);
@@ -29,23 +33,27 @@ CTransitionInfoTreeNode* EnclosingTransitionRow(const CBaseControl* row) {
 
 }  // namespace
 
-void CUIEditorControl::UpdateTransitionPreview(CBaseControl* row, TEventCode code) {
+TransitionPreview::TransitionPreview(CUIEditorControl& panel) : m_panel(panel) {
+    timer.Reset();
+}
+
+void TransitionPreview::Choose(CBaseControl* row, TEventCode code) {
     const DispatchScope scope;
     const bool wasOn = IsPreviewing();
     g_GUIModeFlags.Clear(GUIMode::keep_script_values);
-    CForm* form = GetCurrentForm();
+    CForm* form = CUIEditorControl::GetCurrentForm();
     if (!form) return;
     const auto endPreview = [&] {
         if (wasOn) form->RestoreScriptProperties();
     };
     if (!row) return endPreview();
-    sel_transitions.RemoveAll();
+    transitions.RemoveAll();
     // Only a page ends the preview outright; a transition row that was checked or unchecked chooses anew.
-    if (code == kOtherPreviewChange && !dynamic_cast<CTransitionInfoTreeNode*>(row)) return endPreview();
+    if (code == kOtherChange && !dynamic_cast<CTransitionInfoTreeNode*>(row)) return endPreview();
 
-    CFormInfoTreeNode* formRow = FindFormNode(form);
-    if (!formRow || !fp_tv_forms) return endPreview();
-    const CTreeNode* selected = fp_tv_forms->selected_node;
+    CFormInfoTreeNode* formRow = m_panel.FindFormNode(form);
+    if (!formRow || !m_panel.fp_tv_forms) return endPreview();
+    const CTreeNode* selected = m_panel.fp_tv_forms->selected_node;
     if (selected && !selected->IsChildOf(formRow)) return endPreview();
     CBaseControl* group = formRow->FindChild("Transitions", nullptr);
     if (!group) return endPreview();
@@ -54,59 +62,76 @@ void CUIEditorControl::UpdateTransitionPreview(CBaseControl* row, TEventCode cod
     for (auto* transitionRow : group->ChildrenOf<CTransitionInfoTreeNode>(ChildOrder::LastToFirst)) {
         if (transitionRow == selected) anchor = transitionRow;
         if (transitionRow->check_state == TCheckBoxState::checked && transitionRow->transition) {
-            sel_transitions.Add(transitionRow->transition);
+            transitions.Add(transitionRow->transition);
         }
     }
-    if (sel_transitions.IsEmpty() && !anchor) {
-        const CTreeView* tree = GetActiveTree();
+    if (transitions.IsEmpty() && !anchor) {
+        const CTreeView* tree = m_panel.GetActiveTree();
         if (!tree) return endPreview();
         anchor = EnclosingTransitionRow(tree->selected_node);
     }
-    if (sel_transitions.IsEmpty() && anchor && anchor->transition) sel_transitions.Add(anchor->transition);
+    if (transitions.IsEmpty() && anchor && anchor->transition) transitions.Add(anchor->transition);
 
-    if (status_bar) status_bar->text.text = Format("Selected [%d] Transitions", sel_transitions.Count());
-    if (!sel_transitions.IsEmpty()) {
+    if (m_panel.status_bar) m_panel.status_bar->text.text = Format("Selected [%d] Transitions", transitions.Count());
+    if (!transitions.IsEmpty()) {
         if (!wasOn) form->StoreScriptProperties();
         g_GUIModeFlags.Set(GUIMode::keep_script_values);
     }
     if (wasOn && !IsPreviewing()) endPreview();
-    UpdatePreviewLength();
-    preview_timer.Reset();
-    preview_timer.Pause();
-    preview_time = 0.0f;
+    UpdateLength();
+    timer.Reset();
+    timer.Pause();
+    time = 0.0f;
 }
 
-void CUIEditorControl::UpdatePreviewLength() {
-    preview_length = 0.0f;
-    for (const FormTransition* transition : sel_transitions.Reversed()) {
-        if (transition->duration > preview_length) preview_length = transition->duration;
+void TransitionPreview::UpdateLength() {
+    length = 0.0f;
+    for (const FormTransition* transition : transitions.Reversed()) {
+        if (transition->duration > length) length = transition->duration;
     }
 }
 
-void CUIEditorControl::EndPreviewWhenEmpty(bool wasPreviewing) {
-    if (wasPreviewing && sel_transitions.IsEmpty() && IsPreviewing()) {
+void TransitionPreview::OnRowEdited(const CTreeNode* row) {
+    if (row && (row->IsClass(CTransitionInfoTreeNode::kClassName) || EnclosingTransitionRow(row))) UpdateLength();
+}
+
+void TransitionPreview::Forget(const FormTransition* transition) {
+    const bool previewed = !transitions.IsEmpty();
+    while (transitions.Remove(transition)) {
+    }
+    EndWhenEmpty(previewed);
+}
+
+void TransitionPreview::ForgetAll() {
+    const bool previewed = !transitions.IsEmpty();
+    transitions.RemoveAll();
+    EndWhenEmpty(previewed);
+}
+
+void TransitionPreview::EndWhenEmpty(bool previewed) {
+    if (previewed && transitions.IsEmpty() && IsPreviewing()) {
         g_GUIModeFlags.Clear(GUIMode::keep_script_values);
-        if (CForm* form = GetCurrentForm()) form->RestoreScriptProperties();
-        preview_length = 0.0f;
+        if (CForm* form = CUIEditorControl::GetCurrentForm()) form->RestoreScriptProperties();
+        length = 0.0f;
     }
 }
 
-void CUIEditorControl::StepTransitionPreview() {
+void TransitionPreview::Step() {
     if (!IsPreviewing()) return;
-    const CForm* form = GetCurrentForm();
-    float time = preview_time;
-    if (!preview_timer.IsPaused()) {
-        preview_timer.Update(0);
-        time = preview_time = preview_timer.GetTime();
+    const CForm* form = CUIEditorControl::GetCurrentForm();
+    float at = time;
+    if (!timer.IsPaused()) {
+        timer.Update(0);
+        at = time = timer.GetTime();
     }
-    if (time > preview_length) {
-        if (!preview_timer.IsPaused()) preview_timer.Pause();
-        time = preview_length;
+    if (at > length) {
+        if (!timer.IsPaused()) timer.Pause();
+        at = length;
     }
     // A shorter transition is stretched over the longest one.
-    const float fraction = preview_length == 0.0f ? time : time / preview_length;
+    const float fraction = length == 0.0f ? at : at / length;
     if (form) {
-        for (const FormTransition* transition : sel_transitions) {
+        for (const FormTransition* transition : transitions) {
             for (const FormAction* action : transition->actions) {
                 if (action->scriptName.IsEmpty()) continue;
                 const CControl* control = form->FindControl(Lookup::Quiet, action->scriptName.c_str());
@@ -119,23 +144,56 @@ void CUIEditorControl::StepTransitionPreview() {
             }
         }
     }
-    if (sb_slider && (!sb_slider->scroller || sb_slider->scroller->press_point == kNoPressPoint)) {
-        sb_slider->min = 0;
-        sb_slider->max = kSliderMax;
-        sb_slider->value = Truncate(fraction * kSliderMax);
+    CScrollBar* slider = m_panel.sb_slider;
+    if (slider && (!slider->scroller || slider->scroller->press_point == CBaseControl::kNoPressPoint)) {
+        slider->min = 0;
+        slider->max = kSliderMax;
+        slider->value = Truncate(fraction * kSliderMax);
     }
 }
 
-int CUIEditorControl::OnTransitionCheckChanged(CTreeNode* row) {
-    if (row && row->IsClass(CTransitionInfoTreeNode::kClassName)) UpdateTransitionPreview(row, kOtherPreviewChange);
-    return 0;
+SelectionWalk TransitionPreview::GetSelectionWalk() const {
+    if (!IsPreviewing()) return SelectionWalk::None;
+    const CImageButton* drawOver = m_panel.bt_draw_over;
+    return drawOver && drawOver->Is(ControlState::down) ? SelectionWalk::AfterWindows : SelectionWalk::BeforeWindows;
 }
 
-void CUIEditorControl::OnEditorToValue(CBaseControl* editor) {
-    values.OnEditorToValue(editor);
-    CTreeNode* edited = values.prop_editors.edited_node;
-    if (auto* actionRow = dynamic_cast<CActionInfoTreeNode*>(edited)) actionRow->KeepTargetName();
-    if (edited && (edited->IsClass(CTransitionInfoTreeNode::kClassName) || EnclosingTransitionRow(edited))) {
-        UpdatePreviewLength();
+void TransitionPreview::DrawAnimatedControls() const {
+    const CForm* form = CUIEditorControl::GetCurrentForm();
+    if (!IsPreviewing() || !form) return;
+    for (const FormTransition* transition : transitions) {
+        DesignControlList animated;
+        for (const FormAction* action : transition->actions) {
+            if (action->scriptName.IsEmpty()) continue;
+            if (CControl* control = form->FindControl(Lookup::Quiet, action->scriptName.c_str())) {
+                if (!animated.Contains(control)) animated.Add(control);
+            }
+        }
+        for (CControl* control : animated) control->SendEvent(ControlEventId::Draw);
     }
+}
+
+void TransitionPreview::OnSliderChanged() {
+    const CScrollBar* slider = m_panel.sb_slider;
+    if (!slider || !slider->scroller || slider->scroller->press_point == CBaseControl::kNoPressPoint) return;
+    if (!timer.IsPaused()) timer.Pause();
+    const auto max = static_cast<float>(slider->max);
+    const auto value = static_cast<float>(slider->value);
+    time = length - (max - value) * kSliderPerCent * length;
+}
+
+bool TransitionPreview::OnButton(const CBaseControl* clicked) {
+    if (clicked == m_panel.bt_play.Get()) {
+        timer.Reset();
+    } else if (clicked == m_panel.bt_stop.Get()) {
+        timer.Reset();
+        timer.Pause();
+    } else if (clicked == m_panel.bt_pause.Get()) {
+        timer.IsPaused() ? timer.Resume() : timer.Pause();
+    } else if (clicked == m_panel.bt_restore.Get()) {
+        if (CForm* form = CUIEditorControl::GetCurrentForm()) form->RestoreScriptProperties();
+    } else {
+        return false;
+    }
+    return true;
 }

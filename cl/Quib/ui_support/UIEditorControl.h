@@ -12,8 +12,8 @@
 #include "base/AdvList.h"
 #include "cl/Quib/QXControls/DesignEditor.h"
 #include "cl/Quib/ui_support/FormsTree.h"
+#include "cl/Quib/ui_support/TransitionPreview.h"
 #include "cl/Quib/ui_support/ValueEditing.h"
-#include "engine/CSysTimer.h"
 
 class CCvarCheckBox;
 class CControl;
@@ -28,7 +28,8 @@ struct FormTransition;
 /// Rows, editors, selection and preview all point into the live forms, which the game may free at any time. Whatever
 /// frees something of a form tells the panel first (`ItemGoing`), and the panel lets go of it without writing to it.
 ///
-/// The class is the face; its parts hold the value editors (`values`) and keep the Forms tree in step (`forms_tree`).
+/// The class is the face; its parts hold the value editors (`values`), keep the Forms tree in step (`forms_tree`) and
+/// preview transitions (`preview`).
 /// The children belong to the window tree, and every pointer to one reads as null once it has died.
 class CUIEditorControl : public CPageControl, public IDesignEditor {
     OBJ_WITH_PROPS_DECL(CUIEditorControl);
@@ -36,7 +37,6 @@ class CUIEditorControl : public CPageControl, public IDesignEditor {
     /// The mode of the design mode's mouse, in "cl_ui_editor_sizemovemode".
     enum class SizeMoveMode : int32_t { Auto = 0, Size = 1, Move = 2 };
 
-    CUIEditorControl();
     int InitInstance() override;
     int OnRecreateImages(CBaseEvent* event) override;
     /// Lets go of the forms that have left the form manager before any row reads them.
@@ -87,10 +87,12 @@ class CUIEditorControl : public CPageControl, public IDesignEditor {
     void RefreshValueEditors() override { values.RefreshValueEditors(); }
     bool ShowsPositionAndSize() const override;
     /// While transitions are previewed, the desktop draws their controls again, under its windows or over them.
-    SelectionWalk GetSelectionWalk() const override;
-    void WalkSelectedControls() override;
+    SelectionWalk GetSelectionWalk() const override { return preview.GetSelectionWalk(); }
+    void WalkSelectedControls() override { preview.DrawAnimatedControls(); }
     void ClearPendingSelection();
     class CSelRootTreeNode* GetSelectionRoot() const;
+    /// The tree of the active page, when it has one.
+    CTreeView* GetActiveTree() const;
 
     // The Forms tree (FormsTree.cpp)
 
@@ -108,20 +110,10 @@ class CUIEditorControl : public CPageControl, public IDesignEditor {
     void SetFormNodesHidden(int mode) { forms_tree.SetFormNodesHidden(mode); }
     void OnOptionChanged(CCheckBox* box);
 
-    // The transition preview (TransitionPreview.cpp)
+    // The transition preview (TransitionPreview.h)
 
-    /// What ends the preview outright, when it is a page and not a transition row.
-    static constexpr TEventCode kOtherPreviewChange = -1;
-
-    /// Previews the checked transitions of the current form, or else the one that the selected row lies in. `row` is
-    /// the row that was selected (EV_THIS_CONTROL_SELECT_ITEM) or deselected (EV_THIS_CONTROL_DESELECT_ITEM), or a
-    /// checked row or a page (kOtherPreviewChange).
-    void UpdateTransitionPreview(CBaseControl* row, TEventCode code);
-    void UpdatePreviewLength();
-    /// Ends the preview, giving the form its script values back, once what it showed has gone.
-    void EndPreviewWhenEmpty(bool wasPreviewing);
-    /// One frame of the preview: the previewed values at the clock's time, and the slider.
-    void StepTransitionPreview();
+    void UpdateTransitionPreview(CBaseControl* row, TEventCode code) { preview.Choose(row, code); }
+    void UpdatePreviewLength() { preview.UpdateLength(); }
     int OnTransitionCheckChanged(CTreeNode* row);
 
     // The Script page (ScriptPage.cpp)
@@ -178,12 +170,8 @@ class CUIEditorControl : public CPageControl, public IDesignEditor {
 
     ValueEditing values{*this};
     FormsTreeUpkeep forms_tree{*this};
+    TransitionPreview preview{*this};
     TSmartStr sel_prop_name;  ///< the property row selected last on the Selected page
-    /// The transitions being previewed, which the panel does not own.
-    CAdvList<FormTransition*, Duplicates::Allowed> sel_transitions;
-    CSysTimer preview_timer;    ///< runs on the platform's counter
-    float preview_time = 0.0f;  ///< seconds
-    float preview_length = 0.0f;
 
 protected:
     void OnDestroy() override;
@@ -210,5 +198,4 @@ private:
 
     void FollowGlobalState();
     void PlaceValueEditor();
-    CTreeView* GetActiveTree() const;
 };
