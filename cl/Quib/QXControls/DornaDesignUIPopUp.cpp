@@ -255,7 +255,7 @@ int CDornaDeskTop::FillDesignPopUp(CBaseEvent* /*event*/) {
 }
 
 void CDornaDeskTop::ToggleDesignPopUp(TPoint2D point, TButtonMask buttons) {
-    const bool wanted = point == mouse_down_pos && cl_show_vkr_ui->intValue != 0 &&
+    const bool wanted = point == design_mouse.mouse_down_pos && cl_show_vkr_ui->intValue != 0 &&
                         cl_disable_design_popup->intValue == 0 && g_GUIModeFlags.Has(GUIMode::design_mode) &&
                         (buttons & kMouseButtons) == Button::Right && GetModalWindows().IsEmpty();
     if (!wanted || !design_popup) return;

@@ -72,6 +72,19 @@ void CDornaDeskTop::ProcessFrame() {
     if (ui_editor) ui_editor->state_flags.Set(ControlState::hidden, cl_show_vkr_ui_inspector->intValue == 0);
 }
 
+int CDornaDeskTop::MouseDown(TPoint2D point, TButtonMask buttons) {
+    design_mouse.Press(point);
+    DesignMouseDown(point, buttons);
+    return CDeskTop::MouseDown(point, buttons);
+}
+
+int CDornaDeskTop::MouseUp(TPoint2D point, TButtonMask buttons) {
+    design_mouse.FinishDrag();
+    ToggleDesignPopUp(point, buttons);
+    design_mouse.Release();
+    return CDeskTop::MouseUp(point, buttons);
+}
+
 int CDornaDeskTop::MouseMove(TPoint2D point, TButtonMask buttons) {
     if (ui_editor && ui_editor->IsVisible()) {
         if (IDesignEditor* editor = GetDesignEditor()) editor->ShowControlUnderMouse(point, buttons);

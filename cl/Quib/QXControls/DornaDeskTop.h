@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Quib/DeskTop/DeskTop.h"
-#include "cl/Quib/QXControls/DesignGeometry.h"
+#include "cl/Quib/QXControls/DesignMouse.h"
 #include "cl/Quib/QXControls/DesignSelection.h"
 #include "cl/ui/base/CForm.h"
 
@@ -59,21 +59,14 @@ class CDornaDeskTop : public CDeskTop {
     /// may have changed while the menu was open, so an entry's control counts only while the current form holds it.
     void RunDesignEntry(const CMenuItem& item);
 
-    // Design mode: the mouse (DornaDeskTopEditing.cpp). Points are pixels of the desktop.
+    // Design mode: the mouse (DesignMouse.h). Points are pixels of the desktop.
 
-    /// Selects, arms a drag of the selection or starts a rubber band.
-    void DesignMouseDown(TPoint2D point, TButtonMask buttons);
-    /// Stretches the band, shows what a drag would do, or drags.
-    void DesignMouseMove(TPoint2D point, TButtonMask buttons);
-    /// Selects what the rubber band covers, and ends it.
-    void DesignMouseUp();
-    bool HasRubberBand() const { return rubber_band.left != -1 && rubber_band.top != -1; }
-    /// The band with its edges in order, in pixels.
-    ControlRect GetOrderedBand() const {
-        return ControlRect::Between({rubber_band.left, rubber_band.top}, {rubber_band.right, rubber_band.bottom});
-    }
-    /// The controls of the current form that the band touches, topmost first; each is framed on the screen.
-    void CollectBandControls(DesignControlList& list);
+    void DesignMouseDown(TPoint2D point, TButtonMask buttons) { design_mouse.Down(point, buttons); }
+    void DesignMouseMove(TPoint2D point, TButtonMask buttons) { design_mouse.Move(point, buttons); }
+    void DesignMouseUp() { design_mouse.EndBand(); }
+    bool HasRubberBand() const { return design_mouse.HasRubberBand(); }
+    ControlRect GetOrderedBand() const { return design_mouse.GetOrderedBand(); }
+    void CollectBandControls(DesignControlList& list) const { design_mouse.CollectBandControls(list); }
     /// The band with a label of its corners and of the controls that it covers.
     void DrawDesignSelection();
     /// A pulsing frame around a control, and its position and size when the editor asks for them.
@@ -129,21 +122,9 @@ class CDornaDeskTop : public CDeskTop {
 
     // Design mode
     DesignSelection selection;
+    DesignMouse design_mouse{*this};
     /// The sections of the last controls copied.
     TSmartStr paste_buffer;
-    /// What the last middle clicks at `control_stack_pos` cycle through, and where the cycle stands.
-    CAdvList<CControl*, Duplicates::Allowed> control_stack;
-    TPoint2D control_stack_pos;
-    CControl* control_stack_current = nullptr;
-    /// In pixels, while the left and top edges are not -1.
-    TRect2D rubber_band{-1, -1, -1, -1};
-    /// Where the buttons last went down; (0, 0) once they are up.
-    TPoint2D mouse_down_pos;
-    /// Set by a press that may drag the selection, until the release.
-    Flags<DragFlag> drag_flags;
-    /// What the drag takes along, and what it would over the control under the pointer.
-    EdgeMask drag_mode;
-    EdgeMask hover_mode;
     /// Where the design pop-up was opened, in pixels.
     TPoint2D popup_pos;
     CControl* popup_form_control = nullptr;
@@ -167,9 +148,6 @@ private:
 
     void OnFormControlRemoved(const CControl* control);
     void OnFormCleared();
-    void StepControlStack(CControl*& control, TPoint2D point, platform::Point formPoint);
-    void ArmDrag(CControl* control, platform::Point formPoint);
-    void DragSelection(TPoint2D point);
     void ToggleDesignPopUp(TPoint2D point, TButtonMask buttons);
 
     FileDialogMode file_dialog_mode = FileDialogMode::None;

@@ -113,9 +113,7 @@ void CDornaDeskTop::RunDesignEntry(const CMenuItem& item) {
 void CDornaDeskTop::OnFormControlRemoved(const CControl* control) {
     if (!control) return;
     selection.Remove(*control);
-    while (control_stack.Remove(control)) {
-    }
-    if (control_stack_current == control) control_stack_current = nullptr;
+    design_mouse.Forget(control);
     if (popup_form_control == control) popup_form_control = nullptr;
     if (hovered_form_control == control) hovered_form_control = nullptr;
     UpdateSelectionRects();
@@ -123,8 +121,7 @@ void CDornaDeskTop::OnFormControlRemoved(const CControl* control) {
 
 void CDornaDeskTop::OnFormCleared() {
     selection.Clear();
-    control_stack.RemoveAll();
-    control_stack_current = nullptr;
+    design_mouse.ForgetAll();
     hovered_form_control = nullptr;
     popup_form_control = nullptr;
     UpdateSelectionRects();

@@ -150,8 +150,8 @@ TEST_F(DesignMouse, TheMiddleClickStackForgetsRemovedControls) {
     Click({200, 200}, Button::Middle);
     top.OnRemove();
     CFormManager::RemoveControl(&top, form);
-    EXPECT_EQ(desktop.control_stack.Count(), 1);
-    EXPECT_EQ(desktop.control_stack_current, nullptr);
+    EXPECT_EQ(desktop.design_mouse.control_stack.Count(), 1);
+    EXPECT_EQ(desktop.design_mouse.control_stack_current, nullptr);
     Click({200, 200}, Button::Middle);
     EXPECT_THAT(Selected(), ElementsAre("bottom"));
 }

@@ -1,5 +1,7 @@
 // Design mode's mouse: clicks select scripted controls, Shift drags out a rubber band, the middle button cycles through
-// stacked controls, and a left drag moves or resizes the selection. Geometry is in form units, points in pixels.
+// stacked controls, and a left drag moves or resizes the selection.
+
+#include "cl/Quib/QXControls/DesignMouse.h"
 
 #include "Quib/GUIShared/Toolkit.h"
 #include "Quib/RendererWrapper/MousePointer.h"
@@ -39,29 +41,27 @@ bool Hits(const CControl& control, platform::Point formPoint) {
 
 }  // namespace
 
-int CDornaDeskTop::MouseDown(TPoint2D point, TButtonMask buttons) {
+void DesignMouse::Press(TPoint2D point) {
     drag_flags.Clear(DragFlag::Armed);
     mouse_down_pos = point;
-    DesignMouseDown(point, buttons);
-    return CDeskTop::MouseDown(point, buttons);
 }
 
-int CDornaDeskTop::MouseUp(TPoint2D point, TButtonMask buttons) {
-    if (drag_flags.Has(DragFlag::Armed)) {
-        // The records take the geometry that the drag left.
-        selection.ClearRects();
-        UpdateSelectionRects();
-    }
-    ToggleDesignPopUp(point, buttons);
+void DesignMouse::FinishDrag() {
+    if (!drag_flags.Has(DragFlag::Armed)) return;
+    // The records take the geometry that the drag left.
+    m_desktop.selection.ClearRects();
+    m_desktop.UpdateSelectionRects();
+}
+
+void DesignMouse::Release() {
     drag_flags.Clear(DragFlag::Armed);
     mouse_down_pos = {};
-    if (HasRubberBand()) DesignMouseUp();
-    return CDeskTop::MouseUp(point, buttons);
+    if (HasRubberBand()) EndBand();
 }
 
-void CDornaDeskTop::DesignMouseDown(TPoint2D point, TButtonMask buttons) {
+void DesignMouse::Down(TPoint2D point, TButtonMask buttons) {
     if (cl_disable_vkr_ui_execution->intValue == 0) return;
-    if (FindControlAt(point, FindFlag::ShownOnly) != this) return;  // a toolkit window lies over the form
+    if (!IsOverDesktop(point)) return;  // a toolkit window lies over the form
     if (buttons.HasAny(kShiftKeys)) {
         if (!IsSelectionLocked()) rubber_band = {point.x, point.y, point.x, point.y};
         return;
@@ -71,20 +71,23 @@ void CDornaDeskTop::DesignMouseDown(TPoint2D point, TButtonMask buttons) {
     const platform::Point formPoint = ToFormUnits(point);
     if (IsMiddleButtonAlone(buttons)) StepControlStack(control, point, formPoint);
 
-    if (IsLeftButtonAlone(buttons) && !selection.IsEmpty() && !IsCtrlHeld()) {
+    const DesignSelection& selection = m_desktop.selection;
+    if (IsLeftButtonAlone(buttons) && !selection.IsEmpty() && !m_desktop.IsCtrlHeld()) {
         ArmDrag(control, formPoint);
         // A press on a selected control keeps the selection, and the drag takes all of it along.
         for (CControl* selected : selection) {
             if (drag_flags.Has(DragFlag::Armed) && Hits(*selected, formPoint)) {
-                UpdateSelectionRects();
+                m_desktop.UpdateSelectionRects();
                 return;
             }
         }
     }
-    if ((IsLeftButtonAlone(buttons) || IsMiddleButtonAlone(buttons)) && !IsSelectionLocked()) ClickSelect(control);
+    if ((IsLeftButtonAlone(buttons) || IsMiddleButtonAlone(buttons)) && !IsSelectionLocked()) {
+        m_desktop.ClickSelect(control);
+    }
 }
 
-void CDornaDeskTop::StepControlStack(CControl*& control, TPoint2D point, platform::Point formPoint) {
+void DesignMouse::StepControlStack(CControl*& control, TPoint2D point, platform::Point formPoint) {
     int index = -1;
     for (int at = control_stack.Count() - 1; at >= 0 && index < 0; --at) {
         if (control_stack[at] == control_stack_current) index = at;
@@ -105,10 +108,11 @@ void CDornaDeskTop::StepControlStack(CControl*& control, TPoint2D point, platfor
     }
 }
 
-void CDornaDeskTop::ArmDrag(CControl* control, platform::Point formPoint) {
+void DesignMouse::ArmDrag(CControl* control, platform::Point formPoint) {
     if (IsSelectionLocked()) {
         // Then a drag may only start on a selected control.
         const CForm* form = CurrentForm();
+        const DesignSelection& selection = m_desktop.selection;
         const bool onSelected = form && form->GetControls().FindIf([&](const CControl& candidate) {
             return selection.Contains(&candidate) && ControlRect::Of(candidate).Contains(formPoint);
         });
@@ -120,20 +124,20 @@ void CDornaDeskTop::ArmDrag(CControl* control, platform::Point formPoint) {
     if (onlyMoves || (control && OnlyMoves(ControlRect::Of(*control), SizeMoveSetting()))) drag_mode = Edge::Whole;
 }
 
-void CDornaDeskTop::DesignMouseMove(TPoint2D point, TButtonMask buttons) {
+void DesignMouse::Move(TPoint2D point, TButtonMask buttons) {
     if (HasRubberBand()) {
         rubber_band.right = point.x;
         rubber_band.bottom = point.y;
         return;
     }
 
-    const bool overDesktop = FindControlAt(point, FindFlag::ShownOnly) == this;
+    const bool overDesktop = IsOverDesktop(point);
     const platform::Point formPoint = ToFormUnits(point);
     const bool dragging = drag_flags.Has(DragFlag::Armed) && IsLeftButtonAlone(buttons);
 
     EdgeMask mode;
     const CControl* found = nullptr;
-    for (const CControl* control : selection.Controls().Reversed()) {
+    for (const CControl* control : m_desktop.selection.Controls().Reversed()) {
         if (!Hits(*control, formPoint)) continue;
         const std::optional<EdgeMask> edges = EdgesAt(ControlRect::Of(*control), formPoint, SizeMoveSetting());
         if (!edges) continue;
@@ -145,36 +149,38 @@ void CDornaDeskTop::DesignMouseMove(TPoint2D point, TButtonMask buttons) {
         mode = EdgesOffControls(drag_mode, SizeMoveSetting());
 
     if (!dragging) {
-        if (const std::optional<TMousePointerID> pointer = PointerForEdges(mode)) SetMousePointer(*pointer);
+        if (const std::optional<TMousePointerID> pointer = PointerForEdges(mode)) m_desktop.SetMousePointer(*pointer);
         drag_mode = mode;
     }
     hover_mode = mode;
     if (dragging) DragSelection(point);
 
     if (GetRendererWrapper()->GetMousePointer() && !dragging && (!found || !overDesktop)) {
-        SetMousePointer(TMousePointerID::def_arrow);
+        m_desktop.SetMousePointer(TMousePointerID::def_arrow);
     }
 }
 
-void CDornaDeskTop::DragSelection(TPoint2D point) {
+void DesignMouse::DragSelection(TPoint2D point) {
     // Every step starts from the records and the press, so that rounding does not add up.
     const platform::Point offset{point.x - mouse_down_pos.x, point.y - mouse_down_pos.y};
+    const DesignSelection& selection = m_desktop.selection;
     for (CControl* control : selection) {
         if (const TSelectionRect* record = selection.GetRect(control)) {
             DragRect(record->Rect(), drag_mode, offset).WriteTo(*control);
         }
     }
-    if (IDesignEditor* editor = GetDesignEditor()) editor->RefreshValueEditors();
+    if (IDesignEditor* editor = m_desktop.GetDesignEditor()) editor->RefreshValueEditors();
 }
 
-void CDornaDeskTop::DesignMouseUp() {
+void DesignMouse::EndBand() {
     if (rubber_band.GetTopLeft() == rubber_band.GetBottomRight()) {
-        if (hovered_form_control) ClickSelect(hovered_form_control);
+        if (CControl* hovered = m_desktop.hovered_form_control) m_desktop.ClickSelect(hovered);
     } else {
         DesignControlList covered;
         CollectBandControls(covered);
-        const bool ctrl = IsCtrlHeld();
+        const bool ctrl = m_desktop.IsCtrlHeld();
         if (!ctrl || !covered.IsEmpty()) {
+            DesignSelection& selection = m_desktop.selection;
             if (ctrl) {
                 for (CControl* control : covered.Reversed()) {
                     if (!control->dependent) selection.Toggle(*control);
@@ -182,13 +188,13 @@ void CDornaDeskTop::DesignMouseUp() {
             } else {
                 selection.Assign(covered);
             }
-            SelectionChanged();
+            m_desktop.SelectionChanged();
         }
     }
     rubber_band = {-1, -1, -1, -1};
 }
 
-void CDornaDeskTop::CollectBandControls(DesignControlList& list) {
+void DesignMouse::CollectBandControls(DesignControlList& list) const {
     list.RemoveAll();
     const ControlRect band = GetOrderedBand().ToFormUnits();
     CRendererWrapper* renderer = GetRendererWrapper();
@@ -196,7 +202,7 @@ void CDornaDeskTop::CollectBandControls(DesignControlList& list) {
     const CForm* form = CurrentForm();
     if (!form) return;
 
-    const bool withHidden = GetMouseButtons().Has(Button::RightShift);
+    const bool withHidden = m_desktop.GetMouseButtons().Has(Button::RightShift);
     for (CControl* control : form->GetControls().Reversed()) {
         if (!control->visible.Get() && !withHidden) continue;
         const ControlRect rect = ControlRect::Of(*control);
@@ -205,4 +211,19 @@ void CDornaDeskTop::CollectBandControls(DesignControlList& list) {
         const ControlRect pixels = rect.ToPixels();
         renderer->DrawAnimatedFrame({pixels.left, pixels.top, pixels.right, pixels.bottom});
     }
+}
+
+void DesignMouse::Forget(const CControl* control) {
+    while (control_stack.Remove(control)) {
+    }
+    if (control_stack_current == control) control_stack_current = nullptr;
+}
+
+void DesignMouse::ForgetAll() {
+    control_stack.RemoveAll();
+    control_stack_current = nullptr;
+}
+
+bool DesignMouse::IsOverDesktop(TPoint2D point) const {
+    return m_desktop.FindControlAt(point, FindFlag::ShownOnly) == &m_desktop;
 }
