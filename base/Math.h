@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
+#include <type_traits>
 
 inline constexpr float kPi = 3.1415927f;
 inline constexpr float kTwoPi = 2.0f * kPi;
@@ -61,4 +63,12 @@ constexpr T Square(T value) {
 /// `from` at t = 0 and `to` at t = 1; t is not limited.
 constexpr float Lerp(float from, float to, float t) {
     return from + (to - from) * t;
+}
+
+/// Unlike `==`, which holds -0 and 0 equal and NaN unequal to itself, for values of floats without padding that a
+/// result is worked out from: inputs that differ only so can give results that differ.
+template <class T>
+bool AreSameBits(const T& a, const T& b) {
+    static_assert(std::is_trivially_copyable_v<T>);
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
 }

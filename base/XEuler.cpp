@@ -1,8 +1,5 @@
 #include "base/XEuler.h"
 
-#include <bit>
-#include <cstdint>
-
 #include "base/XMatrix.h"
 #include "base/XQuat.h"
 
@@ -10,12 +7,6 @@ namespace {
 
 /// With the cosine of the elevation at or below this, turning and rolling can no longer be told apart.
 constexpr float kVerticalCosine = 0.001f;
-
-/// Unlike `==`, which holds -0 and 0 equal, though they turn into quaternions that differ in the sign of a zero.
-bool AreSameBits(const XEuler& a, const XEuler& b) {
-    const auto bits = [](float angle) { return std::bit_cast<uint32_t>(angle); };
-    return bits(a.yaw) == bits(b.yaw) && bits(a.pitch) == bits(b.pitch) && bits(a.roll) == bits(b.roll);
-}
 
 struct SinCos {
     explicit SinCos(float degrees) : sin(std::sin(ToRadians(degrees))), cos(std::cos(ToRadians(degrees))) {}
@@ -69,10 +60,14 @@ XEuler XEuler::FromMatrix3(const XMatrix3& matrix) {
             .roll = -ToDegrees(std::atan2(third.y, second.y))};
 }
 
+XEuler XEuler::FromQuat(const XQuat& unit) {
+    return FromMatrix3(XMatrix3::FromQuat(unit));
+}
+
 XEuler XEuler::Slerp(const XEuler& from, const XEuler& to, float t) {
     // Most things keep their heading from one state to the next. Angles that are the same to the bit give the same
     // quaternion, which is worked out once then.
     const XQuat start = XQuat::FromEuler(from);
     const XQuat end = AreSameBits(from, to) ? start : XQuat::FromEuler(to);
-    return FromMatrix3(XMatrix3::FromQuat(XQuat::Slerp(start, end, t)));
+    return FromQuat(XQuat::Slerp(start, end, t));
 }

@@ -4,6 +4,7 @@
 
 struct XMatrix;
 struct XMatrix3;
+struct XQuat;
 
 /// An orientation as three angles in degrees: the rotation Ry(pitch) Rz(yaw) Rx(roll) of column vectors. At zero
 /// angles the forward axis is +x, the second axis +y and the third +z.
@@ -47,6 +48,8 @@ struct XEuler {
     /// The angles of a matrix whose rows are the axes. Looking straight up or down, the roll goes into `pitch`.
     static XEuler FromMatrix(const XMatrix& matrix);
     static XEuler FromMatrix3(const XMatrix3& matrix);
+    /// The angles of the rotation whose matrix XMatrix3::FromQuat makes.
+    static XEuler FromQuat(const XQuat& unit);
 
     /// The orientation at t along the shorter arc. It may be expressed with other angle values than the inputs.
     static XEuler Slerp(const XEuler& from, const XEuler& to, float t);

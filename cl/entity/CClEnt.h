@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "base/HeadingSlerp.h"
 #include "base/RingQueue.h"
 #include "base/XBBox.h"
 #include "base/XEuler.h"
@@ -143,6 +144,7 @@ private:
     void UpdateSoundSlot(SoundSlot& slot);
     void MuffleSound(const SoundSlot& slot) const;
 
+    HeadingSlerp m_HeadingSlerp;                     ///< Which m_vAngles comes from between the two states.
     AnimChannelState m_LastChannels[kChannelCount];  ///< m_Channels of the frame before.
     bool m_bAttachmentsReleased[kChannelCount] = {};
     ModelLinkBlock m_WeaponLinkBlock;

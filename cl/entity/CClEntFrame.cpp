@@ -80,7 +80,7 @@ void CClEnt::SnapToCurrentState(float t) {
 
 void CClEnt::InterpolateStates(float t) {
     m_vOrigin = InterpolateOrigin(t);
-    m_vAngles = XEuler::Slerp(previous.angles, current.angles, t);
+    m_vAngles = m_HeadingSlerp(previous.angles, current.angles, t);
     InterpolateAnimChannel(previous.channel0, current.channel0, m_Channels[0], t);
     if (HasSecondChannel()) {
         InterpolateAnimChannel(previous.channel1, current.channel1, m_Channels[1], t);
@@ -103,10 +103,11 @@ void CClEnt::InterpolateRotations(float t) {
     }
 }
 
-/// Adds up how far the entity has rolled and turned, which the scene animates wheels and tracks by.
+/// Adds up how far the entity has rolled and turned, which the scene animates wheels and tracks by. Its heading is the
+/// one that m_HeadingSlerp has just given.
 void CClEnt::TrackMotion() {
     AnimChannelState& body = m_Channels[0];
-    body.travel -= Dot(m_vOrigin - body.lastOrigin, m_vAngles.ToForward());
+    body.travel -= Dot(m_vOrigin - body.lastOrigin, m_HeadingSlerp.GetForward());
     body.lastOrigin = m_vOrigin;
 
     const float heading = m_vAngles.pitch * kHalfTurnsPerDegree;
