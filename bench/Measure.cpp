@@ -26,7 +26,6 @@ constexpr std::size_t kTagCount = 16;
 
 constinit HeapTally g_tally;
 constinit std::array<int64_t, kTagCount> g_tagBytes{};
-constinit bool g_bMeasuring = false;
 
 std::size_t SlotOf(MemoryTag tag) {
     const auto slot = static_cast<std::size_t>(tag);
@@ -38,7 +37,7 @@ void* TryAllocate(std::size_t size, MemoryTag tag) noexcept {
     if (!head) return nullptr;
     *head = {.size = size, .tag = tag};
     g_tagBytes[SlotOf(tag)] += static_cast<int64_t>(size);
-    if (g_bMeasuring) ++g_tally.measuredAllocations;
+    if (detail::g_bMeasuring) ++g_tally.measuredAllocations;
     return head + 1;
 }
 
@@ -61,12 +60,6 @@ const HeapTally& GetHeapTally() {
     return g_tally;
 }
 
-UncountedAllocations::UncountedAllocations() : m_bWasMeasuring(std::exchange(g_bMeasuring, false)) {}
-
-UncountedAllocations::~UncountedAllocations() {
-    g_bMeasuring = m_bWasMeasuring;
-}
-
 int64_t GetTagBytes(MemoryTag tag) {
     return g_tagBytes[SlotOf(tag)];
 }
@@ -78,6 +71,8 @@ void ReportAllocations(benchmark::State& state, const HeapTally& before) {
 }
 
 namespace detail {
+
+constinit bool g_bMeasuring = false;
 
 // Out of line and unmangled, so that a profile shows it by name. Callgrind collects between the two requests, which
 // are no-ops elsewhere; they do not depend on its tracking of calls, which an unwinding can upset.

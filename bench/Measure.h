@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdint>
 #include <type_traits>
+#include <utility>
 
 #include "base/Memory.h"
 
@@ -22,11 +23,17 @@ struct HeapTally {
 
 const HeapTally& GetHeapTally();
 
-/// While one lives, allocations are the host's and are not counted.
+namespace detail {
+/// Allocations count while it is set.
+extern bool g_bMeasuring;
+}  // namespace detail
+
+/// While one lives, allocations are the host's and are not counted. Inline, since the scene's calls, which it stands
+/// around, are many and mostly small.
 class UncountedAllocations {
 public:
-    UncountedAllocations();
-    ~UncountedAllocations();
+    UncountedAllocations() : m_bWasMeasuring(std::exchange(detail::g_bMeasuring, false)) {}
+    ~UncountedAllocations() { detail::g_bMeasuring = m_bWasMeasuring; }
     UncountedAllocations(const UncountedAllocations&) = delete;
     UncountedAllocations& operator=(const UncountedAllocations&) = delete;
 

@@ -1,6 +1,7 @@
 #include "host/services/scene/Scene.h"
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
 #include <utility>
 
@@ -69,6 +70,7 @@ void Scene::Clear() {
     m_Instances.clear();
     m_InstanceIndex.clear();
     m_FrameModels.clear();
+    m_LastFrameModel = m_FrameModels.end();
 }
 
 Model& Scene::ObtainModel(std::string_view path) {
@@ -125,10 +127,24 @@ void Scene::DropStaleModels() {
     if (std::exchange(m_bModelsStale, false)) ++m_nModelFrame;
 }
 
+/// The model of a render id, or where it would go. A frame adds most of its entities in the order of their render ids,
+/// and asks for the model that it has just added, so these are tried first.
+Scene::FrameModels::iterator Scene::FindFrameModel(int32_t renderId) {
+    if (m_LastFrameModel != m_FrameModels.end()) {
+        if (m_LastFrameModel->first == renderId) return m_LastFrameModel;
+        const auto next = std::next(m_LastFrameModel);
+        if (next != m_FrameModels.end() && next->first == renderId) return next;
+    }
+    return m_FrameModels.lower_bound(renderId);
+}
+
 /// A new model, in the memory of an earlier frame's model of the same render id where there is one, since a level's
 /// entities are added again every frame.
 Instance& Scene::MakeFrameModel(int32_t renderId, const Model& model, InstanceHandle handle) {
-    const auto [entry, isNew] = m_FrameModels.try_emplace(renderId, model, handle, m_Services.trace);
+    auto entry = FindFrameModel(renderId);
+    const bool isNew = entry == m_FrameModels.end() || entry->first != renderId;
+    if (isNew) entry = m_FrameModels.try_emplace(entry, renderId, model, handle, m_Services.trace);
+    m_LastFrameModel = entry;
     FrameModel& made = entry->second;
     made.frame = m_nModelFrame;
     if (isNew) return made.instance;
@@ -245,8 +261,9 @@ int32_t Scene::AddEntity(const RenderEntityRecord& record) {
 }
 
 Instance* Scene::GetModel(int32_t renderId) {
-    const auto found = m_FrameModels.find(renderId);
-    return found == m_FrameModels.end() || !IsCurrent(found->second) ? nullptr : &found->second.instance;
+    const auto found = FindFrameModel(renderId);
+    const bool isThere = found != m_FrameModels.end() && found->first == renderId;
+    return isThere && IsCurrent(found->second) ? &found->second.instance : nullptr;
 }
 
 void Scene::AddLight(const LightRecord& light) {

@@ -139,7 +139,10 @@ private:
         uint32_t frame = 0;  ///< The last that added it.
     };
 
+    using FrameModels = std::map<int32_t, FrameModel>;
+
     bool IsCurrent(const FrameModel& model) const { return model.frame == m_nModelFrame; }
+    FrameModels::iterator FindFrameModel(int32_t renderId);
     Instance& AddInstance(std::string_view modelPath, InstanceHandle handle);
     bool IsRecording() const;
     void DropStaleModels();
@@ -152,7 +155,9 @@ private:
     /// The same instances by handle, for the client's many look-ups in a frame.
     std::unordered_map<InstanceHandle, Instance*> m_InstanceIndex;
     /// By render id, those of earlier frames as well.
-    std::map<int32_t, FrameModel> m_FrameModels;
+    FrameModels m_FrameModels;
+    /// The last that a frame made, or the end.
+    FrameModels::iterator m_LastFrameModel = m_FrameModels.end();
     uint32_t m_nModelFrame = 0;
     InstanceHandle m_hNextInstance = kFirstInstance;
     XViewer m_Viewer;
