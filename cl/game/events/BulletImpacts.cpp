@@ -19,28 +19,12 @@ namespace {
 
 using Material = BulletImpacts::Material;
 
-constexpr int32_t kWaterSurface = 13;
-constexpr int32_t kSkySurface = 15;
-constexpr int32_t kBulletSurface = 18;
-
 constexpr float kWaterSearchDepth = 100.0f;
 constexpr float kSplashHeight = 100.0f;
 constexpr float kHitMarkerLifetime = 15.0f;
 constexpr float kRayLength = 500.0f;
 constexpr int32_t kMarkSteel = 1;  ///< As the event's `other`.
 constexpr int32_t kBreakGlass = 1;
-
-enum class ImpactClass : int32_t {
-    Steel = 0,
-    Sand = 1,
-    Wood = 2,
-    Concrete = 3,
-    Metal = 4,
-    Tile = 5,
-    Soft = 14,
-    Brittle = 16,
-    Armor = 23,
-};
 
 /// A material's mark is its first row whose `below` exceeds a random fraction.
 struct MarkRow {
@@ -134,7 +118,7 @@ bool HitWaterOrGlass(const ServerEventRecord& event) {
     XVec3 normal = event.normal;
     const XVec3 end = event.origin + GetShotDirection(event) * kWaterSearchDepth;
     if (!XCLFXManager::TraceMarkSurface(event.start, end, point, normal)) return false;
-    if (event.param == kWaterSurface) {
+    if (static_cast<Surface>(event.param) == Surface::Water) {
         Spawn(EffectId::WaterSplash, {.m_vOrigin = point + normal * kSplashHeight, .m_vDir = normal});
     }
     return true;
@@ -143,11 +127,12 @@ bool HitWaterOrGlass(const ServerEventRecord& event) {
 }  // namespace
 
 void BulletImpacts::BulletImpact(const ServerEventRecord& event) {
-    if (cl_localents->intValue == 0 || event.param == kSkySurface) return;
-    m_Game.PhysicContactHandler(kBulletSurface, event.param, CClEntManager::kFullContact, event.origin, event.normal);
+    if (cl_localents->intValue == 0 || static_cast<Surface>(event.param) == Surface::Sky) return;
+    m_Game.PhysicContactHandler(static_cast<int32_t>(Surface::Bullet), event.param, CClEntManager::kFullContact,
+                                event.origin, event.normal);
 
     ISurfaceManager* surfaces = m_Game.m_pSurfaceManager;
-    const int32_t impactClass = surfaces ? surfaces->GetImpactClass(event.param) : event.param;
+    const auto impactClass = static_cast<Surface>(surfaces ? surfaces->GetImpactClass(event.param) : event.param);
     if (HitWaterOrGlass(event)) return;
 
     if (cl_debug_showhits->intValue != 0) {
@@ -156,33 +141,36 @@ void BulletImpacts::BulletImpact(const ServerEventRecord& event) {
     ShowImpact(impactClass, event);
 }
 
-void BulletImpacts::ShowImpact(int32_t impactClass, const ServerEventRecord& event) {
-    switch (static_cast<ImpactClass>(impactClass)) {
-        case ImpactClass::Steel:
+// The hit effects are named after their models: metal takes the carpet's, and carpet the foliage's.
+void BulletImpacts::ShowImpact(Surface impactClass, const ServerEventRecord& event) {
+    switch (impactClass) {
+        case Surface::Steel:
             if (event.other == kMarkSteel) AddMark(Material::Metal, event);
             return SpawnSparks(kSteelSparks, event);
-        case ImpactClass::Sand:
+        case Surface::Sand:
             return Spawn(EffectId::SandHit, DescribeHit(event));
-        case ImpactClass::Wood:
+        case Surface::Wood:
             AddMark(Material::Wood, event);
             return Spawn(EffectId::WoodHit, DescribeHit(event));
-        case ImpactClass::Concrete:
+        case Surface::Concrete:
             AddMark(Material::Concrete, event);
             return Spawn(EffectId::ConcreteHit, DescribeHit(event));
-        case ImpactClass::Metal:
+        case Surface::Metal:
             AddMark(Material::Metal, event);
             return Spawn(EffectId::CarpetHit, DescribeHit(event));
-        case ImpactClass::Tile:
+        case Surface::Tile:
             AddMark(Material::Tile, event);
             return Spawn(EffectId::TileHit, DescribeHit(event));
-        case ImpactClass::Soft:
+        case Surface::Carpet:
             return Spawn(EffectId::FoliageHit, {.m_vOrigin = event.origin, .m_vDir = event.normal});
-        case ImpactClass::Brittle:
+        case Surface::Brittle:
             AddMark(Material::Tile, event);
             return SpawnChips(event);
-        case ImpactClass::Armor:
+        case Surface::Armor:
             AddMark(Material::Metal, event);
             return SpawnSparks(kArmorSparks, event);
+        default:
+            return;
     }
 }
 

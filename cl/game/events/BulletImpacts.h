@@ -5,6 +5,7 @@
 
 #include "base/XVec3.h"
 #include "engine/Handles.h"
+#include "engine/Surface.h"
 
 class CClEntManager;
 struct ServerEventRecord;
@@ -21,7 +22,7 @@ public:
     void GlassHit(const ServerEventRecord& event);
 
 private:
-    void ShowImpact(int32_t impactClass, const ServerEventRecord& event);
+    void ShowImpact(Surface impactClass, const ServerEventRecord& event);
     void AddMark(Material material, const ServerEventRecord& event);
 
     CClEntManager& m_Game;

@@ -7,6 +7,7 @@
 #include "host/services/Lines.h"
 #include "host/services/Services.h"
 #include "host/services/game/GameSide.h"
+#include "host/services/scene/Surface.h"
 
 namespace host {
 namespace {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/EntityState.h"
-#include "host/services/scene/Surface.h"
+#include "engine/Surface.h"
 
 namespace host {
 
@@ -35,7 +35,7 @@ struct WorldEntity {
     host::EntityType type = host::EntityType::Prop;
     std::string name;
     std::string model;
-    host::Surface surface = host::Surface::Wood;
+    Surface surface = Surface::Wood;
     bool active = true;
 
     /// It walks to and fro between these two, in units a second.

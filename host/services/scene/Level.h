@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "base/XBBox.h"
+#include "engine/Surface.h"
 #include "engine/TraceResult.h"
-#include "host/services/scene/Surface.h"
 
 namespace host {
 

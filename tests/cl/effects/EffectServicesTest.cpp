@@ -73,16 +73,16 @@ TEST_F(EffectServicesTest, ParticlesAreLaidAlongAPathOfAtMostThirtySteps) {
 
 TEST_F(EffectServicesTest, AGrenadeExplodesByTheGroundBelowIt) {
     SpyOnAll();
-    const auto explodeOn = [&](host::Surface surface, float height) {
+    const auto explodeOn = [&](Surface surface, float height) {
         scene.level.blocks[0].surface = surface;
         SendEvent(84, {.origin = {0, height, 0}});
         return TakeSpawns();
     };
-    EXPECT_THAT(explodeOn(host::Surface{1}, 100), ElementsAre(testing::Field(&Spawned::type, EffectId{26})));
-    EXPECT_THAT(explodeOn(host::Surface{3}, 100), ElementsAre(testing::Field(&Spawned::type, EffectId{24})));
-    EXPECT_EQ(explodeOn(host::Surface{0}, 501).size(), 1u);
+    EXPECT_THAT(explodeOn(Surface{1}, 100), ElementsAre(testing::Field(&Spawned::type, EffectId{26})));
+    EXPECT_THAT(explodeOn(Surface{3}, 100), ElementsAre(testing::Field(&Spawned::type, EffectId{24})));
+    EXPECT_EQ(explodeOn(Surface{0}, 501).size(), 1u);
 
-    const auto withSparks = explodeOn(host::Surface{0}, 100);
+    const auto withSparks = explodeOn(Surface{0}, 100);
     EXPECT_THAT(withSparks.size(), testing::AllOf(testing::Ge(41u), testing::Le(60u)));
     EXPECT_EQ(withSparks.back().type, EffectId{64});
     EXPECT_EQ(withSparks.back().code, EventCode{83});

@@ -149,7 +149,7 @@ TEST_F(MarksTest, TrianglesAreSelectedByAngleDistanceAndEdges) {
 TEST_F(MarksTest, OnlyWaterAndGlassAreFoundAheadOfAMark) {
     XVec3 point, normal;
     EXPECT_FALSE(g_pCLFX->TraceMarkSurface({0, 900, 0}, {0, -100, 0}, point, normal));
-    scene.level.AddBlock({{-500, 0, -500}, {500, 300, 500}}, host::Surface::Water);
+    scene.level.AddBlock({{-500, 0, -500}, {500, 300, 500}}, Surface::Water);
     EXPECT_TRUE(g_pCLFX->TraceMarkSurface({0, 900, 0}, {0, -100, 0}, point, normal));
     EXPECT_THAT(point, IsNear({0, 300, 0}, 0.5f));
     EXPECT_EQ(normal, kWorldUp);

@@ -30,8 +30,7 @@ TraceResult TestWorld::Trace(const CClEnt* ignored, const XVec3& start, const XV
     TraceResult result = gm->pScene->TraceSweep(start, end, box, mask);
     const host::Sweep sweep{start, end, box};
     for (const auto [number, entity] : entities) {
-        if (&entity != ignored && sweep.Clip(entity.GetWorldBounds(), host::Surface::Flesh, result))
-            result.entity = number;
+        if (&entity != ignored && sweep.Clip(entity.GetWorldBounds(), Surface::Flesh, result)) result.entity = number;
     }
     return result;
 }

@@ -3,8 +3,6 @@
 
 namespace {
 
-using host::Surface;
-
 class SceneTest : public EngineTest {
 protected:
     host::Instance& Make(const char* path) { return *scene.GetInstance(scene.CreateAttachedInstance(path)); }

@@ -15,7 +15,7 @@ protected:
 
     /// A sheet of water overhead, which a trace from below can meet.
     void AddSurface() {
-        scene.level.AddBlock({{-50000, kSurface, -50000}, {50000, kSurface + 10, 50000}}, host::Surface::Water);
+        scene.level.AddBlock({{-50000, kSurface, -50000}, {50000, kSurface + 10, 50000}}, Surface::Water);
     }
 
     const host::Batch& OnlyBatch() {
