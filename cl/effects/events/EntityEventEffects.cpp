@@ -1,5 +1,7 @@
 // The effects that entities start on themselves.
 
+#include "cl/effects/events/EntityEventEffects.h"
+
 #include <span>
 
 #include "cl/effects/EffectRandom.h"
@@ -10,6 +12,7 @@ namespace {
 
 constexpr bool kUnique = true;
 constexpr bool kAnother = false;
+constexpr bool kNotLoadedAhead = false;
 
 /// An event that starts one effect, owned by its entity.
 struct OwnedSpawn {
@@ -17,23 +20,24 @@ struct OwnedSpawn {
     EffectId type;
     bool unique = kAnother;
     int32_t variant = 0;
+    bool loadedAhead = true;  ///< Of an event's row: the server can have the type loaded ahead of the event.
 };
 
 constexpr OwnedSpawn kEventSpawns[] = {
-    {EventCode::FireLuger, EffectId::LugerSmoke},
-    {EventCode::FireStg44, EffectId::Stg44Smoke},
-    {EventCode::FireK98, EffectId::K98Smoke},
-    {EventCode::FireMp40, EffectId::Mp40Smoke},
-    {EventCode::FireFg42, EffectId::Fg42Smoke},
-    {EventCode::FireWalter, EffectId::WalterSmoke},
-    {EventCode::FireColt, EffectId::ColtSmoke},
-    {EventCode::FireSvt40, EffectId::Svt40Smoke},
-    {EventCode::FirePpsh, EffectId::PpshSmoke},
-    {EventCode::FireThompson, EffectId::ThompsonSmoke},
-    {EventCode::FireM1918, EffectId::M1918Smoke},
-    {EventCode::FireMg42, EffectId::Mg42Smoke},
-    {EventCode::FireFlak, EffectId::FlakBlast},
-    {EventCode::FireFlakNoSmoke, EffectId::FlakBlast, kAnother, 1},
+    {EventCode::FireLuger, EffectId::LugerSmoke, kAnother, 0, kNotLoadedAhead},
+    {EventCode::FireStg44, EffectId::Stg44Smoke, kAnother, 0, kNotLoadedAhead},
+    {EventCode::FireK98, EffectId::K98Smoke, kAnother, 0, kNotLoadedAhead},
+    {EventCode::FireMp40, EffectId::Mp40Smoke, kAnother, 0, kNotLoadedAhead},
+    {EventCode::FireFg42, EffectId::Fg42Smoke, kAnother, 0, kNotLoadedAhead},
+    {EventCode::FireWalter, EffectId::WalterSmoke, kAnother, 0, kNotLoadedAhead},
+    {EventCode::FireColt, EffectId::ColtSmoke, kAnother, 0, kNotLoadedAhead},
+    {EventCode::FireSvt40, EffectId::Svt40Smoke, kAnother, 0, kNotLoadedAhead},
+    {EventCode::FirePpsh, EffectId::PpshSmoke, kAnother, 0, kNotLoadedAhead},
+    {EventCode::FireThompson, EffectId::ThompsonSmoke, kAnother, 0, kNotLoadedAhead},
+    {EventCode::FireM1918, EffectId::M1918Smoke, kAnother, 0, kNotLoadedAhead},
+    {EventCode::FireMg42, EffectId::Mg42Smoke, kAnother, 0, kNotLoadedAhead},
+    {EventCode::FireFlak, EffectId::FlakBlast, kAnother, 0, kNotLoadedAhead},
+    {EventCode::FireFlakNoSmoke, EffectId::FlakBlast, kAnother, 1, kNotLoadedAhead},
     {EventCode::FireAndSmoke, EffectId::FireAndSmoke, kUnique},
     {EventCode::WreckSmoke, EffectId::WreckSmoke, kUnique},
     {EventCode::FadingWreckSmoke, EffectId::WreckSmoke, kUnique, 2},
@@ -46,12 +50,12 @@ constexpr OwnedSpawn kEventSpawns[] = {
     {EventCode::FollowingDust, EffectId::FollowingDust},
     {EventCode::VehicleDestroyed, EffectId::VehicleDestroyed},
     {EventCode::TorpedoWake, EffectId::TorpedoWake, kUnique},
-    {EventCode::BowWave, EffectId::BowWaveEmitter, kUnique},
-    {EventCode::BrainSpray, EffectId::BrainSpray, kUnique},
+    {EventCode::BowWave, EffectId::BowWaveEmitter, kUnique, 0, kNotLoadedAhead},
+    {EventCode::BrainSpray, EffectId::BrainSpray, kUnique, 0, kNotLoadedAhead},
     {EventCode::ElectroArcs, EffectId::ElectroArcs, kUnique},
     {EventCode::BodyHealing, EffectId::BodyHealing, kUnique},
     {EventCode::BodySparks, EffectId::BodySparks, kUnique},
-    {EventCode::BodyDischarge, EffectId::BodyDischarge, kUnique},
+    {EventCode::BodyDischarge, EffectId::BodyDischarge, kUnique, 0, kNotLoadedAhead},
     {EventCode::ElectricAura, EffectId::ElectricAura, kUnique},
     {EventCode::KnifeTipSparks, EffectId::KnifeTipSparks, kUnique},
     {EventCode::BodySmoke, EffectId::BodySmokePuffs},
@@ -59,7 +63,7 @@ constexpr OwnedSpawn kEventSpawns[] = {
     {EventCode::RainCurtain, EffectId::RainCurtain},
     {EventCode::BodyLightning, EffectId::BodyLightning},
     {EventCode::BodyWound, EffectId::BodyWoundMark},
-    {EventCode::BodyWoundVariant, EffectId::BodyWoundMark, kAnother, 1},
+    {EventCode::BodyWoundVariant, EffectId::BodyWoundMark, kAnother, 1, kNotLoadedAhead},
     {EventCode::DustCloud, EffectId::DustCloud},
 };
 
@@ -147,6 +151,12 @@ bool XCLFXManager::OnEntityEvent(CClEnt* entity, EventCode code, int32_t param, 
             return true;
         default:
             return SpawnListed(*this, kEventSpawns, code, entity);
+    }
+}
+
+void PrecacheEntityEventEffect(XCLFXManager& effects, EventCode event) {
+    for (const OwnedSpawn& row : kEventSpawns) {
+        if (row.event == event && row.loadedAhead) effects.Precache(row.type);
     }
 }
 

@@ -1,6 +1,7 @@
 // What the server can have loaded ahead of an event.
 
 #include "cl/effects/XCLFXManager.h"
+#include "cl/effects/events/EntityEventEffects.h"
 
 namespace {
 
@@ -9,34 +10,13 @@ struct EventNeed {
     EffectId type;
 };
 
-/// The events that are not listed show only types that the manager loads when it is made, or load nothing.
+/// The server's events, and the entities' events that OnEntityEvent answers without its table; the others of an entity
+/// load through PrecacheEntityEventEffect. Events that are not listed show only types that the manager loads when it
+/// is made, or load nothing.
 constexpr EventNeed kEventNeeds[] = {
     {EventCode::Burning, EffectId::BurningEntity},
     {EventCode::FireMountedGun, EffectId::MountedGunBlast},
-    {EventCode::FireAndSmoke, EffectId::FireAndSmoke},
-    {EventCode::WreckSmoke, EffectId::WreckSmoke},
-    {EventCode::FadingWreckSmoke, EffectId::WreckSmoke},
-    {EventCode::WreckBurst, EffectId::WreckBurst},
-    {EventCode::Smoulder, EffectId::Smoulder},
-    {EventCode::BlownApart, EffectId::BlownApart},
     {EventCode::SmokePuffs, EffectId::FlamePuff},
-    {EventCode::BurningWreck, EffectId::BurningWreck},
-    {EventCode::BurningWreckVariant, EffectId::BurningWreck},
-    {EventCode::ConcreteDustBurst, EffectId::ConcreteDustBurst},
-    {EventCode::FollowingDust, EffectId::FollowingDust},
-    {EventCode::VehicleDestroyed, EffectId::VehicleDestroyed},
-    {EventCode::TorpedoWake, EffectId::TorpedoWake},
-    {EventCode::ElectroArcs, EffectId::ElectroArcs},
-    {EventCode::BodyHealing, EffectId::BodyHealing},
-    {EventCode::BodySparks, EffectId::BodySparks},
-    {EventCode::ElectricAura, EffectId::ElectricAura},
-    {EventCode::KnifeTipSparks, EffectId::KnifeTipSparks},
-    {EventCode::BodySmoke, EffectId::BodySmokePuffs},
-    {EventCode::BodyWaterDrips, EffectId::BodyWaterDrips},
-    {EventCode::RainCurtain, EffectId::RainCurtain},
-    {EventCode::BodyLightning, EffectId::BodyLightning},
-    {EventCode::BodyWound, EffectId::BodyWoundMark},
-    {EventCode::DustCloud, EffectId::DustCloud},
     {EventCode::StunBoom, EffectId::StunBoom},
     {EventCode::FireBurst, EffectId::FireBurst},
     {EventCode::SmokeBurst, EffectId::FlamePuff},
@@ -86,6 +66,7 @@ constexpr EventNeed kEventNeeds[] = {
 }  // namespace
 
 void XCLFXManager::PrecacheForEvent(EventCode code) {
+    PrecacheEntityEventEffect(*this, code);
     for (const EventNeed& need : kEventNeeds) {
         if (need.event == code) Precache(need.type);
     }

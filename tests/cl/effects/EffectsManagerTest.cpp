@@ -183,7 +183,8 @@ TEST_F(ManagerTest, PrecachesAllTypesInOrderAndThoseOfAnEvent) {
     EXPECT_TRUE(std::ranges::is_sorted(precached));
 
     precached.clear();
-    for (const int code : {112, 113, 44, 26}) SendEvent(123, {.entity = code});
+    // A shot's smoke and the second wound are never loaded ahead, though their events start effects.
+    for (const int code : {112, 113, 44, 27, 68, 26}) SendEvent(123, {.entity = code});
     EXPECT_THAT(precached, ElementsAre(EffectId{80}, EffectId{29}, EffectId{67}, EffectId{10}));
 }
 
