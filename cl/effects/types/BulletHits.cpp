@@ -11,12 +11,6 @@ bool IsExplosiveBullet(const FxSpawnParams& params) {
     return impact == EventCode::BulletImpact3 || impact == EventCode::BulletImpact4;
 }
 
-void PlaceAtHit(EffectNode& node, const FxSpawnParams& params, float lifetime) {
-    node.m_vOrigin = params.m_vOrigin;
-    node.m_vDir = params.m_vDir;
-    node.m_fLifetime = lifetime;
-}
-
 /// A light in front of the surface that fades while it spreads.
 struct HitFlash {
     XVec3 color;
@@ -105,7 +99,7 @@ private:
     }
 
     void Init(EffectNode& node, const FxSpawnParams& params) override {
-        PlaceAtHit(node, params, kUnlimitedLifetime);
+        PlaceAtSpawn(node, params);
         if (IsExplosiveBullet(params)) {
             node.m_nVariant = 1;
             SpawnHitFlash(node, m_Kind.flash);
@@ -157,13 +151,15 @@ class OneShotHit final : public EffectType {
 
 /// Smoke, and a spot that glows for m_nParam milliseconds, whose half size is m_fParam.
 class MetalHit final : public EffectType {
+    static constexpr float kLifetime = 0.3f;
+
     void Precache() override {
         PrecacheEffects({EffectId::SparkStreak, EffectId::FadingLight});
         PrecacheAssets(m_Spot, m_Burst, m_Smoke);
     }
 
     void Init(EffectNode& node, const FxSpawnParams& params) override {
-        PlaceAtHit(node, params, 0.3f);
+        PlaceAtSpawn(node, params, kLifetime);
         node.m_nVariant = params.m_nVariant;
         node.m_fParam = params.m_fParam;
         node.m_nUser = static_cast<float>(static_cast<uint32_t>(params.m_nParam)) * 0.001f;
@@ -209,7 +205,7 @@ class WaterSplash final : public InstanceEffect {
     }
 
     void Init(EffectNode& node, const FxSpawnParams& params) override {
-        PlaceAtHit(node, params, kUnlimitedLifetime);
+        PlaceAtSpawn(node, params);
         node.m_hHandles[0] = CreateInstance(m_Splash, node.m_vOrigin, node.m_vDir.ToEuler());
         SpawnFoamRings(node, node.m_vOrigin);
         ThrowWater(node, {.count = 5,

@@ -11,9 +11,7 @@ class SparkBurst final : public EffectType {
     void Precache() override { PrecacheEffects({EffectId::Spark}); }
 
     void Init(EffectNode& node, const FxSpawnParams& params) override {
-        node.m_fLifetime = kUnlimitedLifetime;
-        node.m_vOrigin = params.m_vOrigin;
-        node.m_vDir = params.m_vDir;
+        PlaceAtSpawn(node, params);
 
         // The count comes from the network, so a full pool has to end the loop.
         for (int32_t spark = 0; spark < params.m_nVariant; ++spark) {

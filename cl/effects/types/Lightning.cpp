@@ -175,9 +175,7 @@ class LightningStorm final : public EffectType {
     void Precache() override { PrecacheEffects({EffectId::LightningHit}); }
 
     void Init(EffectNode& node, const FxSpawnParams& params) override {
-        node.m_fLifetime = RandomSpread(2.0f, 2.0f);
-        node.m_vOrigin = params.m_vOrigin;
-        node.m_vDir = params.m_vDir;
+        PlaceAtSpawn(node, params, RandomSpread(2.0f, 2.0f));
         node.m_nVariant = params.m_nVariant;
     }
 

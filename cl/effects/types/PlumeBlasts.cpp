@@ -53,9 +53,7 @@ class FinalBlastSequence final : public EffectType {
     void Precache() override { PrecacheEffects({EffectId::FinalBlast}); }
 
     void Init(EffectNode& node, const FxSpawnParams& params) override {
-        node.m_fLifetime = kUnlimitedLifetime;
-        node.m_vOrigin = params.m_vOrigin;
-        node.m_vDir = params.m_vDir;
+        PlaceAtSpawn(node, params);
         for (int blast = 0; blast < kFirstBlasts; ++blast) SetOffBlast(node);
     }
 
@@ -86,9 +84,7 @@ class FinalBlast final : public InstanceEffect {
     }
 
     void Init(EffectNode& node, const FxSpawnParams& params) override {
-        node.m_fLifetime = kUnlimitedLifetime;
-        node.m_vOrigin = params.m_vOrigin;
-        node.m_vDir = params.m_vDir;
+        PlaceAtSpawn(node, params);
 
         for (int gibs = Rand() % 3; gibs > 0; --gibs) ThrowGib(node);
         node.m_hHandles[0] = CreateInstance(m_Explosion, node.m_vOrigin, node.m_vDir.ToEuler());

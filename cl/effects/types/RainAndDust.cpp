@@ -11,13 +11,12 @@ constexpr const char* kSplashRangeModel = "mifs/sfx/rain_splash_range.mif";
 
 class RainSplash final : public EffectType {
     static constexpr float kFarDistance = 5000.0f;
+    static constexpr float kLifetime = 1.0f;
 
     void Precache() override { PrecacheAssets(m_Near, m_Far); }
 
     void Init(EffectNode& node, const FxSpawnParams& params) override {
-        node.m_fLifetime = 1.0f;
-        node.m_vOrigin = params.m_vOrigin;
-        node.m_vDir = params.m_vDir;
+        PlaceAtSpawn(node, params, kLifetime);
         const bool isFar = DistanceSquared(g_pEffectWorld->GetViewOrigin(), node.m_vOrigin) >= Square(kFarDistance);
         SpawnParticleModel(node, isFar ? m_Far : m_Near, node.m_vOrigin, node.m_vDir);
     }

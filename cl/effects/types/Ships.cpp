@@ -151,9 +151,7 @@ bool FlashLight(const EffectNode& node) {
 }
 
 void StartBlast(EffectNode& node, const FxSpawnParams& params) {
-    node.m_fLifetime = kUnlimitedLifetime;
-    node.m_vOrigin = params.m_vOrigin;
-    node.m_vDir = params.m_vDir;
+    PlaceAtSpawn(node, params);
     node.m_nVariant = params.m_nVariant;
 }
 

@@ -58,9 +58,7 @@ class SparkShower final : public InstanceEffect {
     }
 
     void Init(EffectNode& node, const FxSpawnParams& params) override {
-        node.m_vOrigin = params.m_vOrigin;
-        node.m_vDir = params.m_vDir;
-        node.m_fLifetime = kUnlimitedLifetime;
+        PlaceAtSpawn(node, params);
         node.m_hHandles[0] = CreateInstance(m_Model, node.m_vOrigin, (-kWorldUp).ToEuler());
 
         for (int spark = 0; spark < kSparkCount; ++spark) {

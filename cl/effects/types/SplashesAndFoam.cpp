@@ -51,11 +51,7 @@ class FoamPatch final : public EffectType {
 class FoamSource final : public EffectType {
     void Precache() override { PrecacheEffects({EffectId::FoamPatch}); }
 
-    void Init(EffectNode& node, const FxSpawnParams& params) override {
-        node.m_fLifetime = kUnlimitedLifetime;
-        node.m_vOrigin = params.m_vOrigin;
-        node.m_vDir = params.m_vDir;
-    }
+    void Init(EffectNode& node, const FxSpawnParams& params) override { PlaceAtSpawn(node, params); }
 
     bool Update(EffectNode& node) override {
         if (!Countdown(node.m_nUser)) return true;
@@ -112,9 +108,7 @@ class BigWaterSplash final : public EffectType {
     void Init(EffectNode& node, const FxSpawnParams& params) override {
         const bool hasJet = params.m_nVariant != 0;
         const float scale = Min(params.m_fParam / kNormalSize, kMaxScale);
-        node.m_fLifetime = kUnlimitedLifetime;
-        node.m_vOrigin = params.m_vOrigin;
-        node.m_vDir = params.m_vDir;
+        PlaceAtSpawn(node, params);
         node.m_nVariant = params.m_nVariant;
         node.m_nUser = scale;
 

@@ -9,13 +9,12 @@ namespace {
 /// The direction is the normal of the ground.
 class StunBoom final : public EffectType {
     enum Layer { kGround, kRing, kRingColor, kLayerCount };
+    static constexpr float kLifetime = 1.0f;
 
     void Precache() override { m_Textures.Precache(); }
 
     void Init(EffectNode& node, const FxSpawnParams& params) override {
-        node.m_fLifetime = 1.0f;
-        node.m_vOrigin = params.m_vOrigin;
-        node.m_vDir = params.m_vDir;
+        PlaceAtSpawn(node, params, kLifetime);
         if (ShowsShimmer()) {
             SpawnChild(node, EffectId::ThermalBlast,
                        {.m_vOrigin = node.m_vOrigin, .m_vDir = node.m_vDir, .m_vAux = {.x = 1.0f}});

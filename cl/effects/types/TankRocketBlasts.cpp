@@ -71,9 +71,7 @@ private:
     }
 
     void Init(EffectNode& node, const FxSpawnParams& params) override {
-        node.m_fLifetime = kUnlimitedLifetime;
-        node.m_vOrigin = params.m_vOrigin;
-        node.m_vDir = params.m_vDir;
+        PlaceAtSpawn(node, params);
         node.m_hHandles[0] = CreateInstance(m_Model, node.m_vOrigin, node.m_vDir.ToEuler());
 
         for (int clod = 0; clod < kClods; ++clod) ThrowClod(node);
