@@ -35,9 +35,13 @@ DrawnText DrawEditText(CRendererWrapper& renderer, const TTextInfo& info, const 
 
         cell.SubPoint(view.GetTopLeft());
         const bool selected = selection.Contains(walk.GetIndex());
-        if (selected && look.background) renderer.FillRect(cell, *look.background);
-        renderer.DrawChar(cell.GetTopLeft(), walk.GetChar(), selected ? &selectedFont : &info.font);
+        if (selected && look.background) {
+            renderer.FlushChars();
+            renderer.FillRect(cell, *look.background);
+        }
+        renderer.QueueChar(cell.GetTopLeft(), walk.GetChar(), selected ? selectedFont : info.font);
     } while (walk.Advance());
+    renderer.FlushChars();
     return drawn;
 }
 

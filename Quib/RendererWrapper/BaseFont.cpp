@@ -22,7 +22,9 @@ int CBaseFont::LoadFromFile(const char* fileName) {
     ++g_revision;
     Unload();
     m_fileName.Assign(fileName);
-    return Load();
+    const int result = Load();
+    FillCharTable();
+    return result;
 }
 
 int CBaseFont::Load() {
@@ -31,6 +33,13 @@ int CBaseFont::Load() {
 
 void CBaseFont::Unload() {
     m_texture.reset();
+}
+
+void CBaseFont::FillCharTable() {
+    for (int code = 0; code < kCharCodes; ++code) {
+        const TTexRect& source = GetGlyph(code);
+        m_chars[static_cast<size_t>(code)] = {source, m_texture ? SizeOf(source) : TCharSize()};
+    }
 }
 
 bool CBaseFont::HasImage() const {

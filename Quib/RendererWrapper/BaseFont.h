@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <iterator>
 #include <memory>
@@ -22,6 +23,12 @@ constexpr int GlyphCode(char c) {
     return static_cast<unsigned char>(c);
 }
 
+/// What a face draws for a character.
+struct TGlyph {
+    TTexRect source;
+    TCharSize size;  ///< in pixels, at scale 1
+};
+
 /// A font face: one texture and a rectangle in it for each character code. The application's subclass reads the file.
 class CBaseFont {
 public:
@@ -35,7 +42,8 @@ public:
     /// Changes whenever a face is loaded or destroyed, so that what was measured in a face can tell that it still
     /// holds.
     static uint32_t GetRevision();
-    CImage* GetImage(int /*code*/) const { return m_texture.get(); }
+    /// Only the face sets the image's size, which the characters' sizes come from.
+    const CImage* GetImage(int /*code*/) const { return m_texture.get(); }
     bool HasImage() const;
     // Asked for each character that is measured or drawn.
 
@@ -46,10 +54,10 @@ public:
     }
     TCharSize GetCharSize(int code) const {
         if (!m_texture) return {};
-        const TTexRect& glyph = GetGlyph(code);
-        return {static_cast<float>(m_texture->size.x) * (glyph.right - glyph.left),
-                static_cast<float>(m_texture->size.y) * (glyph.bottom - glyph.top)};
+        return code >= 0 && code < kCharCodes ? m_chars[static_cast<size_t>(code)].size : SizeOf(GetGlyph(code));
     }
+    /// The same for a character, without a search: as it was when the face was loaded.
+    const TGlyph& GetCharGlyph(char c) const { return m_chars[static_cast<size_t>(GlyphCode(c))]; }
 
 protected:
     /// Reads `m_fileName` and fills the other members: 0 or -1.
@@ -63,5 +71,15 @@ protected:
     int m_firstCode = 0;
 
 private:
+    static constexpr int kCharCodes = 256;
     static constexpr TTexRect kNoGlyph{};
+
+    TCharSize SizeOf(const TTexRect& glyph) const {
+        return {static_cast<float>(m_texture->size.x) * (glyph.right - glyph.left),
+                static_cast<float>(m_texture->size.y) * (glyph.bottom - glyph.top)};
+    }
+    void FillCharTable();
+
+    /// Every character is measured and drawn through this, so it is a table by code rather than a search.
+    std::array<TGlyph, kCharCodes> m_chars{};
 };

@@ -53,33 +53,17 @@ void CRendererWrapper::ResetViewport() {
     m_scale = {};
 }
 
-namespace {
-
-/// Below this, an integer survives the way through a float unchanged.
-constexpr int32_t kExactInFloat = 1 << 24;
-
-constexpr bool IsExactInFloat(int32_t coordinate) {
-    return coordinate > -kExactInFloat && coordinate < kExactInFloat;
-}
-
-int32_t Scale(int32_t coordinate, float scale) {
+int32_t CRendererWrapper::Scale(int32_t coordinate, float scale) {
     const bool isExact = scale == 1.0f && IsExactInFloat(coordinate);
     return isExact ? coordinate : Truncate(static_cast<float>(coordinate) * scale);
 }
-
-}  // namespace
 
 void CRendererWrapper::ApplyScaleToPoint(TPoint2D& point) const {
     point.AddPoint(m_origin);
     point = {Scale(point.x, m_scale.x), Scale(point.y, m_scale.y)};
 }
 
-// Every quad passes here, and nearly always at a scale of 1, where only the origin moves it.
-void CRendererWrapper::ApplyScaleToRect(TRect2D& rect) const {
-    rect.AddPoint(m_origin);
-    const bool isUnscaled = m_scale == TScale2D() && IsExactInFloat(rect.left) && IsExactInFloat(rect.top) &&
-                            IsExactInFloat(rect.right) && IsExactInFloat(rect.bottom);
-    if (isUnscaled) return;
+void CRendererWrapper::ScaleRect(TRect2D& rect) const {
     rect = {Scale(rect.left, m_scale.x), Scale(rect.top, m_scale.y), Scale(rect.right, m_scale.x),
             Scale(rect.bottom, m_scale.y)};
 }

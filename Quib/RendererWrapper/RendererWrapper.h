@@ -1,7 +1,10 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
+#include <string_view>
 
 #include "Quib/GUIShared/Color32.h"
 #include "Quib/GUIShared/Geometry.h"
@@ -20,6 +23,12 @@ enum class TextLineFlag : uint32_t {
     ReportNoWidth = 2,
 };
 KAVLO_FLAGS(TextLineFlag);
+
+/// A glyph on its way to the screen: where, in the current coordinates, and which part of its face's image.
+struct TPlacedGlyph {
+    TRect2D destination;
+    const TTexRect* source;
+};
 
 /// The toolkit's only way to the screen. The application's subclass fills rectangles and draws images; lines, frames
 /// and text are built on those here. It owns the caret and the mouse pointers.
@@ -58,7 +67,11 @@ public:
     /// Makes the whole screen drawable, in its own coordinates.
     void ResetViewport();
     /// From the current coordinates to the screen's: moved by the origin, then scaled.
-    void ApplyScaleToRect(TRect2D& rect) const;
+    void ApplyScaleToRect(TRect2D& rect) const {
+        rect.AddPoint(m_origin);
+        // Every quad passes here, and nearly always at a scale of 1, where only the origin moves it.
+        if (m_scale != TScale2D() || !IsExactInFloat(rect)) ScaleRect(rect);
+    }
     void ApplyScaleToPoint(TPoint2D& point) const;
 
     /// Fills with half-transparent grey.
@@ -86,6 +99,10 @@ public:
                           int count = kWholeText, Flags<TextLineFlag> flags = {});
     /// Draws one character from its top left corner and returns its size.
     TPoint2D DrawChar(TPoint2D position, char c, const CQuibFont* font);
+    /// `DrawChar` for many characters: they wait, and are drawn together in their order by `FlushChars`, which must
+    /// come before anything else is drawn.
+    void QueueChar(TPoint2D position, char c, const CQuibFont& font);
+    void FlushChars();
     CQuibFont& GetDefaultFont() { return m_defaultFont; }
 
     CCaret& GetCaret() { return m_caret; }
@@ -99,12 +116,29 @@ protected:
     /// `DrawImage`, unless the subclass places glyphs on its pixels in another way.
     virtual void DrawGlyphImage(const CImage* image, const TRect2D& destination, TColor32 color,
                                 const TTexRect& source);
+    /// Glyphs of one image and colour, in their order: by default each with `DrawGlyphImage`.
+    virtual void DrawGlyphs(const CImage* image, TColor32 color, std::span<const TPlacedGlyph> glyphs);
     /// Told of each line that `LineTo` refuses.
     virtual void OnSlantedLine() {}
 
 private:
-    /// `DrawChar` with the size of the character, which the caller has asked for already.
-    TPoint2D DrawGlyph(TPoint2D position, char c, const CQuibFont& font, TCharSize exact);
+    /// Below this, an integer survives the way through a float unchanged.
+    static constexpr int32_t kExactInFloat = 1 << 24;
+
+    static constexpr bool IsExactInFloat(int32_t coordinate) {
+        return coordinate > -kExactInFloat && coordinate < kExactInFloat;
+    }
+    static constexpr bool IsExactInFloat(const TRect2D& rect) {
+        return IsExactInFloat(rect.left) && IsExactInFloat(rect.top) && IsExactInFloat(rect.right) &&
+               IsExactInFloat(rect.bottom);
+    }
+    static int32_t Scale(int32_t coordinate, float scale);
+    void ScaleRect(TRect2D& rect) const;
+
+    /// Measures the text from `pen`, and queues its glyphs if it `draws`. The extent is what `MeasureText` says.
+    TPoint2D LayOutText(TPoint2D pen, const CQuibFont& font, std::string_view range, bool draws);
+    /// `QueueChar` with the size of the character, which the caller has asked for already; returns its size.
+    TPoint2D QueueGlyph(TPoint2D position, char c, const CQuibFont& font, TCharSize exact);
     void DrawFrame(const TRect2D& rect, TColor32 top, TColor32 right, TColor32 bottom, TColor32 left);
 
     TPoint2D m_pen;
@@ -117,4 +151,11 @@ private:
     CQuibFont m_defaultFont;
     CCaret m_caret;
     std::unique_ptr<CMousePointerEx> m_mousePointer;
+
+    /// A text's glyphs are drawn together, which spares the subclass a call and its preparations for each.
+    static constexpr size_t kQueuedGlyphs = 64;
+    std::array<TPlacedGlyph, kQueuedGlyphs> m_glyphQueue;
+    size_t m_queuedGlyphs = 0;
+    const CImage* m_queuedImage = nullptr;
+    TColor32 m_queuedColor = 0;
 };

@@ -1,6 +1,7 @@
 // The text operations of CRendererWrapper.
 
 #include <algorithm>
+#include <utility>
 
 #include "Quib/RendererWrapper/BaseFont.h"
 #include "Quib/RendererWrapper/RendererWrapper.h"
@@ -44,29 +45,59 @@ TPoint2D PlaceText(TStdAlign align, const TRect2D& rect, TPoint2D shift, TPoint2
 
 }  // namespace
 
+inline TPoint2D CRendererWrapper::QueueGlyph(TPoint2D position, char c, const CQuibFont& font, TCharSize exact) {
+    const CBaseFont* face = font.GetFace();
+    const CImage* image = face ? face->GetImage(GlyphCode(c)) : nullptr;
+    if (!image) return {};
+
+    if (image != m_queuedImage || font.color != m_queuedColor || m_queuedGlyphs == kQueuedGlyphs) {
+        FlushChars();
+        m_queuedImage = image;
+        m_queuedColor = font.color;
+    }
+    const TPoint2D size(Truncate(exact.width), Truncate(exact.height));
+    m_glyphQueue[m_queuedGlyphs++] = {TRect2D::FromSize(position, size), &face->GetCharGlyph(c).source};
+    return size;
+}
+
 void CRendererWrapper::DrawTextBlock(const TRect2D& rect, int x, int y, const TTextInfo* info, const char* text,
                                      int start, int count) {
-    TPoint2D place(x, y);
-    if (info) {
-        const bool aligned = info->align.horz != TAlign::none || info->align.vert != TAlign::none;
-        const TPoint2D extent = aligned ? MeasureText(info, text, start, count) : TPoint2D();
-        place = PlaceText(info->align, rect, place, extent, m_origin);
+    const TPoint2D shift(x, y);
+    const bool aligned = info && (info->align.horz != TAlign::none || info->align.vert != TAlign::none);
+    const std::string_view range = ClampTextRange(info, text, start, count);
+    if (!info) {
+        LayOutText(shift, m_defaultFont, range, true);
+    } else if (!aligned) {
+        LayOutText(PlaceText(info->align, rect, shift, {}, m_origin), info->font, range, true);
+    } else if (range.size() > kQueuedGlyphs) {
+        const TPoint2D extent = LayOutText({}, info->font, range, false);
+        LayOutText(PlaceText(info->align, rect, shift, extent, m_origin), info->font, range, true);
+    } else {
+        // Laid out once: the queue, which the whole text fits, holds the glyphs until the extent tells where they go.
+        FlushChars();
+        const TPoint2D extent = LayOutText({}, info->font, range, true);
+        const TPoint2D place = PlaceText(info->align, rect, shift, extent, m_origin);
+        for (size_t index = 0; index < m_queuedGlyphs; ++index) m_glyphQueue[index].destination.AddPoint(place);
     }
-    DrawTextLine(place.x, place.y, info, text, start, count);
+    FlushChars();
 }
 
 TPoint2D CRendererWrapper::MeasureText(const TTextInfo* info, const char* text, int start, int count) {
-    return DrawTextLine(0, 0, info, text, start, count, TextLineFlag::MeasureOnly);
+    return LayOutText({}, info ? info->font : m_defaultFont, ClampTextRange(info, text, start, count), false);
 }
 
 TPoint2D CRendererWrapper::DrawTextLine(int x, int y, const TTextInfo* info, const char* text, int start, int count,
                                         Flags<TextLineFlag> flags) {
-    const CQuibFont& font = info ? info->font : m_defaultFont;
-    const bool draws = !flags.Has(TextLineFlag::MeasureOnly);
+    const std::string_view range = ClampTextRange(info, text, start, count);
+    const TPoint2D extent =
+        LayOutText({x, y}, info ? info->font : m_defaultFont, range, !flags.Has(TextLineFlag::MeasureOnly));
+    FlushChars();
+    return {flags.Has(TextLineFlag::ReportNoWidth) ? 0 : extent.x, extent.y};
+}
+
+TPoint2D CRendererWrapper::LayOutText(TPoint2D pen, const CQuibFont& font, std::string_view range, bool draws) {
     TPoint2D extent;
     float openLineHeight = 0.0f;  // a line is as high as the character that ends it
-
-    const std::string_view range = ClampTextRange(info, text, start, count);
     for (size_t index = 0; index < range.size(); ++index) {
         const char c = range[index];
         const TCharSize size = font.GetCharSize(c);
@@ -75,26 +106,33 @@ TPoint2D CRendererWrapper::DrawTextLine(int x, int y, const TTextInfo* info, con
             extent = {0, Advance(extent.y, size.height)};
             openLineHeight = 0.0f;
         } else {
-            if (draws) DrawGlyph(TPoint2D(x, y) + extent, c, font, size);
+            if (draws) QueueGlyph(pen + extent, c, font, size);
             extent.x = Advance(extent.x, size.width);
             openLineHeight = size.height;
         }
     }
-    return {flags.Has(TextLineFlag::ReportNoWidth) ? 0 : extent.x, Advance(extent.y, openLineHeight)};
+    return {extent.x, Advance(extent.y, openLineHeight)};
 }
 
 TPoint2D CRendererWrapper::DrawChar(TPoint2D position, char c, const CQuibFont* font) {
-    return font ? DrawGlyph(position, c, *font, font->GetCharSize(c)) : TPoint2D();
+    if (!font) return {};
+    const TPoint2D size = QueueGlyph(position, c, *font, font->GetCharSize(c));
+    FlushChars();
+    return size;
 }
 
-TPoint2D CRendererWrapper::DrawGlyph(TPoint2D position, char c, const CQuibFont& font, TCharSize exact) {
-    const CBaseFont* face = font.GetFace();
-    const CImage* image = face ? face->GetImage(GlyphCode(c)) : nullptr;
-    if (!image) return {};
+void CRendererWrapper::QueueChar(TPoint2D position, char c, const CQuibFont& font) {
+    QueueGlyph(position, c, font, font.GetCharSize(c));
+}
 
-    const TPoint2D size(Truncate(exact.width), Truncate(exact.height));
-    DrawGlyphImage(image, TRect2D::FromSize(position, size), font.color, face->GetGlyph(GlyphCode(c)));
-    return size;
+void CRendererWrapper::FlushChars() {
+    if (m_queuedGlyphs == 0) return;
+    const std::span<const TPlacedGlyph> glyphs(m_glyphQueue.data(), std::exchange(m_queuedGlyphs, 0));
+    DrawGlyphs(m_queuedImage, m_queuedColor, glyphs);
+}
+
+void CRendererWrapper::DrawGlyphs(const CImage* image, TColor32 color, std::span<const TPlacedGlyph> glyphs) {
+    for (const TPlacedGlyph& glyph : glyphs) DrawGlyphImage(image, glyph.destination, color, *glyph.source);
 }
 
 void CRendererWrapper::DrawGlyphImage(const CImage* image, const TRect2D& destination, TColor32 color,

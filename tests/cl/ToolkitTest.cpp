@@ -3,6 +3,8 @@
 #include "Quib/Controls/Edit.h"
 #include "Quib/PropSystem/ClassInfo.h"
 #include "Quib/PropSystem/TypesList.h"
+#include "Quib/RendererWrapper/TextInfo.h"
+#include "base/Format.h"
 #include "cl/Quib/QXControls/DebugDeskTopStatusPanel.h"
 #include "cl/Quib/QXControls/DornaDeskTop.h"
 #include "cl/Quib/QXControls/xCVarCheckBox.h"
@@ -41,6 +43,86 @@ protected:
     CRendererWrapper& renderer = *GetRendererWrapper();
     CDornaDeskTop& desktop = *GetDornaDeskTop();
 };
+
+/// Texts in the test font, whose glyphs are 8 by 16 and whose atlas has a column for each code.
+class ClientTextTest : public ClientToolkitTest {
+protected:
+    static constexpr TColor32 kTextColor = 0xff123456;
+
+    ClientTextTest() {
+        info.font.SetDefaultName();
+        info.font.color = kTextColor;
+    }
+
+    /// What the engine was given since the last call, quad by quad: its texture, the rectangle it covers, the part of
+    /// its texture and its colour. Every quad of the toolkit is placed in unfiltered pixels, upright.
+    std::vector<std::string> TakeDescribedQuads() {
+        std::vector<std::string> described;
+        for (const host::DrawnQuad& quad : TakeQuads()) {
+            EXPECT_TRUE(quad.overlay);
+            EXPECT_EQ(quad.flags, QuadFlag::Unfiltered | QuadFlag::Pixels);
+            EXPECT_EQ(quad.rotation, 0.0f);
+            EXPECT_EQ(quad.depth, 0.0f);
+            EXPECT_EQ(quad.perspective, 1.0f);
+            EXPECT_FALSE(quad.rightColor);
+            const TextureWindow& window = quad.window;
+            described.push_back(Format("%s %g,%g %gx%g [%g %g %g %g] %08x", TextureName(quad.texture), quad.Left(),
+                                       quad.Top(), quad.size.x, quad.size.y, window.left, window.top, window.right,
+                                       window.bottom, quad.color));
+        }
+        return described;
+    }
+
+    TTextInfo info;
+};
+
+TEST_F(ClientTextTest, AGlyphIsAQuadOfItsCellThatShowsItsCodesColumn) {
+    renderer.SetOrigin({100, 200});
+    // A line feed after a carriage return ends one line; a tab and a code above 127 are glyphs like any other.
+    renderer.DrawTextLine(10, 20, &info, "Ab\r\n\xff\t");
+    EXPECT_THAT(
+        TakeDescribedQuads(),
+        ElementsAre("font\\small 110,220 8x16 [65 0 66 1] ff123456", "font\\small 118,220 8x16 [98 0 99 1] ff123456",
+                    "font\\small 110,236 8x16 [255 0 256 1] ff123456", "font\\small 118,236 8x16 [9 0 10 1] ff123456"));
+}
+
+TEST_F(ClientTextTest, ClippingCutsAGlyphsCellAndItsColumnAlike) {
+    renderer.SetClipRect({112, 10, 126, 600}, false);
+    renderer.DrawTextLine(110, 10, &info, "abcd");
+    renderer.DrawTextLine(118, 2, &info, "e");
+    // Two pixels of eight are cut from the left of a, c only touches the clip, d lies beyond it.
+    EXPECT_THAT(
+        TakeDescribedQuads(),
+        ElementsAre("font\\small 112,10 6x16 [97.25 0 98 1] ff123456", "font\\small 118,10 8x16 [98 0 99 1] ff123456",
+                    "font\\small 126,10 0x16 [99 0 99 1] ff123456", "font\\small 118,10 8x8 [101 0.5 102 1] ff123456"));
+}
+
+TEST_F(ClientTextTest, TheRenderersScaleAndTheFontsSizeTheGlyphs) {
+    renderer.SetScale({2.0f, 1.5f});
+    renderer.DrawTextLine(10, 20, &info, "a");
+    renderer.SetScale({});
+    info.font.font_scale = {1.5f, 1.0f};
+    renderer.DrawTextLine(10, 20, &info, "ab");
+    EXPECT_THAT(TakeDescribedQuads(), ElementsAre("font\\small 20,30 16x24 [97 0 98 1] ff123456",
+                                                  "font\\small 10,20 12x16 [97 0 98 1] ff123456",
+                                                  "font\\small 22,20 12x16 [98 0 99 1] ff123456"));
+}
+
+TEST_F(ClientTextTest, ALongTextReachesTheEngineWholeAndInOrderWithAFlushEvery129Quads) {
+    constexpr int kLength = 2 * 129;
+    std::string text;
+    std::vector<std::string> expected;
+    for (int index = 0; index < kLength; ++index) {
+        const int code = 'a' + index % 26;
+        text += static_cast<char>(code);
+        expected.push_back(Format("font\\small %d,0 8x16 [%d 0 %d 1] ff123456", 8 * index, code, code + 1));
+    }
+    renderer.SetClipRect({0, 0, 8 * kLength, 16}, false);
+    TakeCalls();
+    renderer.DrawTextLine(0, 0, &info, text.c_str());
+    EXPECT_EQ(TakeDescribedQuads(), expected);
+    EXPECT_EQ(TakeCalls("SetStage").size(), 2u);
+}
 
 TEST_F(ClientToolkitTest, ClippingCutsTheTextureInProportionAndKeepsEmptyQuads) {
     const auto image = renderer.CreateImage("picture", 0);

@@ -14,6 +14,7 @@ constexpr int kQuadsPerFlush = 129;
 constexpr float kHalfPixelBack = -0.5f;
 constexpr TColor32 kHalfToneColor = 0x7f000000;
 constexpr float kHalfToneTexels = 2.0f;
+constexpr QuadFlags kToolkitQuadFlags = QuadFlag::Unfiltered | QuadFlag::Pixels;
 
 void Flush() {
     gm->pRenderer->SetStage(RenderStage::World);
@@ -27,17 +28,20 @@ XVec2 ToFloats(TPoint2D point) {
     return {static_cast<float>(point.x), static_cast<float>(point.y)};
 }
 
-/// False when nothing is left; a rectangle without width or height still counts.
-bool Clip(TRect2D& rect, const TRect2D& clip) {
+/// Whether clipping leaves the rectangle as it is, as it does nearly every glyph and bar.
+bool IsWithin(const TRect2D& rect, const TRect2D& clip) {
+    return clip.left <= rect.left && rect.left <= rect.right && rect.right <= clip.right && clip.top <= rect.top &&
+           rect.top <= rect.bottom && rect.bottom <= clip.bottom;
+}
+
+bool Cut(TRect2D& rect, const TRect2D& clip) {
     rect.Intersect(clip);
     return rect.left <= rect.right && rect.top <= rect.bottom;
 }
 
-/// The same, and the edges of the texture move in proportion.
-bool ClipTextured(TRect2D& rect, TTexRect& source, const TRect2D& clip) {
+bool CutTextured(TRect2D& rect, TTexRect& source, const TRect2D& clip) {
     const TRect2D whole = rect;
-    if (!Clip(rect, clip)) return false;
-    if (rect == whole) return true;  // as nearly every glyph is
+    if (!Cut(rect, clip)) return false;
 
     const auto share = [](float span, int pixels, int of) {
         return pixels == 0 ? 0.0f : span * static_cast<float>(pixels) / static_cast<float>(of);
@@ -50,6 +54,33 @@ bool ClipTextured(TRect2D& rect, TTexRect& source, const TRect2D& clip) {
     source.top += share(span.y, before.y, whole.Height());
     source.bottom -= share(span.y, after.y, whole.Height());
     return true;
+}
+
+/// False when nothing is left; a rectangle without width or height still counts.
+bool Clip(TRect2D& rect, const TRect2D& clip) {
+    return IsWithin(rect, clip) || Cut(rect, clip);
+}
+
+/// The same, and the edges of the texture move in proportion.
+bool ClipTextured(TRect2D& rect, TTexRect& source, const TRect2D& clip) {
+    return IsWithin(rect, clip) || CutTextured(rect, source, clip);
+}
+
+/// A quad of the image, not yet placed.
+Quad TexturedQuad(const CImage& image, TColor32 color) {
+    return {.texture = static_cast<const CQXImage&>(image).GetTexture(),  // no other image is ever loaded
+            .color = WithGamma(color),
+            .rotation = image.angle,
+            .flags = kToolkitQuadFlags};
+}
+
+/// Places the quad on a rectangle of the screen that is clipped already.
+void PlaceTextured(Quad& quad, const TRect2D& destination, const TTexRect& source, float shift) {
+    const XVec2 corner = ToFloats(destination.GetTopLeft());
+    const XVec2 size = ToFloats(destination.GetSize());
+    quad.centre = {corner.x + shift + size.x / 2, corner.y + shift + size.y / 2};
+    quad.size = size;
+    quad.window = {source.left, source.top, source.right, source.bottom};
 }
 
 }  // namespace
@@ -94,9 +125,18 @@ void CQXRendererWrapper::DrawImage(const CImage* image, const TRect2D& destinati
     DrawTextured(image, destination, color, source, kHalfPixelBack);
 }
 
-void CQXRendererWrapper::DrawGlyphImage(const CImage* image, const TRect2D& destination, TColor32 color,
-                                        const TTexRect& source) {
-    DrawTextured(image, destination, color, source, 0.0f);
+void CQXRendererWrapper::DrawGlyphs(const CImage* image, TColor32 color, std::span<const TPlacedGlyph> glyphs) {
+    if (!image || !image->IsLoaded()) return;
+    Quad quad = TexturedQuad(*image, color);
+    const TRect2D clip = GetClipRect();
+    for (const TPlacedGlyph& glyph : glyphs) {
+        TRect2D destination = glyph.destination;
+        TTexRect source = *glyph.source;
+        ApplyScaleToRect(destination);
+        if (!ClipTextured(destination, source, clip)) continue;
+        PlaceTextured(quad, destination, source, 0.0f);
+        SubmitQuad(quad);
+    }
 }
 
 void CQXRendererWrapper::OnSlantedLine() {
@@ -117,6 +157,7 @@ void CQXRendererWrapper::Fill(TextureHandle texture, TRect2D rect, TColor32 colo
                 .centre = {centre.x + shift, centre.y + shift},
                 .size = size,
                 .color = color,
+                .flags = kToolkitQuadFlags,
                 .window = window});
 }
 
@@ -125,18 +166,12 @@ void CQXRendererWrapper::DrawTextured(const CImage* image, TRect2D destination, 
     if (!image || !image->IsLoaded()) return;
     ApplyScaleToRect(destination);
     if (!ClipTextured(destination, source, GetClipRect())) return;
-    const XVec2 corner = ToFloats(destination.GetTopLeft());
-    const XVec2 size = ToFloats(destination.GetSize());
-    SubmitQuad({.texture = static_cast<const CQXImage*>(image)->GetTexture(),  // no other image is ever loaded
-                .centre = {corner.x + shift + size.x / 2, corner.y + shift + size.y / 2},
-                .size = size,
-                .color = WithGamma(color),
-                .rotation = image->angle,
-                .window = {source.left, source.top, source.right, source.bottom}});
+    Quad quad = TexturedQuad(*image, color);
+    PlaceTextured(quad, destination, source, shift);
+    SubmitQuad(quad);
 }
 
-void CQXRendererWrapper::SubmitQuad(Quad quad) {
-    quad.flags = QuadFlag::Unfiltered | QuadFlag::Pixels;
+void CQXRendererWrapper::SubmitQuad(const Quad& quad) {
     DrawOverlay(quad);
     if (++m_quadsSinceFlush < kQuadsPerFlush) return;
     m_quadsSinceFlush = 0;

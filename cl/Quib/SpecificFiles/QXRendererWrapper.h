@@ -25,15 +25,14 @@ public:
     std::unique_ptr<CImage> CreateImage(const char* fileName, int id) override;
 
 protected:
-    void DrawGlyphImage(const CImage* image, const TRect2D& destination, TColor32 color,
-                        const TTexRect& source) override;
+    void DrawGlyphs(const CImage* image, TColor32 color, std::span<const TPlacedGlyph> glyphs) override;
     void OnSlantedLine() override;
 
 private:
     /// `shift` moves the quad along both axes.
     void Fill(TextureHandle texture, TRect2D rect, TColor32 color, float shift);
     void DrawTextured(const CImage* image, TRect2D destination, TColor32 color, TTexRect source, float shift);
-    void SubmitQuad(Quad quad);
+    void SubmitQuad(const Quad& quad);
 
     Texture m_white;
     Texture m_halfTone;

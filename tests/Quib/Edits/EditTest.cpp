@@ -1,5 +1,9 @@
 #include "Quib/Controls/Edit.h"
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "Quib/GUIShared/Clipboard.h"
 #include "tests/support/ToolkitDesktop.h"
 
@@ -144,6 +148,25 @@ TEST_F(EditTest, ATabIsFourSpacesWide) {
     EXPECT_THAT(renderer.Texts(),
                 ElementsAre(ToolkitText{"a", kTextCorner}, ToolkitText{"b", kTextCorner + TPoint2D(40, 0)}));
     EXPECT_EQ(edit->GetCharPos(), TPoint2D(6, 0));
+}
+
+TEST_F(EditTest, EachSelectedCharacterIsFilledBehindBeforeItIsDrawn) {
+    Reset("a\tbc", 4);
+    edit->SetSelection(2, 2);
+    RunFrame(edit);
+    const std::vector<ToolkitDraw> draws = renderer.Draws();
+    const auto isGlyph = [](const ToolkitDraw& draw) { return draw.kind == ToolkitDraw::Kind::Glyph; };
+    const auto first = std::ranges::find_if(draws, isGlyph);
+    const auto last = std::ranges::find_if(draws.rbegin(), draws.rend(), isGlyph).base();
+    std::vector<std::pair<ToolkitDraw::Kind, TRect2D>> text;
+    for (auto draw = first; draw < last; ++draw) text.emplace_back(draw->kind, draw->rect);
+
+    using enum ToolkitDraw::Kind;
+    const TRect2D cellOfA = TRect2D::FromSize(kTextCorner, {8, 12});
+    const TRect2D cellOfB = TRect2D(cellOfA).AddPoint({40, 0});
+    const TRect2D cellOfC = TRect2D(cellOfB).AddPoint({8, 0});
+    EXPECT_THAT(text, ElementsAre(std::pair{Glyph, cellOfA}, std::pair{Fill, cellOfB}, std::pair{Glyph, cellOfB},
+                                  std::pair{Fill, cellOfC}, std::pair{Glyph, cellOfC}));
 }
 
 }  // namespace

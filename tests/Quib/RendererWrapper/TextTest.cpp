@@ -116,4 +116,14 @@ TEST_F(Text, ABlockIsAlignedInItsRectangle) {
     }
 }
 
+TEST_F(Text, ABlockOfAnyLengthIsAligned) {
+    info.align = {TAlign::right, TAlign::center};
+    for (const int length : {3, 100}) {
+        renderer.ClearDraws();
+        const std::string text(static_cast<size_t>(length), 'x');
+        renderer.DrawTextBlock({0, 0, 1000, 52}, 0, 0, &info, text.c_str());
+        EXPECT_THAT(renderer.Texts(), ElementsAre(ToolkitText{text, {1000 - 8 * length, 20}})) << length;
+    }
+}
+
 }  // namespace
