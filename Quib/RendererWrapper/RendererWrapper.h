@@ -120,6 +120,8 @@ protected:
     virtual void DrawGlyphs(const CImage* image, TColor32 color, std::span<const TPlacedGlyph> glyphs);
     /// Told of each line that `LineTo` refuses.
     virtual void OnSlantedLine() {}
+    /// Whether `ApplyScaleToRect` only moves a rectangle that lies inside this one, as it does at a scale of 1.
+    bool OnlyMovesInside(const TRect2D& bounds) const { return m_scale == TScale2D() && IsExactInFloat(bounds); }
 
 private:
     /// Below this, an integer survives the way through a float unchanged.

@@ -75,7 +75,7 @@ Quad TexturedQuad(const CImage& image, TColor32 color) {
 }
 
 /// Places the quad on a rectangle of the screen that is clipped already.
-void PlaceTextured(Quad& quad, const TRect2D& destination, const TTexRect& source, float shift) {
+inline void PlaceTextured(Quad& quad, const TRect2D& destination, const TTexRect& source, float shift) {
     const XVec2 corner = ToFloats(destination.GetTopLeft());
     const XVec2 size = ToFloats(destination.GetSize());
     quad.centre = {corner.x + shift + size.x / 2, corner.y + shift + size.y / 2};
@@ -129,11 +129,17 @@ void CQXRendererWrapper::DrawGlyphs(const CImage* image, TColor32 color, std::sp
     if (!image || !image->IsLoaded()) return;
     Quad quad = TexturedQuad(*image, color);
     const TRect2D clip = GetClipRect();
+    const TPoint2D origin = GetOrigin();
+    const bool onlyMoves = OnlyMovesInside(clip);
     for (const TPlacedGlyph& glyph : glyphs) {
-        TRect2D destination = glyph.destination;
+        TRect2D destination = TRect2D(glyph.destination).AddPoint(origin);
         TTexRect source = *glyph.source;
-        ApplyScaleToRect(destination);
-        if (!ClipTextured(destination, source, clip)) continue;
+        // Nearly every glyph is whole, and needs no more.
+        if (!onlyMoves || !IsWithin(destination, clip)) {
+            destination = glyph.destination;
+            ApplyScaleToRect(destination);
+            if (!ClipTextured(destination, source, clip)) continue;
+        }
         PlaceTextured(quad, destination, source, 0.0f);
         SubmitQuad(quad);
     }
