@@ -30,10 +30,5 @@ bool TextLayoutWalk::Advance() {
 }
 
 TPoint2D TextLayoutWalk::SizeOf(char c) const {
-    std::optional<TPoint2D>& size = m_sizes[GlyphCode(c)];
-    if (!size) {
-        const TCharSize exact = m_font.GetCharSize(c);
-        size.emplace(Truncate(exact.width), Truncate(exact.height));
-    }
-    return *size;
+    return m_font.GetCharPixels(c);
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-#include <optional>
 #include <string_view>
 
 #include "Quib/GUIShared/Geometry.h"
@@ -41,6 +39,4 @@ private:
     size_t m_index = 0;
     TPoint2D m_pen;
     int m_lineHeight = 0;
-    /// By glyph code. A long text is walked every frame, and asking the font is most of the work.
-    mutable std::array<std::optional<TPoint2D>, 256> m_sizes;
 };

@@ -1,6 +1,7 @@
 #include "Quib/RendererWrapper/BaseFont.h"
 
 #include "Quib/RendererWrapper/Image.h"
+#include "base/Math.h"
 
 namespace {
 
@@ -38,7 +39,8 @@ void CBaseFont::Unload() {
 void CBaseFont::FillCharTable() {
     for (int code = 0; code < kCharCodes; ++code) {
         const TTexRect& source = GetGlyph(code);
-        m_chars[static_cast<size_t>(code)] = {source, m_texture ? SizeOf(source) : TCharSize()};
+        const TCharSize size = m_texture ? SizeOf(source) : TCharSize();
+        m_chars[static_cast<size_t>(code)] = {source, size, {Truncate(size.width), Truncate(size.height)}};
     }
 }
 

@@ -26,7 +26,8 @@ constexpr int GlyphCode(char c) {
 /// What a face draws for a character.
 struct TGlyph {
     TTexRect source;
-    TCharSize size;  ///< in pixels, at scale 1
+    TCharSize size;   ///< in pixels, at scale 1
+    TPoint2D pixels;  ///< the size cut to whole pixels
 };
 
 /// A font face: one texture and a rectangle in it for each character code. The application's subclass reads the file.
@@ -56,7 +57,7 @@ public:
         if (!m_texture) return {};
         return code >= 0 && code < kCharCodes ? m_chars[static_cast<size_t>(code)].size : SizeOf(GetGlyph(code));
     }
-    /// The same for a character, without a search: as it was when the face was loaded.
+    /// The same for a character, without a search: as it was when the face was loaded, with no sizes without an image.
     const TGlyph& GetCharGlyph(char c) const { return m_chars[static_cast<size_t>(GlyphCode(c))]; }
 
 protected:

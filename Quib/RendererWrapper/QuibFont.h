@@ -6,6 +6,7 @@
 #include "Quib/GUIShared/Geometry.h"
 #include "Quib/RendererWrapper/BaseFont.h"
 #include "base/Color.h"
+#include "base/Math.h"
 #include "base/SmartStr.h"
 
 /// The font of a text: a face of the font list, found by name, and how to draw it.
@@ -23,6 +24,13 @@ public:
         if (!m_face) return {};
         const TCharSize size = m_face->GetCharSize(GlyphCode(c));
         return {size.width * font_scale.x, size.height * font_scale.y};
+    }
+    /// The same cut to whole pixels, which is where glyphs are drawn.
+    TPoint2D GetCharPixels(char c) const {
+        if (!m_face) return {};
+        if (font_scale == TScale2D()) return m_face->GetCharGlyph(c).pixels;  // as nearly every font is
+        const TCharSize size = GetCharSize(c);
+        return {Truncate(size.width), Truncate(size.height)};
     }
 
     int32_t font_height = 12;  ///< for the application's renderer; the toolkit's layout goes by `font_scale`

@@ -139,8 +139,8 @@ private:
 
     /// Measures the text from `pen`, and queues its glyphs if it `draws`. The extent is what `MeasureText` says.
     TPoint2D LayOutText(TPoint2D pen, const CQuibFont& font, std::string_view range, bool draws);
-    /// `QueueChar` with the size of the character, which the caller has asked for already; returns its size.
-    TPoint2D QueueGlyph(TPoint2D position, char c, const CQuibFont& font, TCharSize exact);
+    /// `QueueChar` with the character's size in pixels; false where the font has no image to draw from.
+    bool QueueGlyph(TPoint2D position, char c, const CQuibFont& font, TPoint2D size);
     void DrawFrame(const TRect2D& rect, TColor32 top, TColor32 right, TColor32 bottom, TColor32 left);
 
     TPoint2D m_pen;

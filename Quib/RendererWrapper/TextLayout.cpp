@@ -45,19 +45,18 @@ TPoint2D PlaceText(TStdAlign align, const TRect2D& rect, TPoint2D shift, TPoint2
 
 }  // namespace
 
-inline TPoint2D CRendererWrapper::QueueGlyph(TPoint2D position, char c, const CQuibFont& font, TCharSize exact) {
+inline bool CRendererWrapper::QueueGlyph(TPoint2D position, char c, const CQuibFont& font, TPoint2D size) {
     const CBaseFont* face = font.GetFace();
     const CImage* image = face ? face->GetImage(GlyphCode(c)) : nullptr;
-    if (!image) return {};
+    if (!image) return false;
 
     if (image != m_queuedImage || font.color != m_queuedColor || m_queuedGlyphs == kQueuedGlyphs) {
         FlushChars();
         m_queuedImage = image;
         m_queuedColor = font.color;
     }
-    const TPoint2D size(Truncate(exact.width), Truncate(exact.height));
     m_glyphQueue[m_queuedGlyphs++] = {TRect2D::FromSize(position, size), &face->GetCharGlyph(c).source};
-    return size;
+    return true;
 }
 
 void CRendererWrapper::DrawTextBlock(const TRect2D& rect, int x, int y, const TTextInfo* info, const char* text,
@@ -106,7 +105,7 @@ TPoint2D CRendererWrapper::LayOutText(TPoint2D pen, const CQuibFont& font, std::
             extent = {0, Advance(extent.y, size.height)};
             openLineHeight = 0.0f;
         } else {
-            if (draws) QueueGlyph(pen + extent, c, font, size);
+            if (draws) QueueGlyph(pen + extent, c, font, {Truncate(size.width), Truncate(size.height)});
             extent.x = Advance(extent.x, size.width);
             openLineHeight = size.height;
         }
@@ -116,13 +115,14 @@ TPoint2D CRendererWrapper::LayOutText(TPoint2D pen, const CQuibFont& font, std::
 
 TPoint2D CRendererWrapper::DrawChar(TPoint2D position, char c, const CQuibFont* font) {
     if (!font) return {};
-    const TPoint2D size = QueueGlyph(position, c, *font, font->GetCharSize(c));
+    const TPoint2D size = font->GetCharPixels(c);
+    if (!QueueGlyph(position, c, *font, size)) return {};
     FlushChars();
     return size;
 }
 
 void CRendererWrapper::QueueChar(TPoint2D position, char c, const CQuibFont& font) {
-    QueueGlyph(position, c, font, font.GetCharSize(c));
+    QueueGlyph(position, c, font, font.GetCharPixels(c));
 }
 
 void CRendererWrapper::FlushChars() {
