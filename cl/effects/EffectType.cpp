@@ -8,12 +8,6 @@ void EffectSlot_InitHolder(EffectNode& node, const FxSpawnParams& params) {
     node.m_nUser = 0.0f;
 }
 
-void PlaceAtSpawn(EffectNode& node, const FxSpawnParams& params, float lifetime) {
-    node.m_fLifetime = lifetime;
-    node.m_vOrigin = params.m_vOrigin;
-    node.m_vDir = params.m_vDir;
-}
-
 void EffectSlot_FreeInstance(EffectNode& node) {
     DeleteInstance(node.m_hHandles[0]);
 }

@@ -21,10 +21,6 @@ bool EffectSlot_UpdateWhileInstanceRuns(EffectNode& node);
 /// The same for either of handles 0 and 1.
 bool EffectSlot_UpdateWhileEitherInstanceRuns(EffectNode& node);
 
-/// Starts an effect at the spawn's origin, turned along its direction, for a lifetime: by default until its Update
-/// ends it.
-void PlaceAtSpawn(EffectNode& node, const FxSpawnParams& params, float lifetime = kUnlimitedLifetime);
-
 /// The behaviour of one type of effect: a row of the EffectTable. The manager owns one object for each type, whose
 /// members are what all effects of the type share (models, textures, a budget); each effect's own state is its node.
 ///

@@ -3,6 +3,12 @@
 #include "cl/effects/XCLFXManager.h"
 #include "cl/effects/kit/Fire.h"
 
+void PlaceAtSpawn(EffectNode& node, const FxSpawnParams& params, float lifetime) {
+    node.m_fLifetime = lifetime;
+    node.m_vOrigin = params.m_vOrigin;
+    node.m_vDir = params.m_vDir;
+}
+
 bool SpawnChild(const EffectNode& parent, EffectId type, const FxSpawnParams& params) {
     return g_pCLFX->SpawnEffect(type, parent.m_nEventCode, params);
 }

@@ -4,6 +4,10 @@
 
 #include "cl/effects/EffectNode.h"
 
+/// Starts an effect at the spawn's origin, turned along its direction, for a lifetime: by default until its Update
+/// ends it.
+void PlaceAtSpawn(EffectNode& node, const FxSpawnParams& params, float lifetime = kUnlimitedLifetime);
+
 /// Starts an effect that carries its parent's event code. False when effects are off or the pool is full.
 bool SpawnChild(const EffectNode& parent, EffectId type, const FxSpawnParams& params = {});
 
