@@ -325,5 +325,11 @@ private:
     Life m_life = Life::Living;
 };
 
+// Here, where a control is whole, so that the loops over the thousands of rows of a list need not call out for it.
+inline CBaseControl* LiveChildren::LiveAt(size_t index) {
+    CBaseControl* control = s_stack[index].control;
+    return control->IsAlive() ? control : nullptr;
+}
+
 /// Binds a member of a form to the control of that name which `ReadControlState` has made, or to null.
 #define GET_CONTROL(member, name, Class) member = dynamic_cast<Class*>(FindControlById(name))

@@ -11,8 +11,12 @@ namespace {
 constexpr int kCaptionIndent = 4;
 constexpr int kOpaque = 0xff;
 
+constexpr TControlAbilities kLayerAbilities = Ability::system_control | Ability::stay_on_top | Ability::order_change;
+
 /// Each trait outweighs all that stand after it.
 int DrawLayerOf(const CBaseControl& child) {
+    // Asked of every row of a list in every frame, and the rows have none of them.
+    if (!child.Can(kLayerAbilities)) return int{child.align != TAlign::none};
     return child.Can(Ability::system_control) << 3 | child.Can(Ability::stay_on_top) << 2 |
            child.Can(Ability::order_change) << 1 | int{child.align != TAlign::none};
 }

@@ -46,14 +46,34 @@ bool IsMeasured(const CBaseControl& child, ClientRectFlags flags) {
     return !flags.Has(ClientRect::IgnoreFreeChildren) && !child.Draws(ControlDraw::include_header_area);
 }
 
-/// For a child that `IsMeasured`.
-void MakeRoomFor(const CBaseControl& child, TRect2D& area, ClientRectFlags flags) {
-    if (child.align == TAlign::none) {
-        WidenToHold(area, TRect2D::FromSize(child.pos, child.size));
-    } else {
-        TakeStrip(area, child.align, child.size);
-        if (child.align == TAlign::client && !flags.Has(ClientRect::IgnoreClientChild)) area = {};
+/// Whether `WidenToHold` would leave `area` as it is.
+bool Encloses(const TRect2D& area, const TRect2D& other) {
+    return other.left >= area.left && other.top >= area.top && other.right <= area.right && other.bottom <= area.bottom;
+}
+
+/// Widens `area` to hold the unaligned children from `first` up to `end` that `takesRoom(child)`. Widening is the same
+/// in any order, so they are taken from the last back: nearly every row of a long list then lies inside what the rows
+/// below it have widened the area to, which is cheaper to ask than whether the row takes room.
+template <class TakesRoom>
+void WidenToHoldRun(TRect2D& area, const ControlList& children, int first, int end, const TakesRoom& takesRoom) {
+    for (int index = end - 1; index >= first; --index) {
+        const CBaseControl& child = *children[index];
+        const TRect2D rect = TRect2D::FromSize(child.pos, child.size);
+        if (!Encloses(area, rect) && takesRoom(child)) WidenToHold(area, rect);
     }
+}
+
+/// The index of the first aligned child from `index` on, or the count.
+int FindAligned(const ControlList& children, int index) {
+    const int count = children.Count();
+    while (index < count && children[index]->align == TAlign::none) ++index;
+    return index;
+}
+
+/// For an aligned child that takes room.
+void CutStripOf(const CBaseControl& child, TRect2D& area, ClientRectFlags flags) {
+    TakeStrip(area, child.align, child.size);
+    if (child.align == TAlign::client && !flags.Has(ClientRect::IgnoreClientChild)) area = {};
 }
 
 bool IsClient(TAlign align) {
@@ -121,13 +141,18 @@ TRect2D CBaseControl::GetClientRect(ClientRectFlags flags) const {
     if (flags.Has(kClientArea)) return area;
 
     if (!flags.HasAny(kClientArea)) area.MoveToOrigin();
-    for (const CBaseControl* child : children) {
-        const bool takesRoom = IsMeasured(*child, flags) && child->IsVisible() &&
-                               !child->Draws(ControlDraw::screen_positioned) &&
-                               !child->Is(ControlState::internal_part) && !IsInternalChild(child);
-        if (takesRoom) MakeRoomFor(*child, area, flags);
+    const auto takesRoom = [this, flags](const CBaseControl& child) {
+        return IsMeasured(child, flags) && child.IsVisible() && !child.Draws(ControlDraw::screen_positioned) &&
+               !child.Is(ControlState::internal_part) && !IsInternalChild(&child);
+    };
+    // An aligned child cuts the area as it stands, so the order holds between the runs of unaligned ones.
+    for (int runStart = 0;;) {
+        const int aligned = FindAligned(children, runStart);
+        if (!flags.Has(ClientRect::IgnoreFreeChildren)) WidenToHoldRun(area, children, runStart, aligned, takesRoom);
+        if (aligned == children.Count()) return area;
+        if (takesRoom(*children[aligned])) CutStripOf(*children[aligned], area, flags);
+        runStart = aligned + 1;
     }
-    return area;
 }
 
 void CBaseControl::SetPos(int x, int y) {

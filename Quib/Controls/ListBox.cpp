@@ -198,11 +198,12 @@ void CListBox::Update() {
 void CListBox::ArrangeItems(CBaseControl* container, int indent) {
     if (!container || !ctrl_client) return;
     const TRect2D area = ctrl_client->GetClientRect(kRowsArea);
+    const int width = WrappingSub(area.Width(), indent);
     int height = 0;
     for (CBaseControl* child : container->children) {
         if (child->Is(ControlState::hidden) || !IsListItem(child)) continue;
         child->pos = {indent, WrappingAdd(area.top, height)};
-        child->size.x = WrappingSub(area.Width(), indent);
+        child->size.x = width;
         height = WrappingAdd(height, child->size.y);
     }
     if (container != ctrl_client) container->SetSize(area.Width(), height);

@@ -1,36 +1,37 @@
 #include "Quib/Controls/LiveChildren.h"
 
 #include <algorithm>
-#include <vector>
 
 #include "Quib/Controls/BaseControl.h"
 
-namespace {
-
-struct Entry {
-    CBaseControl* control;
-    int layer;
-};
-
-constinit std::vector<Entry> g_stack;
-
-}  // namespace
+constinit std::vector<LiveChildren::Entry> LiveChildren::s_stack;
 
 LiveChildren::LiveChildren(const CBaseControl& parent, ChildOrder order, LayerFunction layerOf)
-    : m_first(g_stack.size()) {
+    : m_first(s_stack.size()) {
+    // Taken for every control in every frame, and for the thousands of rows of a list.
     const int count = parent.children.Count();
-    for (int i = 0; i < count; ++i) {
-        CBaseControl* child = parent.children[order == ChildOrder::FirstToLast ? i : count - 1 - i];
-        g_stack.push_back({child, layerOf ? layerOf(*child) : 0});
+    s_stack.resize(m_first + static_cast<size_t>(count));
+    m_end = s_stack.size();
+    Entry* entry = s_stack.data() + m_first;
+    if (order == ChildOrder::FirstToLast) {
+        for (CBaseControl* child : parent.children) (entry++)->control = child;
+    } else {
+        for (CBaseControl* child : parent.children.Reversed()) (entry++)->control = child;
     }
-    m_end = g_stack.size();
-    if (layerOf) SortByLayer();
+    if (!layerOf) return;
+
+    bool isSorted = true;
+    for (size_t index = m_first; index < m_end; ++index) {
+        s_stack[index].layer = layerOf(*s_stack[index].control);
+        if (index != m_first && s_stack[index - 1].layer > s_stack[index].layer) isSorted = false;
+    }
+    if (!isSorted) SortByLayer();
 }
 
 void LiveChildren::SortByLayer() const {
-    const auto first = g_stack.begin() + static_cast<ptrdiff_t>(m_first);
+    const auto first = s_stack.begin() + static_cast<ptrdiff_t>(m_first);
     const auto byLayer = [](int layer, const Entry& entry) { return layer < entry.layer; };
-    for (auto entry = first; entry != g_stack.end(); ++entry) {
+    for (auto entry = first; entry != s_stack.end(); ++entry) {
         // Nearly all children of a control lie in one layer, so this seldom moves one.
         if (entry == first || (entry - 1)->layer <= entry->layer) continue;
         std::rotate(std::upper_bound(first, entry, entry->layer, byLayer), entry, entry + 1);
@@ -38,14 +39,9 @@ void LiveChildren::SortByLayer() const {
 }
 
 LiveChildren::~LiveChildren() {
-    g_stack.resize(m_first);
+    s_stack.resize(m_first);
 }
 
 void LiveChildren::ReleaseStorage() {
-    if (g_stack.empty()) g_stack = std::vector<Entry>();
-}
-
-CBaseControl* LiveChildren::LiveAt(size_t index) {
-    CBaseControl* control = g_stack[index].control;
-    return control->IsAlive() ? control : nullptr;
+    if (s_stack.empty()) s_stack = std::vector<Entry>();
 }

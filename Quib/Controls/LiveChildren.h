@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <vector>
 
 #include "Quib/Controls/DispatchScope.h"
 
@@ -51,9 +52,21 @@ public:
     static void ReleaseStorage();
 
 private:
-    static CBaseControl* LiveAt(size_t index);
+    /// Left unset when it is made, as the stack grows by thousands at once for a list: the constructor sets each
+    /// `control`, and each `layer` that a loop in layers reads.
+    struct Entry {
+        Entry() {}  // NOLINT(modernize-use-equals-default): a defaulted one would zero the entries
+
+        CBaseControl* control;
+        int layer;
+    };
+
+    /// Defined with the control.
+    static inline CBaseControl* LiveAt(size_t index);
     /// Lower layers first, and the order kept within each.
     void SortByLayer() const;
+
+    static std::vector<Entry> s_stack;
 
     DispatchScope m_scope;
     size_t m_first;

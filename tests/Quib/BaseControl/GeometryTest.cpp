@@ -42,6 +42,17 @@ TEST_F(Geometry, TheClientRectangleFollowsItsFlagsAndTheChildren) {
     }
 }
 
+TEST_F(Geometry, AnAlignedChildCutsWhatTheChildrenBeforeItHaveWidened) {
+    CBaseControl* form = Make();
+    Make(form, {0, 0}, {150, 10});
+    CBaseControl::CreateChild(form, {10, 30}, TAlign::top, {});
+    Make(form, {10, -20}, {20, 20});                                         // above the strip: widens it again
+    Make(form, {-50, -50}, {300, 300})->state_flags = ControlState::hidden;  // takes no room
+    Make(form, {5, 40}, {10, 10});                                           // lies inside already
+    Make(form, {5, 100}, {10, 10});
+    EXPECT_EQ(form->GetClientRect({}), TRect2D(0, -20, 150, 110));
+}
+
 TEST_F(Geometry, ChildrenDockInOrder) {
     CBaseControl* form = Make(nullptr, {}, {204, 122});
     CBaseControl* a = CBaseControl::CreateChild(form, {50, 20}, TAlign::top, {});

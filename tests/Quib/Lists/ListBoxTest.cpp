@@ -1,5 +1,8 @@
 #include "Quib/Controls/ListBox.h"
 
+#include <functional>
+
+#include "Quib/Controls/ScrollBar.h"
 #include "tests/support/ToolkitDesktop.h"
 
 namespace {
@@ -46,6 +49,34 @@ TEST_F(ListBoxTest, KeysSelectAndScroll) {
         EXPECT_THAT(DrawnTexts(), Contains("row" + std::to_string(row)));
     }
     EXPECT_THAT(DrawnTexts(), Not(Contains("row9")));
+}
+
+TEST_F(ListBoxTest, TheBarFollowsEveryChangeOfTheRows) {
+    CScrollBar* bar = list->ctrl_client->vert_sb;
+    const struct {
+        const char* change;
+        std::function<void()> make;
+        int range;  // the rows' height less the 100 pixels in view; 0 for no bar
+        int value;
+    } steps[] = {
+        {"none", [] {}, 100, 0},
+        {"added", [this] { list->AddItem("row10"); }, 120, 0},
+        {"removed", [this] { DestroyControl(rows[0]); }, 100, 0},
+        {"hidden", [this] { rows[1]->Show(false); }, 80, 0},
+        {"resized", [this] { rows[2]->size.y = 40; }, 100, 0},
+        {"shown", [this] { rows[1]->Show(true); }, 120, 0},
+        {"scrolled", [this] { list->ctrl_client->top_left.y = 50; }, 120, 50},
+        {"cleared", [this] { list->ClearItems(); }, 0, 0},
+    };
+    for (const auto& [change, make, range, value] : steps) {
+        make();
+        Settle();
+        EXPECT_EQ(bar->IsVisible(), range > 0) << change;
+        if (range > 0) {
+            EXPECT_EQ(bar->max - bar->min, range) << change;
+        }
+        EXPECT_EQ(bar->value, value) << change;
+    }
 }
 
 TEST_F(ListBoxTest, HandlersMayDestroyTheRows) {
