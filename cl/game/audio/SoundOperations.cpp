@@ -13,7 +13,6 @@ namespace {
 
 constexpr float kContactEarshot = 12000.0f;
 constexpr uint32_t kContactSoundGap = 300;  // milliseconds
-constexpr float kFullContactStrength = 255.0f;
 
 }  // namespace
 
@@ -59,7 +58,10 @@ void CClEntManager::PhysicContactHandler(int32_t surfaceA, int32_t surfaceB, uin
         return;
     }
     const int32_t type = m_pSurfaceManager->GetContactType(surfaceA, surfaceB);
-    if (strength != 0) PlayContactSound(type, static_cast<float>(strength) / kFullContactStrength, position);
+    if (strength != 0) {
+        const float volume = static_cast<float>(strength) / static_cast<float>(kFullContact);
+        PlayContactSound(type, volume, position);
+    }
     if (g_pCLFX) {
         g_pCLFX->SpawnEffect(EffectId::SurfaceDust, EventCode::None,
                              {.m_vOrigin = position, .m_vDir = direction, .m_nVariant = type});
