@@ -187,15 +187,19 @@ bool Instance::Command(InstanceCommand command, void* first, void* second, void*
             *static_cast<float*>(first) = markOffset;
             return true;
         case InstanceCommand::MakeHole:
-            m_Trace.Note("MakeHole", model.path.c_str(), static_cast<XVec3*>(first), static_cast<XVec3*>(second));
-            return true;
         case InstanceCommand::Shatter:
-            m_Trace.Note("Shatter", model.path.c_str(), static_cast<XVec3*>(first), static_cast<XVec3*>(second));
-            flags.Clear(RenderFlag::Visible);
+            Break(command, static_cast<const XVec3*>(first), static_cast<const XVec3*>(second));
             return true;
         default:
             return particles && CommandParticles(command, first);
     }
+}
+
+// Apart from Command, whose many particle commands would otherwise pay for the setting up of the trace's texts.
+void Instance::Break(InstanceCommand command, const XVec3* point, const XVec3* direction) {
+    const bool shatters = command == InstanceCommand::Shatter;
+    m_Trace.Note(shatters ? "Shatter" : "MakeHole", model.path.c_str(), point, direction);
+    if (shatters) flags.Clear(RenderFlag::Visible);
 }
 
 bool Instance::CommandParticles(InstanceCommand command, const void* argument) {

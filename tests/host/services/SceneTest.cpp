@@ -181,6 +181,19 @@ TEST_F(SceneTest, AnAddedModelIsNewInEveryFrameWhateverTheLastOneDidToIt) {
     EXPECT_EQ(scene.GetFrameModels(), std::vector<const host::Instance*>{scene.GetModel(7)});
 }
 
+TEST_F(SceneTest, AHoleIsTracedAndAShatteredModelIsNoLongerSeen) {
+    host::Instance& pane = scene.CreateEntityInstance("models/crate.mif");
+    TakeCalls();
+    pane.MakeHole({1, 2, 3}, {0, 0, 1});
+    EXPECT_TRUE(pane.flags.Has(RenderFlag::Visible));
+    pane.Shatter({1, 2, 3}, {0, 0, 1}, {1, 0, 0});
+    EXPECT_FALSE(pane.flags.Has(RenderFlag::Visible));
+    const Lines calls = TakeCalls();
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_THAT(calls[0], testing::StartsWith("MakeHole(\"models/crate.mif\""));
+    EXPECT_THAT(calls[1], testing::StartsWith("Shatter(\"models/crate.mif\""));
+}
+
 TEST_F(SceneTest, ARayMeetsTheOutwardFaceOfAMesh) {
     const std::vector<XVec3>& corners = Make("models/crate.mif").model.corners;
     std::vector<float> hits;
