@@ -15,7 +15,10 @@ struct Counters {
     bool hadOwnerAtFree = false;
 };
 
-/// Lives for `m_fParam`. Variant 1 ends at its first update, 2 is frozen and 3 spawns a child at each.
+constexpr float kChangedVideoStep = 0.25f;
+
+/// Lives for `m_fParam`. Variant 1 ends at its first update, 2 is frozen, 3 spawns a child at each and 4 changes the
+/// video's step, as the video's own effect does.
 class CountingEffect final : public EffectType {
 public:
     explicit CountingEffect(Counters& counters) : m_Counters(counters) {}
@@ -27,6 +30,7 @@ public:
     bool Update(EffectNode& node) override {
         ++m_Counters.updates;
         if (node.m_nVariant == 3) SpawnChild(node, kType, {.m_fParam = 1.0f});
+        if (node.m_nVariant == 4) g_pCLFX->m_fVideoStep = kChangedVideoStep;
         return node.m_nVariant != 1;
     }
     bool IsFrozen(const EffectNode& node) override { return node.m_nVariant == 2; }
@@ -91,6 +95,16 @@ TEST_F(ManagerTest, TheStepFollowsPauseVideoAndTheDebugSpeed) {
     EXPECT_EQ(ageOfAFrame(), 0.0f);
     EXPECT_EQ(counters.updates, 6);
     EXPECT_EQ(frozen.m_fAge, 0.0f);
+}
+
+TEST_F(ManagerTest, ANodeAgesByTheVideosStepAsTheNodesBeforeItInThePassHaveLeftIt) {
+    const EffectNode& later = Spawn(kType, {.m_fParam = 100.0f});
+    const EffectNode& video = Spawn(kType, {.m_nVariant = 4, .m_fParam = 100.0f});  // the newest comes first
+    g_video_started->SetInt(1);
+    g_pCLFX->m_fVideoStep = 0.5f;
+    RunEffects(125);
+    EXPECT_FLOAT_EQ(video.m_fAge, 0.5f + kChangedVideoStep);
+    EXPECT_FLOAT_EQ(later.m_fAge, 2 * kChangedVideoStep);
 }
 
 TEST_F(ManagerTest, AChildCarriesItsParentsCodeAndWaitsForTheNextPass) {
