@@ -4,8 +4,9 @@
 
 #include <array>
 #include <cstdlib>
-#include <new>
 #include <utility>
+
+#include "base/HeapOperators.h"
 
 #if __has_include(<valgrind/callgrind.h>)
 #include <valgrind/callgrind.h>
@@ -39,12 +40,6 @@ void* TryAllocate(std::size_t size, MemoryTag tag) noexcept {
     g_tagBytes[SlotOf(tag)] += static_cast<int64_t>(size);
     if (detail::g_bMeasuring) ++g_tally.measuredAllocations;
     return head + 1;
-}
-
-void* Allocate(std::size_t size, MemoryTag tag) {
-    void* block = TryAllocate(size, tag);
-    if (!block) throw std::bad_alloc();
-    return block;
 }
 
 void Release(void* block) noexcept {
@@ -88,45 +83,4 @@ extern "C" [[gnu::noinline]] void KavloMeasuredRun(void (*run)(void*), void* con
 }  // namespace detail
 }  // namespace bench
 
-void* operator new(std::size_t size) {
-    return bench::Allocate(size, MemoryTag::Untagged);
-}
-void* operator new[](std::size_t size) {
-    return bench::Allocate(size, MemoryTag::Untagged);
-}
-void* operator new(std::size_t size, MemoryTag tag) {
-    return bench::Allocate(size, tag);
-}
-void* operator new[](std::size_t size, MemoryTag tag) {
-    return bench::Allocate(size, tag);
-}
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    return bench::TryAllocate(size, MemoryTag::Untagged);
-}
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
-    return bench::TryAllocate(size, MemoryTag::Untagged);
-}
-void operator delete(void* block) noexcept {
-    bench::Release(block);
-}
-void operator delete[](void* block) noexcept {
-    bench::Release(block);
-}
-void operator delete(void* block, std::size_t) noexcept {
-    bench::Release(block);
-}
-void operator delete[](void* block, std::size_t) noexcept {
-    bench::Release(block);
-}
-void operator delete(void* block, MemoryTag) noexcept {
-    bench::Release(block);
-}
-void operator delete[](void* block, MemoryTag) noexcept {
-    bench::Release(block);
-}
-void operator delete(void* block, const std::nothrow_t&) noexcept {
-    bench::Release(block);
-}
-void operator delete[](void* block, const std::nothrow_t&) noexcept {
-    bench::Release(block);
-}
+KAVLO_HEAP_OPERATORS(bench::TryAllocate, bench::Release);

@@ -1,10 +1,7 @@
 // The library's allocation operators, which all lead to the engine's allocator. The version script keeps them from the
-// host. Every form that the standard library uses is replaced: one left out could be taken from another library, whose
-// blocks would then come back through our delete.
+// host.
 
-#include <new>
-
-#include "base/Memory.h"
+#include "base/HeapOperators.h"
 #include "engine/EngineInterface.h"
 #include "engine/IEngineAllocator.h"
 
@@ -24,12 +21,6 @@ void* TryAllocate(std::size_t size, MemoryTag tag) noexcept {
     return g_allocator->Alloc(size > 0 ? size : 1, tag);
 }
 
-void* Allocate(std::size_t size, MemoryTag tag) {
-    void* block = TryAllocate(size, tag);
-    if (!block) throw std::bad_alloc();
-    return block;
-}
-
 void Release(void* block) noexcept {
     if (block) g_allocator->Free(block);
 }
@@ -42,58 +33,4 @@ void Release(void* block) noexcept {
 
 }  // namespace
 
-void* operator new(std::size_t size) {
-    return Allocate(size, MemoryTag::Untagged);
-}
-
-void* operator new[](std::size_t size) {
-    return Allocate(size, MemoryTag::Untagged);
-}
-
-void* operator new(std::size_t size, MemoryTag tag) {
-    return Allocate(size, tag);
-}
-
-void* operator new[](std::size_t size, MemoryTag tag) {
-    return Allocate(size, tag);
-}
-
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    return TryAllocate(size, MemoryTag::Untagged);
-}
-
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
-    return TryAllocate(size, MemoryTag::Untagged);
-}
-
-void operator delete(void* block) noexcept {
-    Release(block);
-}
-
-void operator delete[](void* block) noexcept {
-    Release(block);
-}
-
-void operator delete(void* block, std::size_t) noexcept {
-    Release(block);
-}
-
-void operator delete[](void* block, std::size_t) noexcept {
-    Release(block);
-}
-
-void operator delete(void* block, MemoryTag) noexcept {
-    Release(block);
-}
-
-void operator delete[](void* block, MemoryTag) noexcept {
-    Release(block);
-}
-
-void operator delete(void* block, const std::nothrow_t&) noexcept {
-    Release(block);
-}
-
-void operator delete[](void* block, const std::nothrow_t&) noexcept {
-    Release(block);
-}
+KAVLO_HEAP_OPERATORS(TryAllocate, Release);
