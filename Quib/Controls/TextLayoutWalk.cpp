@@ -1,6 +1,5 @@
 #include "Quib/Controls/TextLayoutWalk.h"
 
-#include "Quib/RendererWrapper/BaseFont.h"
 #include "Quib/RendererWrapper/TextInfo.h"
 #include "base/Math.h"
 
@@ -27,8 +26,4 @@ bool TextLayoutWalk::Advance() {
     }
     ++m_index;
     return true;
-}
-
-TPoint2D TextLayoutWalk::SizeOf(char c) const {
-    return m_font.GetCharPixels(c);
 }

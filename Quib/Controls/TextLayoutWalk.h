@@ -3,8 +3,8 @@
 #include <string_view>
 
 #include "Quib/GUIShared/Geometry.h"
+#include "Quib/RendererWrapper/QuibFont.h"
 
-class CQuibFont;
 struct TTextInfo;
 
 /// Moves a pen over a text as the edits lay it out, in pixels from the text's top left corner. It stops before each
@@ -32,7 +32,7 @@ public:
     TPoint2D GetSpaceSize() const { return SizeOf(' '); }
 
 private:
-    TPoint2D SizeOf(char c) const;
+    TPoint2D SizeOf(char c) const { return m_font.GetCharPixels(c); }
 
     std::string_view m_text;
     const CQuibFont& m_font;
