@@ -153,6 +153,10 @@ std::unique_ptr<CProperty> CPropertyFloat::Clone() const {
 
 // Text
 
+void CPropertyText::Set(std::u16string_view text) {
+    m_value = text;
+}
+
 int32_t CPropertyText::GetInt() const {
     return ParseInt(GetAnsi());
 }

@@ -130,7 +130,8 @@ public:
     using CProperty::CProperty;
 
     std::u16string_view Get() const { return m_value; }
-    void Set(std::u16string_view text) { m_value = text; }
+    // Out of line: inlined into a caller at -O2, GCC 12 warns falsely of an overlapping copy.
+    void Set(std::u16string_view text);
 
     PropertyType GetType() const override { return PropertyType::Text; }
     int32_t GetInt() const override;
