@@ -1,8 +1,8 @@
 #pragma once
 
+#include <array>
+#include <bit>
 #include <cstdint>
-#include <cstring>
-#include <type_traits>
 
 inline constexpr float kPi = 3.1415927f;
 inline constexpr float kTwoPi = 2.0f * kPi;
@@ -69,6 +69,7 @@ constexpr float Lerp(float from, float to, float t) {
 /// result is worked out from: inputs that differ only so can give results that differ.
 template <class T>
 bool AreSameBits(const T& a, const T& b) {
-    static_assert(std::is_trivially_copyable_v<T>);
-    return std::memcmp(&a, &b, sizeof(T)) == 0;
+    using Words = std::array<uint32_t, sizeof(T) / sizeof(uint32_t)>;
+    static_assert(sizeof(T) == sizeof(Words), "a value of floats has no bytes beside its words");
+    return std::bit_cast<Words>(a) == std::bit_cast<Words>(b);
 }
