@@ -1,5 +1,8 @@
 #include "engine/EntityState.h"
+#include "engine/ModelLinkBlock.h"
 #include "tests/support/EngineRig.h"
+
+#include <vector>
 
 namespace {
 
@@ -146,13 +149,21 @@ TEST_F(SceneTest, AnAddedModelIsNewInEveryFrameWhateverTheLastOneDidToIt) {
     used.marks.emplace_back();
     used.markOffset = 5.0f;
     used.Place({1, 2, 3}, {.yaw = 10});
-    scene.GetModel(9)->Advance(0.5f);
-    ASSERT_FALSE(scene.GetModel(9)->particles->GetParticles().empty());
+    used.isInView = true;
+    ModelLinkBlock block = ModelLinkBlock::ForEntityModel();
+    used.SetLinkBlock(&block);
+    host::Instance& burnt = *scene.GetModel(9);
+    burnt.SetSize(3.0f);
+    burnt.SetFade(0.5f);
+    burnt.Advance(0.5f);
+    burnt.StopEmitting();
+    ASSERT_FALSE(burnt.particles->GetParticles().empty());
     engine.renderer.EndFrame();
 
     scene.AddEntity(body);
     scene.AddEntity({.handle = fire, .renderId = 9});
     scene.AddEntity({.handle = guard, .renderId = 8, .origin = body.origin, .scale = body.scale});
+    scene.AddEntity({.handle = fire, .renderId = 10});
     const host::Instance& again = *scene.GetModel(7);
     const host::Instance& fresh = *scene.GetModel(8);
     EXPECT_EQ(again.position, fresh.position);
@@ -164,7 +175,23 @@ TEST_F(SceneTest, AnAddedModelIsNewInEveryFrameWhateverTheLastOneDidToIt) {
     EXPECT_TRUE(again.animCommands.empty());
     EXPECT_TRUE(again.marks.empty());
     EXPECT_EQ(again.markOffset, 0.0f);
-    EXPECT_TRUE(scene.GetModel(9)->particles->GetParticles().empty());
+    EXPECT_EQ(again.isInView, fresh.isInView);
+    EXPECT_EQ(again.linkBlock, fresh.linkBlock);
+
+    // The particle system starts again, with its generator and its controls: the two emit the same particles.
+    host::Instance& relit = *scene.GetModel(9);
+    host::Instance& lit = *scene.GetModel(10);
+    EXPECT_TRUE(relit.particles->GetParticles().empty());
+    EXPECT_EQ(relit.particles->controls.fade, lit.particles->controls.fade);
+    relit.Advance(0.5f);
+    lit.Advance(0.5f);
+    const auto flights = [](const host::Instance& system) {
+        std::vector<XVec3> velocities;
+        for (const host::Particle& particle : system.particles->GetParticles()) velocities.push_back(particle.velocity);
+        return velocities;
+    };
+    EXPECT_FALSE(flights(lit).empty());
+    EXPECT_EQ(flights(relit), flights(lit));
 
     // The same render id for another model, and for the model of a weapon rather than an instance.
     const InstanceHandle crate = scene.CreateEntityInstance("models/crate.mif").handle;
@@ -173,7 +200,7 @@ TEST_F(SceneTest, AnAddedModelIsNewInEveryFrameWhateverTheLastOneDidToIt) {
     EXPECT_TRUE(scene.GetModel(7)->items.empty());
     scene.AddEntity({.handle = gameSide.items.GetWeaponModel(16), .renderId = 7});
     EXPECT_EQ(scene.GetModel(7)->handle, gameSide.items.GetWeaponModel(16));
-    EXPECT_EQ(scene.GetFrameModels().size(), 3u);
+    EXPECT_EQ(scene.GetFrameModels().size(), 4u);
     engine.renderer.EndFrame();
 
     scene.AddEntity(body);
