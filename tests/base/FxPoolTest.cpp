@@ -64,4 +64,31 @@ TEST(FxPool, ALoopSurvivesTheReuseOfItsOwnNodeAndTheNext) {
     EXPECT_EQ(ValuesOf(pool), (Values{9, 9, 4, 1, 0}));
 }
 
+TEST(FxPool, AnOldestFirstLoopVisitsEveryNodeThatIsNotReleasedBeforeItsTurn) {
+    struct Case {
+        int at;
+        int released;
+        Values visited;
+    };
+    const Case cases[] = {
+        {.at = 2, .released = 2, .visited = {0, 1, 2, 3, 4}},  // the current node
+        {.at = 2, .released = 3, .visited = {0, 1, 2, 4}},     // the next one
+        {.at = 2, .released = 4, .visited = {0, 1, 2, 3}},     // the last one
+        {.at = 3, .released = 4, .visited = {0, 1, 2, 3}},     // the next one, which is the last
+        {.at = 2, .released = 0, .visited = {0, 1, 2, 3, 4}},  // one already visited
+    };
+    for (const Case& row : cases) {
+        FxPool<int> pool = FullPool(5);
+        Values visited;
+        for (int& node : pool.OldestFirst()) {
+            visited.push_back(node);
+            if (node == row.at) pool.Release(pool.NodeAt(row.released));
+        }
+        EXPECT_EQ(visited, row.visited) << row.at << " releases " << row.released;
+        Values kept{0, 1, 2, 3, 4};
+        std::erase(kept, row.released);
+        EXPECT_EQ(ValuesOf(pool.OldestFirst()), kept) << row.at << " releases " << row.released;
+    }
+}
+
 }  // namespace
