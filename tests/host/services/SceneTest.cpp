@@ -1,8 +1,8 @@
+#include <vector>
+
 #include "engine/EntityState.h"
 #include "engine/ModelLinkBlock.h"
 #include "tests/support/EngineRig.h"
-
-#include <vector>
 
 namespace {
 
