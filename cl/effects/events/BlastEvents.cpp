@@ -9,11 +9,11 @@
 #include "engine/CSysTimer.h"
 #include "engine/EngineInterface.h"
 #include "engine/ServerEventRecord.h"
+#include "engine/Surface.h"
 
 namespace {
 
 constexpr float kProbeLength = 500.0f;
-constexpr int32_t kOpenGroundSurface = 1;
 
 // The variants of EffectId::Debris.
 constexpr int32_t kEarthDebris = 0;
@@ -92,15 +92,17 @@ void ServerEventEffects::OnSurfaceExplosion(Event event) {
     const bool isRocket = event.code == EventCode::RocketExplosion;
     const XVec3 probe = (isRocket ? event.start : -kWorldUp) * kProbeLength;
     const TraceResult trace = TraceLine(event.origin, event.origin + probe, TraceMask::Solid);
+    const auto surface = static_cast<Surface>(trace.GetSurfaceId());
     const FxSpawnParams params{.m_vOrigin = event.origin, .m_vDir = trace.HitSurface() ? trace.normal : kWorldUp};
 
     if (event.code == EventCode::StunBoom) {
         Spawn(event, EffectId::StunBoom, params);
-    } else if (trace.GetSurfaceId() == kOpenGroundSurface) {
+    } else if (surface == Surface::Sand) {
         Spawn(event, EffectId::OpenGroundExplosion, params);
     } else {
         Spawn(event, EffectId::GroundExplosion, params);
-        const bool isPlainSurface = isRocket ? trace.GetSurfaceId() == 0 : trace.surface == 0;
+        // A rocket sparks on steel; a grenade only where the whole material word is 0, steel with no low bits set.
+        const bool isPlainSurface = isRocket ? surface == Surface::Steel : trace.surface == 0;
         if (!trace.allSolid && trace.IsBlocked() && isPlainSurface) {
             SpawnGroundSparks(m_Effects, event.origin, params.m_vDir);
         }

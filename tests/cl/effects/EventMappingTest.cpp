@@ -1,6 +1,9 @@
 // Events and types go by their numbers here, which are what the server and saved games know.
 
+#include <algorithm>
+
 #include "cl/effects/EffectKit.h"
+#include "engine/Surface.h"
 #include "tests/cl/effects/EffectsRig.h"
 
 namespace {
@@ -117,6 +120,32 @@ TEST_F(EventMappingTest, EachEventSpawnsItsTypeWithItsDirectionAndVariant) {
         EXPECT_EQ(spawns[0].params.m_vOrigin, kOrigin);
         EXPECT_THAT(spawns[0].params.m_vDir, IsNear(row.direction));
         EXPECT_EQ(spawns[0].params.m_nVariant, row.variant);
+    }
+}
+
+TEST_F(EventMappingTest, ABlastTakesItsKindFromTheSurfaceThatItsProbeMeets) {
+    // A floor below the event, above the rig's. Type 26 is the blast on open ground, 24 the other; sparks are 64.
+    host::Block& floor = scene.level.AddFloor(200.0f);
+    const struct {
+        Surface surface;
+        int type;
+        bool sparks;
+    } rows[] = {
+        {Surface::Sand, 26, false},
+        {Surface::Steel, 24, true},
+        {Surface::Concrete, 24, false},
+    };
+    for (const auto& row : rows) {
+        floor.surface = row.surface;
+        for (const int code : {83, 84}) {
+            SCOPED_TRACE(testing::Message() << code << " on " << static_cast<int>(row.surface));
+            g_pCLFX->ClearPools();
+            SendEvent(code, {.origin = {0.0f, 300.0f, 0.0f}, .start = -kWorldUp});
+            const std::vector<int> types = TypesOf(TakeSpawns());
+            ASSERT_FALSE(types.empty());
+            EXPECT_EQ(types[0], row.type);
+            EXPECT_EQ(std::ranges::count(types, 64) > 0, row.sparks);
+        }
     }
 }
 
