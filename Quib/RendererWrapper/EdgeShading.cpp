@@ -45,3 +45,26 @@ TColor32 ShadeEdgeColor(TColor32 color, uint32_t edgeAndIndex, TDrawBorderFlags 
     const auto edge = static_cast<FrameEdge>(edgeAndIndex & ~kIndexMask);
     return EdgeShades(color, edge, flags).At(static_cast<int>(edgeAndIndex & kIndexMask));
 }
+
+RecentBorderShades::RecentBorderShades() {
+    m_entries.fill(Make(0, 0));
+}
+
+const RecentBorderShades::Frames& RecentBorderShades::Remember(TColor32 color, TDrawBorderFlags flags) {
+    Entry& entry = m_entries[m_oldest];
+    m_oldest = (m_oldest + 1) % kEntries;
+    entry = Make(color, flags);
+    return entry.frames;
+}
+
+RecentBorderShades::Entry RecentBorderShades::Make(TColor32 color, TDrawBorderFlags flags) {
+    const EdgeShades top(color, kEdgeTop, flags);
+    const EdgeShades right(color, kEdgeRight, flags);
+    const EdgeShades bottom(color, kEdgeBottom, flags);
+    const EdgeShades left(color, kEdgeLeft, flags);
+    Entry entry{.color = color, .flags = flags};
+    for (int index = 0; index < kFrames; ++index) {
+        entry.frames[index] = {top.At(index), right.At(index), bottom.At(index), left.At(index)};
+    }
+    return entry;
+}

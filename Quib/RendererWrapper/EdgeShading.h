@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "Quib/GUIShared/Color32.h"
@@ -68,3 +70,45 @@ private:
 
 /// The colour of one edge of one of a set of nested frames.
 TColor32 ShadeEdgeColor(TColor32 color, uint32_t edgeAndIndex, TDrawBorderFlags flags);
+
+/// The colours of one frame's edges.
+struct FrameColors {
+    TColor32 top;
+    TColor32 right;
+    TColor32 bottom;
+    TColor32 left;
+};
+
+/// The colours of the outer frames of the last few borders' colours and shadings. A screen's borders share a handful
+/// of them, so nearly every border finds its colours here. They follow from the colour and the flags alone, which are
+/// the key: nothing makes an entry stale.
+class RecentBorderShades {
+public:
+    static constexpr int kFrames = 2;  ///< as thick as the standard border
+    using Frames = std::array<FrameColors, kFrames>;
+
+    RecentBorderShades();
+
+    /// What `ShadeEdgeColor` gives for each edge of the frames with indices 0 to `kFrames` - 1.
+    const Frames& Get(TColor32 color, TDrawBorderFlags flags) {
+        for (const Entry& entry : m_entries) {
+            if (entry.color == color && entry.flags == flags) return entry.frames;
+        }
+        return Remember(color, flags);
+    }
+
+private:
+    struct Entry {
+        TColor32 color = 0;
+        TDrawBorderFlags flags = 0;
+        Frames frames{};
+    };
+    static constexpr size_t kEntries = 4;
+
+    /// Replaces the entry that was made first.
+    const Frames& Remember(TColor32 color, TDrawBorderFlags flags);
+    static Entry Make(TColor32 color, TDrawBorderFlags flags);
+
+    std::array<Entry, kEntries> m_entries;
+    size_t m_oldest = 0;
+};

@@ -106,8 +106,35 @@ void CRendererWrapper::DrawFrame(const TRect2D& rect, TColor32 top, TColor32 rig
     FillRect(LineBar({rect.left, inner.bottom}, {rect.left, inner.top}, kLineWidth), left);
 }
 
-// Every control's border passes here, so each edge's shading is worked out once for all its frames.
+namespace {
+
+/// Whether each of `thickness` nested frames inside the rectangle is at least 2 pixels wide and high, with no
+/// coordinate wrapping: then the lines of its edges run from left to right and from top to bottom.
+bool HasWholeFrames(const TRect2D& rect, int thickness) {
+    const int64_t least = 2 * int64_t{thickness};
+    return int64_t{rect.right} - rect.left >= least && int64_t{rect.bottom} - rect.top >= least;
+}
+
+/// The bars that `DrawFrame` fills for a frame that `HasWholeFrames` accepts.
+void FillWholeFrame(CRendererWrapper& renderer, const TRect2D& frame, const FrameColors& colors) {
+    const TRect2D inner = TRect2D(frame).Deflate(kLineWidth);
+    renderer.FillRect({frame.left, frame.top, frame.right, inner.top}, colors.top);
+    renderer.FillRect({inner.right, inner.top, frame.right, frame.bottom}, colors.right);
+    renderer.FillRect({frame.left, inner.bottom, inner.right, frame.bottom}, colors.bottom);
+    renderer.FillRect({frame.left, inner.top, inner.left, inner.bottom}, colors.left);
+}
+
+}  // namespace
+
+// Every control's border passes here: most are thin, of a common colour and shading, and lie on the screen.
 void CRendererWrapper::FrameRect(const TRect2D& rect, int thickness, TColor32 color, TDrawBorderFlags shade) {
+    if (thickness <= 0) return;
+    if (thickness <= RecentBorderShades::kFrames && HasWholeFrames(rect, thickness)) {
+        const RecentBorderShades::Frames& frames = m_borderShades.Get(color, shade);
+        const TRect2D outer = rect;  // not read again after each fill
+        for (int i = 0; i < thickness; ++i) FillWholeFrame(*this, TRect2D(outer).Deflate(i), frames[i]);
+        return;
+    }
     const EdgeShades top(color, kEdgeTop, shade);
     const EdgeShades right(color, kEdgeRight, shade);
     const EdgeShades bottom(color, kEdgeBottom, shade);

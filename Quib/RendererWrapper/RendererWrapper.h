@@ -152,6 +152,7 @@ private:
     uint8_t m_blinkGreen = 0;
     CQuibFont m_defaultFont;
     CCaret m_caret;
+    RecentBorderShades m_borderShades;
     std::unique_ptr<CMousePointerEx> m_mousePointer;
 
     /// A text's glyphs are drawn together, which spares the subclass a call and its preparations for each.
