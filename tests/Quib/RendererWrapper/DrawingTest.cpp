@@ -49,21 +49,32 @@ TEST_F(Drawing, FramesNestInwardsAndLeaveThePen) {
     EXPECT_EQ(renderer.GetPenPosition(), TPoint2D(7, 7));
 }
 
-/// What a border's frame `index` is made of: the four lines that `LineTo` draws clockwise from the top, inside the
+/// A filled rectangle and its colour.
+using Fill = std::pair<TRect2D, TColor32>;
+
+std::vector<Fill> FillsOf(const RecordingWrapper& drawn) {
+    std::vector<Fill> fills;
+    for (const ToolkitDraw& draw : drawn.Draws(ToolkitDraw::Kind::Fill)) fills.emplace_back(draw.rect, draw.color);
+    return fills;
+}
+
+/// What a border is made of: for each frame, the four lines that `LineTo` draws clockwise from the top, inside the
 /// rectangle, in the colours that `ShadeEdgeColor` gives.
-std::vector<ToolkitDraw> FrameOfLines(TRect2D rect, int index, TColor32 color, TDrawBorderFlags shade) {
+std::vector<Fill> BorderOfLines(const TRect2D& rect, int thickness, TColor32 color, TDrawBorderFlags shade) {
     RecordingWrapper lines;
-    const TRect2D frame = rect.Deflate(index);
-    const TRect2D inner = TRect2D(frame).Deflate(1);
-    const auto line = [&](TPoint2D from, TPoint2D to, FrameEdge edge) {
-        lines.MoveTo(from);
-        lines.LineTo(to, ShadeEdgeColor(color, edge | static_cast<uint32_t>(index), shade));
-    };
-    line({frame.left, frame.top}, {frame.right, frame.top}, kEdgeTop);
-    line({inner.right, inner.top}, {inner.right, frame.bottom}, kEdgeRight);
-    line({inner.right, inner.bottom}, {frame.left, inner.bottom}, kEdgeBottom);
-    line({frame.left, inner.bottom}, {frame.left, inner.top}, kEdgeLeft);
-    return lines.Draws();
+    for (int index = 0; index < thickness; ++index) {
+        const TRect2D frame = TRect2D(rect).Deflate(index);
+        const TRect2D inner = TRect2D(frame).Deflate(1);
+        const auto line = [&](TPoint2D from, TPoint2D to, FrameEdge edge) {
+            lines.MoveTo(from);
+            lines.LineTo(to, ShadeEdgeColor(color, edge | static_cast<uint32_t>(index), shade));
+        };
+        line({frame.left, frame.top}, {frame.right, frame.top}, kEdgeTop);
+        line({inner.right, inner.top}, {inner.right, frame.bottom}, kEdgeRight);
+        line({inner.right, inner.bottom}, {frame.left, inner.bottom}, kEdgeBottom);
+        line({frame.left, inner.bottom}, {frame.left, inner.top}, kEdgeLeft);
+    }
+    return FillsOf(lines);
 }
 
 TEST_F(Drawing, BordersAreTheirFramesLinesWhateverTheirShapeAndShading) {
@@ -72,29 +83,36 @@ TEST_F(Drawing, BordersAreTheirFramesLinesWhateverTheirShapeAndShading) {
         TRect2D rect;
         int thickness;
     } borders[] = {
-        {{0, 0, 10, 8}, 2},       {{5, 5, 9, 9}, 2},        {{5, 5, 8, 40}, 2},          {{5, 5, 40, 8}, 2},
-        {{0, 0, 1, 1}, 1},        {{3, 3, 3, 3}, 1},        {{9, 0, 0, 9}, 2},           {{0, 9, 9, 0}, 1},
-        {{0, 0, 20, 20}, 3},      {{0, 0, 2, 2}, 1},        {{kMax - 3, 0, kMax, 9}, 2}, {{-kMax - 1, 0, kMax, 9}, 2},
-        {{kMax - 9, 0, kMax, 9}, 2}, {{0, 0, 10, 8}, 0},  {{0, 0, 10, 8}, -1},
+        // whole frames, frames too narrow or too low for the thickness, empty and inverted rectangles
+        {{0, 0, 10, 8}, 2},
+        {{5, 5, 9, 9}, 2},
+        {{5, 5, 8, 40}, 2},
+        {{5, 5, 40, 8}, 2},
+        {{0, 0, 1, 1}, 1},
+        {{3, 3, 3, 3}, 1},
+        {{9, 0, 0, 9}, 2},
+        {{0, 9, 9, 0}, 1},
+        {{0, 0, 20, 20}, 3},
+        {{0, 0, 2, 2}, 1},
+        {{0, 0, 10, 8}, 0},
+        {{0, 0, 10, 8}, -1},
+        // at the ends of the coordinates, and wider than a coordinate can say
+        {{kMax - 3, 0, kMax, 9}, 2},
+        {{kMax - 9, 0, kMax, 9}, 2},
+        {{-kMax - 1, 0, kMax, 9}, 2},
     };
     const TColor32 colors[] = {0x7f404040, 0xFF102030, 0x00FFFFFF};
     const TDrawBorderFlags shades[] = {kSunkenBorder, kRaisedBorder, kRaisedBorder ^ kShadePressed, 0,
                                        ShadeStep(200) | kShadeTopDarker | kShadeLeftLighter};
+    // More colours and shadings, one after another, than a renderer remembers.
     for (const auto& border : borders) {
         for (const TColor32 color : colors) {
             for (const TDrawBorderFlags shade : shades) {
                 renderer.ClearDraws();
                 renderer.FrameRect(border.rect, border.thickness, color, shade);
-                std::vector<ToolkitDraw> expected;
-                for (int index = 0; index < border.thickness; ++index) {
-                    const std::vector<ToolkitDraw> frame = FrameOfLines(border.rect, index, color, shade);
-                    expected.insert(expected.end(), frame.begin(), frame.end());
-                }
-                ASSERT_EQ(renderer.Draws().size(), expected.size());
-                for (size_t i = 0; i < expected.size(); ++i) {
-                    EXPECT_EQ(renderer.Draws()[i].rect, expected[i].rect) << i << " of " << testing::PrintToString(border.rect);
-                    EXPECT_EQ(renderer.Draws()[i].color, expected[i].color) << i << " " << std::hex << color << " " << shade;
-                }
+                EXPECT_EQ(FillsOf(renderer), BorderOfLines(border.rect, border.thickness, color, shade))
+                    << testing::PrintToString(border.rect) << " " << border.thickness << std::hex << " " << color << " "
+                    << shade;
             }
         }
     }
