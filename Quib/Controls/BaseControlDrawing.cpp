@@ -97,11 +97,12 @@ void CBaseControl::Draw(TPoint2D origin, const TRect2D& clip, CRendererWrapper& 
 }
 
 void CBaseControl::DrawBorder(TPoint2D /*origin*/, const TRect2D& clip, CRendererWrapper& renderer) {
-    if (!Draws(ControlDraw::border) || !BeginArea(GetOuterRect(), clip, renderer)) return;
+    const TRect2D outer = GetOuterRect();
+    if (!Draws(ControlDraw::border) || !BeginArea(outer, clip, renderer)) return;
     // While the mouse holds a button, the button has turned its border over itself.
     const bool staysDown = Is(ControlState::down) && !Is(ControlState::mouse_pressed);
-    renderer.FrameRect(GetOuterRect(), border_size, border_color,
-                       staysDown ? border_draw_flags ^ kShadePressed : border_draw_flags);
+    const TDrawBorderFlags shade = staysDown ? border_draw_flags ^ kShadePressed : border_draw_flags;
+    renderer.FrameRect(outer, border_size, border_color, shade);
 }
 
 void CBaseControl::DrawHeader(TPoint2D /*origin*/, const TRect2D& clip, CRendererWrapper& renderer) {

@@ -115,13 +115,25 @@ bool HasWholeFrames(const TRect2D& rect, int thickness) {
     return int64_t{rect.right} - rect.left >= least && int64_t{rect.bottom} - rect.top >= least;
 }
 
-/// The bars that `DrawFrame` fills for a frame that `HasWholeFrames` accepts.
+/// The bars that `DrawFrame` fills for a frame that `HasWholeFrames` accepts: each is the frame, or the inside of it,
+/// cut down to one line.
 void FillWholeFrame(CRendererWrapper& renderer, const TRect2D& frame, const FrameColors& colors) {
     const TRect2D inner = TRect2D(frame).Deflate(kLineWidth);
-    renderer.FillRect({frame.left, frame.top, frame.right, inner.top}, colors.top);
-    renderer.FillRect({inner.right, inner.top, frame.right, frame.bottom}, colors.right);
-    renderer.FillRect({frame.left, inner.bottom, inner.right, frame.bottom}, colors.bottom);
-    renderer.FillRect({frame.left, inner.top, inner.left, inner.bottom}, colors.left);
+    TRect2D top = frame;
+    top.bottom = inner.top;
+    TRect2D right = frame;
+    right.left = inner.right;
+    right.top = inner.top;
+    TRect2D bottom = frame;
+    bottom.top = inner.bottom;
+    bottom.right = inner.right;
+    TRect2D left = inner;
+    left.left = frame.left;
+    left.right = inner.left;
+    renderer.FillRect(top, colors.top);
+    renderer.FillRect(right, colors.right);
+    renderer.FillRect(bottom, colors.bottom);
+    renderer.FillRect(left, colors.left);
 }
 
 }  // namespace
