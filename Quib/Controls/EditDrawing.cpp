@@ -10,39 +10,55 @@ namespace {
 
 constexpr int kCaretWidth = 2;
 
-bool Overlaps(TRect2D a, const TRect2D& b) {
-    return a.Intersect(b).IsNotEmpty();
+bool Overlaps(const TRect2D& a, const TRect2D& b) {
+    return Min(a.right, b.right) > Max(a.left, b.left) && Min(a.bottom, b.bottom) > Max(a.top, b.top);
+}
+
+/// The walk of `DrawEditText`, with the font of the selected characters made already.
+DrawnText DrawCharacters(CRendererWrapper& renderer, const TTextInfo& info, const TRect2D& visible, TextRange selection,
+                         const CQuibFont& selectedFont, std::optional<TColor32> selectedBackground) {
+    const TRect2D view = visible;  // a copy, which the renderer's calls cannot change
+    TPoint2D extent;
+    const auto extendOver = [&](const TRect2D& cell) {
+        extent = {Max(extent.x, WrappingAdd(cell.left, kCaretWidth)), Max(extent.y, cell.bottom)};
+    };
+    const auto drawGlyph = [&](TPoint2D pen, char c, TPoint2D size, int index) {
+        const TRect2D cell = TRect2D::FromSize(pen, size);
+        extendOver(cell);
+        if (!Overlaps(cell, view)) return;
+
+        const bool selected = selection.Contains(index);
+        if (selected && selectedBackground) {
+            renderer.FlushChars();
+            renderer.FillRect(TRect2D(cell).SubPoint(view.GetTopLeft()), *selectedBackground);
+        }
+        renderer.QueueChar(pen - view.GetTopLeft(), c, selected ? selectedFont : info.font);
+    };
+
+    int pageLines = 0;
+    TextLayoutWalk walk(info);
+    bool startsLine = false;
+    do {
+        const TPoint2D pen = walk.GetPen();
+        if (startsLine && pen.y > view.top && (pen + walk.GetSpaceSize()).y < view.bottom) ++pageLines;
+        // A run of glyphs ends at a stop that follows no line end, where no page line can start.
+        if (walk.IsAtGlyph()) walk.PassGlyphs(drawGlyph);
+        startsLine = walk.IsAtLineEnd();
+        extendOver(TRect2D::FromSize(walk.GetPen(), walk.GetCellSize()));
+    } while (walk.Advance());
+    renderer.FlushChars();
+    return {.extent = extent, .pageLines = pageLines};
 }
 
 }  // namespace
 
 DrawnText DrawEditText(CRendererWrapper& renderer, const TTextInfo& info, const TRect2D& view, TextRange selection,
                        const SelectionLook& look) {
+    // A font is costly to copy, and only a selection needs another.
+    if (selection.IsEmpty()) return DrawCharacters(renderer, info, view, selection, info.font, look.background);
     CQuibFont selectedFont = info.font;
     selectedFont.color = look.textColor.value_or(info.font.color);
-
-    DrawnText drawn;
-    TextLayoutWalk walk(info);
-    bool startsLine = false;
-    do {
-        TRect2D cell = TRect2D::FromSize(walk.GetPen(), walk.GetCellSize());
-        drawn.extent = {Max(drawn.extent.x, WrappingAdd(cell.left, kCaretWidth)), Max(drawn.extent.y, cell.bottom)};
-        if (startsLine && cell.top > view.top && (walk.GetPen() + walk.GetSpaceSize()).y < view.bottom) {
-            ++drawn.pageLines;
-        }
-        startsLine = walk.IsAtLineEnd();
-        if (!walk.IsAtGlyph() || !Overlaps(cell, view)) continue;
-
-        cell.SubPoint(view.GetTopLeft());
-        const bool selected = selection.Contains(walk.GetIndex());
-        if (selected && look.background) {
-            renderer.FlushChars();
-            renderer.FillRect(cell, *look.background);
-        }
-        renderer.QueueChar(cell.GetTopLeft(), walk.GetChar(), selected ? selectedFont : info.font);
-    } while (walk.Advance());
-    renderer.FlushChars();
-    return drawn;
+    return DrawCharacters(renderer, info, view, selection, selectedFont, look.background);
 }
 
 std::optional<TRect2D> FindCaretRect(const TTextInfo& info, int caret, bool rewriting) {
