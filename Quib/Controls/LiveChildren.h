@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "Quib/Controls/ControlCast.h"
 #include "Quib/Controls/DispatchScope.h"
 
 class CBaseControl;
@@ -28,7 +29,7 @@ public:
         /// Finds the next child, which has to wait until the loop's body has run.
         bool operator!=(End) {
             for (; m_index < m_children.m_end; ++m_index) {
-                m_current = dynamic_cast<T*>(LiveAt(m_index));
+                m_current = ControlCast<T>(LiveAt(m_index));
                 if (m_current) return true;
             }
             return false;

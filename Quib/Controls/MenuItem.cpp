@@ -42,7 +42,7 @@ CMenuItem::CMenuItem() {
 }
 
 CPopUpMenu* CMenuItem::GetOwnerMenu() const {
-    return IsAlive() ? dynamic_cast<CPopUpMenu*>(parent) : nullptr;
+    return IsAlive() ? ControlCast<CPopUpMenu>(parent) : nullptr;
 }
 
 int CMenuItem::GetOwnerItemCount() const {
