@@ -130,7 +130,10 @@ class CBaseControl : public CObjWithProps {
 
     TRect2D GetOuterRect() const { return TRect2D::FromSize({}, size); }
     /// The corner of the client area in the control's coordinates.
-    TPoint2D GetClientOrigin() const;
+    TPoint2D GetClientOrigin() const {
+        const int border = Draws(ControlDraw::border) ? border_size : 0;
+        return TPoint2D(0, Draws(ControlDraw::header) ? header_height : 0) + border;
+    }
     [[nodiscard]] virtual TRect2D GetClientRect(ClientRectFlags flags) const;
     /// With `stop`, an ancestor, the position is counted in that ancestor's parent.
     TPoint2D GetScreenPos(const CBaseControl* stop = nullptr) const;
@@ -294,7 +297,7 @@ protected:
 
     /// `GetScreenPos()`, which the steps of `Draw` ask for many times: while the control draws, neither it nor its
     /// ancestors move, so each `Draw` finds it once, from its parent's if the parent is drawing.
-    TPoint2D GetDrawingScreenPos() const;
+    TPoint2D GetDrawingScreenPos() const { return m_drawingScreenPos ? *m_drawingScreenPos : FindDrawingScreenPos(); }
     /// The part of `area`, in the control's coordinates, that `clip` lets through, on the screen.
     std::optional<TRect2D> VisibleScreenRect(const TRect2D& area, const TRect2D& clip) const;
     /// Lets the renderer draw in the control's coordinates, confined to `area`; false when nothing of it shows.
@@ -314,6 +317,8 @@ private:
 
     /// Where the corner lies in the parent's client area, as scrolled; only for a control that has a parent.
     TPoint2D GetCornerInParent() const;
+    /// `GetDrawingScreenPos()` before the control's own `Draw` has found it.
+    TPoint2D FindDrawingScreenPos() const;
     void Dismantle();
     void DestroyOwnedChildren();
     int SendToAncestors(CBaseEvent& event, TProcessEventFlags flags, int result);
@@ -325,10 +330,24 @@ private:
     Life m_life = Life::Living;
 };
 
-// Here, where a control is whole, so that the loops over the thousands of rows of a list need not call out for it.
+// Here, where a control is whole, so that the loops over the thousands of rows of a list need not call out for them.
 inline CBaseControl* LiveChildren::LiveAt(size_t index) {
     CBaseControl* control = s_stack[index].control;
     return control->IsAlive() ? control : nullptr;
+}
+
+inline TPoint2D CBaseControl::GetCornerInParent() const {
+    // A child that is static on an axis does not scroll along it.
+    const TPoint2D unscrolled(Can(Ability::static_left) ? parent->top_left.x : 0,
+                              Can(Ability::static_top) ? parent->top_left.y : 0);
+    TPoint2D corner = pos - parent->top_left + unscrolled;
+    if (Draws(ControlDraw::include_header_area)) corner.SubPoint({0, parent->header_height});
+    return corner;
+}
+
+inline TPoint2D CBaseControl::GetChildScreenPos(const CBaseControl& child, TPoint2D clientCorner) const {
+    if (child.Draws(ControlDraw::screen_positioned)) return child.pos;
+    return child.GetCornerInParent() + clientCorner;
 }
 
 /// Binds a member of a form to the control of that name which `ReadControlState` has made, or to null.

@@ -46,7 +46,7 @@ void CBaseControl::UpdateTree() {
 }
 
 void CBaseControl::Update() {
-    AlignChildren();
+    if (!children.IsEmpty()) AlignChildren();
     const bool wasHidden = std::exchange(m_previousState, state_flags).Has(ControlState::hidden);
     if (wasHidden != Is(ControlState::hidden)) {
         SendEvent(this, wasHidden ? EV_SHOWN : EV_HIDDEN, ProcessEventFlag::send_to_childs);

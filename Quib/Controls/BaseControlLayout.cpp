@@ -84,10 +84,11 @@ bool IsDocked(TAlign align) {
     return IsSide(align) || IsClient(align);
 }
 
-/// Cheaper than a copy of the list for a loop that would pass over every child.
-bool HasChildAligned(const ControlList& children, bool (*matches)(TAlign)) {
+/// Whether a docking loop over the children would dock any: cheaper than a copy of the list for a loop that would pass
+/// over every child.
+bool HasShownChildAligned(const ControlList& children, bool (*matches)(TAlign)) {
     for (const CBaseControl* child : children) {
-        if (matches(child->align)) return true;
+        if (matches(child->align) && child->IsVisible()) return true;
     }
     return false;
 }
@@ -99,33 +100,15 @@ TPoint2D Followed(const CBaseControl& child, Ability horizontal, Ability vertica
 
 }  // namespace
 
-TPoint2D CBaseControl::GetClientOrigin() const {
-    const int border = Draws(ControlDraw::border) ? border_size : 0;
-    return TPoint2D(0, Draws(ControlDraw::header) ? header_height : 0) + border;
-}
-
-inline TPoint2D CBaseControl::GetCornerInParent() const {
-    TPoint2D corner =
-        pos - parent->top_left + Followed(*this, Ability::static_left, Ability::static_top, parent->top_left);
-    if (Draws(ControlDraw::include_header_area)) corner.SubPoint({0, parent->header_height});
-    return corner;
-}
-
 TPoint2D CBaseControl::GetScreenPos(const CBaseControl* stop) const {
     if (!parent || Draws(ControlDraw::screen_positioned)) return pos;
     if (this == stop) return GetCornerInParent();
     return GetCornerInParent() + parent->GetClientOrigin() + parent->GetScreenPos(stop);
 }
 
-TPoint2D CBaseControl::GetDrawingScreenPos() const {
-    if (m_drawingScreenPos) return *m_drawingScreenPos;
+TPoint2D CBaseControl::FindDrawingScreenPos() const {
     if (!parent || !parent->m_drawingScreenPos || Draws(ControlDraw::screen_positioned)) return GetScreenPos();
     return GetCornerInParent() + parent->GetClientOrigin() + *parent->m_drawingScreenPos;
-}
-
-TPoint2D CBaseControl::GetChildScreenPos(const CBaseControl& child, TPoint2D clientCorner) const {
-    if (child.Draws(ControlDraw::screen_positioned)) return child.pos;
-    return child.GetCornerInParent() + clientCorner;
 }
 
 TRect2D CBaseControl::GetClientRect(ClientRectFlags flags) const {
@@ -208,13 +191,13 @@ void CBaseControl::SetAlign(TAlign side) {
 
 void CBaseControl::AlignChildren() {
     // Most controls dock nothing, and the rows of a list number thousands.
-    if (!IsVisible() || !HasChildAligned(children, IsDocked)) return;
+    if (!IsVisible() || !HasShownChildAligned(children, IsDocked)) return;
     const DispatchScope scope;
     TRect2D area = GetClientRect(kDockingArea);
     if (Draws(ControlDraw::header)) TakeStrip(area, TAlign::bottom, {0, header_height});
 
     const ChildOrder order = Can(Ability::back_align_direction) ? ChildOrder::LastToFirst : ChildOrder::FirstToLast;
-    if (HasChildAligned(children, IsSide)) {
+    if (HasShownChildAligned(children, IsSide)) {
         for (CBaseControl* child : ChildrenOf(order)) {
             if (!child->IsVisible() || !IsSide(child->align)) continue;
             const TRect2D strip = TakeStrip(area, child->align, child->size);
@@ -223,7 +206,7 @@ void CBaseControl::AlignChildren() {
         }
     }
     // Docking the sides may have run handlers that changed the children.
-    if (!HasChildAligned(children, IsClient)) return;
+    if (!HasShownChildAligned(children, IsClient)) return;
     for (CBaseControl* child : ChildrenOf()) {
         if (!child->IsVisible() || !IsClient(child->align)) continue;
         child->SetSize(area.Width(), area.Height());

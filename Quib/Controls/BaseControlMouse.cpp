@@ -66,8 +66,9 @@ std::optional<HitArea> FindEdge(TPoint2D point, const TRect2D& outer, int margin
 
 /// The lowest is hit first. Unlike in drawing, `order_change` outweighs `stay_on_top`.
 int HitLayerOf(const CBaseControl& child) {
-    return -(child.Can(system_control) << 3 | child.Can(order_change) << 2 | child.Can(stay_on_top) << 1 |
-             int{child.align != TAlign::none});
+    constexpr int kTopLayer = LiveChildren::kLayerCount - 1;
+    return kTopLayer - (child.Can(system_control) << 3 | child.Can(order_change) << 2 | child.Can(stay_on_top) << 1 |
+                        int{child.align != TAlign::none});
 }
 
 bool IsSearched(const CBaseControl& control, TPoint2D point, FindFlags flags) {

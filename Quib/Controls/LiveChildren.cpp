@@ -1,17 +1,19 @@
 #include "Quib/Controls/LiveChildren.h"
 
 #include <algorithm>
+#include <array>
+#include <utility>
 
 #include "Quib/Controls/BaseControl.h"
 
 constinit std::vector<LiveChildren::Entry> LiveChildren::s_stack;
+constinit size_t LiveChildren::s_used = 0;
 
 LiveChildren::LiveChildren(const CBaseControl& parent, ChildOrder order, LayerFunction layerOf)
-    : m_first(s_stack.size()) {
+    : m_first(s_used), m_end(s_used + static_cast<size_t>(parent.children.Count())) {
     // Taken for every control in every frame, and for the thousands of rows of a list.
-    const int count = parent.children.Count();
-    s_stack.resize(m_first + static_cast<size_t>(count));
-    m_end = s_stack.size();
+    Reserve(m_end);
+    s_used = m_end;
     Entry* entry = s_stack.data() + m_first;
     if (order == ChildOrder::FirstToLast) {
         for (CBaseControl* child : parent.children) (entry++)->control = child;
@@ -28,20 +30,29 @@ LiveChildren::LiveChildren(const CBaseControl& parent, ChildOrder order, LayerFu
     if (!isSorted) SortByLayer();
 }
 
+void LiveChildren::Reserve(size_t size) {
+    if (s_stack.size() < size) s_stack.resize(size);
+}
+
+// Counted out into the free room above the copy, which keeps the order within a layer.
 void LiveChildren::SortByLayer() const {
-    const auto first = s_stack.begin() + static_cast<ptrdiff_t>(m_first);
-    const auto byLayer = [](int layer, const Entry& entry) { return layer < entry.layer; };
-    for (auto entry = first; entry != s_stack.end(); ++entry) {
-        // Nearly all children of a control lie in one layer, so this seldom moves one.
-        if (entry == first || (entry - 1)->layer <= entry->layer) continue;
-        std::rotate(std::upper_bound(first, entry, entry->layer, byLayer), entry, entry + 1);
-    }
+    const size_t count = m_end - m_first;
+    Reserve(m_end + count);
+    Entry* const unsorted = s_stack.data() + m_first;
+    Entry* const sorted = s_stack.data() + m_end;
+
+    std::array<size_t, kLayerCount> place{};  // first the size of each layer, then where its next entry goes
+    for (const Entry* entry = unsorted; entry != sorted; ++entry) ++place[entry->layer];
+    size_t start = 0;
+    for (size_t& layerPlace : place) start += std::exchange(layerPlace, start);
+    for (const Entry* entry = unsorted; entry != sorted; ++entry) sorted[place[entry->layer]++] = *entry;
+    std::copy(sorted, sorted + count, unsorted);
 }
 
 LiveChildren::~LiveChildren() {
-    s_stack.resize(m_first);
+    s_used = m_first;
 }
 
 void LiveChildren::ReleaseStorage() {
-    if (s_stack.empty()) s_stack = std::vector<Entry>();
+    if (s_used == 0) s_stack = std::vector<Entry>();
 }

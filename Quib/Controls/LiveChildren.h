@@ -15,7 +15,9 @@ enum class ChildOrder { FirstToLast, LastToFirst };
 /// variables.
 class LiveChildren {
 public:
+    /// Gives one of `kLayerCount` layers, from 0.
     using LayerFunction = int (*)(const CBaseControl& child);
+    static constexpr int kLayerCount = 16;
 
     template <class T>
     class Cursor {
@@ -66,8 +68,11 @@ private:
     static inline CBaseControl* LiveAt(size_t index);
     /// Lower layers first, and the order kept within each.
     void SortByLayer() const;
+    /// Makes the stack hold at least `size` entries; the entries above `s_used` belong to nobody.
+    static void Reserve(size_t size);
 
     static std::vector<Entry> s_stack;
+    static size_t s_used;  ///< the entries that the living copies take, from the bottom of the stack
 
     DispatchScope m_scope;
     size_t m_first;
