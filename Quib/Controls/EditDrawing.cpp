@@ -10,8 +10,12 @@ namespace {
 
 constexpr int kCaretWidth = 2;
 
+// Whether their intersection is not empty, told edge by edge, so that what depends only on the view and on the top
+// that the glyphs of a line share is compared once for the line.
 bool Overlaps(const TRect2D& a, const TRect2D& b) {
-    return Min(a.right, b.right) > Max(a.left, b.left) && Min(a.bottom, b.bottom) > Max(a.top, b.top);
+    const int left = Max(a.left, b.left);
+    const int top = Max(a.top, b.top);
+    return a.right > left && b.right > left && a.bottom > top && b.bottom > top;
 }
 
 /// The walk of `DrawEditText`, with the font of the selected characters made already.
