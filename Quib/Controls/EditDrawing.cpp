@@ -18,7 +18,9 @@ bool Overlaps(const TRect2D& a, const TRect2D& b) {
     return a.right > left && b.right > left && a.bottom > top && b.bottom > top;
 }
 
-/// The walk of `DrawEditText`, with the font of the selected characters made already.
+/// The walk of `DrawEditText`, with the font of the selected characters made already. Without a selection, which is
+/// nearly always, no character is tested for being in it.
+template <bool kHasSelection>
 DrawnText DrawCharacters(CRendererWrapper& renderer, const TTextInfo& info, const TRect2D& visible, TextRange selection,
                          const CQuibFont& selectedFont, std::optional<TColor32> selectedBackground) {
     const TRect2D view = visible;  // a copy, which the renderer's calls cannot change
@@ -31,12 +33,17 @@ DrawnText DrawCharacters(CRendererWrapper& renderer, const TTextInfo& info, cons
         extendOver(cell);
         if (!Overlaps(cell, view)) return;
 
-        const bool selected = selection.Contains(index);
-        if (selected && selectedBackground) {
-            renderer.FlushChars();
-            renderer.FillRect(TRect2D(cell).SubPoint(view.GetTopLeft()), *selectedBackground);
+        const TPoint2D corner = pen - view.GetTopLeft();
+        if constexpr (kHasSelection) {
+            if (selection.Contains(index)) {
+                if (selectedBackground) {
+                    renderer.FlushChars();
+                    renderer.FillRect(TRect2D(cell).SubPoint(view.GetTopLeft()), *selectedBackground);
+                }
+                return renderer.QueueChar(corner, c, selectedFont);
+            }
         }
-        renderer.QueueChar(pen - view.GetTopLeft(), c, selected ? selectedFont : info.font);
+        renderer.QueueChar(corner, c, info.font);
     };
 
     int pageLines = 0;
@@ -59,10 +66,10 @@ DrawnText DrawCharacters(CRendererWrapper& renderer, const TTextInfo& info, cons
 DrawnText DrawEditText(CRendererWrapper& renderer, const TTextInfo& info, const TRect2D& view, TextRange selection,
                        const SelectionLook& look) {
     // A font is costly to copy, and only a selection needs another.
-    if (selection.IsEmpty()) return DrawCharacters(renderer, info, view, selection, info.font, look.background);
+    if (selection.IsEmpty()) return DrawCharacters<false>(renderer, info, view, {}, info.font, {});
     CQuibFont selectedFont = info.font;
     selectedFont.color = look.textColor.value_or(info.font.color);
-    return DrawCharacters(renderer, info, view, selection, selectedFont, look.background);
+    return DrawCharacters<true>(renderer, info, view, selection, selectedFont, look.background);
 }
 
 std::optional<TRect2D> FindCaretRect(const TTextInfo& info, int caret, bool rewriting) {
