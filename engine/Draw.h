@@ -48,6 +48,25 @@ void DrawQuad(const Quad& quad);
 /// Draws a quad of the interface.
 void DrawOverlay(const Quad& quad);
 
+namespace detail {
+
+/// The call is a template argument, so that it is made directly: every glyph of the interface comes this way.
+template <auto call>
+void SubmitQuad(IEngineRenderer& renderer, const Quad& quad) {
+    const TextureWindow& window = quad.window;
+    (renderer.*call)(quad.texture, quad.centre.x, quad.centre.y, quad.size.x, quad.size.y, quad.color, quad.rotation,
+                     quad.flags, window.left, window.top, window.right, window.bottom, quad.depth, quad.perspective,
+                     quad.rightColor);
+}
+
+}  // namespace detail
+
+/// `DrawOverlay` through a renderer that the caller has fetched, inline for loops that draw many quads: the fields
+/// that stay the same from one quad to the next stay in registers rather than going through a Quad in memory.
+inline void DrawOverlay(IEngineRenderer& renderer, const Quad& quad) {
+    detail::SubmitQuad<&IEngineRenderer::DrawQuadOverlay>(renderer, quad);
+}
+
 void DrawSprite(const Sprite& sprite);
 
 /// The screen's sizes and the renderer's counters as they are now.

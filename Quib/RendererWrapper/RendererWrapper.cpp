@@ -45,12 +45,14 @@ void CRendererWrapper::ReplaceImage(const char* fileName, std::unique_ptr<CImage
 void CRendererWrapper::SetClipRect(const TRect2D& rect, bool scale) {
     m_clipRect = rect;
     if (scale) ApplyScaleToRect(m_clipRect);
+    UpdateMoveOnlyClip();
 }
 
 void CRendererWrapper::ResetViewport() {
     m_clipRect = TRect2D::FromSize({}, m_screenSize);
     m_origin = {};
     m_scale = {};
+    UpdateMoveOnlyClip();
 }
 
 int32_t CRendererWrapper::Scale(int32_t coordinate, float scale) {

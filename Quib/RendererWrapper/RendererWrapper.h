@@ -57,7 +57,10 @@ public:
 
     TPoint2D GetOrigin() const { return m_origin; }
     void SetOrigin(TPoint2D origin) { m_origin = origin; }
-    void SetScale(TScale2D scale) { m_scale = scale; }
+    void SetScale(TScale2D scale) {
+        m_scale = scale;
+        UpdateMoveOnlyClip();
+    }
     /// In screen coordinates.
     const TRect2D& GetClipRect() const { return m_clipRect; }
     /// With `scale`, the rectangle is in the current coordinates; without, in the screen's.
@@ -120,10 +123,13 @@ protected:
     virtual void DrawGlyphs(const CImage* image, TColor32 color, std::span<const TPlacedGlyph> glyphs);
     /// Told of each line that `LineTo` refuses.
     virtual void OnSlantedLine() {}
-    /// Whether `ApplyScaleToRect` only moves a rectangle that lies inside this one, as it does at a scale of 1.
-    bool OnlyMovesInside(const TRect2D& bounds) const { return m_scale == TScale2D() && IsExactInFloat(bounds); }
+    /// The clip where `ApplyScaleToRect` only moves a rectangle that lies inside it, as it does at a scale of 1;
+    /// elsewhere a rectangle that nothing lies inside. In screen coordinates.
+    const TRect2D& GetMoveOnlyClip() const { return m_moveOnlyClip; }
 
 private:
+    /// Inverted as far as it goes.
+    static constexpr TRect2D kNothingInside{INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};
     /// Below this, an integer survives the way through a float unchanged.
     static constexpr int32_t kExactInFloat = 1 << 24;
 
@@ -135,6 +141,11 @@ private:
                IsExactInFloat(rect.bottom);
     }
     static int32_t Scale(int32_t coordinate, float scale);
+    /// Whatever sets the clip or the scale calls this.
+    void UpdateMoveOnlyClip() {
+        const bool onlyMoves = m_scale == TScale2D() && IsExactInFloat(m_clipRect);
+        m_moveOnlyClip = onlyMoves ? m_clipRect : kNothingInside;
+    }
     void ScaleRect(TRect2D& rect) const;
 
     /// Measures the text from `pen`, and queues its glyphs if it `draws`. The extent is what `MeasureText` says.
@@ -147,6 +158,7 @@ private:
     TPoint2D m_origin;
     TRect2D m_clipRect;
     TScale2D m_scale;
+    TRect2D m_moveOnlyClip;
     TPoint2D m_screenSize{2048, 2048};
     uint32_t m_lastBlinkMs = 0;
     uint8_t m_blinkGreen = 0;

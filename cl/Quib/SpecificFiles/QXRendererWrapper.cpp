@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr int kQuadsPerFlush = 129;
 constexpr float kHalfPixelBack = -0.5f;
 constexpr TColor32 kHalfToneColor = 0x7f000000;
 constexpr float kHalfToneTexels = 2.0f;
@@ -56,12 +55,8 @@ bool CutTextured(TRect2D& rect, TTexRect& source, const TRect2D& clip) {
     return true;
 }
 
-/// False when nothing is left; a rectangle without width or height still counts.
-bool Clip(TRect2D& rect, const TRect2D& clip) {
-    return IsWithin(rect, clip) || Cut(rect, clip);
-}
-
-/// The same, and the edges of the texture move in proportion.
+/// False when nothing is left; a rectangle without width or height still counts. The edges of the texture move in
+/// proportion.
 bool ClipTextured(TRect2D& rect, TTexRect& source, const TRect2D& clip) {
     return IsWithin(rect, clip) || CutTextured(rect, source, clip);
 }
@@ -75,10 +70,20 @@ Quad TexturedQuad(const CImage& image, TColor32 color) {
 }
 
 /// Places the quad on a rectangle of the screen that is clipped already.
-inline void PlaceTextured(Quad& quad, const TRect2D& destination, const TTexRect& source, float shift) {
+void PlaceTextured(Quad& quad, const TRect2D& destination, const TTexRect& source, float shift) {
     const XVec2 corner = ToFloats(destination.GetTopLeft());
     const XVec2 size = ToFloats(destination.GetSize());
     quad.centre = {corner.x + shift + size.x / 2, corner.y + shift + size.y / 2};
+    quad.size = size;
+    quad.window = {source.left, source.top, source.right, source.bottom};
+}
+
+/// `PlaceTextured` without a shift. A corner that comes from whole pixels is never -0, so adding a shift of 0 would
+/// leave every bit of it as it is.
+void PlaceGlyph(Quad& quad, const TRect2D& destination, const TTexRect& source) {
+    const XVec2 corner = ToFloats(destination.GetTopLeft());
+    const XVec2 size = ToFloats(destination.GetSize());
+    quad.centre = {corner.x + size.x / 2, corner.y + size.y / 2};
     quad.size = size;
     quad.window = {source.left, source.top, source.right, source.bottom};
 }
@@ -111,6 +116,13 @@ std::unique_ptr<CImage> CQXRendererWrapper::CreateImage(const char* fileName, in
     return image;
 }
 
+inline void CQXRendererWrapper::Submit(IEngineRenderer& renderer, const Quad& quad) {
+    DrawOverlay(renderer, quad);
+    if (--m_quadsUntilFlush != 0) return;
+    m_quadsUntilFlush = kQuadsPerFlush;
+    Flush();
+}
+
 void CQXRendererWrapper::FillRect(const TRect2D& rect, TColor32 color) {
     Fill(m_white, rect, WithGamma(color), 0.0f);
 }
@@ -127,21 +139,21 @@ void CQXRendererWrapper::DrawImage(const CImage* image, const TRect2D& destinati
 
 void CQXRendererWrapper::DrawGlyphs(const CImage* image, TColor32 color, std::span<const TPlacedGlyph> glyphs) {
     if (!image || !image->IsLoaded()) return;
+    IEngineRenderer& renderer = *gm->pRenderer;
     Quad quad = TexturedQuad(*image, color);
-    const TRect2D clip = GetClipRect();
-    const TPoint2D origin = GetOrigin();
-    const bool onlyMoves = OnlyMovesInside(clip);
+    std::optional<TexturedRect> cut;
     for (const TPlacedGlyph& glyph : glyphs) {
-        TRect2D destination = TRect2D(glyph.destination).AddPoint(origin);
-        TTexRect source = *glyph.source;
+        TRect2D destination = TRect2D(glyph.destination).AddPoint(GetOrigin());
+        const TTexRect* source = glyph.source;
         // Nearly every glyph is whole, and needs no more.
-        if (!onlyMoves || !IsWithin(destination, clip)) {
-            destination = glyph.destination;
-            ApplyScaleToRect(destination);
-            if (!ClipTextured(destination, source, clip)) continue;
+        if (!IsWithin(destination, GetMoveOnlyClip())) {
+            cut = CutOnScreen(glyph.destination, *glyph.source);
+            if (!cut) continue;
+            destination = cut->destination;
+            source = &cut->source;
         }
-        PlaceTextured(quad, destination, source, 0.0f);
-        SubmitQuad(quad);
+        PlaceGlyph(quad, destination, *source);
+        Submit(renderer, quad);
     }
 }
 
@@ -150,36 +162,47 @@ void CQXRendererWrapper::OnSlantedLine() {
     ReportToolkitError("GUI Surface::lineto, this surface can draw only horizontal or vertical lines");
 }
 
-void CQXRendererWrapper::Fill(TextureHandle texture, TRect2D rect, TColor32 color, float shift) {
-    ApplyScaleToRect(rect);
-    if (!Clip(rect, GetClipRect())) return;
+void CQXRendererWrapper::Fill(TextureHandle texture, const TRect2D& within, TColor32 color, float shift) {
+    TRect2D rect = TRect2D(within).AddPoint(GetOrigin());
+    // Nearly every bar lies inside the clip, where it is only moved.
+    if (!IsWithin(rect, GetMoveOnlyClip())) {
+        const std::optional<TRect2D> cut = CutOnScreen(within);
+        if (!cut) return;
+        rect = *cut;
+    }
     const XVec2 centre = ToFloats(rect.GetTopLeft() + TPoint2D(rect.Width() / 2, rect.Height() / 2));
     const XVec2 size = ToFloats(rect.GetSize());
     // The half tone's picture is a checker of 2 by 2 texels, repeated at one texel a pixel.
     const TextureWindow window = texture == static_cast<TextureHandle>(m_halfTone)
                                      ? TextureWindow{0.0f, 0.0f, size.x / kHalfToneTexels, size.y / kHalfToneTexels}
                                      : TextureWindow{};
-    SubmitQuad({.texture = texture,
-                .centre = {centre.x + shift, centre.y + shift},
-                .size = size,
-                .color = color,
-                .flags = kToolkitQuadFlags,
-                .window = window});
+    Submit(*gm->pRenderer, {.texture = texture,
+                            .centre = {centre.x + shift, centre.y + shift},
+                            .size = size,
+                            .color = color,
+                            .flags = kToolkitQuadFlags,
+                            .window = window});
 }
 
-void CQXRendererWrapper::DrawTextured(const CImage* image, TRect2D destination, TColor32 color, TTexRect source,
-                                      float shift) {
+void CQXRendererWrapper::DrawTextured(const CImage* image, const TRect2D& destination, TColor32 color,
+                                      const TTexRect& source, float shift) {
     if (!image || !image->IsLoaded()) return;
-    ApplyScaleToRect(destination);
-    if (!ClipTextured(destination, source, GetClipRect())) return;
+    const std::optional<TexturedRect> cut = CutOnScreen(destination, source);
+    if (!cut) return;
     Quad quad = TexturedQuad(*image, color);
-    PlaceTextured(quad, destination, source, shift);
-    SubmitQuad(quad);
+    PlaceTextured(quad, cut->destination, cut->source, shift);
+    Submit(*gm->pRenderer, quad);
 }
 
-void CQXRendererWrapper::SubmitQuad(const Quad& quad) {
-    DrawOverlay(quad);
-    if (++m_quadsSinceFlush < kQuadsPerFlush) return;
-    m_quadsSinceFlush = 0;
-    Flush();
+std::optional<TRect2D> CQXRendererWrapper::CutOnScreen(TRect2D rect) const {
+    ApplyScaleToRect(rect);
+    if (!IsWithin(rect, GetClipRect()) && !Cut(rect, GetClipRect())) return std::nullopt;
+    return rect;
+}
+
+std::optional<CQXRendererWrapper::TexturedRect> CQXRendererWrapper::CutOnScreen(TRect2D destination,
+                                                                                TTexRect source) const {
+    ApplyScaleToRect(destination);
+    if (!ClipTextured(destination, source, GetClipRect())) return std::nullopt;
+    return TexturedRect{destination, source};
 }

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "Quib/RendererWrapper/RendererWrapper.h"
 #include "engine/Texture.h"
 
 class CNamedFont;
+class IEngineRenderer;
 struct Quad;
 
 /// The toolkit is drawn opaque and at half its brightness, which keeps it readable over a bright view.
@@ -30,13 +32,28 @@ protected:
 
 private:
     /// `shift` moves the quad along both axes.
-    void Fill(TextureHandle texture, TRect2D rect, TColor32 color, float shift);
-    void DrawTextured(const CImage* image, TRect2D destination, TColor32 color, TTexRect source, float shift);
-    void SubmitQuad(const Quad& quad);
+    void Fill(TextureHandle texture, const TRect2D& within, TColor32 color, float shift);
+    void DrawTextured(const CImage* image, const TRect2D& destination, TColor32 color, const TTexRect& source,
+                      float shift);
+
+    /// A rectangle on the screen and the part of a texture that it shows.
+    struct TexturedRect {
+        TRect2D destination;
+        TTexRect source;
+    };
+    /// From the current coordinates to the screen's, clipped. Nothing when the clip leaves nothing; a rectangle without
+    /// width or height still counts.
+    std::optional<TRect2D> CutOnScreen(TRect2D rect) const;
+    /// The same, and the edges of the texture move in proportion.
+    std::optional<TexturedRect> CutOnScreen(TRect2D destination, TTexRect source) const;
+    /// Hands the quad to the engine, and lets it draw what it has after every `kQuadsPerFlush` quads.
+    void Submit(IEngineRenderer& renderer, const Quad& quad);
+
+    static constexpr int kQuadsPerFlush = 129;
 
     Texture m_white;
     Texture m_halfTone;
     std::unique_ptr<CNamedFont> m_smallFont;
-    int m_quadsSinceFlush = 0;
+    int m_quadsUntilFlush = kQuadsPerFlush;
     bool m_hasReportedSlantedLine = false;
 };
