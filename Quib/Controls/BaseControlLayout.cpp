@@ -93,6 +93,25 @@ bool HasShownChildAligned(const ControlList& children, bool (*matches)(TAlign)) 
     return false;
 }
 
+/// Widens `area` by the children that lie outside it, and cuts the strips of the docked ones off it, as `flags` say.
+/// Apart from the client area's own measure, which is asked for far more often and should not pay for this loop's
+/// registers.
+[[gnu::noinline]] TRect2D MeasureChildren(const CBaseControl& parent, TRect2D area, ClientRectFlags flags) {
+    const auto takesRoom = [&parent, flags](const CBaseControl& child) {
+        return IsMeasured(child, flags) && child.IsVisible() && !child.Draws(ControlDraw::screen_positioned) &&
+               !child.Is(ControlState::internal_part) && !parent.IsInternalChild(&child);
+    };
+    // An aligned child cuts the area as it stands, so the order holds between the runs of unaligned ones.
+    const ControlList& children = parent.children;
+    for (int runStart = 0;;) {
+        const int aligned = FindAligned(children, runStart);
+        if (!flags.Has(ClientRect::IgnoreFreeChildren)) WidenToHoldRun(area, children, runStart, aligned, takesRoom);
+        if (aligned == children.Count()) return area;
+        if (takesRoom(*children[aligned])) CutStripOf(*children[aligned], area, flags);
+        runStart = aligned + 1;
+    }
+}
+
 /// `amount` on those axes on which the child has the ability.
 TPoint2D Followed(const CBaseControl& child, Ability horizontal, Ability vertical, TPoint2D amount) {
     return {child.Can(horizontal) ? amount.x : 0, child.Can(vertical) ? amount.y : 0};
@@ -124,18 +143,7 @@ TRect2D CBaseControl::GetClientRect(ClientRectFlags flags) const {
     if (flags.Has(kClientArea)) return area;
 
     if (!flags.HasAny(kClientArea)) area.MoveToOrigin();
-    const auto takesRoom = [this, flags](const CBaseControl& child) {
-        return IsMeasured(child, flags) && child.IsVisible() && !child.Draws(ControlDraw::screen_positioned) &&
-               !child.Is(ControlState::internal_part) && !IsInternalChild(&child);
-    };
-    // An aligned child cuts the area as it stands, so the order holds between the runs of unaligned ones.
-    for (int runStart = 0;;) {
-        const int aligned = FindAligned(children, runStart);
-        if (!flags.Has(ClientRect::IgnoreFreeChildren)) WidenToHoldRun(area, children, runStart, aligned, takesRoom);
-        if (aligned == children.Count()) return area;
-        if (takesRoom(*children[aligned])) CutStripOf(*children[aligned], area, flags);
-        runStart = aligned + 1;
-    }
+    return MeasureChildren(*this, area, flags);
 }
 
 void CBaseControl::SetPos(int x, int y) {
