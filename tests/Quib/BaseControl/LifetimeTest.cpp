@@ -1,3 +1,8 @@
+#include "Quib/Controls/Button.h"
+#include "Quib/Controls/CheckBox.h"
+#include "Quib/Controls/Edit.h"
+#include "Quib/Controls/Label.h"
+#include "Quib/Controls/Panel.h"
 #include "Quib/PropSystem/ClassInfo.h"
 #include "Quib/PropSystem/TypesList.h"
 #include "tests/Quib/BaseControl/Probes.h"
@@ -93,6 +98,27 @@ TEST_F(Lifetime, ChildrenAreFoundAndDestroyedByClass) {
 
     top->DestroyChildren("CProbe");
     EXPECT_THAT(ToVector(top->children), ElementsAre(plain));
+}
+
+TEST_F(Lifetime, ACastOfAChildKeepsItsAnswerAmongMoreClassesThanItRemembers) {
+    CBaseControl* top = Make();
+    const std::vector<CBaseControl*> children = {
+        Make(top),          Probe("probe", top), Probe<CProbeForm>("form", top),
+        Make<CButton>(top), Make<CLabel>(top),   Make<CCheckBox>(top),
+        Make<CEdit>(top),   Make<CPanel>(top)};
+    for (int round = 0; round < 2; ++round) {
+        for (CBaseControl* child : children) {
+            const char* name = child->GetClassName();
+            EXPECT_EQ(ControlCast<CProbe>(child), dynamic_cast<CProbe*>(child)) << name;
+            EXPECT_EQ(ControlCast<CProbeForm>(child), dynamic_cast<CProbeForm*>(child)) << name;
+            EXPECT_EQ(ControlCast<CButton>(child), dynamic_cast<CButton*>(child)) << name;
+            EXPECT_EQ(ControlCast<const CLabel>(child), dynamic_cast<const CLabel*>(child)) << name;
+        }
+    }
+    std::vector<CProbe*> probes;
+    for (CProbe* probe : top->ChildrenOf<CProbe>()) probes.push_back(probe);
+    EXPECT_THAT(probes, ElementsAre(children[1], children[2]));
+    EXPECT_EQ(ControlCast<CProbe>(static_cast<CBaseControl*>(nullptr)), nullptr);
 }
 
 TEST_F(Lifetime, ANewParentIsAnnouncedToTheSubtreeAndNeverMakesACircle) {
