@@ -10,6 +10,7 @@
 
 namespace {
 
+constexpr int kQuadsPerFlush = 129;
 constexpr float kHalfPixelBack = -0.5f;
 constexpr TColor32 kHalfToneColor = 0x7f000000;
 constexpr float kHalfToneTexels = 2.0f;
@@ -17,6 +18,14 @@ constexpr QuadFlags kToolkitQuadFlags = QuadFlag::Unfiltered | QuadFlag::Pixels;
 
 void Flush() {
     gm->pRenderer->SetStage(RenderStage::World);
+}
+
+/// Hands the quad to the engine, and lets it draw what it has after every `kQuadsPerFlush` quads.
+inline void Submit(IEngineRenderer& renderer, const Quad& quad, int& quadsUntilFlush) {
+    DrawOverlay(renderer, quad);
+    if (--quadsUntilFlush != 0) return;
+    quadsUntilFlush = kQuadsPerFlush;
+    Flush();
 }
 
 TColor32 WithGamma(TColor32 color) {
@@ -93,7 +102,8 @@ void PlaceGlyph(Quad& quad, const TRect2D& destination, const TTexRect& source) 
 CQXRendererWrapper::CQXRendererWrapper()
     : m_white("textures/GUI/system/white_blend"),
       m_halfTone("textures/GUI/system/50_perc_fill"),
-      m_smallFont(MakeTagged<CNamedFont>(MemoryTag::Default)) {
+      m_smallFont(MakeTagged<CNamedFont>(MemoryTag::Default)),
+      m_quadsUntilFlush(kQuadsPerFlush) {
     m_smallFont->Load("font/small");
     CreateSystemImages(this);
 }
@@ -116,20 +126,42 @@ std::unique_ptr<CImage> CQXRendererWrapper::CreateImage(const char* fileName, in
     return image;
 }
 
-inline void CQXRendererWrapper::Submit(IEngineRenderer& renderer, const Quad& quad) {
-    DrawOverlay(renderer, quad);
-    if (--m_quadsUntilFlush != 0) return;
-    m_quadsUntilFlush = kQuadsPerFlush;
-    Flush();
+inline bool CQXRendererWrapper::ToScreen(const TRect2D& rect, TRect2D& onScreen) const {
+    onScreen = TRect2D(rect).AddPoint(GetOrigin());
+    // Nearly every bar lies inside the clip, where it is only moved.
+    if (IsWithin(onScreen, GetMoveOnlyClip())) return true;
+    const std::optional<TRect2D> cut = CutOnScreen(rect);
+    if (cut) onScreen = *cut;
+    return cut.has_value();
+}
+
+inline Quad CQXRendererWrapper::FillQuad(TextureHandle texture, const TRect2D& rect, TColor32 color) const {
+    const XVec2 size = ToFloats(rect.GetSize());
+    // The half tone's picture is a checker of 2 by 2 texels, repeated at one texel a pixel.
+    const TextureWindow window = texture == static_cast<TextureHandle>(m_halfTone)
+                                     ? TextureWindow{0.0f, 0.0f, size.x / kHalfToneTexels, size.y / kHalfToneTexels}
+                                     : TextureWindow{};
+    return {.texture = texture,
+            .centre = ToFloats(rect.GetTopLeft() + TPoint2D(rect.Width() / 2, rect.Height() / 2)),
+            .size = size,
+            .color = color,
+            .flags = kToolkitQuadFlags,
+            .window = window};
 }
 
 void CQXRendererWrapper::FillRect(const TRect2D& rect, TColor32 color) {
-    Fill(m_white, rect, WithGamma(color), 0.0f);
+    TRect2D onScreen;
+    if (!ToScreen(rect, onScreen)) return;
+    Submit(*gm->pRenderer, FillQuad(m_white, onScreen, WithGamma(color)), m_quadsUntilFlush);
 }
 
 void CQXRendererWrapper::FillRectHalfTone(const TRect2D& rect) {
+    TRect2D onScreen;
+    if (!ToScreen(rect, onScreen)) return;
     // Reduced gamma leaves this black as it is, and must not make it opaque.
-    Fill(m_halfTone, rect, kHalfToneColor, kHalfPixelBack);
+    Quad quad = FillQuad(m_halfTone, onScreen, kHalfToneColor);
+    quad.centre += {kHalfPixelBack, kHalfPixelBack};
+    Submit(*gm->pRenderer, quad, m_quadsUntilFlush);
 }
 
 void CQXRendererWrapper::DrawImage(const CImage* image, const TRect2D& destination, TColor32 color,
@@ -142,6 +174,8 @@ void CQXRendererWrapper::DrawGlyphs(const CImage* image, TColor32 color, std::sp
     IEngineRenderer& renderer = *gm->pRenderer;
     Quad quad = TexturedQuad(*image, color);
     std::optional<TexturedRect> cut;
+    // Kept in a register over the loop: nothing that it calls draws with this wrapper.
+    int quadsUntilFlush = m_quadsUntilFlush;
     for (const TPlacedGlyph& glyph : glyphs) {
         TRect2D destination = TRect2D(glyph.destination).AddPoint(GetOrigin());
         const TTexRect* source = glyph.source;
@@ -153,35 +187,14 @@ void CQXRendererWrapper::DrawGlyphs(const CImage* image, TColor32 color, std::sp
             source = &cut->source;
         }
         PlaceGlyph(quad, destination, *source);
-        Submit(renderer, quad);
+        Submit(renderer, quad, quadsUntilFlush);
     }
+    m_quadsUntilFlush = quadsUntilFlush;
 }
 
 void CQXRendererWrapper::OnSlantedLine() {
     if (std::exchange(m_hasReportedSlantedLine, true)) return;
     ReportToolkitError("GUI Surface::lineto, this surface can draw only horizontal or vertical lines");
-}
-
-void CQXRendererWrapper::Fill(TextureHandle texture, const TRect2D& within, TColor32 color, float shift) {
-    TRect2D rect = TRect2D(within).AddPoint(GetOrigin());
-    // Nearly every bar lies inside the clip, where it is only moved.
-    if (!IsWithin(rect, GetMoveOnlyClip())) {
-        const std::optional<TRect2D> cut = CutOnScreen(within);
-        if (!cut) return;
-        rect = *cut;
-    }
-    const XVec2 centre = ToFloats(rect.GetTopLeft() + TPoint2D(rect.Width() / 2, rect.Height() / 2));
-    const XVec2 size = ToFloats(rect.GetSize());
-    // The half tone's picture is a checker of 2 by 2 texels, repeated at one texel a pixel.
-    const TextureWindow window = texture == static_cast<TextureHandle>(m_halfTone)
-                                     ? TextureWindow{0.0f, 0.0f, size.x / kHalfToneTexels, size.y / kHalfToneTexels}
-                                     : TextureWindow{};
-    Submit(*gm->pRenderer, {.texture = texture,
-                            .centre = {centre.x + shift, centre.y + shift},
-                            .size = size,
-                            .color = color,
-                            .flags = kToolkitQuadFlags,
-                            .window = window});
 }
 
 void CQXRendererWrapper::DrawTextured(const CImage* image, const TRect2D& destination, TColor32 color,
@@ -191,17 +204,20 @@ void CQXRendererWrapper::DrawTextured(const CImage* image, const TRect2D& destin
     if (!cut) return;
     Quad quad = TexturedQuad(*image, color);
     PlaceTextured(quad, cut->destination, cut->source, shift);
-    Submit(*gm->pRenderer, quad);
+    Submit(*gm->pRenderer, quad, m_quadsUntilFlush);
 }
 
-std::optional<TRect2D> CQXRendererWrapper::CutOnScreen(TRect2D rect) const {
+std::optional<TRect2D> CQXRendererWrapper::CutOnScreen(const TRect2D& within) const {
+    TRect2D rect = within;
     ApplyScaleToRect(rect);
-    if (!IsWithin(rect, GetClipRect()) && !Cut(rect, GetClipRect())) return std::nullopt;
+    if (!Cut(rect, GetClipRect())) return std::nullopt;
     return rect;
 }
 
-std::optional<CQXRendererWrapper::TexturedRect> CQXRendererWrapper::CutOnScreen(TRect2D destination,
-                                                                                TTexRect source) const {
+std::optional<CQXRendererWrapper::TexturedRect> CQXRendererWrapper::CutOnScreen(const TRect2D& within,
+                                                                                const TTexRect& part) const {
+    TRect2D destination = within;
+    TTexRect source = part;
     ApplyScaleToRect(destination);
     if (!ClipTextured(destination, source, GetClipRect())) return std::nullopt;
     return TexturedRect{destination, source};

@@ -7,7 +7,6 @@
 #include "engine/Texture.h"
 
 class CNamedFont;
-class IEngineRenderer;
 struct Quad;
 
 /// The toolkit is drawn opaque and at half its brightness, which keeps it readable over a bright view.
@@ -31,8 +30,6 @@ protected:
     void OnSlantedLine() override;
 
 private:
-    /// `shift` moves the quad along both axes.
-    void Fill(TextureHandle texture, const TRect2D& within, TColor32 color, float shift);
     void DrawTextured(const CImage* image, const TRect2D& destination, TColor32 color, const TTexRect& source,
                       float shift);
 
@@ -41,19 +38,19 @@ private:
         TRect2D destination;
         TTexRect source;
     };
-    /// From the current coordinates to the screen's, clipped. Nothing when the clip leaves nothing; a rectangle without
-    /// width or height still counts.
-    std::optional<TRect2D> CutOnScreen(TRect2D rect) const;
-    /// The same, and the edges of the texture move in proportion.
-    std::optional<TexturedRect> CutOnScreen(TRect2D destination, TTexRect source) const;
-    /// Hands the quad to the engine, and lets it draw what it has after every `kQuadsPerFlush` quads.
-    void Submit(IEngineRenderer& renderer, const Quad& quad);
-
-    static constexpr int kQuadsPerFlush = 129;
+    /// From the current coordinates to the screen's, clipped, into `onScreen`. False when the clip leaves nothing; a
+    /// rectangle without width or height still counts.
+    bool ToScreen(const TRect2D& rect, TRect2D& onScreen) const;
+    /// The way of `ToScreen` for a rectangle that does not lie inside the clip where it is only moved.
+    std::optional<TRect2D> CutOnScreen(const TRect2D& rect) const;
+    /// The same with a part of a texture, whose edges move in proportion.
+    std::optional<TexturedRect> CutOnScreen(const TRect2D& destination, const TTexRect& source) const;
+    /// The quad that fills a rectangle of the screen, which is clipped already.
+    Quad FillQuad(TextureHandle texture, const TRect2D& rect, TColor32 color) const;
 
     Texture m_white;
     Texture m_halfTone;
     std::unique_ptr<CNamedFont> m_smallFont;
-    int m_quadsUntilFlush = kQuadsPerFlush;
+    int m_quadsUntilFlush;  ///< The engine draws what it has after every so many quads.
     bool m_hasReportedSlantedLine = false;
 };
