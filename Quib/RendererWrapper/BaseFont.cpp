@@ -1,11 +1,21 @@
 #include "Quib/RendererWrapper/BaseFont.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "Quib/RendererWrapper/Image.h"
 #include "base/Math.h"
 
 namespace {
 
+/// Up to here a float holds every whole number.
+constexpr int32_t kLargestExactWhole = 1 << 24;
+
 constinit uint32_t g_revision = 0;
+
+bool IsExactWhole(float size) {
+    return std::abs(size) <= static_cast<float>(kLargestExactWhole) && size == std::trunc(size);
+}
 
 }  // namespace
 
@@ -37,10 +47,22 @@ void CBaseFont::Unload() {
 }
 
 void CBaseFont::FillCharTable() {
+    bool whole = true;
+    float largest = 0.0f;
     for (int code = 0; code < kCharCodes; ++code) {
         const TTexRect& source = GetGlyph(code);
         const TCharSize size = m_texture ? SizeOf(source) : TCharSize();
         m_chars[static_cast<size_t>(code)] = {source, size, {Truncate(size.width), Truncate(size.height)}};
+        whole = whole && IsExactWhole(size.width) && IsExactWhole(size.height);
+        largest = std::max({largest, std::abs(size.width), std::abs(size.height)});
+    }
+    // A sum of n sizes is at most n times the largest.
+    if (!whole) {
+        m_wholeSumLength = 0;
+    } else if (largest == 0.0f) {
+        m_wholeSumLength = SIZE_MAX;
+    } else {
+        m_wholeSumLength = static_cast<size_t>(kLargestExactWhole / Truncate(largest));
     }
 }
 

@@ -59,6 +59,9 @@ public:
     }
     /// The same for a character, without a search: as it was when the face was loaded, with no sizes without an image.
     const TGlyph& GetCharGlyph(char c) const { return m_chars[static_cast<size_t>(GlyphCode(c))]; }
+    /// Whether the sizes of this many characters may be added up as integers: each is a whole number, and their sums
+    /// stay where a float holds every whole number, so that each float sum is exactly the integer one.
+    bool AddsUpInWholePixels(size_t characters) const { return characters <= m_wholeSumLength; }
 
 protected:
     /// Reads `m_fileName` and fills the other members: 0 or -1.
@@ -83,4 +86,6 @@ private:
 
     /// Every character is measured and drawn through this, so it is a table by code rather than a search.
     std::array<TGlyph, kCharCodes> m_chars{};
+    /// The longest text whose sizes `AddsUpInWholePixels`; made with the table.
+    size_t m_wholeSumLength = SIZE_MAX;
 };

@@ -28,10 +28,12 @@ public:
     /// The same cut to whole pixels, which is where glyphs are drawn.
     TPoint2D GetCharPixels(char c) const {
         if (!m_face) return {};
-        if (font_scale == TScale2D()) return m_face->GetCharGlyph(c).pixels;  // as nearly every font is
+        if (IsAtNaturalSize()) return m_face->GetCharGlyph(c).pixels;  // as nearly every font is
         const TCharSize size = GetCharSize(c);
         return {Truncate(size.width), Truncate(size.height)};
     }
+    /// Whether `font_scale` is 1 both ways. A 1 has one encoding, so comparing the bits is comparing the values.
+    bool IsAtNaturalSize() const { return AreSameBits(font_scale, TScale2D()); }
 
     int32_t font_height = 12;  ///< for the application's renderer; the toolkit's layout goes by `font_scale`
     TScale2D font_scale;

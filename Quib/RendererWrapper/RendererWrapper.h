@@ -150,8 +150,16 @@ private:
 
     /// Measures the text from `pen`, and queues its glyphs if it `draws`. The extent is what `MeasureText` says.
     TPoint2D LayOutText(TPoint2D pen, const CQuibFont& font, std::string_view range, bool draws);
-    /// `QueueChar` with the character's size in pixels; false where the font has no image to draw from.
-    bool QueueGlyph(TPoint2D position, char c, const CQuibFont& font, TPoint2D size);
+    /// `LayOutText` of a text that is drawn where the face `AddsUpInWholePixels` at a scale of 1, as integers.
+    TPoint2D QueuePixels(TPoint2D pen, const CBaseFont& face, std::string_view range);
+    /// `LayOutText` in the floats of any scale, each sum cut to whole pixels.
+    TPoint2D LayOutScaled(TPoint2D pen, const CQuibFont& font, std::string_view range, bool queues);
+    /// Makes the queue take glyphs of this image and colour, drawing those of others first; false without an image.
+    bool QueueFrom(const CImage* image, TColor32 color);
+    /// Queues a glyph of the queue's image and colour, drawing the queue first when it is full.
+    void PushGlyph(const TRect2D& destination, const TTexRect& source);
+    /// `QueueChar` that starts or draws the queue as it must; false where the font has no image to draw from.
+    bool QueueGlyph(TPoint2D position, char c, const CQuibFont& font);
     void DrawFrame(const TRect2D& rect, TColor32 top, TColor32 right, TColor32 bottom, TColor32 left);
 
     TPoint2D m_pen;

@@ -1,6 +1,7 @@
 // The text operations of CRendererWrapper.
 
 #include <algorithm>
+#include <span>
 #include <utility>
 
 #include "Quib/RendererWrapper/BaseFont.h"
@@ -24,6 +25,16 @@ int Advance(int from, float by) {
     return Truncate(static_cast<float>(from) + by);
 }
 
+/// How many characters the line break at `at` takes: CR LF is one.
+size_t LineBreakLength(std::string_view range, size_t at) {
+    return range[at] == '\r' && at + 1 < range.size() && range[at + 1] == '\n' ? 2 : 1;
+}
+
+constexpr bool IsLineBreak(char c) {
+    // Nearly every character lies above both, and is told by one comparison.
+    return static_cast<unsigned char>(c) <= '\r' && (c == '\r' || c == '\n');
+}
+
 /// Where a text of the given extent starts.
 TPoint2D PlaceText(TStdAlign align, const TRect2D& rect, TPoint2D shift, TPoint2D extent, TPoint2D origin) {
     const TPoint2D spare = rect.GetSize() - extent;
@@ -43,20 +54,32 @@ TPoint2D PlaceText(TStdAlign align, const TRect2D& rect, TPoint2D shift, TPoint2
     return place;
 }
 
+void MoveGlyphs(std::span<TPlacedGlyph> glyphs, TPoint2D by) {
+    // Edge by edge in the order that a rectangle keeps them, which the compiler does four at a time.
+    for (TPlacedGlyph& glyph : glyphs) {
+        TRect2D& destination = glyph.destination;
+        destination.right = WrappingAdd(destination.right, by.x);
+        destination.left = WrappingAdd(destination.left, by.x);
+        destination.bottom = WrappingAdd(destination.bottom, by.y);
+        destination.top = WrappingAdd(destination.top, by.y);
+    }
+}
+
 }  // namespace
 
-inline bool CRendererWrapper::QueueGlyph(TPoint2D position, char c, const CQuibFont& font, TPoint2D size) {
-    const CBaseFont* face = font.GetFace();
-    const CImage* image = face ? face->GetImage(GlyphCode(c)) : nullptr;
+inline bool CRendererWrapper::QueueFrom(const CImage* image, TColor32 color) {
     if (!image) return false;
-
-    if (image != m_queuedImage || font.color != m_queuedColor || m_queuedGlyphs == kQueuedGlyphs) {
+    if (image != m_queuedImage || color != m_queuedColor) {
         FlushChars();
         m_queuedImage = image;
-        m_queuedColor = font.color;
+        m_queuedColor = color;
     }
-    m_glyphQueue[m_queuedGlyphs++] = {TRect2D::FromSize(position, size), &face->GetCharGlyph(c).source};
     return true;
+}
+
+inline void CRendererWrapper::PushGlyph(const TRect2D& destination, const TTexRect& source) {
+    if (m_queuedGlyphs == kQueuedGlyphs) FlushChars();
+    m_glyphQueue[m_queuedGlyphs++] = {destination, &source};
 }
 
 void CRendererWrapper::DrawTextBlock(const TRect2D& rect, int x, int y, const TTextInfo* info, const char* text,
@@ -76,7 +99,7 @@ void CRendererWrapper::DrawTextBlock(const TRect2D& rect, int x, int y, const TT
         FlushChars();
         const TPoint2D extent = LayOutText({}, info->font, range, true);
         const TPoint2D place = PlaceText(info->align, rect, shift, extent, m_origin);
-        for (size_t index = 0; index < m_queuedGlyphs; ++index) m_glyphQueue[index].destination.AddPoint(place);
+        MoveGlyphs({m_glyphQueue.data(), m_queuedGlyphs}, place);
     }
     FlushChars();
 }
@@ -95,34 +118,95 @@ TPoint2D CRendererWrapper::DrawTextLine(int x, int y, const TTextInfo* info, con
 }
 
 TPoint2D CRendererWrapper::LayOutText(TPoint2D pen, const CQuibFont& font, std::string_view range, bool draws) {
+    const CBaseFont* face = font.GetFace();
+    if (!face) return {};  // every character measures nothing, and none is drawn
+    const bool queues = draws && QueueFrom(face->GetImage(0), font.color);  // all of a face's characters share it
+    if (queues && font.IsAtNaturalSize() && face->AddsUpInWholePixels(range.size())) {
+        return QueuePixels(pen, *face, range);
+    }
+    return LayOutScaled(pen, font, range, queues);
+}
+
+TPoint2D CRendererWrapper::QueuePixels(TPoint2D pen, const CBaseFont& face, std::string_view range) {
+    // The glyphs go straight into the queue's free slots.
+    TPlacedGlyph* slot = m_glyphQueue.data() + m_queuedGlyphs;
+    TPlacedGlyph* const slotsEnd = m_glyphQueue.data() + kQueuedGlyphs;
+    TPoint2D at = pen;           // where the next glyph's top left corner goes
+    int32_t openLineHeight = 0;  // a line is as high as the character that ends it
+    for (size_t index = 0; index < range.size(); ++index) {
+        const char c = range[index];
+        const TGlyph& glyph = face.GetCharGlyph(c);
+        if (IsLineBreak(c)) {
+            index += LineBreakLength(range, index) - 1;
+            at = {pen.x, WrappingAdd(at.y, glyph.pixels.y)};
+            openLineHeight = 0;
+            continue;
+        }
+        if (slot == slotsEnd) {
+            m_queuedGlyphs = kQueuedGlyphs;
+            FlushChars();
+            slot = m_glyphQueue.data();
+        }
+        const TRect2D destination = TRect2D::FromSize(at, glyph.pixels);
+        *slot++ = {destination, &glyph.source};
+        at.x = destination.right;
+        openLineHeight = glyph.pixels.y;
+    }
+    m_queuedGlyphs = static_cast<size_t>(slot - m_glyphQueue.data());
+    // The sums are too small to wrap, so the extent is how far the pen went.
+    return {WrappingSub(at.x, pen.x), WrappingSub(at.y, pen.y) + openLineHeight};
+}
+
+TPoint2D CRendererWrapper::LayOutScaled(TPoint2D pen, const CQuibFont& font, std::string_view range, bool queues) {
+    const CBaseFont& face = *font.GetFace();
     TPoint2D extent;
-    float openLineHeight = 0.0f;  // a line is as high as the character that ends it
+    float openLineHeight = 0.0f;
     for (size_t index = 0; index < range.size(); ++index) {
         const char c = range[index];
         const TCharSize size = font.GetCharSize(c);
-        if (c == '\r' || c == '\n') {
-            if (c == '\r' && index + 1 < range.size() && range[index + 1] == '\n') ++index;
+        if (IsLineBreak(c)) {
+            index += LineBreakLength(range, index) - 1;
             extent = {0, Advance(extent.y, size.height)};
             openLineHeight = 0.0f;
-        } else {
-            if (draws) QueueGlyph(pen + extent, c, font, {Truncate(size.width), Truncate(size.height)});
-            extent.x = Advance(extent.x, size.width);
-            openLineHeight = size.height;
+            continue;
         }
+        if (queues) {
+            PushGlyph(TRect2D::FromSize(pen + extent, {Truncate(size.width), Truncate(size.height)}),
+                      face.GetCharGlyph(c).source);
+        }
+        extent.x = Advance(extent.x, size.width);
+        openLineHeight = size.height;
     }
     return {extent.x, Advance(extent.y, openLineHeight)};
+}
+
+void CRendererWrapper::QueueChar(TPoint2D position, char c, const CQuibFont& font) {
+    const CBaseFont* face = font.GetFace();
+    if (!face) return;
+    const CImage* image = face->GetImage(GlyphCode(c));
+    if (image != m_queuedImage || font.color != m_queuedColor || m_queuedGlyphs == kQueuedGlyphs) {
+        QueueGlyph(position, c, font);
+    } else if (image) {
+        const TGlyph& glyph = face->GetCharGlyph(c);
+        const TPoint2D size = font.IsAtNaturalSize() ? glyph.pixels : font.GetCharPixels(c);
+        m_glyphQueue[m_queuedGlyphs++] = {TRect2D::FromSize(position, size), &glyph.source};
+    }
+}
+
+// Out of line, so that the common case of `QueueChar` saves no registers for a call.
+[[gnu::noinline]] bool CRendererWrapper::QueueGlyph(TPoint2D position, char c, const CQuibFont& font) {
+    const CBaseFont* face = font.GetFace();
+    if (!face || !QueueFrom(face->GetImage(GlyphCode(c)), font.color)) return false;
+    PushGlyph(TRect2D::FromSize(position, font.GetCharPixels(c)), face->GetCharGlyph(c).source);
+    return true;
 }
 
 TPoint2D CRendererWrapper::DrawChar(TPoint2D position, char c, const CQuibFont* font) {
     if (!font) return {};
     const TPoint2D size = font->GetCharPixels(c);
-    if (!QueueGlyph(position, c, *font, size)) return {};
+    if (!QueueGlyph(position, c, *font)) return {};
     FlushChars();
     return size;
-}
-
-void CRendererWrapper::QueueChar(TPoint2D position, char c, const CQuibFont& font) {
-    QueueGlyph(position, c, font, font.GetCharPixels(c));
 }
 
 void CRendererWrapper::FlushChars() {

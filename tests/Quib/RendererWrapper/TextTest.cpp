@@ -1,3 +1,7 @@
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "Quib/RendererWrapper/FontList.h"
 #include "Quib/RendererWrapper/TextInfo.h"
 #include "platform/AnsiLiteral.h"
@@ -71,6 +75,7 @@ TEST_F(Text, TheExtentIsTheLastLinesWidthAndTheHeightOfAll) {
     };
     for (const auto& [text, extent] : rows) EXPECT_EQ(renderer.MeasureText(&info, text), extent) << text;
     EXPECT_THAT(renderer.Draws(), IsEmpty());
+    for (const auto& [text, extent] : rows) EXPECT_EQ(renderer.DrawTextLine(0, 0, &info, text), extent) << text;
     EXPECT_EQ(renderer.DrawTextLine(0, 0, &info, "abc", 0, -1, TextLineFlag::ReportNoWidth), TPoint2D(0, 12));
 }
 
@@ -85,6 +90,58 @@ TEST_F(Text, DrawsCyrillicLinesInTheFontsColour) {
 TEST_F(Text, AScaledAdvanceIsTruncatedAtEachCharacter) {
     info.font.font_scale = {1.1f, 2.0f};
     EXPECT_EQ(renderer.MeasureText(&info, "abcd"), TPoint2D(32, 24));
+    EXPECT_EQ(renderer.DrawTextLine(0, 0, &info, "abcd"), TPoint2D(32, 24));
+    EXPECT_THAT(renderer.Texts(), ElementsAre(ToolkitText{"abcd", {0, 0}}));
+    EXPECT_EQ(renderer.Draws().back().rect, TRect2D(24, 0, 32, 24));
+}
+
+/// A face whose every character is as wide as a float can count in whole pixels.
+class HugeFace : public CBaseFont {
+public:
+    static constexpr int kWidth = (1 << 24) - 1;
+
+private:
+    int Load() override {
+        m_name = "huge";
+        m_texture = std::make_unique<NamedImage>();
+        m_texture->size = {kWidth, FixedWidthFace::kHeight};
+        m_glyphs.assign(256, kWholeImage);
+        return 0;
+    }
+};
+
+TEST_F(Text, ATextIsDrawnAtTheFloatSumsThatMeasureItEvenWhereTheyLoseWholePixels) {
+    GetToolkitStartupInfo()->pfnCreateFontFace = [] {
+        return std::unique_ptr<CBaseFont>(std::make_unique<HugeFace>());
+    };
+    fonts.AddFontFile("font/huge");
+    info.font.SetName("huge");
+    const int twoWide = 2 * HugeFace::kWidth;
+    const int threeWideInFloats = 3 * HugeFace::kWidth - 1;
+    const std::pair<const char*, TPoint2D> rows[] = {
+        {"a", {HugeFace::kWidth, 12}}, {"aa", {twoWide, 12}}, {"aaa", {threeWideInFloats, 12}}, {"aaa\n", {0, 12}}};
+    for (const auto& [text, extent] : rows) {
+        EXPECT_EQ(renderer.MeasureText(&info, text), extent) << text;
+        EXPECT_EQ(renderer.DrawTextLine(0, 0, &info, text), extent) << text;
+    }
+}
+
+TEST_F(Text, QueuedCharactersAreDrawnInTheirOrderAndColoursHoweverMany) {
+    CQuibFont red = info.font;
+    red.color = 0xFFFF0000;
+    constexpr int kCharacters = 150;  // more than the queue holds at once
+    std::string text;
+    for (int index = 0; index < kCharacters; ++index) {
+        const char c = static_cast<char>('a' + index % 26);
+        text += c;
+        renderer.QueueChar({8 * index, 0}, c, index < 100 ? info.font : red);
+    }
+    renderer.FlushChars();
+    EXPECT_THAT(renderer.Texts(), ElementsAre(ToolkitText{text, {0, 0}}));
+    const std::vector<ToolkitDraw> glyphs = renderer.Draws(ToolkitDraw::Kind::Glyph);
+    ASSERT_EQ(glyphs.size(), kCharacters);
+    EXPECT_EQ(glyphs[99].color, info.font.color);
+    EXPECT_EQ(glyphs[100].color, red.color);
 }
 
 TEST_F(Text, TheRangeIsCutToTheText) {
