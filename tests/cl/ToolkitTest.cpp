@@ -140,6 +140,26 @@ TEST_F(ClientToolkitTest, ClippingCutsTheTextureInProportionAndKeepsEmptyQuads) 
     EXPECT_EQ(quads[1].window.right, 1.0f);
 }
 
+TEST_F(ClientToolkitTest, ABarIsPlacedWithTheScaleAndTheClipThatWereSetLast) {
+    const TRect2D bar{10, 10, 20, 20};
+    renderer.SetClipRect({0, 0, 100, 100}, false);
+    renderer.SetScale({2.0f, 2.0f});
+    renderer.FillRect(bar, kColorWhite);
+    renderer.ResetViewport();
+    renderer.FillRect(bar, kColorWhite);
+    renderer.SetClipRect({0, 0, 15, 100}, false);
+    renderer.FillRect(bar, kColorWhite);
+
+    const auto quads = TakeQuads();
+    ASSERT_EQ(quads.size(), 3u);
+    EXPECT_EQ(quads[0].centre, (XVec2{30.0f, 30.0f}));
+    EXPECT_EQ(quads[0].size, (XVec2{20.0f, 20.0f}));
+    EXPECT_EQ(quads[1].centre, (XVec2{15.0f, 15.0f}));
+    EXPECT_EQ(quads[1].size, (XVec2{10.0f, 10.0f}));
+    EXPECT_EQ(quads[2].centre, (XVec2{12.0f, 15.0f}));
+    EXPECT_EQ(quads[2].size, (XVec2{5.0f, 10.0f}));
+}
+
 TEST_F(ClientToolkitTest, ReducedGammaHalvesColoursAndMakesThemOpaque) {
     g_bReduceGamma = true;
     renderer.FillRect({0, 0, 4, 4}, 0x80ff8000);

@@ -200,10 +200,14 @@ void CQXRendererWrapper::OnSlantedLine() {
 void CQXRendererWrapper::DrawTextured(const CImage* image, const TRect2D& destination, TColor32 color,
                                       const TTexRect& source, float shift) {
     if (!image || !image->IsLoaded()) return;
-    const std::optional<TexturedRect> cut = CutOnScreen(destination, source);
-    if (!cut) return;
+    TexturedRect onScreen{TRect2D(destination).AddPoint(GetOrigin()), source};
+    if (!IsWithin(onScreen.destination, GetMoveOnlyClip())) {
+        const std::optional<TexturedRect> cut = CutOnScreen(destination, source);
+        if (!cut) return;
+        onScreen = *cut;
+    }
     Quad quad = TexturedQuad(*image, color);
-    PlaceTextured(quad, cut->destination, cut->source, shift);
+    PlaceTextured(quad, onScreen.destination, onScreen.source, shift);
     Submit(*gm->pRenderer, quad, m_quadsUntilFlush);
 }
 
