@@ -25,9 +25,9 @@ int Advance(int from, float by) {
     return Truncate(static_cast<float>(from) + by);
 }
 
-/// How many characters the line break at `at` takes: CR LF is one.
-size_t LineBreakLength(std::string_view range, size_t at) {
-    return range[at] == '\r' && at + 1 < range.size() && range[at + 1] == '\n' ? 2 : 1;
+/// The last character of the line break at `at`: CR LF is one.
+const char* LineBreakEnd(const char* at, const char* end) {
+    return *at == '\r' && at + 1 != end && at[1] == '\n' ? at + 1 : at;
 }
 
 constexpr bool IsLineBreak(char c) {
@@ -131,15 +131,13 @@ TPoint2D CRendererWrapper::QueuePixels(TPoint2D pen, const CBaseFont& face, std:
     // The glyphs go straight into the queue's free slots.
     TPlacedGlyph* slot = m_glyphQueue.data() + m_queuedGlyphs;
     TPlacedGlyph* const slotsEnd = m_glyphQueue.data() + kQueuedGlyphs;
-    TPoint2D at = pen;           // where the next glyph's top left corner goes
-    int32_t openLineHeight = 0;  // a line is as high as the character that ends it
-    for (size_t index = 0; index < range.size(); ++index) {
-        const char c = range[index];
+    TPoint2D at = pen;  // where the next glyph's top left corner goes
+    for (const char* next = range.data(); next != range.data() + range.size(); ++next) {
+        const char c = *next;
         const TGlyph& glyph = face.GetCharGlyph(c);
         if (IsLineBreak(c)) {
-            index += LineBreakLength(range, index) - 1;
+            next = LineBreakEnd(next, range.data() + range.size());
             at = {pen.x, WrappingAdd(at.y, glyph.pixels.y)};
-            openLineHeight = 0;
             continue;
         }
         if (slot == slotsEnd) {
@@ -150,10 +148,12 @@ TPoint2D CRendererWrapper::QueuePixels(TPoint2D pen, const CBaseFont& face, std:
         const TRect2D destination = TRect2D::FromSize(at, glyph.pixels);
         *slot++ = {destination, &glyph.source};
         at.x = destination.right;
-        openLineHeight = glyph.pixels.y;
     }
     m_queuedGlyphs = static_cast<size_t>(slot - m_glyphQueue.data());
-    // The sums are too small to wrap, so the extent is how far the pen went.
+    // A line is as high as the character that ends it, and the sums are too small to wrap, so the extent is how far
+    // the pen went and the last line's height.
+    const bool endsOpen = !range.empty() && !IsLineBreak(range.back());
+    const int32_t openLineHeight = endsOpen ? face.GetCharGlyph(range.back()).pixels.y : 0;
     return {WrappingSub(at.x, pen.x), WrappingSub(at.y, pen.y) + openLineHeight};
 }
 
@@ -161,11 +161,11 @@ TPoint2D CRendererWrapper::LayOutScaled(TPoint2D pen, const CQuibFont& font, std
     const CBaseFont& face = *font.GetFace();
     TPoint2D extent;
     float openLineHeight = 0.0f;
-    for (size_t index = 0; index < range.size(); ++index) {
-        const char c = range[index];
+    for (const char* next = range.data(); next != range.data() + range.size(); ++next) {
+        const char c = *next;
         const TCharSize size = font.GetCharSize(c);
         if (IsLineBreak(c)) {
-            index += LineBreakLength(range, index) - 1;
+            next = LineBreakEnd(next, range.data() + range.size());
             extent = {0, Advance(extent.y, size.height)};
             openLineHeight = 0.0f;
             continue;
