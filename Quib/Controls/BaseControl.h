@@ -299,7 +299,12 @@ protected:
     /// ancestors move, so each `Draw` finds it once, from its parent's if the parent is drawing.
     TPoint2D GetDrawingScreenPos() const { return m_drawingScreenPos ? *m_drawingScreenPos : FindDrawingScreenPos(); }
     /// The part of `area`, in the control's coordinates, that `clip` lets through, on the screen.
-    std::optional<TRect2D> VisibleScreenRect(const TRect2D& area, const TRect2D& clip) const;
+    std::optional<TRect2D> VisibleScreenRect(const TRect2D& area, const TRect2D& clip) const {
+        const TRect2D visible = TRect2D(area).AddPoint(GetDrawingScreenPos()).Intersect(clip);
+        return IsEmptyOnBothAxes(visible) ? std::nullopt : std::optional(visible);
+    }
+    /// What is empty on one axis only is still drawn, and left to the renderer's clipping.
+    static bool IsEmptyOnBothAxes(const TRect2D& rect) { return rect.right <= rect.left && rect.bottom <= rect.top; }
     /// Lets the renderer draw in the control's coordinates, confined to `area`; false when nothing of it shows.
     bool BeginArea(const TRect2D& area, const TRect2D& clip, CRendererWrapper& renderer) const;
     /// The same for the client area, in client coordinates, and fills its background. Gives the area, which starts at

@@ -29,11 +29,6 @@ ClientRectFlags AreaOpenTo(const CBaseControl& child) {
     return flags;
 }
 
-/// What is empty on one axis only is still drawn, and left to the renderer's clipping.
-bool IsEmptyOnBothAxes(const TRect2D& rect) {
-    return rect.right <= rect.left && rect.bottom <= rect.top;
-}
-
 }  // namespace
 
 void CBaseControl::UpdateTree() {
@@ -51,11 +46,6 @@ void CBaseControl::Update() {
     if (wasHidden != Is(ControlState::hidden)) {
         SendEvent(this, wasHidden ? EV_SHOWN : EV_HIDDEN, ProcessEventFlag::send_to_childs);
     }
-}
-
-std::optional<TRect2D> CBaseControl::VisibleScreenRect(const TRect2D& area, const TRect2D& clip) const {
-    const TRect2D visible = TRect2D(area).AddPoint(GetDrawingScreenPos()).Intersect(clip);
-    return IsEmptyOnBothAxes(visible) ? std::nullopt : std::optional(visible);
 }
 
 bool CBaseControl::BeginArea(const TRect2D& area, const TRect2D& clip, CRendererWrapper& renderer) const {
