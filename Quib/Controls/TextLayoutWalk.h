@@ -18,7 +18,9 @@
 class TextLayoutWalk {
 public:
     explicit TextLayoutWalk(const TTextInfo& info)
-        : m_text(info.text), m_font(info.font), m_glyphs(IsUnscaled(info.font) ? info.font.GetFace() : nullptr),
+        : m_text(info.text),
+          m_font(info.font),
+          m_glyphs(IsUnscaled(info.font) ? info.font.GetFace() : nullptr),
           m_spaceSize(SizeOf(' ')) {
         Arrive();
     }
