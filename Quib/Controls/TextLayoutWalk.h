@@ -20,7 +20,7 @@ public:
     explicit TextLayoutWalk(const TTextInfo& info)
         : m_text(info.text),
           m_font(info.font),
-          m_glyphs(IsUnscaled(info.font) ? info.font.GetFace() : nullptr),
+          m_glyphs(info.font.IsAtNaturalSize() ? info.font.GetFace() : nullptr),
           m_spaceSize(SizeOf(' ')) {
         Arrive();
     }
@@ -76,7 +76,6 @@ public:
 private:
     enum class Stop : uint8_t { glyph, lineEnd, tab, end };
 
-    static bool IsUnscaled(const CQuibFont& font) { return font.font_scale == TScale2D(); }
     // Rare enough to be out of line; they take no walk, which stays in registers.
     static int PenAfterTab(int penX, const CQuibFont& font);
     static TPoint2D ScaledSizeOf(char c, const CQuibFont& font);

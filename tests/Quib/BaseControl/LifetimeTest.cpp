@@ -83,6 +83,25 @@ TEST_F(Lifetime, AnUpdateSurvivesChildrenThatDieOrChangePlaces) {
     EXPECT_EQ(TakeLog("update"), (Log{"update a", "update c", "update top"}));
 }
 
+TEST_F(Lifetime, NestedWalksOverManyChildrenKeepEachWalksChildrenAndPassOverTheDead) {
+    CBaseControl* outer = Make();
+    const std::vector<CBaseControl*> outerChildren = {Make(outer), Make(outer), Make(outer)};
+    CBaseControl* crowded = Make();
+    std::vector<CBaseControl*> crowdedChildren;
+    for (int count = 0; count < 2000; ++count) crowdedChildren.push_back(Make(crowded));
+    const std::vector<CBaseControl*> crowdedBackwards(crowdedChildren.rbegin(), crowdedChildren.rend());
+
+    std::vector<CBaseControl*> visited;
+    for (CBaseControl* child : outer->ChildrenOf()) {
+        visited.push_back(child);
+        std::vector<CBaseControl*> inner;
+        for (CBaseControl* crowd : crowded->ChildrenOf(ChildOrder::LastToFirst)) inner.push_back(crowd);
+        EXPECT_EQ(inner, crowdedBackwards);
+        if (child == outerChildren[0]) DestroyControl(outerChildren[2]);
+    }
+    EXPECT_THAT(visited, ElementsAre(outerChildren[0], outerChildren[1]));
+}
+
 TEST_F(Lifetime, ChildrenAreFoundAndDestroyedByClass) {
     CBaseControl* top = Make();
     CBaseControl* plain = Make(top);

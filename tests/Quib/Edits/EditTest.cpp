@@ -150,6 +150,17 @@ TEST_F(EditTest, ATabIsFourSpacesWide) {
     EXPECT_EQ(edit->GetCharPos(), TPoint2D(6, 0));
 }
 
+TEST_F(EditTest, AScaledFontSpacesCharactersAndTabsByTheScaledSizes) {
+    edit->text.font.font_scale = {1.25f, 1.5f};  // a character of 8 by 12 pixels becomes 10 by 18
+    Reset("a\tbc", 4);
+    RunFrame(edit);
+    EXPECT_THAT(renderer.Texts(),
+                ElementsAre(ToolkitText{"a", kTextCorner}, ToolkitText{"bc", kTextCorner + TPoint2D(50, 0)}));
+    const std::vector<ToolkitDraw> glyphs = renderer.Draws(ToolkitDraw::Kind::Glyph);
+    ASSERT_FALSE(glyphs.empty());
+    EXPECT_EQ(glyphs.front().rect, TRect2D::FromSize(kTextCorner, {10, 18}));
+}
+
 TEST_F(EditTest, EachSelectedCharacterIsFilledBehindBeforeItIsDrawn) {
     Reset("a\tbc", 4);
     edit->SetSelection(2, 2);
