@@ -97,6 +97,24 @@ TEST_F(ClientTextTest, ClippingCutsAGlyphsCellAndItsColumnAlike) {
                     "font\\small 126,10 0x16 [99 0 99 1] ff123456", "font\\small 118,10 8x8 [101 0.5 102 1] ff123456"));
 }
 
+TEST_F(ClientTextTest, GlyphsBeyondTheClipAreCutWhereverTheTextPutsThem) {
+    renderer.SetClipRect({0, 0, 100, 20}, false);
+    // The second line passes the clip's bottom.
+    renderer.DrawTextLine(0, 0, &info, "a\nb");
+    // Aligned to the right, the text is moved across the clip's right edge after it is laid out.
+    info.align = {TAlign::right, TAlign::none};
+    renderer.DrawTextBlock({0, 0, 104, 16}, 0, 0, &info, "ab");
+    info.align = {TAlign::none, TAlign::none};
+    // A character that waits beyond the clip is drawn with the text that follows it.
+    renderer.QueueChar({200, 0}, 'c', info.font);
+    renderer.DrawTextLine(0, 0, &info, "d");
+    EXPECT_THAT(
+        TakeDescribedQuads(),
+        ElementsAre("font\\small 0,0 8x16 [97 0 98 1] ff123456", "font\\small 0,16 8x4 [98 0 99 0.25] ff123456",
+                    "font\\small 88,0 8x16 [97 0 98 1] ff123456", "font\\small 96,0 4x16 [98 0 98.5 1] ff123456",
+                    "font\\small 0,0 8x16 [100 0 101 1] ff123456"));
+}
+
 TEST_F(ClientTextTest, TheRenderersScaleAndTheFontsSizeTheGlyphs) {
     renderer.SetScale({2.0f, 1.5f});
     renderer.DrawTextLine(10, 20, &info, "a");
