@@ -49,19 +49,13 @@ void CBaseFont::Unload() {
 void CBaseFont::FillCharTable() {
     bool whole = true;
     float largest = 0.0f;
-    bool anyNegative = false;
-    int32_t tallest = 0;
     for (int code = 0; code < kCharCodes; ++code) {
         const TTexRect& source = GetGlyph(code);
         const TCharSize size = m_texture ? SizeOf(source) : TCharSize();
-        const TPoint2D pixels(Truncate(size.width), Truncate(size.height));
-        m_chars[static_cast<size_t>(code)] = {source, size, pixels};
+        m_chars[static_cast<size_t>(code)] = {source, size, {Truncate(size.width), Truncate(size.height)}};
         whole = whole && IsExactWhole(size.width) && IsExactWhole(size.height);
         largest = std::max({largest, std::abs(size.width), std::abs(size.height)});
-        anyNegative = anyNegative || pixels.x < 0 || pixels.y < 0;
-        tallest = std::max(tallest, pixels.y);
     }
-    m_tallestPixels = anyNegative ? -1 : tallest;
     // A sum of n sizes is at most n times the largest.
     if (!whole) {
         m_wholeSumLength = 0;

@@ -62,9 +62,6 @@ public:
     /// Whether the sizes of this many characters may be added up as integers: each is a whole number, and their sums
     /// stay where a float holds every whole number, so that each float sum is exactly the integer one.
     bool AddsUpInWholePixels(size_t characters) const { return characters <= m_wholeSumLength; }
-    /// The greatest height of the table's characters in whole pixels where none has a negative width or height, and
-    /// -1 where one has.
-    int32_t GetTallestPixels() const { return m_tallestPixels; }
 
 protected:
     /// Reads `m_fileName` and fills the other members: 0 or -1.
@@ -91,6 +88,4 @@ private:
     std::array<TGlyph, kCharCodes> m_chars{};
     /// The longest text whose sizes `AddsUpInWholePixels`; made with the table.
     size_t m_wholeSumLength = SIZE_MAX;
-    /// Made with the table.
-    int32_t m_tallestPixels = 0;
 };

@@ -119,11 +119,8 @@ protected:
     /// `DrawImage`, unless the subclass places glyphs on its pixels in another way.
     virtual void DrawGlyphImage(const CImage* image, const TRect2D& destination, TColor32 color,
                                 const TTexRect& source);
-    /// Glyphs of one image and colour, in their order: by default each with `DrawGlyphImage`. Where `bounds` is not
-    /// null, every glyph lies inside it, edges included, with its left at most its right and its top at most its
-    /// bottom.
-    virtual void DrawGlyphs(const CImage* image, TColor32 color, std::span<const TPlacedGlyph> glyphs,
-                            const TRect2D* bounds);
+    /// Glyphs of one image and colour, in their order: by default each with `DrawGlyphImage`.
+    virtual void DrawGlyphs(const CImage* image, TColor32 color, std::span<const TPlacedGlyph> glyphs);
     /// Told of each line that `LineTo` refuses.
     virtual void OnSlantedLine() {}
     /// The clip where `ApplyScaleToRect` only moves a rectangle that lies inside it, as it does at a scale of 1;
@@ -163,8 +160,6 @@ private:
     void PushGlyph(const TRect2D& destination, const TTexRect& source);
     /// `QueueChar` that starts or draws the queue as it must; false where the font has no image to draw from.
     bool QueueGlyph(TPoint2D position, char c, const CQuibFont& font);
-    /// Moves the queue's bounds with its glyphs, or gives them up where they would wrap.
-    void MoveQueueBounds(TPoint2D by);
     void DrawFrame(const TRect2D& rect, TColor32 top, TColor32 right, TColor32 bottom, TColor32 left);
 
     TPoint2D m_pen;
@@ -184,11 +179,6 @@ private:
     static constexpr size_t kQueuedGlyphs = 64;
     std::array<TPlacedGlyph, kQueuedGlyphs> m_glyphQueue;
     size_t m_queuedGlyphs = 0;
-    /// The bounds of the queue's glyphs for `DrawGlyphs`, valid while `m_boundedGlyphs` is the queue's length. Only
-    /// `QueuePixels` makes and grows them; every other way into the queue adds a glyph without counting it, so the
-    /// two differ until the queue is drawn.
-    TRect2D m_queueBounds;
-    size_t m_boundedGlyphs = 0;
     const CImage* m_queuedImage = nullptr;
     TColor32 m_queuedColor = 0;
 };

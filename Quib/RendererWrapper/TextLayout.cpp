@@ -1,7 +1,6 @@
 // The text operations of CRendererWrapper.
 
 #include <algorithm>
-#include <cstdint>
 #include <span>
 #include <utility>
 
@@ -14,16 +13,6 @@ namespace {
 
 /// Keeps a text that is not aligned off its rectangle's left edge.
 constexpr int kUnalignedIndent = 4;
-/// How far the sizes of a text that `AddsUpInWholePixels` can add up, from its pen, along either axis.
-constexpr int32_t kLongestWholeSum = 1 << 24;
-/// A count of bounded glyphs that no queue has.
-constexpr size_t kUnbounded = SIZE_MAX;
-
-/// Whether `from` + `by` fits an int32_t.
-constexpr bool MovesWithoutWrapping(int32_t from, int32_t by) {
-    const int64_t moved = int64_t{from} + by;
-    return moved >= INT32_MIN && moved <= INT32_MAX;
-}
 
 /// The characters that a caller means, as far as they exist.
 std::string_view ClampTextRange(const TTextInfo* info, const char* text, int start, int count) {
@@ -63,12 +52,6 @@ TPoint2D PlaceText(TStdAlign align, const TRect2D& rect, TPoint2D shift, TPoint2
     if (align.vert == TAlign::center) place.y = (shift + centred).y;
     if (align.vert == TAlign::absolute_center) place.y = (origin + centred).y;
     return place;
-}
-
-/// The smallest rectangle around both, which are in order.
-TRect2D Hull(const TRect2D& one, const TRect2D& other) {
-    return {std::min(one.left, other.left), std::min(one.top, other.top), std::max(one.right, other.right),
-            std::max(one.bottom, other.bottom)};
 }
 
 void MoveGlyphs(std::span<TPlacedGlyph> glyphs, TPoint2D by) {
@@ -117,7 +100,6 @@ void CRendererWrapper::DrawTextBlock(const TRect2D& rect, int x, int y, const TT
         const TPoint2D extent = LayOutText({}, info->font, range, true);
         const TPoint2D place = PlaceText(info->align, rect, shift, extent, m_origin);
         MoveGlyphs({m_glyphQueue.data(), m_queuedGlyphs}, place);
-        MoveQueueBounds(place);
     }
     FlushChars();
 }
@@ -146,21 +128,15 @@ TPoint2D CRendererWrapper::LayOutText(TPoint2D pen, const CQuibFont& font, std::
 }
 
 TPoint2D CRendererWrapper::QueuePixels(TPoint2D pen, const CBaseFont& face, std::string_view range) {
-    // Whether the glyphs in the queue have bounds that these can join; a flush on the way leaves only these.
-    bool joinsBounds = m_queuedGlyphs == 0 || m_boundedGlyphs == m_queuedGlyphs;
-    bool followsGlyphs = m_queuedGlyphs != 0;
-    m_boundedGlyphs = kUnbounded;
     // The glyphs go straight into the queue's free slots.
     TPlacedGlyph* slot = m_glyphQueue.data() + m_queuedGlyphs;
     TPlacedGlyph* const slotsEnd = m_glyphQueue.data() + kQueuedGlyphs;
-    TPoint2D at = pen;       // where the next glyph's top left corner goes
-    int32_t widest = pen.x;  // where the longest line ends, for the bounds
+    TPoint2D at = pen;  // where the next glyph's top left corner goes
     for (const char* next = range.data(); next != range.data() + range.size(); ++next) {
         const char c = *next;
         const TGlyph& glyph = face.GetCharGlyph(c);
         if (IsLineBreak(c)) {
             next = LineBreakEnd(next, range.data() + range.size());
-            widest = std::max(widest, at.x);
             at = {pen.x, WrappingAdd(at.y, glyph.pixels.y)};
             continue;
         }
@@ -168,25 +144,12 @@ TPoint2D CRendererWrapper::QueuePixels(TPoint2D pen, const CBaseFont& face, std:
             m_queuedGlyphs = kQueuedGlyphs;
             FlushChars();
             slot = m_glyphQueue.data();
-            joinsBounds = true;
-            followsGlyphs = false;
         }
         const TRect2D destination = TRect2D::FromSize(at, glyph.pixels);
         *slot++ = {destination, &glyph.source};
         at.x = destination.right;
     }
     m_queuedGlyphs = static_cast<size_t>(slot - m_glyphQueue.data());
-    // With no size negative, the glyphs go right and down from the pen, and no sum of their sizes passes
-    // `kLongestWholeSum`: where the pen leaves that much room, no edge wrapped, and the lines' ends and the last line's
-    // top with the face's tallest glyph bound them all.
-    const int32_t tallest = face.GetTallestPixels();
-    const bool bounded = joinsBounds && tallest >= 0 && MovesWithoutWrapping(pen.x, kLongestWholeSum) &&
-                         MovesWithoutWrapping(pen.y, kLongestWholeSum) && MovesWithoutWrapping(at.y, tallest);
-    if (bounded) {
-        const TRect2D bounds{pen.x, pen.y, std::max(widest, at.x), at.y + tallest};
-        m_queueBounds = followsGlyphs ? Hull(m_queueBounds, bounds) : bounds;
-        m_boundedGlyphs = m_queuedGlyphs;
-    }
     // A line is as high as the character that ends it, and the sums are too small to wrap, so the extent is how far
     // the pen went and the last line's height.
     const bool endsOpen = !range.empty() && !IsLineBreak(range.back());
@@ -246,28 +209,13 @@ TPoint2D CRendererWrapper::DrawChar(TPoint2D position, char c, const CQuibFont* 
     return size;
 }
 
-void CRendererWrapper::MoveQueueBounds(TPoint2D by) {
-    if (m_boundedGlyphs != m_queuedGlyphs) return;
-    // Where the bounds move without wrapping, so does every glyph inside them, and each stays inside.
-    const TRect2D& bounds = m_queueBounds;
-    const bool fits = MovesWithoutWrapping(bounds.left, by.x) && MovesWithoutWrapping(bounds.right, by.x) &&
-                      MovesWithoutWrapping(bounds.top, by.y) && MovesWithoutWrapping(bounds.bottom, by.y);
-    if (fits) {
-        m_queueBounds.AddPoint(by);
-    } else {
-        m_boundedGlyphs = kUnbounded;
-    }
-}
-
 void CRendererWrapper::FlushChars() {
     if (m_queuedGlyphs == 0) return;
-    const size_t count = std::exchange(m_queuedGlyphs, 0);
-    const TRect2D* bounds = std::exchange(m_boundedGlyphs, 0) == count ? &m_queueBounds : nullptr;
-    DrawGlyphs(m_queuedImage, m_queuedColor, {m_glyphQueue.data(), count}, bounds);
+    const std::span<const TPlacedGlyph> glyphs(m_glyphQueue.data(), std::exchange(m_queuedGlyphs, 0));
+    DrawGlyphs(m_queuedImage, m_queuedColor, glyphs);
 }
 
-void CRendererWrapper::DrawGlyphs(const CImage* image, TColor32 color, std::span<const TPlacedGlyph> glyphs,
-                                  const TRect2D* /*bounds*/) {
+void CRendererWrapper::DrawGlyphs(const CImage* image, TColor32 color, std::span<const TPlacedGlyph> glyphs) {
     for (const TPlacedGlyph& glyph : glyphs) DrawGlyphImage(image, glyph.destination, color, *glyph.source);
 }
 

@@ -42,17 +42,6 @@ bool IsWithin(const TRect2D& rect, const TRect2D& clip) {
            rect.top <= rect.bottom && rect.bottom <= clip.bottom;
 }
 
-/// `IsWithin` for a rectangle moved by `by` without wrapping.
-bool IsWithinMoved(const TRect2D& rect, TPoint2D by, const TRect2D& clip) {
-    const auto spans = [](int32_t low, int32_t from, int32_t to, int32_t high, int32_t shift) {
-        const int64_t movedFrom = int64_t{from} + shift;
-        const int64_t movedTo = int64_t{to} + shift;
-        return low <= movedFrom && movedFrom <= movedTo && movedTo <= high;
-    };
-    return spans(clip.left, rect.left, rect.right, clip.right, by.x) &&
-           spans(clip.top, rect.top, rect.bottom, clip.bottom, by.y);
-}
-
 bool Cut(TRect2D& rect, const TRect2D& clip) {
     rect.Intersect(clip);
     return rect.left <= rect.right && rect.top <= rect.bottom;
@@ -99,8 +88,8 @@ void PlaceTextured(Quad& quad, const TRect2D& destination, const TTexRect& sourc
 }
 
 /// `PlaceTextured` without a shift. A corner that comes from whole pixels is never -0, so adding a shift of 0 would
-/// leave every bit of it as it is. Inline in both loops of `DrawGlyphs`, where the quad then stays in registers.
-[[gnu::always_inline]] inline void PlaceGlyph(Quad& quad, const TRect2D& destination, const TTexRect& source) {
+/// leave every bit of it as it is.
+void PlaceGlyph(Quad& quad, const TRect2D& destination, const TTexRect& source) {
     const XVec2 corner = ToFloats(destination.GetTopLeft());
     const XVec2 size = ToFloats(destination.GetSize());
     quad.centre = {corner.x + size.x / 2, corner.y + size.y / 2};
@@ -180,23 +169,13 @@ void CQXRendererWrapper::DrawImage(const CImage* image, const TRect2D& destinati
     DrawTextured(image, destination, color, source, kHalfPixelBack);
 }
 
-void CQXRendererWrapper::DrawGlyphs(const CImage* image, TColor32 color, std::span<const TPlacedGlyph> glyphs,
-                                    const TRect2D* bounds) {
+void CQXRendererWrapper::DrawGlyphs(const CImage* image, TColor32 color, std::span<const TPlacedGlyph> glyphs) {
     if (!image || !image->IsLoaded()) return;
     IEngineRenderer& renderer = *gm->pRenderer;
     Quad quad = TexturedQuad(*image, color);
     std::optional<TexturedRect> cut;
     // Kept in a register over the loop: nothing that it calls draws with this wrapper.
     int quadsUntilFlush = m_quadsUntilFlush;
-    // Where the bounds lie inside the clip once moved, no glyph inside them wraps as it moves, and every one is whole.
-    if (bounds && IsWithinMoved(*bounds, GetOrigin(), GetMoveOnlyClip())) {
-        for (const TPlacedGlyph& glyph : glyphs) {
-            PlaceGlyph(quad, TRect2D(glyph.destination).AddPoint(GetOrigin()), *glyph.source);
-            Submit(renderer, quad, quadsUntilFlush);
-        }
-        m_quadsUntilFlush = quadsUntilFlush;
-        return;
-    }
     for (const TPlacedGlyph& glyph : glyphs) {
         TRect2D destination = TRect2D(glyph.destination).AddPoint(GetOrigin());
         const TTexRect* source = glyph.source;

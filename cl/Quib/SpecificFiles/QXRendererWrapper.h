@@ -26,8 +26,7 @@ public:
     std::unique_ptr<CImage> CreateImage(const char* fileName, int id) override;
 
 protected:
-    void DrawGlyphs(const CImage* image, TColor32 color, std::span<const TPlacedGlyph> glyphs,
-                    const TRect2D* bounds) override;
+    void DrawGlyphs(const CImage* image, TColor32 color, std::span<const TPlacedGlyph> glyphs) override;
     void OnSlantedLine() override;
 
 private:
