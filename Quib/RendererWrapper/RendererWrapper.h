@@ -10,6 +10,7 @@
 #include "Quib/GUIShared/Geometry.h"
 #include "Quib/RendererWrapper/Caret.h"
 #include "Quib/RendererWrapper/EdgeShading.h"
+#include "Quib/RendererWrapper/PlacedGlyph.h"
 #include "Quib/RendererWrapper/QuibFont.h"
 #include "Quib/RendererWrapper/TexRect.h"
 #include "base/Flags.h"
@@ -23,12 +24,6 @@ enum class TextLineFlag : uint32_t {
     ReportNoWidth = 2,
 };
 KAVLO_FLAGS(TextLineFlag);
-
-/// A glyph on its way to the screen: where, in the current coordinates, and which part of its face's image.
-struct TPlacedGlyph {
-    TRect2D destination;
-    const TTexRect* source;
-};
 
 /// The toolkit's only way to the screen. The application's subclass fills rectangles and draws images; lines, frames
 /// and text are built on those here. It owns the caret and the mouse pointers.
@@ -150,6 +145,11 @@ private:
 
     /// Measures the text from `pen`, and queues its glyphs if it `draws`. The extent is what `MeasureText` says.
     TPoint2D LayOutText(TPoint2D pen, const CQuibFont& font, std::string_view range, bool draws);
+    /// Whether `DrawTextBlock` keeps the layout of an info's text in this font: in whole pixels at a scale of 1.
+    static bool KeepsLayout(const CQuibFont& font, std::string_view range);
+    /// `DrawTextBlock` of an info's own text that `KeepsLayout`, from the layout that the info keeps, laid out anew
+    /// only when it no longer holds.
+    void DrawLaidOutText(const TRect2D& rect, TPoint2D shift, const TTextInfo& info, std::string_view range);
     /// `LayOutText` of a text that is drawn where the face `AddsUpInWholePixels` at a scale of 1, as integers.
     TPoint2D QueuePixels(TPoint2D pen, const CBaseFont& face, std::string_view range);
     /// `LayOutText` in the floats of any scale, each sum cut to whole pixels.

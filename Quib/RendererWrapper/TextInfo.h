@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Quib/GUIShared/Align.h"
+#include "Quib/RendererWrapper/LaidOutText.h"
 #include "Quib/RendererWrapper/QuibFont.h"
 #include "base/SmartStr.h"
 
@@ -9,4 +10,6 @@ struct TTextInfo {
     TStdAlign align{TAlign::none, TAlign::center};
     TSmartStr text;
     CQuibFont font;
+    /// The renderer's layout of `text` when it was last drawn, kept beside the values that it compares.
+    mutable LaidOutText laidOut;
 };

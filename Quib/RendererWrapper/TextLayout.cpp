@@ -65,6 +65,30 @@ void MoveGlyphs(std::span<TPlacedGlyph> glyphs, TPoint2D by) {
     }
 }
 
+/// Lays a text out from `pen` in a face whose sizes `AddsUpInWholePixels` at a scale of 1, as integers, and hands each
+/// glyph to `put` in its order. Returns the extent.
+template <typename Put>
+TPoint2D PlacePixels(TPoint2D pen, const CBaseFont& face, std::string_view range, Put put) {
+    TPoint2D at = pen;  // where the next glyph's top left corner goes
+    for (const char* next = range.data(); next != range.data() + range.size(); ++next) {
+        const char c = *next;
+        const TGlyph& glyph = face.GetCharGlyph(c);
+        if (IsLineBreak(c)) {
+            next = LineBreakEnd(next, range.data() + range.size());
+            at = {pen.x, WrappingAdd(at.y, glyph.pixels.y)};
+            continue;
+        }
+        const TRect2D destination = TRect2D::FromSize(at, glyph.pixels);
+        put(TPlacedGlyph{destination, &glyph.source});
+        at.x = destination.right;
+    }
+    // A line is as high as the character that ends it, and the sums are too small to wrap, so the extent is how far
+    // the pen went and the last line's height.
+    const bool endsOpen = !range.empty() && !IsLineBreak(range.back());
+    const int32_t openLineHeight = endsOpen ? face.GetCharGlyph(range.back()).pixels.y : 0;
+    return {WrappingSub(at.x, pen.x), WrappingSub(at.y, pen.y) + openLineHeight};
+}
+
 }  // namespace
 
 inline bool CRendererWrapper::QueueFrom(const CImage* image, TColor32 color) {
@@ -85,8 +109,13 @@ inline void CRendererWrapper::PushGlyph(const TRect2D& destination, const TTexRe
 void CRendererWrapper::DrawTextBlock(const TRect2D& rect, int x, int y, const TTextInfo* info, const char* text,
                                      int start, int count) {
     const TPoint2D shift(x, y);
-    const bool aligned = info && (info->align.horz != TAlign::none || info->align.vert != TAlign::none);
     const std::string_view range = ClampTextRange(info, text, start, count);
+    // Only an info's own text is kept: a text handed in beside it, as a list's cells share their style, is not its.
+    if (info && !text && KeepsLayout(info->font, range)) {
+        DrawLaidOutText(rect, shift, *info, range);
+        return;
+    }
+    const bool aligned = info && (info->align.horz != TAlign::none || info->align.vert != TAlign::none);
     if (!info) {
         LayOutText(shift, m_defaultFont, range, true);
     } else if (!aligned) {
@@ -102,6 +131,33 @@ void CRendererWrapper::DrawTextBlock(const TRect2D& rect, int x, int y, const TT
         MoveGlyphs({m_glyphQueue.data(), m_queuedGlyphs}, place);
     }
     FlushChars();
+}
+
+bool CRendererWrapper::KeepsLayout(const CQuibFont& font, std::string_view range) {
+    const CBaseFont* face = font.GetFace();
+    return face && font.IsAtNaturalSize() && face->AddsUpInWholePixels(range.size());
+}
+
+void CRendererWrapper::DrawLaidOutText(const TRect2D& rect, TPoint2D shift, const TTextInfo& info,
+                                       std::string_view range) {
+    const CBaseFont& face = *info.font.GetFace();
+    const bool draws = QueueFrom(face.GetImage(0), info.font.color);  // all of a face's characters share it
+    FlushChars();
+    if (!draws) return;
+    LaidOutText& laidOut = info.laidOut;
+    if (!laidOut.Holds(range, face)) {
+        const std::span<TPlacedGlyph> room = laidOut.MakeRoom(range.size());
+        TPlacedGlyph* slot = room.data();
+        const TPoint2D extent = PlacePixels({}, face, range, [&slot](const TPlacedGlyph& glyph) { *slot++ = glyph; });
+        laidOut.Keep(range, face, static_cast<size_t>(slot - room.data()), extent);
+    }
+    if (laidOut.Glyphs().empty()) return;
+    // The glyphs lie around the text's own corner, so an origin moved by where the text goes puts them where glyphs
+    // laid out there would go.
+    const TPoint2D place = PlaceText(info.align, rect, shift, laidOut.Extent(), m_origin);
+    const TPoint2D origin = std::exchange(m_origin, m_origin + place);
+    DrawGlyphs(m_queuedImage, m_queuedColor, laidOut.Glyphs());
+    m_origin = origin;
 }
 
 TPoint2D CRendererWrapper::MeasureText(const TTextInfo* info, const char* text, int start, int count) {
@@ -131,30 +187,16 @@ TPoint2D CRendererWrapper::QueuePixels(TPoint2D pen, const CBaseFont& face, std:
     // The glyphs go straight into the queue's free slots.
     TPlacedGlyph* slot = m_glyphQueue.data() + m_queuedGlyphs;
     TPlacedGlyph* const slotsEnd = m_glyphQueue.data() + kQueuedGlyphs;
-    TPoint2D at = pen;  // where the next glyph's top left corner goes
-    for (const char* next = range.data(); next != range.data() + range.size(); ++next) {
-        const char c = *next;
-        const TGlyph& glyph = face.GetCharGlyph(c);
-        if (IsLineBreak(c)) {
-            next = LineBreakEnd(next, range.data() + range.size());
-            at = {pen.x, WrappingAdd(at.y, glyph.pixels.y)};
-            continue;
-        }
+    const TPoint2D extent = PlacePixels(pen, face, range, [&](const TPlacedGlyph& glyph) {
         if (slot == slotsEnd) {
             m_queuedGlyphs = kQueuedGlyphs;
             FlushChars();
             slot = m_glyphQueue.data();
         }
-        const TRect2D destination = TRect2D::FromSize(at, glyph.pixels);
-        *slot++ = {destination, &glyph.source};
-        at.x = destination.right;
-    }
+        *slot++ = glyph;
+    });
     m_queuedGlyphs = static_cast<size_t>(slot - m_glyphQueue.data());
-    // A line is as high as the character that ends it, and the sums are too small to wrap, so the extent is how far
-    // the pen went and the last line's height.
-    const bool endsOpen = !range.empty() && !IsLineBreak(range.back());
-    const int32_t openLineHeight = endsOpen ? face.GetCharGlyph(range.back()).pixels.y : 0;
-    return {WrappingSub(at.x, pen.x), WrappingSub(at.y, pen.y) + openLineHeight};
+    return extent;
 }
 
 TPoint2D CRendererWrapper::LayOutScaled(TPoint2D pen, const CQuibFont& font, std::string_view range, bool queues) {

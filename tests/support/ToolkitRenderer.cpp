@@ -117,3 +117,10 @@ void PrintTo(const TRect2D& rect, std::ostream* out) {
 void PrintTo(const ToolkitText& text, std::ostream* out) {
     *out << Format("\"%s\" at (%d, %d)", text.text, text.position.x, text.position.y);
 }
+
+void PrintTo(const ToolkitDraw& draw, std::ostream* out) {
+    *out << Format("kind %d at (%d, %d)-(%d, %d) in (%d, %d)-(%d, %d), colour %08x, image \"%s\", source %g %g %g %g",
+                   static_cast<int>(draw.kind), draw.rect.left, draw.rect.top, draw.rect.right, draw.rect.bottom,
+                   draw.clip.left, draw.clip.top, draw.clip.right, draw.clip.bottom, draw.color, draw.image,
+                   draw.source.left, draw.source.top, draw.source.right, draw.source.bottom);
+}

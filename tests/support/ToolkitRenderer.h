@@ -38,6 +38,8 @@ private:
 struct ToolkitDraw {
     enum class Kind { Fill, HalfTone, Image, Glyph };
 
+    bool operator==(const ToolkitDraw&) const = default;
+
     /// The part of it that the clip rectangle lets through.
     TRect2D Visible() const { return TRect2D(rect).Intersect(clip); }
 
@@ -87,3 +89,4 @@ private:
 void PrintTo(TPoint2D point, std::ostream* out);
 void PrintTo(const TRect2D& rect, std::ostream* out);
 void PrintTo(const ToolkitText& text, std::ostream* out);
+void PrintTo(const ToolkitDraw& draw, std::ostream* out);

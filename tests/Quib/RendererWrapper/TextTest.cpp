@@ -183,4 +183,130 @@ TEST_F(Text, ABlockOfAnyLengthIsAligned) {
     }
 }
 
+/// Draws an info's own text and, as the reference, the same characters handed in beside it, which are laid out anew
+/// each time.
+class KeptText : public Text {
+protected:
+    KeptText() {
+        info.align = {TAlign::center, TAlign::center};
+        info.text = "abc";
+    }
+
+    std::vector<ToolkitDraw> DrawnOwn(const TTextInfo& drawn) {
+        renderer.ClearDraws();
+        renderer.DrawTextBlock(kRect, 3, 4, &drawn);
+        return renderer.Draws();
+    }
+    std::vector<ToolkitDraw> DrawnHandedIn(const TTextInfo& drawn) {
+        renderer.ClearDraws();
+        const std::string characters(drawn.text.View());
+        renderer.DrawTextBlock(kRect, 3, 4, &drawn, characters.c_str());
+        return renderer.Draws();
+    }
+
+    static constexpr TRect2D kRect{10, 20, 230, 80};
+};
+
+TEST_F(KeptText, IsDrawnAsTheSameCharactersHandedInFromItsFirstDrawingOn) {
+    using enum TAlign;
+    const std::string cyrillic = "Файл\rя"_ansi;
+    const std::string longText(100, 'x');
+    const char* const texts[] = {"", "abc", "ab\r\ncd\n", "\n\n", cyrillic.c_str(), longText.c_str()};
+    const TStdAlign aligns[] = {{none, none}, {right, bottom}, {center, center}, {absolute_center, absolute_center}};
+    renderer.SetOrigin({-40, 500});
+    renderer.SetClipRect({0, 0, 130, 560}, false);  // cuts the longer lines
+    for (const char* text : texts) {
+        for (const TStdAlign align : aligns) {
+            TTextInfo drawn = info;
+            drawn.text = text;
+            drawn.align = align;
+            const std::vector<ToolkitDraw> reference = DrawnHandedIn(drawn);
+            for (int time = 0; time < 2; ++time) EXPECT_EQ(DrawnOwn(drawn), reference) << text << ", time " << time;
+        }
+    }
+}
+
+/// A face of 10 by 12 pixels a character until it is given another width, which it takes when it is loaded again.
+class StretchyFace : public CBaseFont {
+public:
+    int width = 10;
+
+private:
+    int Load() override {
+        m_name = "stretchy";
+        m_texture = std::make_unique<NamedImage>();
+        m_texture->size = {width * 256, FixedWidthFace::kHeight};
+        m_glyphs.clear();
+        for (int code = 0; code < 256; ++code) {
+            const float left = static_cast<float>(code) / 256.0f;
+            m_glyphs.push_back({.left = left, .bottom = 1.0f, .right = left + 1.0f / 256.0f});
+        }
+        return 0;
+    }
+};
+
+TEST_F(KeptText, FollowsEveryChangeOfItsCharactersAndFont) {
+    GetToolkitStartupInfo()->pfnCreateFontFace = [] {
+        return std::unique_ptr<CBaseFont>(std::make_unique<StretchyFace>());
+    };
+    fonts.AddFontFile("font/stretchy");
+    const auto stretch = [](TTextInfo& changed, int width) {
+        auto& face = static_cast<StretchyFace&>(*changed.font.SetName("stretchy"));
+        face.width = width;
+        face.LoadFromFile(nullptr);
+    };
+    const std::pair<const char*, void (*)(TTextInfo&)> changes[] = {
+        {"a character written in place", [](TTextInfo& changed) { changed.text[1] = 'x'; }},
+        {"a longer text", [](TTextInfo& changed) { changed.text.Append("de\nf"); }},
+        {"a line break", [](TTextInfo& changed) { changed.text[1] = '\n'; }},
+        {"another face", [](TTextInfo& changed) { changed.font.SetName("stretchy"); }},
+        {"a scale", [](TTextInfo& changed) { changed.font.font_scale.x = 2.0f; }},
+        {"a colour", [](TTextInfo& changed) { changed.font.color = 0xFF00FF00; }},
+        {"the alignment", [](TTextInfo& changed) { changed.align.horz = TAlign::right; }},
+    };
+    for (const auto& [change, apply] : changes) {
+        TTextInfo changed = info;
+        DrawnOwn(changed);
+        apply(changed);
+        EXPECT_EQ(DrawnOwn(changed), DrawnHandedIn(changed)) << change;
+    }
+
+    // The same face object, loaded again with other sizes.
+    stretch(info, 8);
+    DrawnOwn(info);
+    stretch(info, 10);
+    const std::vector<ToolkitDraw> own = DrawnOwn(info);
+    ASSERT_THAT(own, testing::SizeIs(3));
+    EXPECT_EQ(own[0].rect.Width(), 10);
+    EXPECT_EQ(own, DrawnHandedIn(info));
+}
+
+TEST_F(KeptText, IsNotSharedByACopyOrAnAssignment) {
+    const TPoint2D origin(1000, 1000);
+    renderer.SetOrigin(origin);
+    DrawnOwn(info);
+    TTextInfo copy = info;
+    info.text = "xyz";
+    EXPECT_EQ(DrawnOwn(copy), DrawnHandedIn(copy));
+    EXPECT_EQ(DrawnOwn(info), DrawnHandedIn(info));
+    EXPECT_THAT(renderer.Texts(), ElementsAre(ToolkitText{"xyz", origin + TPoint2D(111, 48)}));
+    copy = info;
+    info.text = "";
+    EXPECT_EQ(DrawnOwn(copy), DrawnHandedIn(copy));
+    EXPECT_THAT(DrawnOwn(info), IsEmpty());
+    EXPECT_EQ(renderer.GetOrigin(), origin);
+}
+
+TEST_F(KeptText, IsCutToTheRangeThatIsDrawn) {
+    info.text = "abcdef";
+    for (const auto& [start, count] : {std::pair{0, -1}, {2, 3}, {1, 3}, {9, 1}}) {
+        renderer.ClearDraws();
+        renderer.DrawTextBlock(kRect, 0, 0, &info, nullptr, start, count);
+        const std::vector<ToolkitDraw> own = renderer.Draws();
+        renderer.ClearDraws();
+        renderer.DrawTextBlock(kRect, 0, 0, &info, info.text.c_str(), start, count);
+        EXPECT_EQ(own, renderer.Draws()) << start << ", " << count;
+    }
+}
+
 }  // namespace
