@@ -17,10 +17,11 @@ void Place(CBaseControl& control, TPoint2D pos, TPoint2D size) {
     control.SetSize(size.x, size.y);
 }
 
-void ScrollHome(int32_t& offset, CScrollBar* bar) {
+/// Looks the bar up only when there is something to move: that costs more than the rest.
+void ScrollHome(int32_t& offset, const WeakRef<CScrollBar>& bar) {
     if (offset == 0) return;
     offset = 0;
-    if (bar) bar->value = 0;
+    if (CScrollBar* live = bar) live->value = 0;
 }
 
 }  // namespace
@@ -70,8 +71,10 @@ bool CScrolledControl::IsInternalChild(const CBaseControl* child) const {
     return child && (auto_bt.Refers(child) || vert_sb.Refers(child) || horz_sb.Refers(child));
 }
 
-CScrollBar* CScrolledControl::GetBarInUse(CScrollBar* bar, Ability ability) const {
-    return bar && Can(ability) && !bar->Is(ControlState::hidden) ? bar : nullptr;
+CScrollBar* CScrolledControl::GetBarInUse(const WeakRef<CScrollBar>& bar, Ability ability) const {
+    if (!Can(ability)) return nullptr;
+    CScrollBar* live = bar;
+    return live && !live->Is(ControlState::hidden) ? live : nullptr;
 }
 
 TRect2D CScrolledControl::GetClientRect(ClientRectFlags flags) const {

@@ -59,7 +59,7 @@ private:
     void AdoptPart(CBaseControl& part) const;
     CScrollBar* CreateBar(TScrollBarKind kind);
     /// The bar, if the control may have it and it is not hidden.
-    CScrollBar* GetBarInUse(CScrollBar* bar, Ability ability) const;
+    CScrollBar* GetBarInUse(const WeakRef<CScrollBar>& bar, Ability ability) const;
     void PlaceBars();
     CBaseControl* FindScrollPartAt(TPoint2D point, FindFlags flags) const;
 
