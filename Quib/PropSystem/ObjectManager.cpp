@@ -40,6 +40,7 @@ void CObjectManager::RemoveEntry(const TObjectEntry* entry) {
     if (place == m_order.rend()) return;
     m_order.erase(std::next(place).base());
     m_entries.erase(m_entries.find(entry->object));
+    ++s_departures;
 }
 
 template <class Predicate>

@@ -27,6 +27,11 @@ struct TObjectEntry {
 /// object by its address takes constant time; `index`, its place in the order of registration or -1, costs a scan.
 class CObjectManager {
 public:
+    CObjectManager() = default;
+    CObjectManager(const CObjectManager&) = delete;
+    CObjectManager& operator=(const CObjectManager&) = delete;
+    ~CObjectManager() { ++s_departures; }
+
     /// Adding an object again only counts; one `Remove` takes it out.
     void Add(CObjWithProps* object, CClassInfo* classInfo, int key = -1);
     void Add(void* object, CClassInfo* classInfo, int key = -1);
@@ -46,6 +51,9 @@ public:
     /// Oldest first; good until an object comes or goes.
     std::span<const TObjectEntry* const> GetEntries() const { return m_order; }
 
+    /// Counts the objects that have left any manager, and the managers that have gone, since the program started.
+    static uint64_t GetDepartures() { return s_departures; }
+
 private:
     void Insert(const TObjectEntry& entry);
     template <class Predicate>
@@ -53,6 +61,7 @@ private:
 
     std::unordered_map<const void*, TObjectEntry> m_entries;
     std::vector<const TObjectEntry*> m_order;
+    static inline uint64_t s_departures = 0;
 };
 
 /// Whether `g_toolkit.pObjectManager` exists and holds `object`. A pointer that is kept across calls should be a

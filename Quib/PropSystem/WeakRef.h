@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 
+class CObjectManager;
+
 /// The part of `WeakRef` that is the same for every type. The allocator reuses addresses, so an object is known by its
 /// address together with its serial number.
 class WeakRefBase {
@@ -18,8 +20,15 @@ protected:
     const void* StoredAddress() const { return m_address; }
 
 private:
+    /// The look-up itself, apart so that the answer that still holds is given without its registers.
+    [[gnu::noinline]] void* FindIn(const CObjectManager& objects) const;
+
     const void* m_address = nullptr;
     uint32_t m_serial = 0;
+    // Where and when the object was last found. An object stops being live only by leaving its manager, which counts
+    // every departure, so the answer holds until the count or the manager changes.
+    mutable const CObjectManager* m_foundIn = nullptr;
+    mutable uint64_t m_foundAtDeparture = 0;
 };
 
 /// A pointer to a toolkit object that reads as null unless the object is alive: after its `InitInstance` and before its

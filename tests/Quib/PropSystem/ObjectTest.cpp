@@ -45,6 +45,27 @@ TEST_F(Objects, WeakReferencesAreNotFooledByAReusedAddress) {
     EXPECT_FALSE(reference);
 }
 
+TEST_F(Objects, WeakReferencesThatWereReadFollowTheirObjectsAndTheManager) {
+    const std::unique_ptr<CWidget> kept = MakeLive<CWidget>();
+    std::unique_ptr<CWidget> leaving = MakeLive<CWidget>();
+    const WeakRef<CWidget> toKept = kept.get();
+    const WeakRef<CWidget> toLeaving = leaving.get();
+    EXPECT_EQ(toKept.Get(), kept.get());
+    EXPECT_EQ(toLeaving.Get(), leaving.get());
+
+    leaving.reset();
+    EXPECT_EQ(toLeaving.Get(), nullptr);
+    EXPECT_EQ(toKept.Get(), kept.get());
+
+    CObjectManager other;
+    g_toolkit.pObjectManager = &other;
+    EXPECT_EQ(toKept.Get(), nullptr);
+    g_toolkit.pObjectManager = nullptr;
+    EXPECT_EQ(toKept.Get(), nullptr);
+    g_toolkit.pObjectManager = &objects;
+    EXPECT_EQ(toKept.Get(), kept.get());
+}
+
 TEST_F(Objects, UniqueNamesTakeTheFirstFreeNumber) {
     const std::unique_ptr<CWidget> live[] = {MakeLive<CWidget>("P1"), MakeLive<CWidget>("P2"), MakeLive<CWidget>("p3"),
                                              MakeLive<CWidget>("P4")};
