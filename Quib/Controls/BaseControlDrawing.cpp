@@ -29,15 +29,23 @@ ClientRectFlags AreaOpenTo(const CBaseControl& child) {
     return flags;
 }
 
+/// `UpdateTree` of a control that has children, apart from that of one without, which is most of them and should pay
+/// neither for the copy of a list nor for the registers of this loop.
+[[gnu::noinline]] void UpdateChildrenThenSelf(CBaseControl& control) {
+    const DispatchScope scope;
+    for (CBaseControl* child : control.ChildrenOf()) child->UpdateTree();
+    if (control.IsAlive()) control.Update();
+}
+
 }  // namespace
 
 void CBaseControl::UpdateTree() {
+    if (!children.IsEmpty()) return UpdateChildrenThenSelf(*this);
+    if (!IsAlive()) return;
+    // A scope inside another changes nothing, and in the walk the parent's loop holds one.
+    if (DispatchScope::IsOpen()) return Update();
     const DispatchScope scope;
-    // Most controls have no children, and copying an empty list still costs.
-    if (!children.IsEmpty()) {
-        for (CBaseControl* child : ChildrenOf()) child->UpdateTree();
-    }
-    if (IsAlive()) Update();
+    Update();
 }
 
 void CBaseControl::Update() {

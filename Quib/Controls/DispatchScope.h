@@ -17,6 +17,8 @@ public:
 
     /// Takes over a destroyed control, and deletes it when the outermost scope ends.
     void DeleteLater(CBaseControl* control) const;
+    /// Whether a scope exists, inside which one more changes nothing.
+    static bool IsOpen() { return s_depth > 0; }
 
 private:
     /// Runs while the outermost scope is still open, since a destructor may destroy further controls.
