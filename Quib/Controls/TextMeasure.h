@@ -10,10 +10,17 @@ class CRendererWrapper;
 /// every frame measures it again only after a change.
 class TextMeasure {
 public:
-    TPoint2D Of(const TTextInfo& info, CRendererWrapper& renderer);
+    // Inline, as the labels and the items of every menu ask it in every frame, and it nearly always holds.
+    TPoint2D Of(const TTextInfo& info, CRendererWrapper& renderer) {
+        return Holds(info) ? m_extent : Measure(info, renderer);
+    }
 
 private:
-    bool Holds(const TTextInfo& info) const;
+    bool Holds(const TTextInfo& info) const {
+        return m_bMeasured && m_text.View() == info.text.View() && m_face == info.font.GetFace() &&
+               m_scale == info.font.font_scale && m_fontRevision == CBaseFont::GetRevision();
+    }
+    TPoint2D Measure(const TTextInfo& info, CRendererWrapper& renderer);
 
     bool m_bMeasured = false;
     TSmartStr m_text;
