@@ -69,7 +69,8 @@ void CMenuItem::ClearSubItems() {
 
 const CImage* CMenuItem::GetArrow(const CPopUpMenu& menu) const {
     if (menu_item_flags.Has(MenuItemFlag::do_not_show_more)) return nullptr;
-    return sub_menu && sub_menu->GetMenuItemCount() > 0 ? menu.im_more.get() : nullptr;
+    const CPopUpMenu* subMenu = sub_menu;
+    return subMenu && subMenu->GetMenuItemCount() > 0 ? menu.im_more.get() : nullptr;
 }
 
 int CMenuItem::CalcWidth() const {

@@ -126,8 +126,10 @@ void CPopUpMenu::UpdateLayout() {
     size.x = WrappingAdd(widest, m_textOffset.x);
 
     int y = 0;
-    for (CMenuItem* item : ChildrenOf<CMenuItem>()) {
-        if (!item->IsVisible()) continue;
+    // Only fields are written here, so no handler can change the list during the loop, which needs no copy of it.
+    for (CBaseControl* child : children) {
+        auto* item = ControlCast<CMenuItem>(child);
+        if (!item || !item->IsVisible()) continue;
         item->pos = {0, y};
         item->size.x = WrappingSub(size.x, kItemInset);
         y = WrappingAdd(y, item->size.y);

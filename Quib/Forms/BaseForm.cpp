@@ -194,7 +194,7 @@ TRect2D CBaseForm::GetClientRect(ClientRectFlags flags) const {
 void CBaseForm::Update() {
     CScrolledControl::Update();
     caption_buttons.Layout();
-    if (icon_button) icon_button->size = {header_height, header_height};
+    if (CSystemMenuButton* icon = icon_button) icon->size = {header_height, header_height};
 }
 
 void CBaseForm::Draw(TPoint2D origin, const TRect2D& clip, CRendererWrapper& renderer) {
