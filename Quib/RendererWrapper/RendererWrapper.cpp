@@ -74,6 +74,10 @@ void CRendererWrapper::FillRectDefault(const TRect2D& rect) {
     FillRect(rect, kDefaultFill);
 }
 
+void CRendererWrapper::FillRects(const TRect2D& /*bounds*/, std::span<const TFilledRect> rects) {
+    for (const TFilledRect& fill : rects) FillRect(fill.rect, fill.color);
+}
+
 namespace {
 
 /// What a line between two points of one column, or else of one row, fills: it lies below or to the right of them.
@@ -117,25 +121,17 @@ bool HasWholeFrames(const TRect2D& rect, int thickness) {
     return int64_t{rect.right} - rect.left >= least && int64_t{rect.bottom} - rect.top >= least;
 }
 
+constexpr size_t kBarsPerFrame = 4;
+using FrameBars = std::array<TFilledRect, kBarsPerFrame>;
+
 /// The bars that `DrawFrame` fills for a frame that `HasWholeFrames` accepts: each is the frame, or the inside of it,
 /// cut down to one line.
-void FillWholeFrame(CRendererWrapper& renderer, const TRect2D& frame, const FrameColors& colors) {
+FrameBars WholeFrameBars(const TRect2D& frame, const FrameColors& colors) {
     const TRect2D inner = TRect2D(frame).Deflate(kLineWidth);
-    TRect2D top = frame;
-    top.bottom = inner.top;
-    TRect2D right = frame;
-    right.left = inner.right;
-    right.top = inner.top;
-    TRect2D bottom = frame;
-    bottom.top = inner.bottom;
-    bottom.right = inner.right;
-    TRect2D left = inner;
-    left.left = frame.left;
-    left.right = inner.left;
-    renderer.FillRect(top, colors.top);
-    renderer.FillRect(right, colors.right);
-    renderer.FillRect(bottom, colors.bottom);
-    renderer.FillRect(left, colors.left);
+    return {{{{frame.left, frame.top, frame.right, inner.top}, colors.top},
+             {{inner.right, inner.top, frame.right, frame.bottom}, colors.right},
+             {{frame.left, inner.bottom, inner.right, frame.bottom}, colors.bottom},
+             {{frame.left, inner.top, inner.left, inner.bottom}, colors.left}}};
 }
 
 }  // namespace
@@ -145,8 +141,13 @@ void CRendererWrapper::FrameRect(const TRect2D& rect, int thickness, TColor32 co
     if (thickness <= 0) return;
     if (thickness <= RecentBorderShades::kFrames && HasWholeFrames(rect, thickness)) {
         const RecentBorderShades::Frames& frames = m_borderShades.Get(color, shade);
-        const TRect2D outer = rect;  // not read again after each fill
-        for (int i = 0; i < thickness; ++i) FillWholeFrame(*this, TRect2D(outer).Deflate(i), frames[i]);
+        static_assert(RecentBorderShades::kFrames == 2);
+        // The inner frame is made for a border of one frame too, which costs less than asking; it is not filled.
+        const FrameBars outer = WholeFrameBars(rect, frames[0]);
+        const FrameBars inner = WholeFrameBars(TRect2D(rect).Deflate(kLineWidth), frames[1]);
+        const std::array<TFilledRect, 2 * kBarsPerFrame> bars{outer[0], outer[1], outer[2], outer[3],
+                                                              inner[0], inner[1], inner[2], inner[3]};
+        FillRects(rect, std::span(bars).first(kBarsPerFrame * static_cast<size_t>(thickness)));
         return;
     }
     const EdgeShades top(color, kEdgeTop, shade);

@@ -25,6 +25,12 @@ enum class TextLineFlag : uint32_t {
 };
 KAVLO_FLAGS(TextLineFlag);
 
+/// A rectangle to fill, in the current coordinates, and its colour.
+struct TFilledRect {
+    TRect2D rect;
+    TColor32 color;
+};
+
 /// The toolkit's only way to the screen. The application's subclass fills rectangles and draws images; lines, frames
 /// and text are built on those here. It owns the caret and the mouse pointers.
 class CRendererWrapper {
@@ -116,6 +122,9 @@ protected:
                                 const TTexRect& source);
     /// Glyphs of one image and colour, in their order: by default each with `DrawGlyphImage`.
     virtual void DrawGlyphs(const CImage* image, TColor32 color, std::span<const TPlacedGlyph> glyphs);
+    /// `FillRect` of each rectangle in their order. Each lies inside `bounds`, no edge beyond its opposite one, so
+    /// that a subclass may clip them all at once. By default each goes to `FillRect`.
+    virtual void FillRects(const TRect2D& bounds, std::span<const TFilledRect> rects);
     /// Told of each line that `LineTo` refuses.
     virtual void OnSlantedLine() {}
     /// The clip where `ApplyScaleToRect` only moves a rectangle that lies inside it, as it does at a scale of 1;

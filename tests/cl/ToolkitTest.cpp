@@ -1,3 +1,4 @@
+#include <bit>
 #include <utility>
 
 #include "Quib/Controls/Edit.h"
@@ -140,6 +141,12 @@ TEST_F(ClientTextTest, ALongTextReachesTheEngineWholeAndInOrderWithAFlushEvery12
     renderer.DrawTextLine(0, 0, &info, text.c_str());
     EXPECT_EQ(TakeDescribedQuads(), expected);
     EXPECT_EQ(TakeCalls("SetStage").size(), 2u);
+
+    // Glyphs that the clip cuts count alike.
+    renderer.SetClipRect({0, 1, 8 * kLength, 16}, false);
+    renderer.DrawTextLine(0, 0, &info, text.c_str());
+    EXPECT_EQ(TakeQuads().size(), expected.size());
+    EXPECT_EQ(TakeCalls("SetStage").size(), 2u);
 }
 
 TEST_F(ClientToolkitTest, ClippingCutsTheTextureInProportionAndKeepsEmptyQuads) {
@@ -186,6 +193,120 @@ TEST_F(ClientToolkitTest, ReducedGammaHalvesColoursAndMakesThemOpaque) {
     ASSERT_EQ(quads.size(), 2u);
     EXPECT_EQ(quads[0].color, 0xff7f4000);
     EXPECT_EQ(quads[1].color, 0x7f000000u);
+}
+
+/// Borders go to the engine with their bars together; they must reach it as the lines that they are made of, drawn one
+/// by one: the same quads to the bit, in the same order, with the engine's flushes after the same quads.
+class ClientBorderTest : public ClientToolkitTest {
+protected:
+    static constexpr size_t kQuadsPerFlush = 129;
+
+    struct Border {
+        TRect2D rect;
+        int thickness;
+        TColor32 color;
+        TDrawBorderFlags shade;
+    };
+    struct Viewport {
+        TPoint2D origin;
+        TRect2D clip;
+        TScale2D scale;
+        bool reducesGamma;
+    };
+    /// What the engine was given for each border: its quads, and how often it was told to draw what it had.
+    struct Drawn {
+        bool operator==(const Drawn&) const = default;
+
+        std::vector<std::string> quads;
+        std::vector<size_t> flushes;
+    };
+
+    /// Borders of one and two frames, whole or too small for their thickness, in several colours and shadings.
+    static std::vector<Border> Borders() {
+        const TDrawBorderFlags shades[] = {kSunkenBorder, kRaisedBorder,
+                                           ShadeStep(200) | kShadeTopDarker | kShadeLeftLighter};
+        std::vector<Border> borders;
+        for (int i = 0; i < 60; ++i) {
+            const TPoint2D corner{(i * 37) % 300 - 40, (i * 53) % 200 - 40};
+            const TPoint2D size{2 + i % 23, 2 + i % 13};
+            const auto color = static_cast<TColor32>(0xff000000u + 0x30507u * static_cast<uint32_t>(i));
+            borders.push_back({TRect2D::FromSize(corner, size), 1 + i % 2, color, shades[i % 3]});
+        }
+        return borders;
+    }
+
+    void Apply(const Viewport& viewport) {
+        renderer.ResetViewport();
+        renderer.SetOrigin(viewport.origin);
+        renderer.SetScale(viewport.scale);
+        renderer.SetClipRect(viewport.clip, false);
+        g_bReduceGamma = viewport.reducesGamma;
+    }
+
+    template <class DrawBorder>
+    Drawn DrawEach(const Viewport& viewport, DrawBorder drawBorder) {
+        Apply(viewport);
+        Drawn drawn;
+        for (const Border& border : Borders()) {
+            drawBorder(border);
+            for (const host::DrawnQuad& quad : TakeQuads()) drawn.quads.push_back(Exactly(quad));
+            drawn.flushes.push_back(TakeCalls("SetStage").size());
+        }
+        // The next drawing starts as far from a flush as this one did.
+        renderer.ResetViewport();
+        const size_t pastFlush = drawn.quads.size() % kQuadsPerFlush;
+        if (pastFlush != 0) {
+            for (size_t i = pastFlush; i < kQuadsPerFlush; ++i) renderer.FillRect({0, 0, 1, 1}, kColorWhite);
+        }
+        TakeQuads();
+        TakeCalls();
+        return drawn;
+    }
+
+    /// `FrameRect` as the lines of each frame, clockwise from the top, in the colours that `ShadeEdgeColor` gives.
+    void DrawLines(const Border& border) {
+        for (int index = 0; index < border.thickness; ++index) {
+            const TRect2D frame = TRect2D(border.rect).Deflate(index);
+            const TRect2D inner = TRect2D(frame).Deflate(1);
+            const auto line = [&](TPoint2D from, TPoint2D to, FrameEdge edge) {
+                renderer.MoveTo(from);
+                renderer.LineTo(to, ShadeEdgeColor(border.color, edge | static_cast<uint32_t>(index), border.shade));
+            };
+            line({frame.left, frame.top}, {frame.right, frame.top}, kEdgeTop);
+            line({inner.right, inner.top}, {inner.right, frame.bottom}, kEdgeRight);
+            line({inner.right, inner.bottom}, {frame.left, inner.bottom}, kEdgeBottom);
+            line({frame.left, inner.bottom}, {frame.left, inner.top}, kEdgeLeft);
+        }
+    }
+
+    static std::string Exactly(const host::DrawnQuad& quad) {
+        const auto bits = [](float value) { return std::bit_cast<uint32_t>(value); };
+        const TextureWindow& window = quad.window;
+        return Format("%d %08x %08x %08x %08x %08x %08x %u [%08x %08x %08x %08x] %08x %08x %d", quad.texture,
+                      bits(quad.centre.x), bits(quad.centre.y), bits(quad.size.x), bits(quad.size.y), quad.color,
+                      bits(quad.rotation), quad.flags.Bits(), bits(window.left), bits(window.top), bits(window.right),
+                      bits(window.bottom), bits(quad.depth), bits(quad.perspective), quad.rightColor.has_value());
+    }
+};
+
+TEST_F(ClientBorderTest, ABordersBarsReachTheEngineAsItsLinesDo) {
+    constexpr TRect2D kScreen{0, 0, 2048, 2048};
+    const Viewport viewports[] = {
+        // inside the clip, partly or wholly outside it, scaled, and at reduced gamma
+        {{30, 20}, kScreen, {}, false},
+        {{30, 20}, {10, 5, 200, 150}, {}, false},
+        {{0, 0}, kScreen, {2.0f, 1.5f}, false},
+        {{-5, 7}, {0, 0, 300, 300}, {}, true},
+    };
+    for (size_t index = 0; index < std::size(viewports); ++index) {
+        const Viewport& viewport = viewports[index];
+        const Drawn asBorders = DrawEach(viewport, [&](const Border& border) {
+            renderer.FrameRect(border.rect, border.thickness, border.color, border.shade);
+        });
+        const Drawn asLines = DrawEach(viewport, [&](const Border& border) { DrawLines(border); });
+        EXPECT_FALSE(asBorders.quads.empty()) << index;
+        EXPECT_EQ(asBorders, asLines) << index;
+    }
 }
 
 TEST_F(ClientToolkitTest, ATextureHandleOfZeroOrMinusOneIsAFailedLoad) {

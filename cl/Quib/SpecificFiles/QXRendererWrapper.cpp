@@ -28,8 +28,12 @@ inline void Submit(IEngineRenderer& renderer, const Quad& quad, int& quadsUntilF
     Flush();
 }
 
+TColor32 HalfBrightness(TColor32 color) {
+    return PackColor(0xff, RedOf(color) / 2, GreenOf(color) / 2, BlueOf(color) / 2);
+}
+
 TColor32 WithGamma(TColor32 color) {
-    return g_bReduceGamma ? PackColor(0xff, RedOf(color) / 2, GreenOf(color) / 2, BlueOf(color) / 2) : color;
+    return g_bReduceGamma ? HalfBrightness(color) : color;
 }
 
 XVec2 ToFloats(TPoint2D point) {
@@ -70,6 +74,28 @@ bool ClipTextured(TRect2D& rect, TTexRect& source, const TRect2D& clip) {
     return IsWithin(rect, clip) || CutTextured(rect, source, clip);
 }
 
+/// Half the width and height, rounded towards 0.
+TPoint2D HalfSize(const TRect2D& rect) {
+    return {rect.Width() / 2, rect.Height() / 2};
+}
+
+/// `HalfSize` of a rectangle that lies inside the clip where rectangles are only moved. Its width and height are
+/// neither negative nor beyond that clip, which lies within a float's precision, so that halving them unsigned gives
+/// the same.
+TPoint2D HalfSizeWithin(const TRect2D& rect) {
+    const auto half = [](int32_t length) { return static_cast<int32_t>(static_cast<uint32_t>(length) / 2); };
+    return {half(rect.Width()), half(rect.Height())};
+}
+
+/// The quad that fills a rectangle of the screen, which is clipped already, with the whole of a texture.
+Quad SolidQuad(TextureHandle texture, const TRect2D& rect, TPoint2D halfSize, TColor32 color) {
+    return {.texture = texture,
+            .centre = ToFloats(rect.GetTopLeft() + halfSize),
+            .size = ToFloats(rect.GetSize()),
+            .color = color,
+            .flags = kToolkitQuadFlags};
+}
+
 /// A quad of the image, not yet placed.
 Quad TexturedQuad(const CImage& image, TColor32 color) {
     return {.texture = static_cast<const CQXImage&>(image).GetTexture(),  // no other image is ever loaded
@@ -89,7 +115,7 @@ void PlaceTextured(Quad& quad, const TRect2D& destination, const TTexRect& sourc
 
 /// `PlaceTextured` without a shift. A corner that comes from whole pixels is never -0, so adding a shift of 0 would
 /// leave every bit of it as it is.
-void PlaceGlyph(Quad& quad, const TRect2D& destination, const TTexRect& source) {
+inline void PlaceGlyph(Quad& quad, const TRect2D& destination, const TTexRect& source) {
     const XVec2 corner = ToFloats(destination.GetTopLeft());
     const XVec2 size = ToFloats(destination.GetSize());
     quad.centre = {corner.x + size.x / 2, corner.y + size.y / 2};
@@ -136,23 +162,40 @@ inline bool CQXRendererWrapper::ToScreen(const TRect2D& rect, TRect2D& onScreen)
 }
 
 inline Quad CQXRendererWrapper::FillQuad(TextureHandle texture, const TRect2D& rect, TColor32 color) const {
-    const XVec2 size = ToFloats(rect.GetSize());
+    Quad quad = SolidQuad(texture, rect, HalfSize(rect), color);
     // The half tone's picture is a checker of 2 by 2 texels, repeated at one texel a pixel.
-    const TextureWindow window = texture == static_cast<TextureHandle>(m_halfTone)
-                                     ? TextureWindow{0.0f, 0.0f, size.x / kHalfToneTexels, size.y / kHalfToneTexels}
-                                     : TextureWindow{};
-    return {.texture = texture,
-            .centre = ToFloats(rect.GetTopLeft() + TPoint2D(rect.Width() / 2, rect.Height() / 2)),
-            .size = size,
-            .color = color,
-            .flags = kToolkitQuadFlags,
-            .window = window};
+    if (texture == static_cast<TextureHandle>(m_halfTone)) {
+        quad.window = {0.0f, 0.0f, quad.size.x / kHalfToneTexels, quad.size.y / kHalfToneTexels};
+    }
+    return quad;
 }
 
 void CQXRendererWrapper::FillRect(const TRect2D& rect, TColor32 color) {
     TRect2D onScreen;
     if (!ToScreen(rect, onScreen)) return;
     Submit(*gm->pRenderer, FillQuad(m_white, onScreen, WithGamma(color)), m_quadsUntilFlush);
+}
+
+void CQXRendererWrapper::FillRects(const TRect2D& bounds, std::span<const TFilledRect> rects) {
+    // Where the bounds lie inside the clip where rectangles are only moved, so does every rectangle. A white that has
+    // not loaded has the half tone's handle, and `FillRect` gives it the half tone's window.
+    const TPoint2D origin = GetOrigin();
+    const bool onlyMoved = IsWithin(TRect2D(bounds).AddPoint(origin), GetMoveOnlyClip());
+    const auto white = static_cast<TextureHandle>(m_white);
+    if (!onlyMoved || white == static_cast<TextureHandle>(m_halfTone)) {
+        CRendererWrapper::FillRects(bounds, rects);
+        return;
+    }
+    IEngineRenderer& renderer = *gm->pRenderer;
+    // Read once: nothing that the loop calls moves this wrapper, draws with it or changes the gamma.
+    const bool reducesGamma = g_bReduceGamma;
+    int quadsUntilFlush = m_quadsUntilFlush;
+    for (const TFilledRect& fill : rects) {
+        const TColor32 color = reducesGamma ? HalfBrightness(fill.color) : fill.color;
+        const TRect2D onScreen = TRect2D(fill.rect).AddPoint(origin);
+        Submit(renderer, SolidQuad(white, onScreen, HalfSizeWithin(onScreen), color), quadsUntilFlush);
+    }
+    m_quadsUntilFlush = quadsUntilFlush;
 }
 
 void CQXRendererWrapper::FillRectHalfTone(const TRect2D& rect) {
@@ -173,23 +216,29 @@ void CQXRendererWrapper::DrawGlyphs(const CImage* image, TColor32 color, std::sp
     if (!image || !image->IsLoaded()) return;
     IEngineRenderer& renderer = *gm->pRenderer;
     Quad quad = TexturedQuad(*image, color);
-    std::optional<TexturedRect> cut;
     // Kept in a register over the loop: nothing that it calls draws with this wrapper.
     int quadsUntilFlush = m_quadsUntilFlush;
     for (const TPlacedGlyph& glyph : glyphs) {
-        TRect2D destination = TRect2D(glyph.destination).AddPoint(GetOrigin());
-        const TTexRect* source = glyph.source;
+        const TRect2D destination = TRect2D(glyph.destination).AddPoint(GetOrigin());
         // Nearly every glyph is whole, and needs no more.
         if (!IsWithin(destination, GetMoveOnlyClip())) {
-            cut = CutOnScreen(glyph.destination, *glyph.source);
-            if (!cut) continue;
-            destination = cut->destination;
-            source = &cut->source;
+            quadsUntilFlush = DrawCutGlyph(renderer, *image, color, glyph, quadsUntilFlush);
+            continue;
         }
-        PlaceGlyph(quad, destination, *source);
+        PlaceGlyph(quad, destination, *glyph.source);
         Submit(renderer, quad, quadsUntilFlush);
     }
     m_quadsUntilFlush = quadsUntilFlush;
+}
+
+int CQXRendererWrapper::DrawCutGlyph(IEngineRenderer& renderer, const CImage& image, TColor32 color,
+                                     const TPlacedGlyph& glyph, int quadsUntilFlush) const {
+    const std::optional<TexturedRect> cut = CutOnScreen(glyph.destination, *glyph.source);
+    if (!cut) return quadsUntilFlush;
+    Quad quad = TexturedQuad(image, color);
+    PlaceGlyph(quad, cut->destination, cut->source);
+    Submit(renderer, quad, quadsUntilFlush);
+    return quadsUntilFlush;
 }
 
 void CQXRendererWrapper::OnSlantedLine() {

@@ -7,6 +7,7 @@
 #include "engine/Texture.h"
 
 class CNamedFont;
+class IEngineRenderer;
 struct Quad;
 
 /// The toolkit is drawn opaque and at half its brightness, which keeps it readable over a bright view.
@@ -27,6 +28,7 @@ public:
 
 protected:
     void DrawGlyphs(const CImage* image, TColor32 color, std::span<const TPlacedGlyph> glyphs) override;
+    void FillRects(const TRect2D& bounds, std::span<const TFilledRect> rects) override;
     void OnSlantedLine() override;
 
 private:
@@ -45,6 +47,9 @@ private:
     std::optional<TRect2D> CutOnScreen(const TRect2D& rect) const;
     /// The same with a part of a texture, whose edges move in proportion.
     std::optional<TexturedRect> CutOnScreen(const TRect2D& destination, const TTexRect& source) const;
+    /// A glyph of `DrawGlyphs` that the clip cuts, or that is scaled; gives the count of quads until the next flush.
+    int DrawCutGlyph(IEngineRenderer& renderer, const CImage& image, TColor32 color, const TPlacedGlyph& glyph,
+                     int quadsUntilFlush) const;
     /// The quad that fills a rectangle of the screen, which is clipped already.
     Quad FillQuad(TextureHandle texture, const TRect2D& rect, TColor32 color) const;
 
