@@ -122,16 +122,16 @@ bool HasWholeFrames(const TRect2D& rect, int thickness) {
 }
 
 constexpr size_t kBarsPerFrame = 4;
-using FrameBars = std::array<TFilledRect, kBarsPerFrame>;
 
 /// The bars that `DrawFrame` fills for a frame that `HasWholeFrames` accepts: each is the frame, or the inside of it,
 /// cut down to one line.
-FrameBars WholeFrameBars(const TRect2D& frame, const FrameColors& colors) {
+inline void MakeWholeFrame(const TRect2D& frame, const FrameColors& colors,
+                           std::span<TFilledRect, kBarsPerFrame> bars) {
     const TRect2D inner = TRect2D(frame).Deflate(kLineWidth);
-    return {{{{frame.left, frame.top, frame.right, inner.top}, colors.top},
-             {{inner.right, inner.top, frame.right, frame.bottom}, colors.right},
-             {{frame.left, inner.bottom, inner.right, frame.bottom}, colors.bottom},
-             {{frame.left, inner.top, inner.left, inner.bottom}, colors.left}}};
+    bars[0] = {{frame.left, frame.top, frame.right, inner.top}, colors.top};
+    bars[1] = {{inner.right, inner.top, frame.right, frame.bottom}, colors.right};
+    bars[2] = {{frame.left, inner.bottom, inner.right, frame.bottom}, colors.bottom};
+    bars[3] = {{frame.left, inner.top, inner.left, inner.bottom}, colors.left};
 }
 
 }  // namespace
@@ -143,10 +143,9 @@ void CRendererWrapper::FrameRect(const TRect2D& rect, int thickness, TColor32 co
         const RecentBorderShades::Frames& frames = m_borderShades.Get(color, shade);
         static_assert(RecentBorderShades::kFrames == 2);
         // The inner frame is made for a border of one frame too, which costs less than asking; it is not filled.
-        const FrameBars outer = WholeFrameBars(rect, frames[0]);
-        const FrameBars inner = WholeFrameBars(TRect2D(rect).Deflate(kLineWidth), frames[1]);
-        const std::array<TFilledRect, 2 * kBarsPerFrame> bars{outer[0], outer[1], outer[2], outer[3],
-                                                              inner[0], inner[1], inner[2], inner[3]};
+        std::array<TFilledRect, 2 * kBarsPerFrame> bars;
+        MakeWholeFrame(rect, frames[0], std::span(bars).first<kBarsPerFrame>());
+        MakeWholeFrame(TRect2D(rect).Deflate(kLineWidth), frames[1], std::span(bars).last<kBarsPerFrame>());
         FillRects(rect, std::span(bars).first(kBarsPerFrame * static_cast<size_t>(thickness)));
         return;
     }
