@@ -211,7 +211,7 @@ void CAdvEdit::DrawContent(TPoint2D /*origin*/, const TRect2D& clip, CRendererWr
     if (Is(ControlState::active) && m_followsCaret) DrawCaret(viewSize, renderer);
 
     const DrawnText drawn =
-        DrawEditText(renderer, text, TRect2D::FromSize(top_left, viewSize), GetSelection(), kSelectionLook);
+        DrawEditText(renderer, text, TRect2D::FromSize(top_left, viewSize), GetSelection(), kSelectionLook, m_keptText);
     m_textExtent = drawn.extent;
     m_pageLines = drawn.pageLines;
 }

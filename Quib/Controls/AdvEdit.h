@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "Quib/Controls/KeptEditText.h"
 #include "Quib/Controls/ScrolledControl.h"
 #include "Quib/Controls/TextEditModel.h"
 
@@ -54,4 +55,5 @@ private:
     // As the last drawing found them.
     TPoint2D m_textExtent;
     int m_pageLines = 0;
+    KeptEditText m_keptText;
 };

@@ -110,7 +110,7 @@ void CEdit::DrawContent(TPoint2D /*origin*/, const TRect2D& clip, CRendererWrapp
         if (pickPoint) MoveCaretToPoint(*pickPoint);
         if (Is(ControlState::active)) DrawCaret(viewSize, renderer);
     }
-    DrawEditText(renderer, text, TRect2D::FromSize(top_left, viewSize), GetSelection(), kSelectionLook);
+    DrawEditText(renderer, text, TRect2D::FromSize(top_left, viewSize), GetSelection(), kSelectionLook, m_keptText);
 }
 
 void CEdit::DrawCaret(TPoint2D viewSize, CRendererWrapper& renderer) {

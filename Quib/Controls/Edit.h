@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "Quib/Controls/BaseControl.h"
+#include "Quib/Controls/KeptEditText.h"
 #include "Quib/Controls/TextEditModel.h"
 
 /// The box for a line of text. It edits its `text` in place and scrolls so that the caret stays in view. Whoever wants
@@ -34,4 +35,5 @@ private:
     void DrawCaret(TPoint2D viewSize, CRendererWrapper& renderer);
 
     std::optional<TPoint2D> m_pickPoint;  ///< a click in the laid-out text, which the next drawing resolves
+    KeptEditText m_keptText;
 };

@@ -1,5 +1,6 @@
 #include "Quib/Controls/EditDrawing.h"
 
+#include "Quib/Controls/KeptEditText.h"
 #include "Quib/Controls/TextLayoutWalk.h"
 #include "Quib/GUIShared/Toolkit.h"
 #include "Quib/RendererWrapper/RendererWrapper.h"
@@ -18,32 +19,19 @@ bool Overlaps(const TRect2D& a, const TRect2D& b) {
     return a.right > left && b.right > left && a.bottom > top && b.bottom > top;
 }
 
-/// The walk of `DrawEditText`, with the font of the selected characters made already. Without a selection, which is
-/// nearly always, no character is tested for being in it.
-template <bool kHasSelection>
-DrawnText DrawCharacters(CRendererWrapper& renderer, const TTextInfo& info, const TRect2D& visible, TextRange selection,
-                         const CQuibFont& selectedFont, std::optional<TColor32> selectedBackground) {
+/// The walk of `DrawEditText`. It tells `draw(destination, c, index)` of each glyph whose cell shows in the view, where
+/// `destination` is the cell from the view's corner.
+template <class Draw>
+DrawnText LayOutVisible(const TTextInfo& info, const TRect2D& visible, Draw&& draw) {
     const TRect2D view = visible;  // a copy, which the renderer's calls cannot change
     TPoint2D extent;
     const auto extendOver = [&](const TRect2D& cell) {
         extent = {Max(extent.x, WrappingAdd(cell.left, kCaretWidth)), Max(extent.y, cell.bottom)};
     };
-    const auto drawGlyph = [&](TPoint2D pen, char c, TPoint2D size, int index) {
+    const auto passGlyph = [&](TPoint2D pen, char c, TPoint2D size, int index) {
         const TRect2D cell = TRect2D::FromSize(pen, size);
         extendOver(cell);
-        if (!Overlaps(cell, view)) return;
-
-        const TPoint2D corner = pen - view.GetTopLeft();
-        if constexpr (kHasSelection) {
-            if (selection.Contains(index)) {
-                if (selectedBackground) {
-                    renderer.FlushChars();
-                    renderer.FillRect(TRect2D(cell).SubPoint(view.GetTopLeft()), *selectedBackground);
-                }
-                return renderer.QueueChar(corner, c, selectedFont);
-            }
-        }
-        renderer.QueueChar(corner, c, info.font);
+        if (Overlaps(cell, view)) draw(TRect2D::FromSize(pen - view.GetTopLeft(), size), c, index);
     };
 
     int pageLines = 0;
@@ -53,23 +41,54 @@ DrawnText DrawCharacters(CRendererWrapper& renderer, const TTextInfo& info, cons
         const TPoint2D pen = walk.GetPen();
         if (startsLine && pen.y > view.top && (pen + walk.GetSpaceSize()).y < view.bottom) ++pageLines;
         // A run of glyphs ends at a stop that follows no line end, where no page line can start.
-        if (walk.IsAtGlyph()) walk.PassGlyphs(drawGlyph);
+        if (walk.IsAtGlyph()) walk.PassGlyphs(passGlyph);
         startsLine = walk.IsAtLineEnd();
         extendOver(TRect2D::FromSize(walk.GetPen(), walk.GetCellSize()));
     } while (walk.Advance());
-    renderer.FlushChars();
     return {.extent = extent, .pageLines = pageLines};
+}
+
+/// Lays the text out again into the kept glyphs, as `QueueChar` would queue them.
+void Remake(KeptEditText& kept, const TTextInfo& info, const TRect2D& view) {
+    kept.glyphs.clear();
+    const CBaseFont* face = info.font.GetFace();
+    const DrawnText drawn = LayOutVisible(info, view, [&](const TRect2D& destination, char c, int /*index*/) {
+        if (face) kept.glyphs.push_back({destination, &face->GetCharGlyph(c).source});
+    });
+    kept.extent = drawn.extent;
+    kept.pageLines = drawn.pageLines;
+    kept.MadeFrom(info, view);
+}
+
+DrawnText DrawWithSelection(CRendererWrapper& renderer, const TTextInfo& info, const TRect2D& view, TextRange selection,
+                            const SelectionLook& look) {
+    // A font is costly to copy, and only a selection needs another.
+    CQuibFont selectedFont = info.font;
+    selectedFont.color = look.textColor.value_or(info.font.color);
+    return LayOutVisible(info, view, [&](const TRect2D& destination, char c, int index) {
+        if (!selection.Contains(index)) return renderer.QueueChar(destination.GetTopLeft(), c, info.font);
+        if (look.background) {
+            renderer.FlushChars();
+            renderer.FillRect(destination, *look.background);
+        }
+        renderer.QueueChar(destination.GetTopLeft(), c, selectedFont);
+    });
 }
 
 }  // namespace
 
 DrawnText DrawEditText(CRendererWrapper& renderer, const TTextInfo& info, const TRect2D& view, TextRange selection,
-                       const SelectionLook& look) {
-    // A font is costly to copy, and only a selection needs another.
-    if (selection.IsEmpty()) return DrawCharacters<false>(renderer, info, view, {}, info.font, {});
-    CQuibFont selectedFont = info.font;
-    selectedFont.color = look.textColor.value_or(info.font.color);
-    return DrawCharacters<true>(renderer, info, view, selection, selectedFont, look.background);
+                       const SelectionLook& look, KeptEditText& kept) {
+    DrawnText drawn;
+    if (selection.IsEmpty()) {
+        if (!kept.Holds(info, view)) Remake(kept, info, view);
+        renderer.DrawPlacedGlyphs(info.font, kept.glyphs);
+        drawn = {.extent = kept.extent, .pageLines = kept.pageLines};
+    } else {
+        drawn = DrawWithSelection(renderer, info, view, selection, look);
+    }
+    renderer.FlushChars();
+    return drawn;
 }
 
 std::optional<TRect2D> FindCaretRect(const TTextInfo& info, int caret, bool rewriting) {

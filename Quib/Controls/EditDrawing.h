@@ -6,6 +6,7 @@
 #include "Quib/GUIShared/Color32.h"
 
 class CRendererWrapper;
+class KeptEditText;
 struct TTextInfo;
 
 // What the two edits share of their drawing. Places are in the laid-out text, before it is scrolled.
@@ -21,9 +22,9 @@ struct DrawnText {
     int pageLines = 0;  ///< the lines after the first one in view that show whole
 };
 
-/// Draws the characters that lie in `view`, whose corner goes to the renderer's origin.
+/// Draws the characters that lie in `view`, whose corner goes to the renderer's origin. `kept` is the edit's own.
 DrawnText DrawEditText(CRendererWrapper& renderer, const TTextInfo& info, const TRect2D& view, TextRange selection,
-                       const SelectionLook& look);
+                       const SelectionLook& look, KeptEditText& kept);
 
 /// A thin bar, or when rewriting as wide as the character. Nothing for a caret beyond the text.
 std::optional<TRect2D> FindCaretRect(const TTextInfo& info, int caret, bool rewriting);

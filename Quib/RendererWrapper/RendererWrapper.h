@@ -107,6 +107,9 @@ public:
     /// come before anything else is drawn.
     void QueueChar(TPoint2D position, char c, const CQuibFont& font);
     void FlushChars();
+    /// Draws glyphs of the font that are placed already, each as `QueueChar` places it, after those in the queue: what
+    /// `QueueChar` for each and `FlushChars` would draw.
+    void DrawPlacedGlyphs(const CQuibFont& font, std::span<const TPlacedGlyph> glyphs);
     CQuibFont& GetDefaultFont() { return m_defaultFont; }
 
     CCaret& GetCaret() { return m_caret; }

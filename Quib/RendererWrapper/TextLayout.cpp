@@ -257,6 +257,14 @@ void CRendererWrapper::FlushChars() {
     DrawGlyphs(m_queuedImage, m_queuedColor, glyphs);
 }
 
+void CRendererWrapper::DrawPlacedGlyphs(const CQuibFont& font, std::span<const TPlacedGlyph> glyphs) {
+    const CBaseFont* face = font.GetFace();
+    const CImage* image = face ? face->GetImage(0) : nullptr;  // all of a face's glyphs share it
+    if (glyphs.empty() || !image) return;
+    FlushChars();
+    DrawGlyphs(image, font.color, glyphs);
+}
+
 void CRendererWrapper::DrawGlyphs(const CImage* image, TColor32 color, std::span<const TPlacedGlyph> glyphs) {
     for (const TPlacedGlyph& glyph : glyphs) DrawGlyphImage(image, glyph.destination, color, *glyph.source);
 }

@@ -89,9 +89,13 @@ void RecordingWrapper::DrawImage(const CImage* image, const TRect2D& destination
             .source = source});
 }
 
-void RecordingWrapper::DrawGlyphImage(const CImage* /*image*/, const TRect2D& destination, TColor32 color,
+void RecordingWrapper::DrawGlyphImage(const CImage* image, const TRect2D& destination, TColor32 color,
                                       const TTexRect& source) {
-    Record({.kind = ToolkitDraw::Kind::Glyph, .rect = destination, .color = color, .source = source});
+    Record({.kind = ToolkitDraw::Kind::Glyph,
+            .rect = destination,
+            .color = color,
+            .image = image ? image->file_name.c_str() : "",
+            .source = source});
 }
 
 std::unique_ptr<CImage> RecordingWrapper::CreateImage(const char* fileName, int id) {

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "Quib/GUIShared/Clipboard.h"
+#include "Quib/GUIShared/Toolkit.h"
+#include "Quib/RendererWrapper/FontList.h"
 #include "tests/support/ToolkitDesktop.h"
 
 using testing::Contains;
@@ -178,6 +180,52 @@ TEST_F(EditTest, EachSelectedCharacterIsFilledBehindBeforeItIsDrawn) {
     const TRect2D cellOfC = TRect2D(cellOfB).AddPoint({8, 0});
     EXPECT_THAT(text, ElementsAre(std::pair{Glyph, cellOfA}, std::pair{Fill, cellOfB}, std::pair{Glyph, cellOfB},
                                   std::pair{Fill, cellOfC}, std::pair{Glyph, cellOfC}));
+}
+
+// What a frame draws of an edit's text is kept for the next frame. It must not outlive any of what it was laid out
+// from, whether that changes through a setter or by a write to a field.
+TEST_F(EditTest, DrawsWhatANewEditWouldAfterAChangeToWhatItsTextIsLaidOutFrom) {
+    g_toolkit.pFontList->AddFontFile("font/other");
+    const struct {
+        const char* change;
+        void (*apply)(CEdit& edit);
+    } rows[] = {
+        {"characters written in place", [](CEdit& edit) { edit.text.text = "abd"; }},
+        {"a longer text", [](CEdit& edit) { edit.text.text = "abcabcabcabcabcabcabcabcabcabcabcabcabcabcabcabcabc"; }},
+        {"the scroll",
+         [](CEdit& edit) {
+             edit.top_left = {3, 0};
+         }},
+        {"the face", [](CEdit& edit) { edit.text.font.SetName("other"); }},
+        {"the font's scale",
+         [](CEdit& edit) {
+             edit.text.font.font_scale = {1.25f, 1.5f};
+         }},
+        {"the font's colour", [](CEdit& edit) { edit.text.font.color = 0xff00ff00; }},
+    };
+    const auto drawGlyphs = [this](CEdit* edit) {
+        RunFrame(edit);
+        return renderer.Draws(ToolkitDraw::Kind::Glyph);
+    };
+    const auto makeEdit = [] {
+        auto* made = Make<CEdit>(nullptr, {300, 300}, {84, 20});
+        made->text.text = "abc";
+        return made;
+    };
+
+    for (const auto& [change, apply] : rows) {
+        CEdit* drawn = makeEdit();
+        const std::vector<ToolkitDraw> before = drawGlyphs(drawn);
+        apply(*drawn);
+        const std::vector<ToolkitDraw> after = drawGlyphs(drawn);
+        DestroyControl(drawn);
+
+        CEdit* fresh = makeEdit();
+        apply(*fresh);
+        EXPECT_EQ(after, drawGlyphs(fresh)) << change;
+        EXPECT_NE(after, before) << change;
+        DestroyControl(fresh);
+    }
 }
 
 }  // namespace
