@@ -11,8 +11,6 @@ namespace {
 /// Up to here a float holds every whole number.
 constexpr int32_t kLargestExactWhole = 1 << 24;
 
-constinit uint32_t g_revision = 0;
-
 bool IsExactWhole(float size) {
     return std::abs(size) <= static_cast<float>(kLargestExactWhole) && size == std::trunc(size);
 }
@@ -22,15 +20,11 @@ bool IsExactWhole(float size) {
 CBaseFont::CBaseFont() = default;
 
 CBaseFont::~CBaseFont() {
-    ++g_revision;
-}
-
-uint32_t CBaseFont::GetRevision() {
-    return g_revision;
+    ++s_revision;
 }
 
 int CBaseFont::LoadFromFile(const char* fileName) {
-    ++g_revision;
+    ++s_revision;
     Unload();
     m_fileName.Assign(fileName);
     const int result = Load();

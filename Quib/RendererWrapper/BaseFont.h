@@ -42,7 +42,7 @@ public:
     const char* GetName() const { return m_name.c_str(); }
     /// Changes whenever a face is loaded or destroyed, so that what was measured in a face can tell that it still
     /// holds.
-    static uint32_t GetRevision();
+    static uint32_t GetRevision() { return s_revision; }
     /// Only the face sets the image's size, which the characters' sizes come from.
     const CImage* GetImage(int /*code*/) const { return m_texture.get(); }
     bool HasImage() const;
@@ -77,6 +77,7 @@ protected:
 private:
     static constexpr int kCharCodes = 256;
     static constexpr TTexRect kNoGlyph{};
+    static constinit inline uint32_t s_revision = 0;
 
     TCharSize SizeOf(const TTexRect& glyph) const {
         return {static_cast<float>(m_texture->size.x) * (glyph.right - glyph.left),

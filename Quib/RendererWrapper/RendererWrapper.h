@@ -157,6 +157,9 @@ private:
 
     /// Measures the text from `pen`, and queues its glyphs if it `draws`. The extent is what `MeasureText` says.
     TPoint2D LayOutText(TPoint2D pen, const CQuibFont& font, std::string_view range, bool draws);
+    /// `DrawTextBlock` of a text that is laid out as it is drawn.
+    void LayOutTextBlock(const TRect2D& rect, int x, int y, const TTextInfo* info, const char* text, int start,
+                         int count);
     /// Whether `DrawTextBlock` keeps the layout of an info's text in this font: in whole pixels at a scale of 1.
     static bool KeepsLayout(const CQuibFont& font, std::string_view range);
     /// `DrawTextBlock` of an info's own text that `KeepsLayout`, from the layout that the info keeps, laid out anew

@@ -14,11 +14,15 @@ namespace {
 /// Keeps a text that is not aligned off its rectangle's left edge.
 constexpr int kUnalignedIndent = 4;
 
-/// The characters that a caller means, as far as they exist.
-std::string_view ClampTextRange(const TTextInfo* info, const char* text, int start, int count) {
-    std::string_view range = text ? text : info ? info->text.View() : "";
-    range.remove_prefix(std::min<size_t>(std::max(start, 0), range.size()));
-    return count == CRendererWrapper::kWholeText ? range : range.substr(0, std::max(count, 0));
+/// The text that a caller means: a null one is the info's.
+std::string_view TextOf(const TTextInfo* info, const char* text) {
+    return text ? text : info ? info->text.View() : "";
+}
+
+/// The characters of the range that a caller means, as far as they exist.
+inline std::string_view ClampTextRange(std::string_view text, int start, int count) {
+    text.remove_prefix(std::min<size_t>(std::max(start, 0), text.size()));
+    return count == CRendererWrapper::kWholeText ? text : text.substr(0, std::max(count, 0));
 }
 
 int Advance(int from, float by) {
@@ -36,7 +40,7 @@ constexpr bool IsLineBreak(char c) {
 }
 
 /// Where a text of the given extent starts.
-TPoint2D PlaceText(TStdAlign align, const TRect2D& rect, TPoint2D shift, TPoint2D extent, TPoint2D origin) {
+inline TPoint2D PlaceText(TStdAlign align, const TRect2D& rect, TPoint2D shift, TPoint2D extent, TPoint2D origin) {
     const TPoint2D spare = rect.GetSize() - extent;
     const TPoint2D margin(spare.x / 2, spare.y / 2);
     const TPoint2D centred = rect.GetTopLeft() + margin;
@@ -89,6 +93,15 @@ TPoint2D PlacePixels(TPoint2D pen, const CBaseFont& face, std::string_view range
     return {WrappingSub(at.x, pen.x), WrappingSub(at.y, pen.y) + openLineHeight};
 }
 
+/// Lays the characters out from (0, 0) into `laidOut`, for `DrawTextBlock`. Out of line, so that a text whose layout
+/// holds saves no registers for it.
+[[gnu::noinline]] void KeepLayout(LaidOutText& laidOut, const CBaseFont& face, std::string_view range) {
+    const std::span<TPlacedGlyph> room = laidOut.MakeRoom(range.size());
+    TPlacedGlyph* slot = room.data();
+    const TPoint2D extent = PlacePixels({}, face, range, [&slot](const TPlacedGlyph& glyph) { *slot++ = glyph; });
+    laidOut.Keep(range, face, static_cast<size_t>(slot - room.data()), extent);
+}
+
 }  // namespace
 
 inline bool CRendererWrapper::QueueFrom(const CImage* image, TColor32 color) {
@@ -108,13 +121,22 @@ inline void CRendererWrapper::PushGlyph(const TRect2D& destination, const TTexRe
 
 void CRendererWrapper::DrawTextBlock(const TRect2D& rect, int x, int y, const TTextInfo* info, const char* text,
                                      int start, int count) {
-    const TPoint2D shift(x, y);
-    const std::string_view range = ClampTextRange(info, text, start, count);
     // Only an info's own text is kept: a text handed in beside it, as a list's cells share their style, is not its.
-    if (info && !text && KeepsLayout(info->font, range)) {
-        DrawLaidOutText(rect, shift, *info, range);
-        return;
+    if (info && !text) {
+        const std::string_view range = ClampTextRange(info->text.View(), start, count);
+        if (KeepsLayout(info->font, range)) {
+            DrawLaidOutText(rect, {x, y}, *info, range);
+            return;
+        }
     }
+    LayOutTextBlock(rect, x, y, info, text, start, count);
+}
+
+// Out of line, so that a text block whose layout is kept saves no registers for this.
+[[gnu::noinline]] void CRendererWrapper::LayOutTextBlock(const TRect2D& rect, int x, int y, const TTextInfo* info,
+                                                         const char* text, int start, int count) {
+    const TPoint2D shift(x, y);
+    const std::string_view range = ClampTextRange(TextOf(info, text), start, count);
     const bool aligned = info && (info->align.horz != TAlign::none || info->align.vert != TAlign::none);
     if (!info) {
         LayOutText(shift, m_defaultFont, range, true);
@@ -140,17 +162,11 @@ bool CRendererWrapper::KeepsLayout(const CQuibFont& font, std::string_view range
 
 void CRendererWrapper::DrawLaidOutText(const TRect2D& rect, TPoint2D shift, const TTextInfo& info,
                                        std::string_view range) {
-    const CBaseFont& face = *info.font.GetFace();
-    const bool draws = QueueFrom(face.GetImage(0), info.font.color);  // all of a face's characters share it
     FlushChars();
-    if (!draws) return;
+    const CBaseFont& face = *info.font.GetFace();
+    if (!QueueFrom(face.GetImage(0), info.font.color)) return;  // all of a face's characters share it
     LaidOutText& laidOut = info.laidOut;
-    if (!laidOut.Holds(range, face)) {
-        const std::span<TPlacedGlyph> room = laidOut.MakeRoom(range.size());
-        TPlacedGlyph* slot = room.data();
-        const TPoint2D extent = PlacePixels({}, face, range, [&slot](const TPlacedGlyph& glyph) { *slot++ = glyph; });
-        laidOut.Keep(range, face, static_cast<size_t>(slot - room.data()), extent);
-    }
+    if (!laidOut.Holds(range, face)) KeepLayout(laidOut, face, range);
     if (laidOut.Glyphs().empty()) return;
     // The glyphs lie around the text's own corner, so an origin moved by where the text goes puts them where glyphs
     // laid out there would go.
@@ -161,12 +177,12 @@ void CRendererWrapper::DrawLaidOutText(const TRect2D& rect, TPoint2D shift, cons
 }
 
 TPoint2D CRendererWrapper::MeasureText(const TTextInfo* info, const char* text, int start, int count) {
-    return LayOutText({}, info ? info->font : m_defaultFont, ClampTextRange(info, text, start, count), false);
+    return LayOutText({}, info ? info->font : m_defaultFont, ClampTextRange(TextOf(info, text), start, count), false);
 }
 
 TPoint2D CRendererWrapper::DrawTextLine(int x, int y, const TTextInfo* info, const char* text, int start, int count,
                                         Flags<TextLineFlag> flags) {
-    const std::string_view range = ClampTextRange(info, text, start, count);
+    const std::string_view range = ClampTextRange(TextOf(info, text), start, count);
     const TPoint2D extent =
         LayOutText({x, y}, info ? info->font : m_defaultFont, range, !flags.Has(TextLineFlag::MeasureOnly));
     FlushChars();
