@@ -122,16 +122,24 @@ bool HasWholeFrames(const TRect2D& rect, int thickness) {
 }
 
 constexpr size_t kBarsPerFrame = 4;
+using BorderBars = std::array<TFilledRect, kBarsPerFrame * RecentBorderShades::kFrames>;
 
-/// The bars that `DrawFrame` fills for a frame that `HasWholeFrames` accepts: each is the frame, or the inside of it,
-/// cut down to one line.
-inline void MakeWholeFrame(const TRect2D& frame, const FrameColors& colors,
-                           std::span<TFilledRect, kBarsPerFrame> bars) {
-    const TRect2D inner = TRect2D(frame).Deflate(kLineWidth);
-    bars[0] = {{frame.left, frame.top, frame.right, inner.top}, colors.top};
-    bars[1] = {{inner.right, inner.top, frame.right, frame.bottom}, colors.right};
-    bars[2] = {{frame.left, inner.bottom, inner.right, frame.bottom}, colors.bottom};
-    bars[3] = {{frame.left, inner.top, inner.left, inner.bottom}, colors.left};
+/// The bars that `DrawFrame` fills for the frames of a border that `HasWholeFrames` accepts, clockwise from the top,
+/// the outer frame's first: each is a frame, or the inside of it, cut down to one line. The inner frame is made for a
+/// border of one frame too, which costs less than asking.
+BorderBars WholeFrameBars(const TRect2D& rect, const RecentBorderShades::Frames& colors) {
+    static_assert(RecentBorderShades::kFrames == 2);
+    const TRect2D outer = rect;
+    const TRect2D inner = TRect2D(rect).Deflate(kLineWidth);
+    const TRect2D inside = TRect2D(inner).Deflate(kLineWidth);
+    return {{{{outer.left, outer.top, outer.right, inner.top}, colors[0].top},
+             {{inner.right, inner.top, outer.right, outer.bottom}, colors[0].right},
+             {{outer.left, inner.bottom, inner.right, outer.bottom}, colors[0].bottom},
+             {{outer.left, inner.top, inner.left, inner.bottom}, colors[0].left},
+             {{inner.left, inner.top, inner.right, inside.top}, colors[1].top},
+             {{inside.right, inside.top, inner.right, inner.bottom}, colors[1].right},
+             {{inner.left, inside.bottom, inside.right, inner.bottom}, colors[1].bottom},
+             {{inner.left, inside.top, inside.left, inside.bottom}, colors[1].left}}};
 }
 
 }  // namespace
@@ -140,12 +148,7 @@ inline void MakeWholeFrame(const TRect2D& frame, const FrameColors& colors,
 void CRendererWrapper::FrameRect(const TRect2D& rect, int thickness, TColor32 color, TDrawBorderFlags shade) {
     if (thickness <= 0) return;
     if (thickness <= RecentBorderShades::kFrames && HasWholeFrames(rect, thickness)) {
-        const RecentBorderShades::Frames& frames = m_borderShades.Get(color, shade);
-        static_assert(RecentBorderShades::kFrames == 2);
-        // The inner frame is made for a border of one frame too, which costs less than asking; it is not filled.
-        std::array<TFilledRect, 2 * kBarsPerFrame> bars;
-        MakeWholeFrame(rect, frames[0], std::span(bars).first<kBarsPerFrame>());
-        MakeWholeFrame(TRect2D(rect).Deflate(kLineWidth), frames[1], std::span(bars).last<kBarsPerFrame>());
+        const BorderBars bars = WholeFrameBars(rect, m_borderShades.Get(color, shade));
         FillRects(rect, std::span(bars).first(kBarsPerFrame * static_cast<size_t>(thickness)));
         return;
     }
