@@ -305,6 +305,9 @@ protected:
     }
     /// What is empty on one axis only is still drawn, and left to the renderer's clipping.
     static bool IsEmptyOnBothAxes(const TRect2D& rect) { return rect.right <= rect.left && rect.bottom <= rect.top; }
+    /// Confines the renderer to the part of `area` that shows through `clip` when the control lies at `screenPos`;
+    /// false when none of it does.
+    static bool ClipToArea(const TRect2D& area, TPoint2D screenPos, const TRect2D& clip, CRendererWrapper& renderer);
     /// Lets the renderer draw in the control's coordinates, confined to `area`; false when nothing of it shows.
     bool BeginArea(const TRect2D& area, const TRect2D& clip, CRendererWrapper& renderer) const;
     /// The same for the client area, in client coordinates, and fills its background. Gives the area, which starts at
@@ -324,6 +327,8 @@ private:
     TPoint2D GetCornerInParent() const;
     /// `GetDrawingScreenPos()` before the control's own `Draw` has found it.
     TPoint2D FindDrawingScreenPos() const;
+    /// The loop of `DrawChildren`, apart from the test that most controls, which have no children, stop at.
+    void DrawEachChild(const TRect2D& clip, CRendererWrapper& renderer);
     void Dismantle();
     void DestroyOwnedChildren();
     int SendToAncestors(CBaseEvent& event, TProcessEventFlags flags, int result);

@@ -56,18 +56,27 @@ void CBaseControl::Update() {
     }
 }
 
+inline bool CBaseControl::ClipToArea(const TRect2D& area, TPoint2D screenPos, const TRect2D& clip,
+                                     CRendererWrapper& renderer) {
+    const TRect2D visible = TRect2D(area).AddPoint(screenPos).Intersect(clip);
+    if (IsEmptyOnBothAxes(visible)) return false;
+    renderer.SetClipRect(visible, false);
+    return true;
+}
+
 bool CBaseControl::BeginArea(const TRect2D& area, const TRect2D& clip, CRendererWrapper& renderer) const {
-    const std::optional<TRect2D> visible = VisibleScreenRect(area, clip);
-    if (!visible) return false;
-    renderer.SetOrigin(GetDrawingScreenPos());
-    renderer.SetClipRect(*visible, false);
+    const TPoint2D screenPos = GetDrawingScreenPos();
+    if (!ClipToArea(area, screenPos, clip, renderer)) return false;
+    renderer.SetOrigin(screenPos);
     return true;
 }
 
 std::optional<TRect2D> CBaseControl::BeginContent(const TRect2D& clip, CRendererWrapper& renderer) const {
     TRect2D area = GetClientRect(kClientArea);
-    if (!Draws(ControlDraw::window_content) || !BeginArea(area, clip, renderer)) return std::nullopt;
-    renderer.SetOrigin(GetClientOrigin() + GetDrawingScreenPos());
+    if (!Draws(ControlDraw::window_content)) return std::nullopt;
+    const TPoint2D screenPos = GetDrawingScreenPos();
+    if (!ClipToArea(area, screenPos, clip, renderer)) return std::nullopt;
+    renderer.SetOrigin(GetClientOrigin() + screenPos);
     FillBackground(area.MoveToOrigin(), renderer);
     return area;
 }
@@ -78,12 +87,14 @@ void CBaseControl::FillBackground(const TRect2D& area, CRendererWrapper& rendere
 
 void CBaseControl::Draw(TPoint2D origin, const TRect2D& clip, CRendererWrapper& renderer) {
     if (!IsVisible()) return;
-    const TPoint2D screenPos = GetDrawingScreenPos();
+    // Placed by the parent's walk over its children, or by a `Draw` of this control that is still running.
+    const bool isPlaced = m_drawingScreenPos.has_value();
+    const TPoint2D screenPos = isPlaced ? *m_drawingScreenPos : FindDrawingScreenPos();
     visible_rect = GetOuterRect().AddPoint(screenPos).Intersect(clip);
     if (IsEmptyOnBothAxes(visible_rect) || !clip.IsNotEmpty()) return;
 
     const DispatchScope scope;
-    const std::optional<TPoint2D> outerDraw = std::exchange(m_drawingScreenPos, screenPos);
+    m_drawingScreenPos = screenPos;
     if (Draws(ControlDraw::border)) DrawBorder(origin, clip, renderer);
     if (Draws(ControlDraw::header)) DrawHeader(origin, clip, renderer);
     if (Draws(ControlDraw::window_content)) DrawContent(origin, clip, renderer);
@@ -91,7 +102,7 @@ void CBaseControl::Draw(TPoint2D origin, const TRect2D& clip, CRendererWrapper& 
     if (Is(ControlState::disabled) && BeginArea(GetOuterRect(), clip, renderer)) {
         renderer.FillRectHalfTone(GetClientRect(kClientArea));
     }
-    m_drawingScreenPos = outerDraw;
+    if (!isPlaced) m_drawingScreenPos.reset();
 }
 
 void CBaseControl::DrawBorder(TPoint2D /*origin*/, const TRect2D& clip, CRendererWrapper& renderer) {
@@ -124,16 +135,23 @@ void CBaseControl::DrawContent(TPoint2D /*origin*/, const TRect2D& clip, CRender
 }
 
 void CBaseControl::DrawChildren(TPoint2D /*origin*/, const TRect2D& clip, CRendererWrapper& renderer) {
-    if (!Draws(ControlDraw::child_windows) || children.IsEmpty()) return;
+    if (Draws(ControlDraw::child_windows) && !children.IsEmpty()) DrawEachChild(clip, renderer);
+}
+
+void CBaseControl::DrawEachChild(const TRect2D& clip, CRendererWrapper& renderer) {
     const TPoint2D screenPos = GetDrawingScreenPos();
     const auto clipTo = [&](ClientRectFlags area) { return GetClientRect(area).AddPoint(screenPos).Intersect(clip); };
     // Both once for the thousands of rows of a list.
     const TRect2D clientClip = clipTo(kClientArea);
-    const TPoint2D clientCorner = GetClientOrigin() + GetScreenPos(this);
+    const TPoint2D clientCorner = GetClientOrigin() + screenPos;
     for (CBaseControl* child : LiveChildren(*this, ChildOrder::FirstToLast, DrawLayerOf)) {
         if (!child->IsVisible() || child->Draws(ControlDraw::draw_by_desktop)) continue;
         const ClientRectFlags area = AreaOpenTo(*child);
-        child->Draw(GetChildScreenPos(*child, clientCorner), area == kClientArea ? clientClip : clipTo(area), renderer);
+        // What the child's `Draw` would find from this control's position; it is forgotten once the child is drawn.
+        const TPoint2D childPos = GetChildScreenPos(*child, clientCorner);
+        child->m_drawingScreenPos = childPos;
+        child->Draw(childPos, area == kClientArea ? clientClip : clipTo(area), renderer);
+        child->m_drawingScreenPos.reset();
     }
 }
 

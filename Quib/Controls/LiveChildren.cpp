@@ -1,7 +1,7 @@
 #include "Quib/Controls/LiveChildren.h"
 
-#include <algorithm>
 #include <array>
+#include <cassert>
 #include <utility>
 
 #include "Quib/Controls/BaseControl.h"
@@ -10,7 +10,7 @@ constinit std::vector<LiveChildren::Entry> LiveChildren::s_stack;
 constinit size_t LiveChildren::s_used = 0;
 
 LiveChildren::LiveChildren(const CBaseControl& parent, ChildOrder order, LayerFunction layerOf)
-    : m_first(s_used), m_end(s_used + static_cast<size_t>(parent.children.Count())) {
+    : m_base(s_used), m_first(s_used), m_end(s_used + static_cast<size_t>(parent.children.Count())) {
     // Taken for every control in every frame, and for the thousands of rows of a list.
     Reserve(m_end);
     s_used = m_end;
@@ -20,37 +20,37 @@ LiveChildren::LiveChildren(const CBaseControl& parent, ChildOrder order, LayerFu
     } else {
         for (CBaseControl* child : parent.children.Reversed()) (entry++)->control = child;
     }
-    if (!layerOf) return;
-
-    bool isSorted = true;
-    for (size_t index = m_first; index < m_end; ++index) {
-        s_stack[index].layer = layerOf(*s_stack[index].control);
-        if (index != m_first && s_stack[index - 1].layer > s_stack[index].layer) isSorted = false;
-    }
-    if (!isSorted) SortByLayer();
+    if (layerOf) SortByLayer(layerOf);
 }
 
 void LiveChildren::Reserve(size_t size) {
     if (s_stack.size() < size) s_stack.resize(size);
 }
 
-// Counted out into the free room above the copy, which keeps the order within a layer.
-void LiveChildren::SortByLayer() const {
+// Counted out into the free room above the copy, which keeps the order within a layer; the loop then runs there.
+void LiveChildren::SortByLayer(LayerFunction layerOf) {
+    std::array<size_t, kLayerCount> place{};  // first the size of each layer, then where its next entry goes
+    bool isSorted = true;
+    int lastLayer = 0;
+    Entry* const end = s_stack.data() + m_end;
+    for (Entry* entry = s_stack.data() + m_first; entry != end; ++entry) {
+        const int layer = layerOf(*entry->control);
+        assert(layer >= 0 && layer < kLayerCount);
+        entry->layer = layer;
+        ++place[layer];
+        isSorted = isSorted && layer >= lastLayer;
+        lastLayer = layer;
+    }
+    if (isSorted) return;
+
     const size_t count = m_end - m_first;
     Reserve(m_end + count);
-    Entry* const unsorted = s_stack.data() + m_first;
-    Entry* const sorted = s_stack.data() + m_end;
-
-    std::array<size_t, kLayerCount> place{};  // first the size of each layer, then where its next entry goes
-    for (const Entry* entry = unsorted; entry != sorted; ++entry) ++place[entry->layer];
-    size_t start = 0;
+    size_t start = m_end;
     for (size_t& layerPlace : place) start += std::exchange(layerPlace, start);
-    for (const Entry* entry = unsorted; entry != sorted; ++entry) sorted[place[entry->layer]++] = *entry;
-    std::copy(sorted, sorted + count, unsorted);
-}
-
-LiveChildren::~LiveChildren() {
-    s_used = m_first;
+    for (size_t index = m_first; index != m_end; ++index) s_stack[place[s_stack[index].layer]++] = s_stack[index];
+    m_first = m_end;
+    m_end += count;
+    s_used = m_end;
 }
 
 void LiveChildren::ReleaseStorage() {

@@ -46,7 +46,7 @@ public:
     /// With `layerOf`, lower layers come first and `order` holds within each.
     explicit LiveChildren(const CBaseControl& parent, ChildOrder order = ChildOrder::FirstToLast,
                           LayerFunction layerOf = nullptr);
-    ~LiveChildren();
+    ~LiveChildren() { s_used = m_base; }
 
     Cursor<CBaseControl> begin() const { return Cursor<CBaseControl>(*this); }
     Cursor<CBaseControl>::End end() const { return {}; }
@@ -66,8 +66,8 @@ private:
 
     /// Defined with the control.
     static inline CBaseControl* LiveAt(size_t index);
-    /// Lower layers first, and the order kept within each.
-    void SortByLayer() const;
+    /// Puts the copy in the layers that `layerOf` gives: lower layers first, and the order kept within each.
+    void SortByLayer(LayerFunction layerOf);
     /// Makes the stack hold at least `size` entries; the entries above `s_used` belong to nobody.
     static void Reserve(size_t size);
 
@@ -75,6 +75,7 @@ private:
     static size_t s_used;  ///< the entries that the living copies take, from the bottom of the stack
 
     DispatchScope m_scope;
+    size_t m_base;  ///< where the room of this copy starts on the stack
     size_t m_first;
     size_t m_end;
 };

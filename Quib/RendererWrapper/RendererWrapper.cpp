@@ -42,12 +42,6 @@ void CRendererWrapper::ReplaceImage(const char* fileName, std::unique_ptr<CImage
     image = CreateImage(fileName, id);
 }
 
-void CRendererWrapper::SetClipRect(const TRect2D& rect, bool scale) {
-    m_clipRect = rect;
-    if (scale) ApplyScaleToRect(m_clipRect);
-    UpdateMoveOnlyClip();
-}
-
 void CRendererWrapper::ResetViewport() {
     m_clipRect = TRect2D::FromSize({}, m_screenSize);
     m_origin = {};

@@ -64,8 +64,13 @@ public:
     }
     /// In screen coordinates.
     const TRect2D& GetClipRect() const { return m_clipRect; }
-    /// With `scale`, the rectangle is in the current coordinates; without, in the screen's.
-    void SetClipRect(const TRect2D& rect, bool scale);
+    /// With `scale`, the rectangle is in the current coordinates; without, in the screen's. Inline, as every control
+    /// sets the clip for each part that it draws.
+    void SetClipRect(const TRect2D& rect, bool scale) {
+        m_clipRect = rect;
+        if (scale) ApplyScaleToRect(m_clipRect);
+        UpdateMoveOnlyClip();
+    }
     TPoint2D GetScreenSize() const { return m_screenSize; }
     void SetScreenSize(TPoint2D size) { m_screenSize = size; }
     /// Makes the whole screen drawable, in its own coordinates.

@@ -100,3 +100,21 @@ TEST_F(Drawing, EachFrameDrawsTheControlsWhereTheyAreNow) {
         EXPECT_EQ(filledWith(kBlue), TRect2D::FromSize({300, 300}, {40, 40}));
     }
 }
+
+TEST_F(Drawing, AControlThatItsParentHasDrawnIsDrawnAloneWhereItLiesThen) {
+    constexpr TColor32 kRed = 0xffff0000;
+    CBaseControl* form = Make(nullptr, {100, 100}, {400, 400});
+    CBaseControl* leaf = Make(form, {20, 30}, {40, 40});
+    leaf->draw_flags = ControlDraw::window_content;
+    leaf->window_color = kRed;
+    RunFrame(form);
+    EXPECT_EQ(renderer.Draws().back().rect, TRect2D::FromSize({122, 150}, {40, 40}));
+
+    for (const TPoint2D formPos : {TPoint2D(200, 150), TPoint2D(50, 60)}) {
+        form->pos = formPos;
+        renderer.ClearDraws();
+        renderer.ResetViewport();
+        leaf->Draw({}, TRect2D::FromSize({}, renderer.GetScreenSize()), renderer);
+        EXPECT_EQ(renderer.Draws().back().rect, TRect2D::FromSize(formPos + TPoint2D(22, 50), {40, 40}));
+    }
+}

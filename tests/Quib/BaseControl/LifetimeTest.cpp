@@ -102,6 +102,44 @@ TEST_F(Lifetime, NestedWalksOverManyChildrenKeepEachWalksChildrenAndPassOverTheD
     EXPECT_THAT(visited, ElementsAre(outerChildren[0], outerChildren[1]));
 }
 
+TEST_F(Lifetime, NestedWalksInLayersKeepEachWalksOrder) {
+    const auto layerOfTag = [](const CBaseControl& child) { return int{child.tag}; };
+    CBaseControl* outer = Make();
+    std::vector<CBaseControl*> outerChildren;
+    for (const int32_t layer : {2, 0, 1}) {
+        outerChildren.push_back(Make(outer));
+        outerChildren.back()->tag = layer;
+    }
+    // Enough children for the nested copy to outgrow the room that the outer one left.
+    CBaseControl* crowded = Make();
+    std::vector<CBaseControl*> crowdedInLayers[2];
+    for (int count = 0; count < 3000; ++count) {
+        CBaseControl* child = Make(crowded);
+        child->tag = count % 3 == 0 ? 0 : 1;
+        crowdedInLayers[child->tag].push_back(child);
+    }
+    std::vector<CBaseControl*> crowdedExpected = crowdedInLayers[0];
+    crowdedExpected.insert(crowdedExpected.end(), crowdedInLayers[1].begin(), crowdedInLayers[1].end());
+
+    std::vector<CBaseControl*> visited;
+    for (CBaseControl* child : LiveChildren(*outer, ChildOrder::FirstToLast, layerOfTag)) {
+        visited.push_back(child);
+        std::vector<CBaseControl*> inner;
+        for (CBaseControl* crowd : LiveChildren(*crowded, ChildOrder::FirstToLast, layerOfTag)) inner.push_back(crowd);
+        EXPECT_EQ(inner, crowdedExpected);
+    }
+    EXPECT_THAT(visited, ElementsAre(outerChildren[1], outerChildren[2], outerChildren[0]));
+}
+
+#ifndef NDEBUG
+TEST_F(Lifetime, ALayerBeyondTheLastIsRefused) {
+    CBaseControl* parent = Make();
+    Make(parent)->tag = LiveChildren::kLayerCount;
+    const auto layerOfTag = [](const CBaseControl& child) { return int{child.tag}; };
+    EXPECT_DEATH(LiveChildren(*parent, ChildOrder::FirstToLast, layerOfTag), "kLayerCount");
+}
+#endif
+
 TEST_F(Lifetime, ChildrenAreFoundAndDestroyedByClass) {
     CBaseControl* top = Make();
     CBaseControl* plain = Make(top);
