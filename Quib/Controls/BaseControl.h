@@ -313,6 +313,9 @@ protected:
     /// The same for the client area, in client coordinates, and fills its background. Gives the area, which starts at
     /// (0, 0), or nothing when the control draws no content or none of it shows.
     std::optional<TRect2D> BeginContent(const TRect2D& clip, CRendererWrapper& renderer) const;
+    /// Draws a child inside `clip`, in screen coordinates, and tells it where it lies on the screen: `clientCorner` is
+    /// that of this control's client area.
+    void DrawChild(CBaseControl& child, TPoint2D clientCorner, const TRect2D& clip, CRendererWrapper& renderer);
     /// With `window_color`, if that is opaque or the control has `do_fill_alpha`.
     void FillBackground(const TRect2D& area, CRendererWrapper& renderer) const;
     const TTextInfo& GetHeaderText() const { return Draws(ControlDraw::swap_caption_and_text) ? text : caption; }
@@ -358,6 +361,18 @@ inline TPoint2D CBaseControl::GetCornerInParent() const {
 inline TPoint2D CBaseControl::GetChildScreenPos(const CBaseControl& child, TPoint2D clientCorner) const {
     if (child.Draws(ControlDraw::screen_positioned)) return child.pos;
     return child.GetCornerInParent() + clientCorner;
+}
+
+// Inline for the loops over the thousands of rows of a list.
+inline void CBaseControl::DrawChild(CBaseControl& child, TPoint2D clientCorner, const TRect2D& clip,
+                                    CRendererWrapper& renderer) {
+    const TPoint2D childPos = GetChildScreenPos(child, clientCorner);
+    // A handler may have given the child to another parent, from whose position its `Draw` finds its own.
+    if (child.parent != this) return child.Draw(childPos, clip, renderer);
+    // What the child's `Draw` would find from this control's position; forgotten once the child is drawn.
+    child.m_drawingScreenPos = childPos;
+    child.Draw(childPos, clip, renderer);
+    child.m_drawingScreenPos.reset();
 }
 
 /// Binds a member of a form to the control of that name which `ReadControlState` has made, or to null.

@@ -21,6 +21,10 @@ int DrawLayerOf(const CBaseControl& child) {
            child.Can(Ability::order_change) << 1 | int{child.align != TAlign::none};
 }
 
+/// What lets a child draw outside its parent's client area.
+constexpr TControlDrawFlags kOutsideClientArea =
+    ControlDraw::include_header_area | ControlDraw::include_scrollbars_area;
+
 /// The part of its parent that a child may draw on.
 ClientRectFlags AreaOpenTo(const CBaseControl& child) {
     ClientRectFlags flags = kClientArea;
@@ -146,12 +150,11 @@ void CBaseControl::DrawEachChild(const TRect2D& clip, CRendererWrapper& renderer
     const TPoint2D clientCorner = GetClientOrigin() + screenPos;
     for (CBaseControl* child : LiveChildren(*this, ChildOrder::FirstToLast, DrawLayerOf)) {
         if (!child->IsVisible() || child->Draws(ControlDraw::draw_by_desktop)) continue;
-        const ClientRectFlags area = AreaOpenTo(*child);
-        // What the child's `Draw` would find from this control's position; it is forgotten once the child is drawn.
-        const TPoint2D childPos = GetChildScreenPos(*child, clientCorner);
-        child->m_drawingScreenPos = childPos;
-        child->Draw(childPos, area == kClientArea ? clientClip : clipTo(area), renderer);
-        child->m_drawingScreenPos.reset();
+        if (child->Draws(kOutsideClientArea)) {
+            DrawChild(*child, clientCorner, clipTo(AreaOpenTo(*child)), renderer);
+        } else {
+            DrawChild(*child, clientCorner, clientClip, renderer);
+        }
     }
 }
 

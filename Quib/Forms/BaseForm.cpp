@@ -200,20 +200,24 @@ void CBaseForm::Update() {
 void CBaseForm::Draw(TPoint2D origin, const TRect2D& clip, CRendererWrapper& renderer) {
     if (!IsVisible()) return;
     const DispatchScope scope;
-    if (main_menu) main_menu->UpdateVisibility();
+    if (CMenu* menu = main_menu) menu->UpdateVisibility();
     CScrolledControl::Draw(origin, clip, renderer);
-    if (!Shows(main_menu)) return;
+    // Looked up again, as drawing may have run handlers.
+    CMenu* menu = main_menu;
+    if (!Shows(menu)) return;
 
-    const TPoint2D corner = main_menu->GetScreenPos();
-    main_menu->Draw(corner, TRect2D::FromSize(corner, GetClientRect(kClientArea).GetSize()).Intersect(clip), renderer);
+    const TPoint2D corner = menu->GetScreenPos();
+    menu->Draw(corner, TRect2D::FromSize(corner, GetClientRect(kClientArea).GetSize()).Intersect(clip), renderer);
 }
 
 void CBaseForm::DrawChildren(TPoint2D origin, const TRect2D& clip, CRendererWrapper& renderer) {
     CScrolledControl::DrawChildren(origin, clip, renderer);
     if (!Draws(ControlDraw::header)) return;
+    const TPoint2D screenPos = GetDrawingScreenPos();
+    const TPoint2D clientCorner = GetClientOrigin() + screenPos;
     for (CSystemButton* button : caption_buttons.GetButtons()) {
         if (!Shows(button)) continue;
         const TRect2D area = GetClientRect(kClientArea | ClientRectFlags::FromBits(button->draw_flags.Bits()));
-        button->Draw(button->GetScreenPos(), ClientRectToScreen(area).Intersect(clip), renderer);
+        DrawChild(*button, clientCorner, TRect2D(area).AddPoint(screenPos).Intersect(clip), renderer);
     }
 }
