@@ -31,6 +31,18 @@ int FixedWidthFace::Load() {
     return 0;
 }
 
+int StretchyFace::Load() {
+    m_name = "stretchy";
+    if (!m_texture) m_texture = std::make_unique<NamedImage>();
+    m_texture->size = {width * kGlyphCount, FixedWidthFace::kHeight};
+    m_glyphs.clear();
+    for (int code = 0; code < kGlyphCount; ++code) {
+        const float left = static_cast<float>(code) * kGlyphSpan;
+        m_glyphs.push_back({.left = left, .bottom = 1.0f, .right = left + kGlyphSpan});
+    }
+    return 0;
+}
+
 char FixedWidthFace::CharacterOf(const TTexRect& glyph) {
     return static_cast<char>(static_cast<int>(glyph.left / kGlyphSpan));
 }

@@ -34,6 +34,17 @@ private:
     int Load() override;
 };
 
+/// A face of 10 by 12 pixels a character until it is given another width, which it takes when it is loaded again.
+/// It is named "stretchy", and keeps its image object from load to load.
+class StretchyFace : public CBaseFont {
+public:
+    int width = 10;
+
+private:
+    int Load() override;
+    void Unload() override {}
+};
+
 /// One thing that was drawn. Rectangles are in screen coordinates.
 struct ToolkitDraw {
     enum class Kind { Fill, HalfTone, Image, Glyph };

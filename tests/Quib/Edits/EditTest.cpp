@@ -1,6 +1,7 @@
 #include "Quib/Controls/Edit.h"
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -226,6 +227,26 @@ TEST_F(EditTest, DrawsWhatANewEditWouldAfterAChangeToWhatItsTextIsLaidOutFrom) {
         EXPECT_NE(after, before) << change;
         DestroyControl(fresh);
     }
+}
+
+TEST_F(EditTest, DrawsTheSizesOfItsFaceAfterTheFaceIsLoadedAgain) {
+    GetToolkitStartupInfo()->pfnCreateFontFace = [] {
+        return std::unique_ptr<CBaseFont>(std::make_unique<StretchyFace>());
+    };
+    g_toolkit.pFontList->AddFontFile("font/stretchy");
+    edit->text.text = "abc";
+    auto& face = static_cast<StretchyFace&>(*edit->text.font.SetName("stretchy"));
+    RunFrame();
+
+    // The same face and image with other sizes: only the faces' revision tells that the kept glyphs no longer hold.
+    face.width = 6;
+    face.LoadFromFile(nullptr);
+    RunFrame();
+    std::vector<ToolkitDraw> glyphs = renderer.Draws(ToolkitDraw::Kind::Glyph);
+    std::erase_if(glyphs, [](const ToolkitDraw& glyph) { return glyph.clip.GetTopLeft() != kTextCorner; });
+    ASSERT_THAT(glyphs, testing::SizeIs(3));
+    EXPECT_EQ(glyphs[1].rect.left - glyphs[0].rect.left, 6);
+    EXPECT_EQ(glyphs[2].rect.Width(), 6);
 }
 
 }  // namespace

@@ -226,25 +226,6 @@ TEST_F(KeptText, IsDrawnAsTheSameCharactersHandedInFromItsFirstDrawingOn) {
     }
 }
 
-/// A face of 10 by 12 pixels a character until it is given another width, which it takes when it is loaded again.
-class StretchyFace : public CBaseFont {
-public:
-    int width = 10;
-
-private:
-    int Load() override {
-        m_name = "stretchy";
-        m_texture = std::make_unique<NamedImage>();
-        m_texture->size = {width * 256, FixedWidthFace::kHeight};
-        m_glyphs.clear();
-        for (int code = 0; code < 256; ++code) {
-            const float left = static_cast<float>(code) / 256.0f;
-            m_glyphs.push_back({.left = left, .bottom = 1.0f, .right = left + 1.0f / 256.0f});
-        }
-        return 0;
-    }
-};
-
 TEST_F(KeptText, FollowsEveryChangeOfItsCharactersAndFont) {
     GetToolkitStartupInfo()->pfnCreateFontFace = [] {
         return std::unique_ptr<CBaseFont>(std::make_unique<StretchyFace>());
