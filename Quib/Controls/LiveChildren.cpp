@@ -29,7 +29,6 @@ void LiveChildren::Reserve(size_t size) {
 
 // Counted out into the free room above the copy, which keeps the order within a layer; the loop then runs there.
 void LiveChildren::SortByLayer(LayerFunction layerOf) {
-    std::array<size_t, kLayerCount> place{};  // first the size of each layer, then where its next entry goes
     bool isSorted = true;
     int lastLayer = 0;
     Entry* const end = s_stack.data() + m_end;
@@ -37,12 +36,14 @@ void LiveChildren::SortByLayer(LayerFunction layerOf) {
         const int layer = layerOf(*entry->control);
         assert(layer >= 0 && layer < kLayerCount);
         entry->layer = layer;
-        ++place[layer];
         isSorted = isSorted && layer >= lastLayer;
         lastLayer = layer;
     }
+    // Counted only when out of order, which the thousands of rows of a list rarely are.
     if (isSorted) return;
 
+    std::array<size_t, kLayerCount> place{};  // first the size of each layer, then where its next entry goes
+    for (size_t index = m_first; index != m_end; ++index) ++place[s_stack[index].layer];
     const size_t count = m_end - m_first;
     Reserve(m_end + count);
     size_t start = m_end;
