@@ -33,8 +33,8 @@ ClientRectFlags AreaOpenTo(const CBaseControl& child) {
     return flags;
 }
 
-/// `UpdateTree` of a control that has children, apart from that of one without, which is most of them and should pay
-/// neither for the copy of a list nor for the registers of this loop.
+/// `UpdateTree` in a scope of its own, apart from the update of a control without children inside the walk, which is
+/// most of them and should pay neither for the copy of a list nor for the registers of this loop.
 [[gnu::noinline]] void UpdateChildrenThenSelf(CBaseControl& control) {
     const DispatchScope scope;
     for (CBaseControl* child : control.ChildrenOf()) child->UpdateTree();
@@ -43,13 +43,15 @@ ClientRectFlags AreaOpenTo(const CBaseControl& child) {
 
 }  // namespace
 
-void CBaseControl::UpdateTree() {
-    if (!children.IsEmpty()) return UpdateChildrenThenSelf(*this);
-    if (!IsAlive()) return;
+// Out of line: inlined into the loop above behind a guess at the child's class, it would cost the rows of a long list,
+// which have an `UpdateTree` of their own.
+[[gnu::noinline]] void CBaseControl::UpdateTree() {
     // A scope inside another changes nothing, and in the walk the parent's loop holds one.
-    if (DispatchScope::IsOpen()) return Update();
-    const DispatchScope scope;
-    Update();
+    if (children.IsEmpty() && DispatchScope::IsOpen()) {
+        if (IsAlive()) Update();
+        return;
+    }
+    UpdateChildrenThenSelf(*this);
 }
 
 void CBaseControl::Update() {

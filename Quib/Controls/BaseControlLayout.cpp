@@ -97,6 +97,8 @@ bool HasShownChildAligned(const ControlList& children, bool (*matches)(TAlign)) 
 /// Apart from the client area's own measure, which is asked for far more often and should not pay for this loop's
 /// registers.
 [[gnu::noinline]] TRect2D MeasureChildren(const CBaseControl& parent, TRect2D area, ClientRectFlags flags) {
+    // An edit's and a check box's drawing measure theirs, which have none.
+    if (parent.children.IsEmpty()) return area;
     const auto takesRoom = [&parent, flags](const CBaseControl& child) {
         return IsMeasured(child, flags) && child.IsVisible() && !child.Draws(ControlDraw::screen_positioned) &&
                !child.Is(ControlState::internal_part) && !parent.IsInternalChild(&child);
