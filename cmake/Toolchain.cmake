@@ -37,7 +37,8 @@ if(KAVLO_CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 ${KAVLO_CCACHE})
 endif()
 
+# mold links ELF only.
 find_program(KAVLO_MOLD mold)
-if(KAVLO_MOLD)
+if(KAVLO_MOLD AND NOT WIN32)
     add_link_options(-fuse-ld=mold)
 endif()
