@@ -67,10 +67,12 @@ void XCLFXManager::SpawnSmokeBurst(const XVec3& origin, const XVec3& extent, Eve
     const float size = extent.Length();
     const XVec3 sideways = XVec3{-extent.z, 0.0f, extent.x}.Normalized() * size;
     for (const auto& puff : kPuffs) {
+        // One draw a puff sets both its drift and how long it lasts.
+        const float chance = RandomFloat();
         SpawnEffect(EffectId::FlamePuff, code,
                     {.m_vOrigin = origin,
-                     .m_vDir = (sideways * RandomCentred() + extent.Normalized() * kSpeed) * puff.speedFactor,
-                     .m_vAux = {size * puff.sizeFactor, puff.lift, RandomSpread(1.25f, 0.75f)},
+                     .m_vDir = (sideways * (chance - 0.5f) + extent.Normalized() * kSpeed) * puff.speedFactor,
+                     .m_vAux = {size * puff.sizeFactor, puff.lift, 1.25f + 0.75f * chance},
                      .m_nParam = ColorParam(kColorWhite)});
     }
 }

@@ -4,29 +4,18 @@
 #include "engine/EngineInterface.h"
 
 void DrawEffectQuad(const EffectQuad& quad) {
-    const XVec3 left = quad.centre - quad.halfU;
-    const XVec3 right = quad.centre + quad.halfU;
-    DrawQuad3D(quad.texture,
-               {{
-                   {left - quad.halfV, quad.color, 0.0f, 0.0f},
-                   {left + quad.halfV, quad.color, 0.0f, quad.repeats},
-                   {right - quad.halfV, quad.color, quad.repeats, 0.0f},
-                   {right + quad.halfV, quad.color, quad.repeats, quad.repeats},
-               }},
-               quad.mode);
+    DrawQuad3D(quad.texture, {{quad.At(0, 0), quad.At(0, 1), quad.At(1, 0), quad.At(1, 1)}}, quad.order, quad.mode);
 }
 
 void DrawEffectGrid(const EffectQuad& quad, int cells) {
-    const auto corner = [&](int column, int row) -> MarkVertex {
-        const float u = static_cast<float>(column) / static_cast<float>(cells);
-        const float v = static_cast<float>(row) / static_cast<float>(cells);
-        return {quad.centre + quad.halfU * (2.0f * u - 1.0f) + quad.halfV * (2.0f * v - 1.0f), quad.color,
-                u * quad.repeats, v * quad.repeats};
-    };
+    const float cell = 1.0f / static_cast<float>(cells);
     for (int i = 0; i < cells; ++i) {
         for (int j = 0; j < cells; ++j) {
-            DrawQuad3D(quad.texture, {{corner(i, j), corner(i, j + 1), corner(i + 1, j), corner(i + 1, j + 1)}},
-                       quad.mode);
+            const float u = static_cast<float>(i) * cell;
+            const float v = static_cast<float>(j) * cell;
+            DrawQuad3D(quad.texture,
+                       {{quad.At(u, v), quad.At(u, v + cell), quad.At(u + cell, v), quad.At(u + cell, v + cell)}},
+                       quad.order, quad.mode);
         }
     }
 }

@@ -7,20 +7,39 @@
 #include "engine/EngineInterface.h"
 #include "engine/IEngineScene.h"
 
-/// Four corners in the order of a strip: the two of one edge, then the two of the opposite edge.
+/// Four corners of a quad, numbered as the effect that draws it numbers them.
 struct QuadCorners {
     MarkVertex corners[4];
 };
 
-/// Draws the triangles 0 1 2 and 2 1 3 in this frame. Inline, so that the corners can go straight into the triangles.
-inline void DrawQuad3D(TextureHandle texture, const QuadCorners& quad, BatchMode mode = BatchMode::Plain) {
+/// How a quad's six vertices are laid out for the engine. Both give the triangles (0, 1, 2) and (2, 1, 3), turned the
+/// same way; effects differ only in the order in which they hand the corners over.
+enum class QuadOrder : uint8_t {
+    Returning,  ///< 0 1 2, then 3 2 1.
+    Repeating,  ///< 0 1 2, then 2 1 3.
+};
+
+/// Draws the quad in this frame. Inline, so that the corners can go straight into the triangles.
+inline void DrawQuad3D(TextureHandle texture, const QuadCorners& quad, QuadOrder order = QuadOrder::Returning,
+                       BatchMode mode = BatchMode::Plain) {
     const auto& [a, b, c, d] = quad.corners;
-    const MarkVertex triangles[] = {a, b, c, c, b, d};
-    gm->pScene->DrawBatch(texture, triangles, mode);
+    if (order == QuadOrder::Returning) {
+        const MarkVertex triangles[] = {a, b, c, d, c, b};
+        gm->pScene->DrawBatch(texture, triangles, mode);
+    } else {
+        const MarkVertex triangles[] = {a, b, c, c, b, d};
+        gm->pScene->DrawBatch(texture, triangles, mode);
+    }
 }
 
 /// A parallelogram in the world. The texture's u runs along `halfU`, its v along `halfV`.
 struct EffectQuad {
+    /// The point at the fractions `u` and `v` of the way along the two sides, with those texture coordinates (times
+    /// `repeats`).
+    MarkVertex At(float u, float v) const {
+        return {centre + halfU * (2.0f * u - 1.0f) + halfV * (2.0f * v - 1.0f), color, u * repeats, v * repeats};
+    }
+
     TextureHandle texture = kNoHandle;
     XVec3 centre = {};
     XVec3 halfU = {};  ///< From the centre to the middle of an edge.
@@ -28,10 +47,13 @@ struct EffectQuad {
     uint32_t color = kColorWhite;
     BatchMode mode = BatchMode::Plain;
     float repeats = 1.0f;  ///< How often the texture fits along each side.
+    QuadOrder order = QuadOrder::Returning;
 };
 
+/// Hands the corners (u, v) over in the order (0, 0), (0, 1), (1, 0), (1, 1).
 void DrawEffectQuad(const EffectQuad& quad);
-/// The same in `cells` by `cells` batches, for a distortion, which the renderer works out at vertices.
+/// The same in `cells` by `cells` batches, for a distortion, which the renderer works out at vertices. Column by
+/// column, and each cell's corners in the order of DrawEffectQuad.
 void DrawEffectGrid(const EffectQuad& quad, int cells);
 
 /// Two unit vectors in the plane of a surface.

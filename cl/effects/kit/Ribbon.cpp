@@ -23,20 +23,22 @@ void DrawRibbon(TextureHandle texture, std::span<const RibbonPoint> points) {
     }
 }
 
-XVec3 DrawCrossedStreak(TextureHandle texture, const XVec3& tail, const XVec3& axis, float halfWidth, uint32_t color) {
-    const XVec3 firstSide = Cross(axis, {1.0f, 0.0f, 0.0f}).Normalized() * halfWidth;
-    const XVec3 secondSide = Cross(firstSide, axis).Normalized() * halfWidth;
-    // Copies, which need not be read again after the scene's call for the first quad.
-    const XVec3 start = tail;
-    const XVec3 length = axis;
-    const auto drawQuad = [&](const XVec3& side) {
-        const MarkVertex headLeft{start - side + length, color, 1.0f, 0.0f};
-        const MarkVertex tailLeft{start - side, color, 0.0f, 0.0f};
-        const MarkVertex headRight{start + side + length, color, 1.0f, 1.0f};
-        const MarkVertex tailRight{start + side, color, 0.0f, 1.0f};
-        DrawQuad3D(texture, {{headLeft, tailLeft, headRight, tailRight}});
-    };
-    drawQuad(firstSide);
-    drawQuad(secondSide);
-    return firstSide;
+StreakSides CrossedStreakSides(const XVec3& axis, float halfWidth) {
+    const XVec3 first = Cross(axis, {1.0f, 0.0f, 0.0f}).Normalized() * halfWidth;
+    return {first, Cross(first, axis).Normalized() * halfWidth};
+}
+
+QuadCorners StreakQuad(const XVec3& tail, const XVec3& axis, const XVec3& side, uint32_t color) {
+    return {{
+        {tail - side + axis, color, 1.0f, 0.0f},
+        {tail - side, color, 0.0f, 0.0f},
+        {tail + side + axis, color, 1.0f, 1.0f},
+        {tail + side, color, 0.0f, 1.0f},
+    }};
+}
+
+void DrawCrossedStreak(TextureHandle texture, const XVec3& tail, const XVec3& axis, float halfWidth, uint32_t color) {
+    const StreakSides sides = CrossedStreakSides(axis, halfWidth);
+    DrawQuad3D(texture, StreakQuad(tail, axis, sides.first, color));
+    DrawQuad3D(texture, StreakQuad(tail, axis, sides.second, color));
 }

@@ -5,6 +5,7 @@
 
 #include "base/Color.h"
 #include "base/XVec3.h"
+#include "cl/effects/kit/Drawing.h"
 #include "engine/EngineInterface.h"
 #include "engine/IEngineScene.h"
 
@@ -47,6 +48,15 @@ struct RibbonPoint {
 /// Draws a band through the points that faces the eye. At each point it lies across the line between its neighbours.
 void DrawRibbon(TextureHandle texture, std::span<const RibbonPoint> points);
 
-/// Draws two crossed quads from `tail` to `tail + axis`, which show some width from any side. A streak along x has
-/// none. Returns the offset from the axis to the edges of the first quad.
-XVec3 DrawCrossedStreak(TextureHandle texture, const XVec3& tail, const XVec3& axis, float halfWidth, uint32_t color);
+/// The offsets from the axis of a crossed streak to the edges of its two quads. Both are zero for an axis along x.
+struct StreakSides {
+    XVec3 first;
+    XVec3 second;
+};
+StreakSides CrossedStreakSides(const XVec3& axis, float halfWidth);
+
+/// One quad of a crossed streak from `tail` to `tail + axis`: head and tail at -`side`, then head and tail at +`side`.
+QuadCorners StreakQuad(const XVec3& tail, const XVec3& axis, const XVec3& side, uint32_t color);
+
+/// Draws two crossed quads from `tail` to `tail + axis`, which show some width from any side.
+void DrawCrossedStreak(TextureHandle texture, const XVec3& tail, const XVec3& axis, float halfWidth, uint32_t color);

@@ -293,11 +293,16 @@ class GlassesGlint final : public HolderEffect {
         for (const char* tag : {"eye1", "eye2"}) {
             const auto lens = FindTagMatrix(glasses, tag);
             if (!lens) continue;
-            DrawEffectQuad({.texture = node.Texture(),
-                            .centre = lens->GetTranslation(),
-                            .halfU = lens->Row(1).Normalized() * kLensRadius,
-                            .halfV = lens->Row(2).Normalized() * kLensRadius,
-                            .color = PackGrey(0x7F, ColorByte(Brightness(*lens)))});
+            const XVec3 centre = lens->GetTranslation();
+            const XVec3 across = lens->Row(1).Normalized() * kLensRadius;
+            const XVec3 up = lens->Row(2).Normalized() * kLensRadius;
+            const uint32_t color = PackGrey(0x7F, ColorByte(Brightness(*lens)));
+            DrawQuad3D(node.Texture(), {{
+                                           {centre - across - up, color, 0.0f, 0.0f},
+                                           {centre + across - up, color, 1.0f, 0.0f},
+                                           {centre - across + up, color, 0.0f, 1.0f},
+                                           {centre + across + up, color, 1.0f, 1.0f},
+                                       }});
         }
         return true;
     }

@@ -106,8 +106,12 @@ class DartTrail final : public HolderEffect {
         XVec3 trail = node.m_vOrigin - head;
         const XVec3 side = Cross(trail, fromViewer).Normalized() * kHalfWidth;
         if (trail.LengthSquared() > Square(kMaxLength)) trail = trail.Normalized() * kMaxLength;
-        DrawRibbonSegment(node.Texture(), RibbonEdge::Around(head, side, 1.0f, kColor),
-                          RibbonEdge::Around(head + trail, side, 0.0f, kColor));
+        DrawQuad3D(node.Texture(), {{
+                                       {head - side, kColor, 1.0f, 0.0f},
+                                       {head + side, kColor, 1.0f, 1.0f},
+                                       {head + trail - side, kColor, 0.0f, 0.0f},
+                                       {head + trail + side, kColor, 0.0f, 1.0f},
+                                   }});
 
         if (node.m_nVariant == 1 && node.m_nUser < 0.0f && fromViewer.LengthSquared() < Square(kEarshot)) {
             node.m_nUser = 1.0f;

@@ -116,7 +116,8 @@ class RainWave final : public EffectType {
                         .centre = ripple.centre + offset,
                         .halfU = plane.u * ripple.halfSize,
                         .halfV = plane.v * ripple.halfSize,
-                        .color = WithAlpha(0x727F7F, 0.5f * swell)});
+                        .color = WithAlpha(0x727F7F, 0.5f * swell),
+                        .order = QuadOrder::Repeating});
         if (cl_rain_quality_level->intValue <= 1) return;
 
         const float halfSize = ripple.IsOnFloor() ? ripple.halfSize : 0.5f * ripple.halfSize;
@@ -125,7 +126,8 @@ class RainWave final : public EffectType {
                                  .halfU = plane.u * halfSize,
                                  .halfV = plane.v * halfSize,
                                  .color = WithAlpha(0x0F0F0F, 0.4f * swell),
-                                 .mode = BatchMode::Distortion};
+                                 .mode = BatchMode::Distortion,
+                                 .order = QuadOrder::Repeating};
         const bool isNear =
             ripple.halfSize > 0.0f && DistanceSquared(ripple.origin, EyeOrigin()) <= 8.0f * Square(ripple.halfSize);
         DrawShimmer(shimmer, isNear);

@@ -29,11 +29,16 @@ class FoamPatch final : public EffectType {
 
         const XVec3& normal = node.m_vDir;
         const XVec3 along = MarkTangent(normal);
-        DrawEffectQuad({.texture = node.Texture(),
-                        .centre = node.m_vOrigin,
-                        .halfU = Cross(normal, along).Normalized() * size,
-                        .halfV = along.Normalized() * size,
-                        .color = PackGrey(0xff, ColorByte(brightness))});
+        const XVec3 u = along.Normalized() * size;
+        const XVec3 w = Cross(along, normal).Normalized() * size;
+        const XVec3& centre = node.m_vOrigin;
+        const uint32_t color = PackGrey(0xff, ColorByte(brightness));
+        DrawQuad3D(node.Texture(), {{
+                                       {centre - u - w, color, 1.0f, 0.0f},
+                                       {centre - u + w, color, 0.0f, 0.0f},
+                                       {centre + u - w, color, 1.0f, 1.0f},
+                                       {centre + u + w, color, 0.0f, 1.0f},
+                                   }});
         return true;
     }
 

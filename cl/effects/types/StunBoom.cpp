@@ -37,13 +37,21 @@ class StunBoom final : public EffectType {
         constexpr int kCells = 10;
         constexpr float kLift = 50.0f;
 
-        DrawEffectGrid({.texture = node.Texture(kGround),
-                        .centre = node.m_vOrigin + node.m_vDir * kLift,
-                        .halfU = plane.u * (2.0f * radius),
-                        .halfV = plane.v * (-2.0f * radius),
-                        .color = WithAlpha(0xCCCCCC, 0.75f * (1.0f - node.Progress())),
-                        .mode = BatchMode::Distortion},
-                       kCells);
+        const EffectQuad ground{.texture = node.Texture(kGround),
+                                .centre = node.m_vOrigin + node.m_vDir * kLift,
+                                .halfU = plane.u * (2.0f * radius),
+                                .halfV = plane.v * (-2.0f * radius),
+                                .color = WithAlpha(0xCCCCCC, 0.75f * (1.0f - node.Progress())),
+                                .mode = BatchMode::Distortion};
+        const auto point = [&](int i, int j) {
+            return ground.At(static_cast<float>(i) / kCells, static_cast<float>(j) / kCells);
+        };
+        for (int i = 0; i < kCells; ++i) {
+            for (int j = 0; j < kCells; ++j) {
+                DrawQuad3D(ground.texture, {{point(i, j + 1), point(i, j), point(i + 1, j + 1), point(i + 1, j)}},
+                           QuadOrder::Returning, ground.mode);
+            }
+        }
     }
 
     /// Only the half that faces the viewer.
@@ -69,7 +77,7 @@ class StunBoom final : public EffectType {
                                {to + halfHeight, color, toU, 0.0f},
                                {to - halfHeight, color, toU, 1.0f},
                            }},
-                           mode);
+                           QuadOrder::Returning, mode);
             };
             if (Dot(to - centre, toViewer) > 0.0f) {
                 if (ShowsShimmer()) drawLayer(kRing, WithAlpha(0xBFBFBF, 0.75f * fade), BatchMode::Distortion);

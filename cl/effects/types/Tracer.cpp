@@ -92,8 +92,12 @@ class Tracer final : public EffectType {
     static void DrawStreak(const EffectNode& node, const Bullet& bullet, float brightness) {
         const XVec3 axis = bullet.direction * bullet.length;
         const uint32_t color = PackUniform(Truncate(128.0f * brightness));
-        const XVec3 edge = bullet.tail - DrawCrossedStreak(node.Texture(0), bullet.tail, axis, bullet.halfWidth, color);
-        g_pCLFX->PlayFlyBySound(g_pEffectWorld->GetPlayerState(), edge + axis, edge);
+        const StreakSides sides = CrossedStreakSides(axis, bullet.halfWidth);
+        // The fly-by sound follows the first quad's edge at -side, from the head back to the tail.
+        const QuadCorners first = StreakQuad(bullet.tail, axis, sides.first, color);
+        DrawQuad3D(node.Texture(0), first);
+        g_pCLFX->PlayFlyBySound(g_pEffectWorld->GetPlayerState(), first.corners[0].position, first.corners[1].position);
+        DrawQuad3D(node.Texture(0), StreakQuad(bullet.tail, axis, sides.second, color));
     }
 
     /// A cone of shimmering air that narrows towards the head.

@@ -28,6 +28,28 @@ TEST_F(EffectServicesTest, AnEarthquakeFallsOffWithDistanceAndIsForSinglePlayOnl
     EXPECT_FALSE(world.shake[2].IsZero());
 }
 
+TEST_F(EffectServicesTest, EachPuffOfASmokeBurstDrawsOnceForItsDriftAndItsLife) {
+    Spy({EffectId::FlamePuff});
+    constexpr XVec3 kExtent{0, 0, 400};  // sideways is then (-400, 0, 0)
+    RandomGenerator ahead = ModuleRandom();
+    g_pCLFX->SpawnSmokeBurst({1, 2, 3}, kExtent, EventCode::None);
+
+    const struct {
+        float speedFactor;
+        XVec3 sizeAndLift;
+    } puffs[] = {{1.0f, {500, 5000, 0}}, {0.5f, {400, 5000, 0}}, {1.0f, {300, 1000, 0}}};
+    const auto spawns = TakeSpawns();
+    ASSERT_EQ(spawns.size(), 3u);
+    for (size_t index = 0; index < 3; ++index) {
+        const float r = ahead.NextFloat();
+        const FxSpawnParams& puff = spawns[index].params;
+        EXPECT_THAT(puff.m_vDir, IsNear(XVec3{-400.0f * (r - 0.5f), 0, 2000} * puffs[index].speedFactor)) << index;
+        EXPECT_THAT(puff.m_vAux, IsNear(puffs[index].sizeAndLift + XVec3{0, 0, 1.25f + 0.75f * r})) << index;
+        EXPECT_EQ(puff.m_nParam, -1) << index;
+    }
+    EXPECT_EQ(ModuleRandom(), ahead);
+}
+
 TEST_F(EffectServicesTest, TheOpenDirectionLeavesOutNearWallsButNotThoseAtThePoint) {
     const auto meanAt = [](float height) {
         XVec3 sum;
@@ -115,7 +137,7 @@ TEST_F(EffectServicesTest, AnEffectQuadCarriesItsTextureAlongItsTwoAxes) {
         return testing::FieldsAre(IsNear({10 * x, 5, 20 * z}), 7u, x > 0 ? 3.0f : 0.0f, z > 0 ? 3.0f : 0.0f);
     };
     EXPECT_THAT(scene.frame.batches.at(0).vertices,
-                ElementsAre(corner(-1, -1), corner(-1, 1), corner(1, -1), corner(1, -1), corner(-1, 1), corner(1, 1)));
+                ElementsAre(corner(-1, -1), corner(-1, 1), corner(1, -1), corner(1, 1), corner(1, -1), corner(-1, 1)));
 }
 
 TEST_F(EffectServicesTest, AnAssetTableAnswersNoneBeforeItIsLoadedAndOutsideItsRange) {

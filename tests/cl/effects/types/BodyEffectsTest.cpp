@@ -115,7 +115,7 @@ TEST_F(BodyEffects, ADartsTrailIsAtMost10000Long) {
     RunEffects(10);
     const auto& vertices = scene.frame.batches.at(0).vertices;
     EXPECT_NEAR(vertices[0].position.x, 50000, 1);
-    EXPECT_NEAR(vertices[5].position.x, 40000, 1);
+    EXPECT_NEAR(vertices[2].position.x, 40000, 1);
 }
 
 TEST_F(BodyEffects, TheDuelistHasTwoRedEyesAndSixSheetsOnTheKnife) {

@@ -85,7 +85,8 @@ TEST_F(VehicleBlasts, AStunRingShowsItsNearHalfAndShimmersOnlyWhenAllowed) {
     EXPECT_THAT(TakeSpawns(), SizeIs(1));
     ASSERT_THAT(scene.frame.batches, SizeIs(100 + 2 * 10));
     EXPECT_EQ(scene.frame.batches[0].vertices[0].color, 0xBFCCCCCCu);
-    EXPECT_THAT(scene.frame.batches[0].vertices[0].position, IsNear({-2000, 50, 2000}));
+    // The first cell begins at its corner one tenth of the way along the second axis, which is -z on a floor.
+    EXPECT_THAT(scene.frame.batches[0].vertices[0].position, IsNear({-2000, 50, 1600}));
 
     cl_fx_thermoparticles->SetInt(0);
     DrawStill();

@@ -64,8 +64,9 @@ TEST_F(Water, FoamSpreadsAndFades) {
               {.m_vDir = kWorldUp, .m_vAux = {100, 1000, 4}, .m_nVariant = row.variant, .m_fParam = 1.0f})
             .m_fAge = row.age;
         DrawStill();
+        // The first corner lies back along both axes of the patch, which are -z and +x on a floor.
         const MarkVertex& corner = OnlyBatch().vertices[0];
-        EXPECT_THAT(corner.position, IsNear({row.size, 0, row.size}, 0.1f)) << row.age;
+        EXPECT_THAT(corner.position, IsNear({-row.size, 0, row.size}, 0.1f)) << row.age;
         EXPECT_EQ(corner.color, PackGrey(0xff, row.grey)) << row.age;
         g_pCLFX->ClearPools();
     }

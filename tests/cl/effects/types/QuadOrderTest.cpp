@@ -1,0 +1,155 @@
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include "cl/effects/EffectKit.h"
+#include "tests/cl/effects/EffectsRig.h"
+
+// Each type hands its quads to the engine in an order of its own. The renderer draws the same two triangles either
+// way, but what a recording host sees is the order, so each type is held to it by the texture coordinates of its six
+// vertices.
+
+namespace {
+
+using TexCoords = std::vector<std::pair<float, float>>;
+
+class QuadOrder : public EffectsTest {
+protected:
+    void ExpectTexCoords(size_t batch, const TexCoords& expected, const char* what) {
+        ASSERT_GT(scene.frame.batches.size(), batch) << what;
+        const std::vector<MarkVertex>& vertices = scene.frame.batches[batch].vertices;
+        ASSERT_EQ(vertices.size(), expected.size()) << what;
+        for (size_t index = 0; index < expected.size(); ++index) {
+            EXPECT_NEAR(vertices[index].u, expected[index].first, 1e-5f) << what << " vertex " << index;
+            EXPECT_NEAR(vertices[index].v, expected[index].second, 1e-5f) << what << " vertex " << index;
+        }
+    }
+
+    CClEnt& body = AddEntity(1, {3000, 2000, 0});
+};
+
+TEST_F(QuadOrder, EachTypeHandsItsCornersOverInItsOwnOrder) {
+    // Q0 Q1 Q2 Q3 Q2 Q1, with the corners of the streak: the head and the tail on one side, then on the other.
+    const TexCoords streak{{1, 0}, {0, 0}, {1, 1}, {0, 1}, {1, 1}, {0, 0}};
+    // P0 P1 P2 P3 P2 P1 with the corners (0, 0), (0, 1), (1, 0), (1, 1).
+    const TexCoords returning{{0, 0}, {0, 1}, {1, 0}, {1, 1}, {1, 0}, {0, 1}};
+    const struct {
+        const char* what;
+        std::function<void()> start;
+        size_t batch;
+        TexCoords expected;
+    } rows[] = {
+        {"tracer, first quad",
+         [&] {
+             Spawn(
+                 EffectId::Tracer,
+                 {.m_vOrigin = {0, 1000, 0}, .m_vDir = {0, 0, 6000}, .m_vAux = {20, 3000, 100000}, .m_nVariant = 100});
+         },
+         0, streak},
+        {"tracer, second quad",
+         [&] {
+             Spawn(
+                 EffectId::Tracer,
+                 {.m_vOrigin = {0, 1000, 0}, .m_vDir = {0, 0, 6000}, .m_vAux = {20, 3000, 100000}, .m_nVariant = 100});
+         },
+         1, streak},
+        {"spark",
+         [&] {
+             Spawn(EffectId::Spark, {.m_vDir = {0, 0, 1000}, .m_vAux = {0.1f, 0, 1}, .m_fParam = 10});
+         },
+         0, streak},
+        {"glowing spot on metal",
+         [&] {
+             SpyOnAllBut({EffectId::MetalHit});
+             Spawn(EffectId::MetalHit, {.m_vDir = kWorldUp, .m_nParam = 300, .m_fParam = 50});
+         },
+         0, returning},
+        {"dust quad",
+         [&] {
+             Spawn(EffectId::DustQuad, {.m_vDir = {0, 100, 0}, .m_vAux = {50, 2, 1}, .m_vAux2 = {0, 0, 1}});
+         },
+         0, returning},
+        {"foam patch",
+         [&] {
+             Spawn(EffectId::FoamPatch, {.m_vDir = kWorldUp, .m_vAux = {100, 1000, 4}, .m_fParam = 1.0f});
+         },
+         0,
+         {{1, 0}, {0, 0}, {1, 1}, {0, 1}, {1, 1}, {0, 0}}},
+        {"torpedo wave",
+         [&] {
+             Spawn(EffectId::TorpedoWave, {.m_vDir = {0, 0, 100}, .m_vAux = {0, 1, 0}, .m_fParam = 40});
+         },
+         0,
+         {{0, 0}, {1, 0}, {0, 1}, {1, 1}, {0, 1}, {1, 0}}},
+        {"stun boom, first cell of the ground",
+         [&] {
+             world.Look({20000, 1500, 1000}, {-1, 0, 0});
+             SpyOnAllBut({EffectId::StunBoom});
+             Spawn(EffectId::StunBoom, {.m_vDir = kWorldUp});
+         },
+         0,
+         {{0, 0.1f}, {0, 0}, {0.1f, 0.1f}, {0.1f, 0}, {0.1f, 0.1f}, {0, 0}}},
+        {"stun boom, first segment of the ring",
+         [&] {
+             world.Look({20000, 1500, 1000}, {-1, 0, 0});
+             SpyOnAllBut({EffectId::StunBoom});
+             Spawn(EffectId::StunBoom, {.m_vDir = kWorldUp});
+         },
+         100,
+         {{0, 0}, {0, 1}, {0.05f, 0}, {0.05f, 1}, {0.05f, 0}, {0, 1}}},
+        {"dart trail",
+         [&] {
+             Spy({EffectId::ParticleModel});
+             Spawn(EffectId::DartTrail, {.m_pOwner = &body});
+         },
+         0,
+         {{1, 0}, {1, 1}, {0, 0}, {0, 1}, {0, 0}, {1, 1}}},
+        {"smoke drifting over a body", [&] { Spawn(EffectId::BodySmokePuffs, {.m_pOwner = &body}); }, 0, returning},
+        {"glint of glasses",
+         [&] {
+             Spawn(EffectId::GlassesGlint, {.m_pOwner = &body});
+             DrawStill();
+             const XMatrix lens = FindTagMatrix(body, "eye1").value();
+             world.Look(lens.GetTranslation() + lens.Row(0) * 2000.0f, -lens.Row(0));
+         },
+         0,
+         {{0, 0}, {1, 0}, {0, 1}, {1, 1}, {0, 1}, {1, 0}}},
+        {"rain curtain, first sheet",
+         [&] {
+             Spy({EffectId::RainWave, EffectId::FixedParticleModel});
+             body.current.box = {{0, 0, 0}, {1200, 0, 0}};
+             Spawn(EffectId::RainCurtain, {.m_pOwner = &body});
+         },
+         // Across the 1200 of the owner's box once for each 2000, and down the 2000 to the ground half that often.
+         0,
+         {{0, 0}, {0.6f, 0}, {0, 0.5f}, {0.6f, 0.5f}, {0, 0.5f}, {0.6f, 0}}},
+    };
+    for (const auto& row : rows) {
+        row.start();
+        DrawStill();
+        ExpectTexCoords(row.batch, row.expected, row.what);
+        RestartManager();
+    }
+}
+
+TEST_F(QuadOrder, ARippleRepeatsItsThirdCorner) {
+    // C - u' - v', C - u' + v', C + u' - v' twice, C - u' + v', C + u' + v'; the same in each cell of its shimmer.
+    const TexCoords ripple{{0, 0}, {0, 1}, {1, 0}, {1, 0}, {0, 1}, {1, 1}};
+    const float third = 1.0f / 3.0f;
+    const TexCoords firstCell{{0, 0}, {0, third}, {third, 0}, {third, 0}, {0, third}, {third, third}};
+    const TexCoords farShimmer{{0, 0}, {0, 3}, {3, 0}, {3, 0}, {0, 3}, {3, 3}};
+
+    cl_rain_quality_level->SetInt(2);
+    world.Look({-8000, 1600, 0}, {1, 0, 0});
+    Spawn(EffectId::RainWave, {.m_vDir = kWorldUp, .m_pOwner = &body, .m_nVariant = 1}).m_nUser = 0.0f;
+    RunEffects(100);
+    ExpectTexCoords(0, ripple, "ripple");
+    ExpectTexCoords(1, farShimmer, "far shimmer");
+
+    world.Look({-1100, 100, 0}, {1, 0, 0});
+    RunEffects(100);
+    ExpectTexCoords(0, ripple, "ripple");
+    ExpectTexCoords(1, firstCell, "near shimmer");
+}
+
+}  // namespace
