@@ -25,7 +25,11 @@ XVec3 MakeJitter(int point) {
     const float angle = static_cast<float>(point) * kHalfTurn / kPointCount;
     const XVec3 waves{std::sin(1.5f * angle), std::cos(2.0f * angle), std::sin(2.5f * angle)};
     XVec3 swing = (waves * 0.85f + RandomFractionVector() * 0.15f) * kSwing;
-    if (point != 0 && point != kLastPoint) swing += noise * (kNoise * std::sin(angle));
+    // The ends stay where the bolt is fastened. The envelope alone would not hold the last point: with a half turn of
+    // 3.14 its fourth root leaves a fifth of the swing there.
+    const bool isEnd = point == 0 || point == kLastPoint;
+    if (isEnd) return {};
+    swing += noise * (kNoise * std::sin(angle));
 
     return swing * std::pow(std::sin(kHalfTurn * static_cast<float>(point) / kLastPoint), 0.25f);
 }

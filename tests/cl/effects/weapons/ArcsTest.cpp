@@ -19,6 +19,20 @@ TEST_F(ArcsTest, RunsStraightOrBendsTowardsTheControlPoint) {
     EXPECT_THAT(arc.m_Points[10].m_vPos, IsNear({5000, 1420, 1000}));  // 2 t (1 - t) = 420 / 961
 }
 
+TEST_F(ArcsTest, BothEndsStayFastenedThoughTheEnvelopeLeavesAFifthOfTheSwingAtTheLast) {
+    RandomGenerator ahead = ModuleRandom();
+    SpawnElectricArc(1.0f, kShape);
+    const ElectricArc& arc = *Arcs().Head();
+    EXPECT_THAT(arc.m_Points[0].m_vJitter, IsNear({}));
+    EXPECT_THAT(arc.m_Points[ElectricArc::kPointCount - 1].m_vJitter, IsNear({}));
+    EXPECT_GT(arc.m_Points[1].m_vJitter.Length(), 100.0f);
+    EXPECT_GT(arc.m_Points[ElectricArc::kPointCount - 2].m_vJitter.Length(), 10.0f);
+
+    // The ends draw their six numbers all the same, after the seed.
+    for (int draw = 0; draw < 1 + 6 * ElectricArc::kPointCount; ++draw) ahead.Next();
+    EXPECT_EQ(ModuleRandom(), ahead);
+}
+
 TEST_F(ArcsTest, DrawsFourLayersThatFadeAndEndsWithItsLifetime) {
     SpawnElectricArc(1.0f, kShape);
     RunEffects(900);
