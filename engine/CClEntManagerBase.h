@@ -98,7 +98,7 @@ public:
     virtual void SetHudStateValue(const int32_t& value) = 0;
     /// The target is a form's name.
     virtual void ParseHudControlAction(const HudControlAction& action, const char* target, const char* args) = 0;
-    virtual void ShowMessageBox(const char* textKey, const char* titleKey) = 0;
+    virtual void ShowMessageBox(const char* titleKey, const char* textKey) = 0;
 
     virtual void ReadGameConfig(const char* path) = 0;
     virtual int32_t GetGameConfigVarCount(const ConfigSection& section) = 0;

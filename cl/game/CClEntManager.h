@@ -113,7 +113,7 @@ public:
     void SetBriefingAutoDeactivate(int32_t value) override;
     void SetHudStateValue(const int32_t& value) override { m_Hud.m_nHudStateValue = value; }
     void ParseHudControlAction(const HudControlAction& action, const char* target, const char* args) override;
-    void ShowMessageBox(const char* textKey, const char* titleKey) override;
+    void ShowMessageBox(const char* titleKey, const char* textKey) override;
     int32_t GetHudSlotId(const char* name) override;
 
     // The game configuration file (events/ConfigOperations.cpp).

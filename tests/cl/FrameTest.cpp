@@ -33,6 +33,19 @@ TEST_F(FrameTest, TheOptimisedPipelineDrawsTheViewLastFromTheSecondFrameOn) {
     EXPECT_EQ(engine.profileDepth, 0);
 }
 
+TEST_F(FrameTest, TheEnginesMessageBoxTakesTheTitleKeyFirst) {
+    engine.book.Add({.key = "SYS_warning", .text = u"Warning"});
+    engine.book.Add({.key = "SYS_changes", .text = u"Changed"});
+    client.pEntities->ShowMessageBox("SYS_warning", "SYS_changes");
+    RunFrame();
+    const auto texts = LastFrameTexts();
+    // The title stands above the text.
+    const auto title = std::ranges::find(texts, "Warning", &DrawnText::text);
+    const auto text = std::ranges::find(texts, "Changed", &DrawnText::text);
+    ASSERT_TRUE(title != texts.end() && text != texts.end());
+    EXPECT_LT(title->position.y, text->position.y);
+}
+
 TEST_F(FrameTest, EachSaveMarksOneFrame) {
     for (int save = 0; save < 2; ++save) {
         client.pEntities->SetSaving(true, "auto");

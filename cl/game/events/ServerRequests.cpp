@@ -62,7 +62,7 @@ void CClEntManager::ReturnToMainMenu() {
     gm->pCommands->ExecuteText(va("map %s", g_startscene->text));
 }
 
-void CClEntManager::ShowMessageBox(const char* textKey, const char* titleKey) {
+void CClEntManager::ShowMessageBox(const char* titleKey, const char* textKey) {
     ILocBook* book = gm->LOC_GetBook();
     g_pFormManager->MessageBox(book->GetText(textKey), book->GetText(titleKey));
 }
