@@ -231,12 +231,15 @@ CControl* CFormManager::CreateControl(const char* keyword, const char* name, CFo
     if (!form) return nullptr;
 
     const XString controlName = ViewOf(name).empty() ? form->MakeUniqueControlName(keyword) : XString(name);
-    CControl* control = CreateControlByKeyword(*form, keyword, controlName);
-    if (control) {
-        NotifyDesktop(DesktopNotice::ControlAdded, control);
-    } else {
+    NewControl made = CreateControlByKeyword(*form, keyword, controlName);
+    if (!made.get()) {
         ReportRuntimeError(va("control '%s' type not found\n", keyword));
+        return nullptr;
     }
+    // A key pair has put its slot into the form and announced it already.
+    if (made.listed) return made.listed;
+    CControl* control = AddToForm(*form, std::move(made));
+    NotifyDesktop(DesktopNotice::ControlAdded, control);
     return control;
 }
 

@@ -18,8 +18,8 @@
 namespace {
 
 template <class Kind>
-CControl& Create(CForm& form, std::string_view name) {
-    return form.AddControl(std::make_unique<Kind>(&form, name));
+NewControl Create(CForm& form, std::string_view name) {
+    return {std::make_unique<Kind>(&form, name)};
 }
 
 constexpr ControlTypeEntry kControlTypes[] = {
@@ -55,9 +55,14 @@ const char* ControlTypeKeyword(ControlType type) {
     return "";
 }
 
-CControl* CreateControlByKeyword(CForm& form, std::string_view keyword, std::string_view name) {
+NewControl CreateControlByKeyword(CForm& form, std::string_view keyword, std::string_view name) {
     for (const ControlTypeEntry& entry : kControlTypes) {
-        if (keyword == entry.keyword) return &entry.create(form, name);
+        if (keyword == entry.keyword) return entry.create(form, name);
     }
-    return nullptr;
+    return {};
+}
+
+CControl* AddToForm(CForm& form, NewControl made) {
+    if (made.unlisted) return &form.AddControl(std::move(made.unlisted));
+    return made.listed;
 }

@@ -1,15 +1,24 @@
 #pragma once
 
+#include <memory>
 #include <string_view>
 
 #include "cl/ui/base/CControl.h"
+
+/// What a creator has made. Most creators make a control that no list holds yet; the key pair puts its slot into the
+/// form itself, and that one is `listed`.
+struct NewControl {
+    CControl* get() const { return unlisted ? unlisted.get() : listed; }
+
+    std::unique_ptr<CControl> unlisted;
+    CControl* listed = nullptr;
+};
 
 /// A kind of control that scripts can name.
 struct ControlTypeEntry {
     const char* keyword;
     ControlType type;
-    /// Makes the control at the end of the form's list, followed by any that it brings along.
-    CControl& (*create)(CForm& form, std::string_view name);
+    NewControl (*create)(CForm& form, std::string_view name);
 };
 
 int GetControlTypeCount();
@@ -18,5 +27,8 @@ const ControlTypeEntry* GetControlType(int index);
 /// Empty for a kind that scripts cannot name.
 const char* ControlTypeKeyword(ControlType type);
 
-/// Makes a control in the form, without checking its name or telling anyone. Null for an unknown keyword.
-CControl* CreateControlByKeyword(CForm& form, std::string_view keyword, std::string_view name);
+/// Makes a control for the form, without checking its name, putting it into a list or telling anyone. Empty for an
+/// unknown keyword.
+NewControl CreateControlByKeyword(CForm& form, std::string_view keyword, std::string_view name);
+/// Puts what a creator made at the end of the form's list, unless it is there already. Null when nothing was made.
+CControl* AddToForm(CForm& form, NewControl made);

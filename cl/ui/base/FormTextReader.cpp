@@ -102,7 +102,7 @@ int CForm::ParseControl(CInterpriter& source) {
     if (IsEnd(source.ReadToken(controlName), controlName)) {
         return Fail(source, "Обнагужен конец файла при попытке получения имени элемента UI"_ansi);
     }
-    CControl* control = CreateControlByKeyword(*this, keyword.View(), controlName.View());
+    CControl* control = AddToForm(*this, CreateControlByKeyword(*this, keyword.View(), controlName.View()));
     if (!control) return Fail(source, "Элемент UI не создан. Тип %s, имя %s"_ansi, keyword, controlName);
     if (const int result = ExpectBlockStart(source)) return result;
 

@@ -15,27 +15,26 @@ const CControlKeySlot* g_pCapturingSlot = nullptr;
 
 }  // namespace
 
-CControl& CreateKeyPairControl(CForm& form, std::string_view name) {
+NewControl CreateKeyPairControl(CForm& form, std::string_view name) {
     constexpr int32_t kSlotWidth = 80;
     constexpr int32_t kHeight = 20;
 
-    auto slot = std::make_unique<CControlKeySlot>(&form, name);
+    CControl* slot = CFormManager::CreateControl("keyslot", XString(name).c_str(), &form);
+    NewControl made = CreateControlByKeyword(form, "button", va("%s_button", XString(name).c_str()));
+    if (!slot || !made.unlisted) return {.listed = slot};
+    CControl& button = form.AddControl(std::move(made.unlisted));
+
     slot->type = ControlType::KeyPair;
     slot->width.Set(kSlotWidth);
     slot->height.Set(kHeight);
-
-    auto button = std::make_unique<CControlButton>(&form, va("%s_button", name));
-    button->width.Set(kHeight);
-    button->height.Set(kHeight);
-    button->text.Set(u"");
-    button->default_on_mouseover.Set(u"keys_over_bt_clear");
-    button->default_on_mouseout.Set(u"keys_out_bt_clear");
-    button->SetListener(slot.get());
-    button->dependent = true;
-
-    CControl& added = form.AddControl(std::move(slot));
-    form.AddControl(std::move(button));
-    return added;
+    button.width.Set(kHeight);
+    button.height.Set(kHeight);
+    static_cast<CControlButton&>(button).text.Set(u"");
+    button.default_on_mouseover.Set(u"keys_over_bt_clear");
+    button.default_on_mouseout.Set(u"keys_out_bt_clear");
+    button.SetListener(slot);
+    button.dependent = true;
+    return {.listed = slot};
 }
 
 CControlKeySlot::~CControlKeySlot() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cl/ui/ControlTypes.h"
 #include "cl/ui/controls/CControlText.h"
 #include "engine/Keys.h"
 
@@ -49,4 +50,4 @@ private:
 };
 
 /// A key slot with a button at its right that clears it. Scripts name only the slot, which is returned.
-CControl& CreateKeyPairControl(CForm& form, std::string_view name);
+NewControl CreateKeyPairControl(CForm& form, std::string_view name);

@@ -1,10 +1,13 @@
 #include <vector>
 
+#include "cl/ui/ControlTypes.h"
 #include "cl/ui/base/IFormToolkit.h"
 #include "tests/cl/ui/FormRig.h"
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 using testing::Pair;
+using testing::SizeIs;
 
 namespace {
 
@@ -69,6 +72,31 @@ TEST_F(FormControls, GetFreeNames) {
     CControl* pasted = CFormManager::CreateControl("button", "button3");
     pasted->MakeNameUnique();
     EXPECT_EQ(pasted->name, "button2");
+}
+
+TEST_F(FormControls, OnlyTheKeyPairsCreatorPutsAControlIntoTheForm) {
+    Show("");
+    Toolkit toolkit;
+    for (int index = 0; const ControlTypeEntry* entry = GetControlType(index); ++index) {
+        if (entry->type == ControlType::KeyPair) continue;
+        NewControl made = entry->create(*form, "made");
+        ASSERT_NE(made.unlisted, nullptr) << entry->keyword;
+        EXPECT_EQ(made.unlisted->type, entry->type) << entry->keyword;
+        EXPECT_EQ(form->GetControls().Count(), 0) << entry->keyword;
+    }
+    EXPECT_THAT(toolkit.notices, IsEmpty());
+
+    // The key pair's slot comes through the manager, which lists and announces it; its button is listed directly.
+    const NewControl pair = CreateControlByKeyword(*form, "key_pair", "keys");
+    ASSERT_NE(pair.listed, nullptr);
+    EXPECT_EQ(pair.unlisted, nullptr);
+    ASSERT_EQ(form->GetControls().Count(), 2);
+    EXPECT_EQ(form->GetControls()[0], pair.listed);
+    EXPECT_EQ(form->GetControls()[1]->name, "keys_button");
+    EXPECT_THAT(toolkit.notices, ElementsAre(Pair(DesktopNotice::ControlAdded, pair.listed)));
+    const CControl* more = CFormManager::CreateControl("key_pair", "more");
+    EXPECT_EQ(more, form->GetControls()[2]);
+    EXPECT_THAT(toolkit.notices, SizeIs(2));
 }
 
 TEST_F(FormControls, PassTheirEventsOnUntilTheListenerLeaves) {
