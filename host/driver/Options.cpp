@@ -30,6 +30,7 @@ Loads the Kavlo client module and runs it with the sample game.
   --size WxH     the size of the screen in pixels
   --dir DIR      the working folder, which is filled with whatever game data it lacks
   --script FILE  run the console commands in FILE on a fixed time step, then end
+  --memory       print how many bytes are in use at each of the module's checkpoints
   +command ...   a console command with its arguments, such as +cl_drawfps 1
   --help         show this text
 
@@ -61,6 +62,8 @@ Options ParseOptions(std::span<const std::string> arguments) {
             options.help = true;
         } else if (word == "--headless") {
             options.headless = true;
+        } else if (word == "--memory") {
+            options.memory = true;
         } else if (word == "--size") {
             options.size = ParseSize(takeValue());
         } else if (word == "--dir") {

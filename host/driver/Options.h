@@ -13,6 +13,7 @@ namespace host {
 struct Options {
     bool help = false;
     bool headless = false;
+    bool memory = false;  ///< Prints the allocator's checkpoints.
     std::optional<ScreenSize> size;
     std::string folder;
     std::string script;

@@ -112,6 +112,7 @@ void Session::Echo(const LogLine& line) {
     // The console exists from the middle of Client_Init on, and should get the lines of the rest.
     services.log.console = m_Client.pConsole;
 
+    if (line.channel == LogChannel::Memory && !m_Settings.printsMemory) return;
     const bool consoleEchoes = line.IsForConsole() && m_Client.pConsole && services.cvars.GetInt("sv_dedicated") != 0;
     if (consoleEchoes) return;
     std::printf("%s\n", platform::AnsiToUtf8(line.text).c_str());

@@ -21,6 +21,7 @@ public:
         ScreenSize size;
         /// ANSI console lines for the first start. Those that set variables run before Client_Init, the rest after it.
         std::vector<std::string> commands;
+        bool printsMemory = false;  ///< Whether the allocator's checkpoints reach the output.
     };
 
     /// The window and the front end must outlive the session.

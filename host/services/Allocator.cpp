@@ -61,7 +61,7 @@ void Allocator::LogCheckpoint(const char* format, ...) {
     FormatV(label, format, args);
     va_end(args);
     m_Trace.Note("LogCheckpoint", label);
-    m_Log.Write(LogChannel::File, Format("%s: %d bytes in use", label, GetUsedMemory()));
+    m_Log.Write(LogChannel::Memory, Format("%s: %d bytes in use", label, GetUsedMemory()));
 }
 
 int32_t Allocator::GetUsedMemory() {

@@ -17,14 +17,17 @@ enum class LogChannel {
     Info,       ///< LevelPrintf, by level
     Warning,
     Error,
-    Box,    ///< ErrorBox
-    File,   ///< IEngineLog::Printf, and the allocator's checkpoints
-    Trace,  ///< IEngineLog::Printf, for developers
+    Box,     ///< ErrorBox
+    File,    ///< IEngineLog::Printf
+    Trace,   ///< IEngineLog::Printf, for developers
+    Memory,  ///< The allocator's checkpoints: how many bytes are in use at each
 };
 
 struct LogLine {
     /// False for what goes to the log alone.
-    bool IsForConsole() const { return channel != LogChannel::File && channel != LogChannel::Trace; }
+    bool IsForConsole() const {
+        return channel != LogChannel::File && channel != LogChannel::Trace && channel != LogChannel::Memory;
+    }
 
     LogChannel channel = LogChannel::Print;
     std::string text;  ///< ANSI, without a closing line feed.

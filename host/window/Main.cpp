@@ -29,7 +29,8 @@ fs::path BuildPath(const char* name) {
 
 Session::Settings SettingsOf(const Options& options) {
     Session::Settings settings = {.library = BuildPath("bin/libkavlo_client.so"),
-                                  .size = options.size.value_or(options.script.empty() ? kWindowSize : kScriptSize)};
+                                  .size = options.size.value_or(options.script.empty() ? kWindowSize : kScriptSize),
+                                  .printsMemory = options.memory};
     for (const std::string& command : options.commands) settings.commands.push_back(platform::Utf8ToAnsi(command));
     return settings;
 }
