@@ -185,6 +185,20 @@ TEST_F(ClientToolkitTest, ABarIsPlacedWithTheScaleAndTheClipThatWereSetLast) {
     EXPECT_EQ(quads[2].size, (XVec2{5.0f, 10.0f}));
 }
 
+TEST_F(ClientToolkitTest, EveryFillSpreadsItsWholeTextureTheHalfTonesToo) {
+    renderer.FillRect({0, 0, 40, 30}, kColorWhite);
+    renderer.FillRectHalfTone({0, 0, 40, 30});
+    const auto quads = TakeQuads();
+    ASSERT_EQ(quads.size(), 2u);
+    for (const auto& quad : quads) {
+        EXPECT_EQ(quad.window.left, 0.0f);
+        EXPECT_EQ(quad.window.top, 0.0f);
+        EXPECT_EQ(quad.window.right, 1.0f);
+        EXPECT_EQ(quad.window.bottom, 1.0f);
+    }
+    EXPECT_EQ(quads[1].centre, (XVec2{19.5f, 14.5f}));
+}
+
 TEST_F(ClientToolkitTest, ReducedGammaHalvesColoursAndMakesThemOpaque) {
     g_bReduceGamma = true;
     renderer.FillRect({0, 0, 4, 4}, 0x80ff8000);

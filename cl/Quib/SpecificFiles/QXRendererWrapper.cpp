@@ -13,7 +13,6 @@ namespace {
 constexpr int kQuadsPerFlush = 129;
 constexpr float kHalfPixelBack = -0.5f;
 constexpr TColor32 kHalfToneColor = 0x7f000000;
-constexpr float kHalfToneTexels = 2.0f;
 constexpr QuadFlags kToolkitQuadFlags = QuadFlag::Unfiltered | QuadFlag::Pixels;
 
 void Flush() {
@@ -161,28 +160,18 @@ inline bool CQXRendererWrapper::ToScreen(const TRect2D& rect, TRect2D& onScreen)
     return cut.has_value();
 }
 
-inline Quad CQXRendererWrapper::FillQuad(TextureHandle texture, const TRect2D& rect, TColor32 color) const {
-    Quad quad = SolidQuad(texture, rect, HalfSize(rect), color);
-    // The half tone's picture is a checker of 2 by 2 texels, repeated at one texel a pixel.
-    if (texture == static_cast<TextureHandle>(m_halfTone)) {
-        quad.window = {0.0f, 0.0f, quad.size.x / kHalfToneTexels, quad.size.y / kHalfToneTexels};
-    }
-    return quad;
-}
-
 void CQXRendererWrapper::FillRect(const TRect2D& rect, TColor32 color) {
     TRect2D onScreen;
     if (!ToScreen(rect, onScreen)) return;
-    Submit(*gm->pRenderer, FillQuad(m_white, onScreen, WithGamma(color)), m_quadsUntilFlush);
+    Submit(*gm->pRenderer, SolidQuad(m_white, onScreen, HalfSize(onScreen), WithGamma(color)), m_quadsUntilFlush);
 }
 
 void CQXRendererWrapper::FillRects(const TRect2D& bounds, std::span<const TFilledRect> rects) {
-    // Where the bounds lie inside the clip where rectangles are only moved, so does every rectangle. A white that has
-    // not loaded has the half tone's handle, and `FillRect` gives it the half tone's window.
+    // Where the bounds lie inside the clip where rectangles are only moved, so does every rectangle.
     const TPoint2D origin = GetOrigin();
     const bool onlyMoved = IsWithin(TRect2D(bounds).AddPoint(origin), GetMoveOnlyClip());
     const auto white = static_cast<TextureHandle>(m_white);
-    if (!onlyMoved || white == static_cast<TextureHandle>(m_halfTone)) {
+    if (!onlyMoved) {
         CRendererWrapper::FillRects(bounds, rects);
         return;
     }
@@ -202,7 +191,7 @@ void CQXRendererWrapper::FillRectHalfTone(const TRect2D& rect) {
     TRect2D onScreen;
     if (!ToScreen(rect, onScreen)) return;
     // Reduced gamma leaves this black as it is, and must not make it opaque.
-    Quad quad = FillQuad(m_halfTone, onScreen, kHalfToneColor);
+    Quad quad = SolidQuad(m_halfTone, onScreen, HalfSize(onScreen), kHalfToneColor);
     quad.centre += {kHalfPixelBack, kHalfPixelBack};
     Submit(*gm->pRenderer, quad, m_quadsUntilFlush);
 }

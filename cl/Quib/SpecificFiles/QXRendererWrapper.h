@@ -51,7 +51,6 @@ private:
     int DrawCutGlyph(IEngineRenderer& renderer, const CImage& image, TColor32 color, const TPlacedGlyph& glyph,
                      int quadsUntilFlush) const;
     /// The quad that fills a rectangle of the screen, which is clipped already.
-    Quad FillQuad(TextureHandle texture, const TRect2D& rect, TColor32 color) const;
 
     Texture m_white;
     Texture m_halfTone;
