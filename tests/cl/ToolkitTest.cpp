@@ -468,6 +468,14 @@ TEST_F(ClientToolkitTest, TypingReachesTheFocusedEditOnlyWhileTheDesktopIsShown)
     EXPECT_STREQ(edit->text.text.c_str(), "ab\xc8");
 }
 
+TEST_F(ClientToolkitTest, HomeAndEndMoveTheCaretAndNeitherDeleteNorSwitchToOverwriting) {
+    auto* edit = desktop.CreateChild<CEdit>();
+    edit->SetFocus(true);
+    const int typed[] = {'a', 'b', 'c', CharCode::Left, CharCode::Left, CharCode::Home, 'x', CharCode::End, 'y'};
+    for (const int character : typed) desktop.OnCharInput(static_cast<char>(character));
+    EXPECT_STREQ(edit->text.text.c_str(), "xabcy");
+}
+
 TEST_F(ClientToolkitTest, TheLastKeyIsTheTranslatedCodeUntilNoKeyOfThatNumberIsHeld) {
     desktop.OnCharInput(static_cast<char>(CharCode::Backspace));
     EXPECT_EQ(desktop.last_key, 18u);

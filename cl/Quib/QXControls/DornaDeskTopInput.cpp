@@ -23,6 +23,8 @@ constexpr std::pair<Key, TButtonMask> kModifierKeys[] = {
     {Key::RightAlt, Button::RightAlt | Button::Alt},
 };
 
+// The engine's Home and End are 21 and 23, which are the toolkit's Delete and Insert. Passed on unchanged, Home would
+// delete the character at the caret and End switch the edit into overwriting; so they become the toolkit's own.
 constexpr std::pair<char16_t, ToolkitKey> kEditingKeys[] = {
     {CharCode::Backspace, kKeyBackspace}, {CharCode::Home, kKeyHome},     {CharCode::End, kKeyEnd},
     {CharCode::Left, kKeyLeft},           {CharCode::Right, kKeyRight},   {CharCode::Up, kKeyUp},
