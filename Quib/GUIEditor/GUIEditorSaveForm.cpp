@@ -294,6 +294,8 @@ int CGUIEditorSaveForm::OnSave() {
         LogPrint(Format("Saving Source File \"%s\", %d bytes.", path, static_cast<int>(text.size())));
         isSaved &= WriteTextFile(path, text, "\".cpp\" file");
     }
+    // The other files are written all the same. The dialog stays open after a failure, with the texts edited in it
+    // and the folder chosen, where closing it would throw them away and answer as after a save.
     if (!isSaved) return -1;
     Close();
     return 0;

@@ -74,5 +74,7 @@ private:
     bool m_isFormTextCut = false;  ///< the form text lacks a control that failed to write itself
 };
 
-/// "X.cff" with another extension in place of its last ".cff"; any other path gets the extension appended.
+/// "X.cff" with another extension in place of its last ".cff"; any other path gets the extension appended. Only the
+/// file's own extension goes: cut at the first dot of the path, a folder such as "my.forms" would turn the header into
+/// "X.cff.h" and the source into "X.cff.h.cpp", names that no other save in another folder gives.
 TSmartStr ReplaceFormExtension(std::string_view path, std::string_view extension);

@@ -185,8 +185,9 @@ void RecordLogLine(const char* format, ...) {
 }
 
 // The toolkit's file system cannot rename, so a file opened for writing is already emptied: all that is left to do
-// is to say which file failed.
-TEST_F(FormFileTest, AFileThatCannotBeOpenedOrWrittenIsReported) {
+// is to say which file failed, write the others, and keep the dialog with its texts open rather than close it as if
+// all had been saved.
+TEST_F(FormFileTest, AFileThatCannotBeOpenedOrWrittenIsReportedAndTheDialogStaysOpen) {
     CGUIEditorSaveForm* saver = OpenSaveForm();
     GetToolkitStartupInfo()->pfnLogPrint = &RecordLogLine;
     files.readOnly = true;
@@ -237,7 +238,8 @@ TEST_F(FormFileTest, AnEmptiedFormTextIsWrittenAnew) {
     EXPECT_THAT(files.Get("editor/CustomMainForm.cff").value_or(""), HasSubstr("construct_object \"CButton\""));
 }
 
-TEST_F(FormFileTest, OnlyTheLastFormExtensionIsReplaced) {
+// Cut at the first dot of the whole path, a folder named "my.forms" would give "Custom.cff.h".
+TEST_F(FormFileTest, ADotInTheFoldersNameLeavesTheFileNamesAsInAnyOtherFolder) {
     for (const auto& [path, header] : {std::pair{"my.forms\\Custom.cff", "my.forms\\Custom.h"},
                                        {"editor\\Custom.cff", "editor\\Custom.h"},
                                        {"Custom", "Custom.h"}}) {
