@@ -141,13 +141,8 @@ void CXSAEditorForm::ApplySampleInfo() {
 }
 
 void CXSAEditorForm::SaveXSampleFile() {
-    IGameWorld* world = CurrentWorld();
-    const char* path = world ? world->GetSoundName(sample_handle) : nullptr;
-    if (ViewOf(path).empty()) {
-        if (file_name) file_name->GetTextPtr()->Clear();
-        return;
-    }
-    ::SaveXSampleFile(sample_handle, info, path);
+    const TSmartStr path = file_name ? *file_name->GetTextPtr() : TSmartStr();
+    ::SaveXSampleFile(sample_handle, info, path.c_str());
 }
 
 void CXSA_VarEditorControl::Register() {

@@ -67,7 +67,7 @@ TEST_F(SampleEditorTest, ShowsTheValuesOfTheSampleAndAppliesThemWithTheirFlags) 
     EXPECT_EQ(editor->info.Volume, sample->volume);
 }
 
-TEST_F(SampleEditorTest, SavesIntoTheFileOfTheSampleShownAndNowhereWithoutOne) {
+TEST_F(SampleEditorTest, SavesIntoTheFileOfTheSampleShownAndWithoutOneSaysSoAsApplyDoes) {
     WriteFile(kSampleName, "XSAMPLE 1.0\n{}\n");
     editor->SetSample(entity, handle);
     editor->info.MaxDist = 30.0f;
@@ -78,7 +78,8 @@ TEST_F(SampleEditorTest, SavesIntoTheFileOfTheSampleShownAndNowhereWithoutOne) {
     EXPECT_THAT(errors.Take(), ElementsAre("An Invalid Sample"));
     EXPECT_EQ(*editor->file_name->GetTextPtr(), "");
     editor->SaveXSampleFile();
-    EXPECT_THAT(errors.Take(), ElementsAre());
+    editor->ApplySampleInfo();
+    EXPECT_THAT(errors.Take(), ElementsAre("An Invalid Sample", "An Invalid Sample"));
 }
 
 TEST_F(SampleEditorTest, ATypedNameLoadsItsSampleAndTheEntitysOwnNameGoesBack) {
