@@ -162,7 +162,8 @@ void CMessageBox::PlaceButtons() {
     if (count == 0) return;
 
     const int room = WrappingSub(size.x, kButtonRowMargin + kButtonAllowance * count);
-    // A short text leaves no room by that rule, but its box still needs a button that can be hit.
+    // A short text leaves no room by that rule: a box up to 100 wide would get a button of no width or less, which
+    // nothing can hit. So a button is never narrower than 60, and the row never starts left of the box.
     const int width = Clamp(room / count, kMinButtonWidth, kMaxButtonSize.x);
     const int rowTop = WrappingSub(size.y, WrappingAdd(kButtonRowHeight, GetHeaderHeight()));
     TPoint2D place{Max(WrappingSub(room, width * count) / 2, 0), rowTop};

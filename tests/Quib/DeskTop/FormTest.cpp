@@ -170,6 +170,18 @@ TEST_F(MessageBoxTest, KeepsItsWidestLineWholeAndItsButtonUnderIt) {
     EXPECT_EQ(BoundsOf(ButtonOf(box)), TRect2D(280, 74, 400, 100));
 }
 
+// By the rule of the row alone, (width - 80 - 20 n) / n, a box that is 100 or less wide would get a button of no width
+// or less, which nothing can hit.
+TEST_F(MessageBoxTest, ABoxOfAShortTextStillHasAButtonThatCanBeHit) {
+    const WeakRef<CMessageBox> box = Show("a");
+    ASSERT_EQ(box->size.x, 8 + 60);
+    const CBaseControl* button = ButtonOf(box);
+    EXPECT_EQ(button->size, TPoint2D(60, 26));
+    EXPECT_EQ(button->pos.x, 0);
+    Click(ButtonOf(box));
+    EXPECT_FALSE(box);
+}
+
 TEST_F(MessageBoxTest, WritesACharacterOnEveryLineOfATinyDeskTop) {
     desktop->SetSize(60, 600);
     Show("xyz");
