@@ -114,17 +114,24 @@ void CDeskTop::ProcessFrame() {
     }
 }
 
+void CDeskTop::Draw(TPoint2D origin, const TRect2D& clip, CRendererWrapper& renderer) {
+    const DispatchScope scope;
+    CMainForm::Draw(origin, clip, renderer);
+    if (!IsVisible()) return;
+    // After the menu bar, which a form draws over its children: the pop-ups and the hint cover everything.
+    for (int index = 0; index < m_popUps.Count(); ++index) {
+        CPopUpWindow* popup = m_popUps.GetAt(index);
+        if (popup && popup->IsChildOf(this)) popup->Draw(origin, clip, renderer);
+    }
+    if (hint_window) hint_window->Draw(origin, clip, renderer);
+}
+
 void CDeskTop::DrawChildren(TPoint2D origin, const TRect2D& clip, CRendererWrapper& renderer) {
     const DispatchScope scope;
     CMainForm::DrawChildren(origin, clip, renderer);
     for (auto modal = m_modalWindows.GetBottom(); modal; modal = m_modalWindows.GetAbove(modal->turn)) {
         modal->window->Draw({}, clip, renderer);
     }
-    for (int index = 0; index < m_popUps.Count(); ++index) {
-        CPopUpWindow* popup = m_popUps.GetAt(index);
-        if (popup && popup->IsChildOf(this)) popup->Draw(origin, clip, renderer);
-    }
-    if (hint_window) hint_window->Draw(origin, clip, renderer);
 }
 
 CBaseControl* CDeskTop::FindControlAt(TPoint2D point, FindFlags flags) {

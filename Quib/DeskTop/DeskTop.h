@@ -49,6 +49,7 @@ class CDeskTop : public CMainForm, public IDeskTop {
     /// Run before every frame, for a derived desktop to take the screen's size.
     virtual void AdjustToScreen() {}
     /// Modal windows cover the ordinary ones, pop-ups cover those, and the hint covers everything.
+    void Draw(TPoint2D origin, const TRect2D& clip, CRendererWrapper& renderer) override;
     void DrawChildren(TPoint2D origin, const TRect2D& clip, CRendererWrapper& renderer) override;
     CBaseControl* FindControlAt(TPoint2D point, FindFlags flags) override;
 

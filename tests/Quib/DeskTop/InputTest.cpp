@@ -174,6 +174,23 @@ TEST_F(InputTest, HintAppearsAfterASecondOfRestAndStaysOnTheDeskTop) {
     EXPECT_EQ(ScreenRectOf(desktop->hint_window), TRect2D(696, 574, 796, 596));
 }
 
+TEST_F(InputTest, TheHintAndThePopUpsAreDrawnAfterTheMenuBar) {
+    const auto drawnAfterTheBar = [&](const std::string& text) {
+        const std::vector<std::string> texts = DrawnTexts();
+        const auto bar = std::ranges::find(texts, "File");
+        return bar != texts.end() && std::find(bar, texts.end(), text) != texts.end();
+    };
+    plain->hint = "Hint";
+    MoveTo({150, 160});
+    Wait(1000);
+    ASSERT_TRUE(desktop->hint_window->IsVisible());
+    EXPECT_TRUE(drawnAfterTheBar("Hint"));
+
+    Click(desktop->mi_file);
+    ASSERT_EQ(desktop->GetTopPopUp(), desktop->mi_file->sub_menu);
+    EXPECT_TRUE(drawnAfterTheBar("Save As"));
+}
+
 using FocusTest = InputTest;
 
 TEST_F(FocusTest, LeavesFromTheTopAndArrivesFromTheBottom) {
