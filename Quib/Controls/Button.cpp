@@ -109,9 +109,10 @@ void CImageButton::RecreateImages() {
 }
 
 void CImageButton::DrawContent(TPoint2D /*origin*/, const TRect2D& clip, CRendererWrapper& renderer) {
-    std::optional<TRect2D> content = BeginContent(clip, renderer);
-    if (!content) return;
-    TRect2D& area = *content;
+    // In the control's own coordinates, from its top left corner, as the check box draws.
+    TRect2D area = GetClientRect(kClientArea);
+    if (!Draws(ControlDraw::window_content) || !BeginArea(area, clip, renderer)) return;
+    FillBackground(area, renderer);
 
     // Unlike the text of a plain button, the content stays in place while the button is merely `down`.
     const bool isHeld = Is(ControlState::mouse_pressed);

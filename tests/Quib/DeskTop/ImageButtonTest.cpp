@@ -37,6 +37,15 @@ TEST_F(ImageButtonTest, PlacesAndScalesItsPicture) {
     }
 }
 
+TEST_F(ImageButtonTest, DrawsItsContentFromItsOwnCornerWhereItsPixelsStay) {
+    button->im_default->size = {4, 4};
+    RunFrame(button);
+    const ToolkitDraw picture = renderer.Draws(ToolkitDraw::Kind::Image).at(0);
+    button->Draw({}, {0, 0, 800, 600}, renderer);
+    EXPECT_EQ(renderer.GetOrigin(), TPoint2D(98, 98));
+    EXPECT_EQ(renderer.Draws(ToolkitDraw::Kind::Image).back().rect, picture.rect);
+}
+
 TEST_F(ImageButtonTest, PictureAtTheLeftPushesTheCaptionAsideAndBothShiftWhileHeld) {
     button->caption.text = "x";
     button->im_default->size = {16, 16};
