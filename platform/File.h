@@ -36,7 +36,7 @@ public:
         return Open(path, FileAccess::Write, FileCreation::CreateOrEmpty);
     }
 
-    bool IsOpen() const { return m_nDescriptor != kClosed; }
+    bool IsOpen() const { return m_hFile != kClosed; }
 
     /// The number of bytes read, which is below `size` only at the end of the file or on an error.
     [[nodiscard]] size_t Read(void* buffer, size_t size);
@@ -56,9 +56,11 @@ public:
     bool Close();
 
 private:
-    static constexpr int kClosed = -1;
+    /// A descriptor, or on Windows a handle, whose invalid value is -1 too.
+    using Handle = intptr_t;
+    static constexpr Handle kClosed = -1;
 
-    int m_nDescriptor = kClosed;
+    Handle m_hFile = kClosed;
 };
 
 }  // namespace platform

@@ -29,9 +29,11 @@ Console* g_pConsole = nullptr;
 
 Console::Console() : m_log(CreateLog()) {}
 
-void Console::Create(platform::Terminal terminal) {
+void Console::Create(const platform::ConsoleWindowMaker& makeWindow) {
     if (sv_dedicated->intValue != 0) {
-        m_terminal = std::move(terminal);
+        m_inGame = false;
+        m_window = makeWindow(*this);
+        if (!m_window) gm->LevelPrintf(PrintLevel::Error, "Can't create console window");
         return;
     }
     m_output.SetVisibleLines(kPanelLines);
@@ -46,8 +48,8 @@ void Console::Print(const char16_t* text) {
     // A caller may print between a failed system call and its look at the error.
     const int callersError = errno;
     m_miniConsole.OnPrint();
-    if (m_terminal) {
-        m_terminal->PrintLine(ViewOf(text));
+    if (!m_inGame) {
+        if (m_window) m_window->Print(ViewOf(text));
     } else {
         m_output.Add(ViewOf(text));
     }
@@ -67,22 +69,24 @@ void Console::Frame() {
 }
 
 void Console::PumpMessages() {
-    // Lines beyond what the queue holds wait in the terminal, so that piped input loses none.
-    while (m_terminal && !m_queuedCommands.IsFull()) {
-        const std::optional<std::u16string> line = m_terminal->ReadLine();
-        if (!line) return;
-        for (const char16_t character : *line) Type(character);
-        Type(CharCode::Enter);
-    }
+    platform::PumpMessages(m_window.get());
 }
 
 void Console::Draw(bool formOpen) {
-    if (m_terminal) return;
+    if (!m_inGame) return;
     if (m_active) {
         DrawConsolePanel(m_output, m_input, m_white);
     } else if (cl_miniconsole->intValue != 0 && (!formOpen || g_developer->intValue != 0)) {
         m_miniConsole.Draw(m_output);
     }
+}
+
+std::string Console::InputText() const {
+    return WideToAnsi(m_input.Text());
+}
+
+void Console::OnClose() {
+    gm->pCommands->ExecuteText("exit");
 }
 
 void Console::Type(char16_t code) {

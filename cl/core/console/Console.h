@@ -8,19 +8,19 @@
 #include "cl/core/console/Scrollback.h"
 #include "engine/IConsole.h"
 #include "engine/Texture.h"
+#include "platform/ConsoleWindow.h"
 #include "platform/File.h"
-#include "platform/Terminal.h"
 
 /// The text console, which the host prints every message into. It is drawn over the game or, on a dedicated server,
-/// lives in the terminal. Either way each printed line also goes to the log file, and the lines entered run as commands
-/// at the next frame.
-class Console final : public IConsole {
+/// lives in the system's console window. Either way each printed line also goes to the log file, and the lines entered
+/// run as commands at the next frame.
+class Console final : public IConsole, private platform::IConsoleOwner {
 public:
     /// Starts an empty log.
     Console();
 
     /// Chooses the console's face by "sv_dedicated".
-    void Create(platform::Terminal terminal = {});
+    void Create(const platform::ConsoleWindowMaker& makeWindow = platform::CreateConsoleWindow);
 
     void SetMiniConsole(bool shown) override;
     void SetActive(bool active) override { m_active = active; }
@@ -36,6 +36,11 @@ public:
     void PrintHistory();
 
 private:
+    void KeyEvent(char16_t code) override { Type(code); }
+    bool TakesLine() const override { return !m_queuedCommands.IsFull(); }
+    std::string InputText() const override;
+    void OnClose() override;
+
     void Type(char16_t code);
     /// Handles the keys that leave the selection to themselves; false for all others.
     bool Erase(char16_t code);
@@ -46,7 +51,8 @@ private:
     void Complete();
 
     platform::File m_log;
-    std::optional<platform::Terminal> m_terminal;  ///< Only a dedicated server has one.
+    bool m_inGame = true;                                ///< Else a dedicated server's, which draws nothing.
+    std::unique_ptr<platform::IConsoleWindow> m_window;  ///< A dedicated server's, when the system could make it.
     Texture m_white;
     bool m_active = false;
 

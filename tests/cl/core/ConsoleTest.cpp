@@ -1,7 +1,5 @@
 #include "cl/core/console/Console.h"
 
-#include <unistd.h>
-
 #include "base/Format.h"
 #include "platform/Clipboard.h"
 #include "tests/support/CoreRig.h"
@@ -172,28 +170,6 @@ TEST_F(ConsoleTest, MiniConsoleStaysAtTheTopWhenTheClockIsSetBack) {
     PrintNumbers(1, 7);
     timer.Reset();
     EXPECT_THAT(Draw(), Contains(DrawnText{"7", {10, 48}, 0xffc0c0c0}));
-}
-
-TEST_F(ConsoleTest, ADedicatedServerUsesTheTerminalAndLosesNoPipedLine) {
-    int input[2];
-    int output[2];
-    ASSERT_EQ(pipe(input) | pipe(output), 0);
-    sv_dedicated->SetInt(1);
-    console.Create({input[0], output[1]});
-
-    ASSERT_EQ(write(input[1], "a\nb\nc\nd\ne\n", 10), 10);
-    for (int frame = 0; frame < 2; ++frame) {
-        console.PumpMessages();
-        console.Frame();
-    }
-    EXPECT_THAT(TakeCommands(), ElementsAre("a", "b", "c", "d", "e"));
-
-    console.Print(u"hi");
-    char printed[8] = {};
-    EXPECT_EQ(read(output[0], printed, 7), 3);
-    EXPECT_STREQ(printed, "hi\n");
-    EXPECT_THAT(Draw(), IsEmpty());
-    for (const int descriptor : {input[0], input[1], output[0], output[1]}) close(descriptor);
 }
 
 }  // namespace

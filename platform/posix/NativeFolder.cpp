@@ -1,4 +1,4 @@
-#include "platform/NativeFolder.h"
+#include "platform/posix/NativeFolder.h"
 
 #include <dirent.h>
 #include <sys/stat.h>

@@ -5,8 +5,8 @@
 
 #include <utility>
 
-#include "platform/Descriptor.h"
 #include "platform/Path.h"
+#include "platform/posix/Descriptor.h"
 
 namespace platform {
 namespace {
@@ -29,53 +29,57 @@ int OpenFlags(FileAccess access, FileCreation creation) {
     return flags;
 }
 
+int Descriptor(intptr_t handle) {
+    return static_cast<int>(handle);
+}
+
 }  // namespace
 
-File::File(File&& other) noexcept : m_nDescriptor(std::exchange(other.m_nDescriptor, kClosed)) {}
+File::File(File&& other) noexcept : m_hFile(std::exchange(other.m_hFile, kClosed)) {}
 
 File& File::operator=(File&& other) noexcept {
-    const int descriptor = std::exchange(other.m_nDescriptor, kClosed);
+    const Handle handle = std::exchange(other.m_hFile, kClosed);
     Close();
-    m_nDescriptor = descriptor;
+    m_hFile = handle;
     return *this;
 }
 
 File File::Open(std::string_view path, FileAccess access, FileCreation creation) {
     File file;
-    file.m_nDescriptor = open(ResolvePath(path).c_str(), OpenFlags(access, creation) | O_CLOEXEC, kNewFileMode);
+    file.m_hFile = open(ResolvePath(path).c_str(), OpenFlags(access, creation) | O_CLOEXEC, kNewFileMode);
 
     struct stat status {};
-    if (file.IsOpen() && fstat(file.m_nDescriptor, &status) == 0 && S_ISDIR(status.st_mode)) file.Close();
+    if (file.IsOpen() && fstat(Descriptor(file.m_hFile), &status) == 0 && S_ISDIR(status.st_mode)) file.Close();
     return file;
 }
 
 size_t File::Read(void* buffer, size_t size) {
-    return IsOpen() ? TransferAll(read, m_nDescriptor, static_cast<char*>(buffer), size) : 0;
+    return IsOpen() ? TransferAll(read, Descriptor(m_hFile), static_cast<char*>(buffer), size) : 0;
 }
 
 bool File::Write(const void* bytes, size_t size) {
-    return IsOpen() && TransferAll(write, m_nDescriptor, static_cast<const char*>(bytes), size) == size;
+    return IsOpen() && TransferAll(write, Descriptor(m_hFile), static_cast<const char*>(bytes), size) == size;
 }
 
 std::optional<int64_t> File::Seek(int64_t offset, SeekOrigin origin) {
     const int whence = origin == SeekOrigin::Start ? SEEK_SET : origin == SeekOrigin::Current ? SEEK_CUR : SEEK_END;
-    const int64_t position = lseek(m_nDescriptor, offset, whence);
+    const int64_t position = lseek(Descriptor(m_hFile), offset, whence);
     if (position < 0) return std::nullopt;
     return position;
 }
 
 std::optional<int64_t> File::Size() const {
     struct stat status {};
-    if (fstat(m_nDescriptor, &status) != 0) return std::nullopt;
+    if (fstat(Descriptor(m_hFile), &status) != 0) return std::nullopt;
     return status.st_size;
 }
 
 bool File::Sync() {
-    return fsync(m_nDescriptor) == 0;
+    return fsync(Descriptor(m_hFile)) == 0;
 }
 
 bool File::Close() {
-    return IsOpen() && close(std::exchange(m_nDescriptor, kClosed)) == 0;
+    return IsOpen() && close(Descriptor(std::exchange(m_hFile, kClosed))) == 0;
 }
 
 }  // namespace platform

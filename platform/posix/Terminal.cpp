@@ -1,9 +1,9 @@
-#include "platform/Terminal.h"
+#include "platform/posix/Terminal.h"
 
 #include <poll.h>
 
-#include "platform/Descriptor.h"
 #include "platform/Encoding.h"
+#include "platform/posix/Descriptor.h"
 
 namespace platform {
 namespace {

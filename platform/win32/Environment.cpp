@@ -1,0 +1,39 @@
+#include "platform/Environment.h"
+
+#include <shlobj.h>
+
+#include "platform/win32/Win32.h"
+
+namespace platform {
+
+std::optional<std::string> ReadEnvironment(const char* name) {
+    const DWORD size = GetEnvironmentVariableA(name, nullptr, 0);
+    if (size == 0) return std::nullopt;
+    std::string value(size, '\0');
+    value.resize(GetEnvironmentVariableA(name, value.data(), size));
+    return value;
+}
+
+std::optional<std::string> DocumentsFolder() {
+    char folder[MAX_PATH] = {};
+    if (!SHGetSpecialFolderPathA(nullptr, folder, CSIDL_PERSONAL, TRUE)) return std::nullopt;
+    return folder;
+}
+
+std::string WorkingFolder() {
+    char folder[MAX_PATH];
+    const DWORD length = GetCurrentDirectoryA(MAX_PATH, folder);
+    return length > 0 && length < MAX_PATH ? std::string(folder, length) : ".";
+}
+
+uint64_t PhysicalMemory() {
+    MEMORYSTATUS status{.dwLength = sizeof status};
+    GlobalMemoryStatus(&status);
+    return status.dwTotalPhys;
+}
+
+void BreakIntoDebugger() {
+    DebugBreak();
+}
+
+}  // namespace platform
