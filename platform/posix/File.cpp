@@ -35,15 +35,6 @@ int Descriptor(intptr_t handle) {
 
 }  // namespace
 
-File::File(File&& other) noexcept : m_hFile(std::exchange(other.m_hFile, kClosed)) {}
-
-File& File::operator=(File&& other) noexcept {
-    const Handle handle = std::exchange(other.m_hFile, kClosed);
-    Close();
-    m_hFile = handle;
-    return *this;
-}
-
 File File::Open(std::string_view path, FileAccess access, FileCreation creation) {
     File file;
     file.m_hFile = open(ResolvePath(path).c_str(), OpenFlags(access, creation) | O_CLOEXEC, kNewFileMode);

@@ -40,15 +40,6 @@ DWORD ChunkOf(size_t size) {
 
 }  // namespace
 
-File::File(File&& other) noexcept : m_hFile(std::exchange(other.m_hFile, kClosed)) {}
-
-File& File::operator=(File&& other) noexcept {
-    const Handle handle = std::exchange(other.m_hFile, kClosed);
-    Close();
-    m_hFile = handle;
-    return *this;
-}
-
 File File::Open(std::string_view path, FileAccess access, FileCreation creation) {
     const DWORD rights = access == FileAccess::Read    ? GENERIC_READ
                          : access == FileAccess::Write ? GENERIC_WRITE
