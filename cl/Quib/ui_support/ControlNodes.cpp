@@ -69,6 +69,7 @@ int CControlsInfoTreeNode::OnAddClick(CMouseEvent* event) {
     if (!event || event->cn_mouse_clicked_at != ib_add.Get()) return kNotHandled;
     const TButtonMask button = PressedButton(event->butons);
     if (button == Button::Left) {
+        // Into this row's form: the manager's current form may be another one, which the control would join unseen.
         // The form answers with EV_UI_CONTROL_ADDED, on which the panel lists the new control first.
         if (cb_kind && !cb_kind->text.text.IsEmpty() && event->sender && form) {
             CFormManager::CreateControl(cb_kind->text.text.c_str(), "", form);
@@ -90,19 +91,6 @@ void CControlsInfoTreeNode::RemoveAllControls() {
     NotifyDeskTop<CForm>(EV_UI_CONTROLS_CLEARED, listed);
     listed->RemoveAllControls();
     if (IsAlive()) DestroyChildren(CControlInfoTreeNode::kClassName);
-}
-
-void CControlsInfoTreeNode::SortControlRows() {
-    if (!form) return;
-    int next = 0;
-    while (next < children.Count() && !dynamic_cast<CTreeNode*>(children.GetAt(next))) ++next;
-    const FormControlList& controls = form->GetControls();
-    for (int index = controls.Count() - 1; index >= 0; --index) {
-        CControlInfoTreeNode* row = FindControlNode(controls.GetAt(index));
-        if (!row) continue;
-        children.MoveItem(children.IndexOf(row), next);
-        ++next;
-    }
 }
 
 void CControlInfoTreeNode::Register() {
@@ -139,6 +127,8 @@ int CControlInfoTreeNode::OnButtonClick(CMouseEvent* event) {
 }
 
 void CControlInfoTreeNode::MoveControl(bool towardFront) {
+    // The row and the control each move one place in their own lists, so the tree need not mirror the form after it.
+    if (parent) MoveRow(towardFront);
     if (!form) return;
     const int from = form->GetControls().IndexOf(control);
     const int to = towardFront ? from - 1 : from + 1;
@@ -146,16 +136,27 @@ void CControlInfoTreeNode::MoveControl(bool towardFront) {
         form->MoveControl(from, to);  // reports the index
         return;
     }
-    if (to < 0 || to >= form->GetControls().Count()) return;
-    form->MoveControl(from, to);
-    if (auto* list = dynamic_cast<CControlsInfoTreeNode*>(parent)) list->SortControlRows();
+    if (to >= 0 && to < form->GetControls().Count()) form->MoveControl(from, to);
+}
+
+void CControlInfoTreeNode::MoveRow(bool towardFront) {
+    // The parent's list holds its row object too, before its child rows; a row moves past rows only.
+    auto& siblings = parent->children;
+    const int from = siblings.IndexOf(this);
+    for (int to = towardFront ? from - 1 : from + 1; to >= 0 && to < siblings.Count(); towardFront ? --to : ++to) {
+        if (!dynamic_cast<CTreeNode*>(siblings.GetAt(to))) continue;
+        siblings.MoveItem(from, to);
+        return;
+    }
 }
 
 void CControlInfoTreeNode::RemoveControl() {
     const DispatchScope scope;
     CControl* removed = control;
     removed->OnRemove();
-    // The form tells the desktop, and the panel destroys this row before the control is freed.
+    // From its own form, not the manager's current one: there a control of another form would stay, without the
+    // dependents that OnRemove has just taken away. The form tells the desktop, and the panel destroys this row before
+    // the control is freed.
     CFormManager::RemoveControl(removed, form);
 }
 

@@ -20,8 +20,6 @@ class CControlsInfoTreeNode : public CTreeNode {
 
     class CControlInfoTreeNode* FindControlNode(const CControl* control) const;
     int OnAddClick(CMouseEvent* event);
-    /// Orders the control rows as the form lists its controls, the last first.
-    void SortControlRows();
 
     WeakRef<CImageButton> ib_add;
     WeakRef<CComboBox> cb_kind;
@@ -51,5 +49,6 @@ class CControlInfoTreeNode : public CProperyGroupInfoTreeNode {
 
 private:
     void MoveControl(bool towardFront);
+    void MoveRow(bool towardFront);
     void RemoveControl();
 };

@@ -64,7 +64,8 @@ TEST_F(FormsTree, ANewControlIsListedFirstButACompanionIsNot) {
     EXPECT_THAT(RowNames(*form), ElementsAre("keys", "b", "a"));
 }
 
-TEST_F(FormsTree, AddingGoesToTheRowsFormAndRightClickWithCtrlEmptiesIt) {
+// Handed to the manager without a form, the control would go to the current form, which need not be the row's.
+TEST_F(FormsTree, AddingGoesToTheRowsFormNotTheCurrentOneAndRightClickWithCtrlEmptiesIt) {
     CForm& other = *g_pFormManager->FindForm(FormName::InGameMenu);
     const int before = other.GetControls().Count();
     CControlsInfoTreeNode& controls = ControlsRow(other);
@@ -100,18 +101,31 @@ TEST_F(FormsTree, EmptyingAFormLetsGoOfItsSelectionAndEditorsFirst) {
     EXPECT_TRUE(desktop.selection.IsEmpty());
 }
 
-TEST_F(FormsTree, MovingAControlKeepsTheRowsInTheFormsOrder) {
+TEST_F(FormsTree, OrderMovesTheRowAndTheControlEachOnePlaceInItsOwnList) {
     for (const char* name : {"a", "b", "c"}) Make("button", name, {0, 0, 10, 10});
+    ASSERT_THAT(RowNames(*form), ElementsAre("c", "b", "a"));
     CControlInfoTreeNode* b = panel->FindControlNode(&Control("b"));
     Click(b->ib_order, Button::Left);
     EXPECT_THAT(ControlNames(), ElementsAre("b", "a", "c"));
-    EXPECT_THAT(RowNames(*form), ElementsAre("c", "a", "b"));
-    Click(b->ib_order, Button::Left);
-    Click(b->ib_order, Button::Right);
-    Click(b->ib_order, Button::Right);
-    Click(b->ib_order, Button::Right);
-    EXPECT_THAT(ControlNames(), ElementsAre("a", "c", "b"));
     EXPECT_THAT(RowNames(*form), ElementsAre("b", "c", "a"));
+    // At the front of both lists, it stays.
+    Click(b->ib_order, Button::Left);
+    EXPECT_THAT(ControlNames(), ElementsAre("b", "a", "c"));
+    EXPECT_THAT(RowNames(*form), ElementsAre("b", "c", "a"));
+    for (int click = 0; click < 3; ++click) Click(b->ib_order, Button::Right);
+    EXPECT_THAT(ControlNames(), ElementsAre("a", "c", "b"));
+    EXPECT_THAT(RowNames(*form), ElementsAre("c", "a", "b"));
+}
+
+// Removed through the current form, a control of another form would stay there without the button that OnRemove has
+// already taken away.
+TEST_F(FormsTree, RemovingAControlOfAFormThatIsNotShownTakesItWithItsDependents) {
+    CForm& other = *g_pFormManager->FindForm(FormName::InGameMenu);
+    CFormManager::CreateControl("key_pair", "keys", &other);
+    ASSERT_NE(other.FindControl(Lookup::Quiet, "keys_button"), nullptr);
+    Click(panel->FindControlNode(other.FindControl(Lookup::Quiet, "keys"))->ib_remove, Button::Left);
+    EXPECT_EQ(other.FindControl(Lookup::Quiet, "keys"), nullptr);
+    EXPECT_EQ(other.FindControl(Lookup::Quiet, "keys_button"), nullptr);
 }
 
 TEST_F(FormsTree, RemovingASelectedControlRebuildsTheSelectedPageInTheNextFrame) {
