@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,11 @@ public:
     virtual void PollInput(IInputSink& sink) = 0;
     /// While the game has the mouse, the pointer is hidden and moves without bounds.
     virtual void GrabMouse(bool grab) = 0;
+
+    /// The largest picture that the display has room for; none off screen, where there is no such bound.
+    virtual std::optional<ScreenSize> GetRoom() = 0;
+    /// The sizes of the display's own modes.
+    virtual std::vector<ScreenSize> GetDisplayModes() = 0;
 
     virtual void Show(const Frame& frame) = 0;
     /// Writes a frame's picture to a module path.

@@ -14,6 +14,33 @@ Screen::Screen(Renderer& renderer, const Scene& scene, Log& log, IFrontEnd& fron
     : m_Renderer(renderer), m_Scene(scene), m_Log(log), m_FrontEnd(frontEnd), m_Frame{.size = size} {
     m_Renderer.display = this;
     m_Renderer.SetScreenSize(size.width, size.height);
+    OfferModes();
+}
+
+/// The renderer's usual sizes and the display's own, those that the display has room for.
+void Screen::OfferModes() {
+    std::vector<ScreenSize> sizes = m_FrontEnd.GetDisplayModes();
+    for (const DisplayModeRecord& mode : m_Renderer.displayModes) {
+        sizes.push_back({static_cast<int>(mode.width), static_cast<int>(mode.height)});
+    }
+    std::erase_if(sizes, [this](ScreenSize size) { return !CanShow(size); });
+    const auto order = [](ScreenSize size) { return std::pair(size.width, size.height); };
+    std::ranges::sort(sizes, {}, order);
+    const auto [end, last] = std::ranges::unique(sizes);
+    sizes.erase(end, last);
+
+    const DisplayModeRecord model = m_Renderer.displayModes.at(0);
+    m_Renderer.displayModes.clear();
+    for (const ScreenSize size : sizes) {
+        DisplayModeRecord& mode = m_Renderer.displayModes.emplace_back(model);
+        mode.width = static_cast<uint32_t>(size.width);
+        mode.height = static_cast<uint32_t>(size.height);
+    }
+}
+
+bool Screen::CanShow(ScreenSize size) {
+    const std::optional<ScreenSize> room = m_FrontEnd.GetRoom();
+    return size.IsUsable() && (!room || (size.width <= room->width && size.height <= room->height));
 }
 
 bool Screen::Save(const std::string& path) {
@@ -55,9 +82,15 @@ void Screen::Present(const DrawList& drawn) {
     m_FrontEnd.Show(m_Frame);
 }
 
+/// A mode that cannot be shown leaves the screen as it is, and puts "r_resolution" back to say so.
 void Screen::SetMode(uint32_t width, uint32_t height) {
     const ScreenSize size = {static_cast<int>(width), static_cast<int>(height)};
-    if (size.IsUsable()) m_Renderer.SetScreenSize(width, height);
+    if (CanShow(size)) return m_Renderer.SetScreenSize(width, height);
+
+    const ScreenInfoRecord& shown = m_Renderer.screen;
+    m_Log.Write(LogChannel::Warning,
+                Format("Can't show %ux%u, and stays at %ux%u", width, height, shown.width, shown.height));
+    m_Renderer.SetScreenSize(shown.width, shown.height);
 }
 
 void Screen::TakeScreenshot() {

@@ -30,6 +30,9 @@ public:
     void KeepPicture(const std::string& textureName) override;
 
 private:
+    void OfferModes();
+    /// Whether the display has room for a picture of that size.
+    bool CanShow(ScreenSize size);
     bool Save(const Frame& frame, const std::string& path, PictureFormat format);
     std::string FileOf(TextureHandle texture) const;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "base/Format.h"
 #include "base/Math.h"
@@ -108,6 +109,7 @@ const ScriptRunner::Command* ScriptRunner::FindCommand(std::string_view name) {
         {"host_drag", &ScriptRunner::Drag, Needs::Running},
         {"host_wheel", &ScriptRunner::Wheel, Needs::Running},
         {"host_key", &ScriptRunner::PressKey, Needs::Running},
+        {"host_keys", &ScriptRunner::PressKeys, Needs::Running},
         {"host_type", &ScriptRunner::Type, Needs::Running},
         {"host_shot", &ScriptRunner::Shot, Needs::Running},
         {"host_calls", &ScriptRunner::Calls, Needs::Nothing},
@@ -239,6 +241,15 @@ void ScriptRunner::PressKey(Arguments& arguments) {
     Expect(edge == "down" || edge == "up", "a key goes down or up");
     m_User.SetKey(key, edge == "down");
     m_User.Wait(ScriptedUser::kFrameMs);
+}
+
+void ScriptRunner::PressKeys(Arguments& arguments) {
+    std::vector<Key> keys;
+    while (!arguments.IsEmpty()) {
+        keys.push_back(KeyOfName(arguments.Word()));
+        Expect(keys.back() != Key::Unknown, "no key has this name");
+    }
+    m_User.TapAtOnce(keys);
 }
 
 void ScriptRunner::Type(Arguments& arguments) {

@@ -62,6 +62,7 @@ private:
     void Drag(Arguments& arguments);
     void Wheel(Arguments& arguments);
     void PressKey(Arguments& arguments);
+    void PressKeys(Arguments& arguments);
     void Type(Arguments& arguments);
     void Shot(Arguments& arguments);
     void Calls(Arguments& arguments);

@@ -31,11 +31,15 @@ void ScriptedUser::MovePointer(platform::Point position) {
 }
 
 void ScriptedUser::SetKey(Key key, bool down) {
+    SendKey(key, down);
+    Wait(kFrameMs);
+}
+
+void ScriptedUser::SendKey(Key key, bool down) {
     m_Session.OnKey(key, down);
     if (const auto character = m_Session.GetKeyboard().PrintedCharacter(key); character && down) {
         m_Session.OnCharacter(*character);
     }
-    Wait(kFrameMs);
 }
 
 void ScriptedUser::Tap(Key key) {
@@ -43,6 +47,14 @@ void ScriptedUser::Tap(Key key) {
     SetKey(key, false);
     if (key >= Key::MouseLeft) Wait(kClickDelayMs);
     Settle();
+}
+
+void ScriptedUser::TapAtOnce(std::span<const Key> keys) {
+    for (const Key key : keys) {
+        SendKey(key, true);
+        SendKey(key, false);
+    }
+    Wait(kFrameMs);
 }
 
 void ScriptedUser::Drag(platform::Point from, platform::Point to) {

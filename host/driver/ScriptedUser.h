@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string_view>
 
 #include "engine/Keys.h"
@@ -27,11 +28,16 @@ public:
     void SetKey(Key key, bool down);
     /// A press and a release. After a mouse button the pointer rests until the toolkit has delivered its click.
     void Tap(Key key);
+    /// Presses and releases each key in turn, all before one frame, as a quick typist does at a low frame rate.
+    void TapAtOnce(std::span<const Key> keys);
     void Drag(platform::Point from, platform::Point to);
     void TurnWheel(int notches);
     void Type(std::string_view ansi);
 
 private:
+    /// The key and the character that it types.
+    void SendKey(Key key, bool down);
+
     Session& m_Session;
     ManualWindow& m_Window;
 };

@@ -29,6 +29,7 @@ Session::Session(platform::IWindow& window, IFrontEnd& frontEnd, Settings settin
     services.book.LoadBook("text/interface.book", BookScope::Interface);
     services.log.listener = [this](const LogLine& line) { Echo(line); };
     services.input.isInterfaceActive = [this] { return m_Client.Client_IsUIActive(); };
+    services.input.takesEscape = [this] { return TakeEscape(); };
     for (const char* name : {"exit", "quit"}) services.commands.Add(name, [this](CVarsContainer&) { OnClose(); });
 }
 
@@ -104,8 +105,9 @@ void Session::OnWheel(int notches) {
     services.input.TurnWheel(notches);
 }
 
+/// The window has that size already, so it can only be taken as it is.
 void Session::OnResize(ScreenSize size) {
-    screen.SetMode(size.width, size.height);
+    if (size.IsUsable()) services.renderer.SetScreenSize(size.width, size.height);
 }
 
 void Session::Echo(const LogLine& line) {
@@ -113,7 +115,8 @@ void Session::Echo(const LogLine& line) {
     services.log.console = m_Client.pConsole;
 
     if (line.channel == LogChannel::Memory && !m_Settings.printsMemory) return;
-    const bool consoleEchoes = line.IsForConsole() && m_Client.pConsole && services.cvars.GetInt("sv_dedicated") != 0;
+    const bool consoleEchoes =
+        services.log.IsForConsole(line) && m_Client.pConsole && services.cvars.GetInt("sv_dedicated") != 0;
     if (consoleEchoes) return;
     std::printf("%s\n", platform::AnsiToUtf8(line.text).c_str());
     std::fflush(stdout);
@@ -122,6 +125,15 @@ void Session::Echo(const LogLine& line) {
 bool Session::SetsVariable(const std::string& line) {
     const std::string name = line.substr(0, line.find(' '));
     return EqualsNoCase(name, "set") || services.cvars.Find(name.c_str());
+}
+
+/// Escape closes the open console. The tools' desktop never takes it: the client hands the desktop typed characters
+/// alone, so there it stays the menu key, with which design mode brings up the menu to work on.
+bool Session::TakeEscape() {
+    IConsole* const console = m_Client.pConsole;
+    if (!console || !console->IsActive()) return false;
+    console->SetActive(false);
+    return true;
 }
 
 /// After the client's frame, because only that takes in the keys: Shift and Ctrl must be down for their characters.

@@ -55,6 +55,7 @@ public:
 private:
     void Echo(const LogLine& line);
     bool SetsVariable(const std::string& line);
+    bool TakeEscape();
     void DeliverTyping();
 
     platform::IWindow& m_Window;

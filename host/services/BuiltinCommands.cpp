@@ -1,6 +1,7 @@
 #include "host/services/BuiltinCommands.h"
 
 #include "base/Format.h"
+#include "base/Text.h"
 #include "engine/CVarsContainer.h"
 #include "host/services/KeyNames.h"
 #include "host/services/Lines.h"
@@ -71,6 +72,30 @@ void Pause(Services& services, const CVarsContainer& /*arguments*/) {
     engine.IsPaused() ? engine.ResumeGame() : engine.PauseGame();
 }
 
+/// Prints a line for each name that begins with the first argument, or for all, and then how many there were.
+template <class LineOf>
+void PrintList(Services& services, const CVarsContainer& arguments, const std::vector<std::string_view>& names,
+               std::string_view counted, LineOf lineOf) {
+    const std::string_view prefix = arguments.GetCount() > 1 ? arguments[1].GetString() : "";
+    int count = 0;
+    for (const std::string_view name : names) {
+        if (!StartsWithNoCase(name, prefix)) continue;
+        services.log.Write(LogChannel::Print, lineOf(std::string(name)));
+        ++count;
+    }
+    services.log.Write(LogChannel::Print, Format("%d %s%s", count, counted, count == 1 ? "" : "s"));
+}
+
+void ListCommands(Services& services, const CVarsContainer& arguments) {
+    PrintList(services, arguments, services.commands.GetNames(), "command", [](std::string name) { return name; });
+}
+
+void ListVariables(Services& services, const CVarsContainer& arguments) {
+    PrintList(services, arguments, services.cvars.GetNames(), "variable", [&](const std::string& name) {
+        return Format("%s \"%s\"", name, services.cvars.GetString(name.c_str()));
+    });
+}
+
 struct Builtin {
     const char* name;
     void (*run)(Services& services, const CVarsContainer& arguments);
@@ -87,6 +112,8 @@ constexpr Builtin kBuiltins[] = {
     {"bind", Bind, "[+|-]KEY COMMAND"},
     {"sbind", BindTemporarily, "[+|-]KEY [COMMAND]"},
     {"unbind", Unbind, "KEY"},
+    {"cmdlist", ListCommands},
+    {"cvarlist", ListVariables},
 };
 
 }  // namespace

@@ -63,6 +63,12 @@ void Commands::ExecuteXString(const XString& line) {
     ExecuteText(line.c_str());
 }
 
+std::vector<std::string_view> Commands::GetNames() const {
+    std::vector<std::string_view> names;
+    for (const auto& [name, command] : m_Commands) names.push_back(name);
+    return names;
+}
+
 bool Commands::Run(const std::string& line) {
     CVarsContainer arguments(line.c_str());
     if (arguments.GetCount() == 0) return true;

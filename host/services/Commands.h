@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/IEngineCommands.h"
 #include "host/services/Names.h"
@@ -34,6 +35,8 @@ public:
     /// Forgets what AddCommand was given, before the module is unloaded.
     void RemoveModuleCommands();
     bool Has(std::string_view name) const { return m_Commands.contains(name); }
+    /// In alphabetical order: the module's commands and the host's.
+    std::vector<std::string_view> GetNames() const;
 
     /// Runs a line at once. False when it names neither a command nor a variable.
     bool Run(const std::string& line);

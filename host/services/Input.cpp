@@ -35,12 +35,17 @@ void Input::Update() {
     m_Motion = std::exchange(m_Pending, {});
     UpdateWheelKeys();
 
-    // The events behind a key's second change wait with it, so that their order holds.
-    for (; !m_Events.empty(); m_Events.pop_front()) {
-        const Event event = m_Events.front();
+    // A key's second change in a frame waits for the next, and so does what follows of that key; the other keys go on.
+    std::bitset<kKeyCount> waiting;
+    for (const Event event : std::exchange(m_Events, {})) {
+        const size_t bit = BitOf(event.key);
         const bool changes = IsKeyDown(event.key) != (event.edge == KeyEdge::Down);
-        if (changes && m_Changed[BitOf(event.key)]) break;
-        Apply(event);
+        waiting[bit] = waiting[bit] || (changes && m_Changed[bit]);
+        if (waiting[bit]) {
+            m_Events.push_back(event);
+        } else {
+            Apply(event);
+        }
     }
 }
 
@@ -60,7 +65,7 @@ void Input::Apply(Event event) {
     if (down && m_bCapturing) {
         if (m_CapturedKey == Key::None) m_CapturedKey = event.key;
     } else if (down && event.key == Key::Escape) {
-        m_Commands.ExecuteText("togglemenu");
+        if (!takesEscape || !takesEscape()) m_Commands.ExecuteText("togglemenu");
     } else {
         RunBinding(event);
     }

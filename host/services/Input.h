@@ -13,8 +13,9 @@ namespace host {
 
 class CallTrace;
 
-/// Keys, mouse and bindings. What the window or a script feeds in waits for the module's next Update, which also queues
-/// the bound commands. A key changes at most once a frame, so that even the shortest press is seen.
+/// Keys, mouse and bindings. What the window or a script feeds in waits for the module's next Update, which applies it
+/// in order and queues the bound commands. A key changes at most once a frame, so that even the shortest press is seen:
+/// its release waits for the next frame, while the other keys of this one go on.
 class Input final : public IEngineInput {
 public:
     Input(IEngineCommands& commands, CallTrace& trace) : m_Commands(commands), m_Trace(trace) {}
@@ -51,6 +52,8 @@ public:
     Bindings bindings;
     /// Whether the console, a form or the toolkit has the keyboard: the module's Client_IsUIActive.
     std::function<bool()> isInterfaceActive;
+    /// Hears Escape before it becomes the menu key, and says whether it used the key up.
+    std::function<bool()> takesEscape;
 
 private:
     struct Event {

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "base/Format.h"
+#include "engine/CVar.h"
 #include "engine/IConsole.h"
 
 namespace host {
@@ -29,7 +30,20 @@ void Log::Write(LogChannel channel, std::string text) {
     while (text.ends_with('\n')) text.pop_back();
     const LogLine line{channel, std::move(text)};
     if (listener) listener(line);
-    if (console && line.IsForConsole()) console->Print(Format(u"%s", line.text).c_str());
+    if (console && IsForConsole(line)) console->Print(Format(u"%s", line.text).c_str());
+}
+
+bool Log::IsForConsole(const LogLine& line) const {
+    switch (line.channel) {
+        case LogChannel::File:
+        case LogChannel::Trace:
+        case LogChannel::Memory:
+            return false;
+        case LogChannel::Developer:
+            return developer && developer->intValue != 0;
+        default:
+            return true;
+    }
 }
 
 }  // namespace host

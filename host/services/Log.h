@@ -7,6 +7,7 @@
 #include "engine/IEngineLog.h"
 
 class IConsole;
+struct CVar;
 
 namespace host {
 
@@ -24,11 +25,6 @@ enum class LogChannel {
 };
 
 struct LogLine {
-    /// False for what goes to the log alone.
-    bool IsForConsole() const {
-        return channel != LogChannel::File && channel != LogChannel::Trace && channel != LogChannel::Memory;
-    }
-
     LogChannel channel = LogChannel::Print;
     std::string text;  ///< ANSI, without a closing line feed.
 };
@@ -41,10 +37,15 @@ public:
     void Write(LogChannel channel, std::string text);
     void WriteV(LogChannel channel, const char* format, va_list args);
 
+    /// False for what goes to the log alone: the engine log's lines, and developer lines while "g_developer" is 0.
+    bool IsForConsole(const LogLine& line) const;
+
     /// Hears every line.
     std::function<void(const LogLine&)> listener;
     /// The module's console while it has one.
     IConsole* console = nullptr;
+    /// "g_developer"; without it developer lines stay in the log.
+    const CVar* developer = nullptr;
 };
 
 }  // namespace host

@@ -123,6 +123,7 @@ Services::Services(platform::IWindow& window) {
     FillGameFunctions(table);
     RegisterEngineVariables(cvars);
     pausedVariable = cvars.Find("g_paused");
+    log.developer = cvars.Find("g_developer");
     BindDefaultKeys(input.bindings);
     AddBuiltinCommands(*this);
     // A video has the keys to itself while it plays; the client leaves it to the engine to give them back.
@@ -132,6 +133,8 @@ Services::Services(platform::IWindow& window) {
 Services::~Services() {
     // An event that was never consumed holds texts of the string pool.
     g_EventPool.Reset();
+    // The variables go before the log.
+    log.developer = nullptr;
     platform::AttachWindow(nullptr);
     gm = nullptr;
     g_pServices = nullptr;

@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstdio>
 
 #include "base/Text.h"
@@ -35,6 +36,23 @@ std::string EncodeTga(const SDL_Surface& rgb) {
         for (int x = 0; x < rgb.w; ++x, pixel += 3) file += {pixel[2], pixel[1], pixel[0]};
     }
     return file;
+}
+
+/// The part of its display that a window may take, and the frame that the window manager puts around it.
+struct Place {
+    SDL_Rect usable;
+    int top = 0;
+    int left = 0;
+    int bottom = 0;
+    int right = 0;
+};
+
+std::optional<Place> PlaceOf(SDL_Window* window) {
+    Place place;
+    if (SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window), &place.usable) != 0) return std::nullopt;
+    // Without a window manager there is no frame, and SDL says so by failing.
+    SDL_GetWindowBordersSize(window, &place.top, &place.left, &place.bottom, &place.right);
+    return place;
 }
 
 }  // namespace
@@ -71,13 +89,45 @@ void GlWindow::Show(const Frame& frame) {
     const ForeignAllocations drivers;
     ScreenSize window;
     SDL_GL_GetDrawableSize(Handle(), &window.width, &window.height);
-    if (frame.size != m_ShownSize && frame.size != window)
-        SDL_SetWindowSize(Handle(), frame.size.width, frame.size.height);
+    if (frame.size != m_ShownSize && frame.size != window) Resize(frame.size);
     m_ShownSize = frame.size;
 
     m_Painter->Paint(frame);
     m_Painter->CopyToWindow(window);
     SDL_GL_SwapWindow(Handle());
+}
+
+std::optional<ScreenSize> GlWindow::GetRoom() const {
+    const std::optional<Place> place = PlaceOf(Handle());
+    if (!place) return std::nullopt;
+    return ScreenSize{place->usable.w - place->left - place->right, place->usable.h - place->top - place->bottom};
+}
+
+std::vector<ScreenSize> GlWindow::GetDisplayModes() const {
+    const int display = SDL_GetWindowDisplayIndex(Handle());
+    std::vector<ScreenSize> sizes;
+    for (int index = 0; index < SDL_GetNumDisplayModes(display); ++index) {
+        SDL_DisplayMode mode;
+        if (SDL_GetDisplayMode(display, index, &mode) == 0) sizes.push_back({mode.w, mode.h});
+    }
+    return sizes;
+}
+
+void GlWindow::Resize(ScreenSize size) {
+    SDL_SetWindowSize(Handle(), size.width, size.height);
+
+    const std::optional<Place> place = PlaceOf(Handle());
+    if (!place) return;
+    // The frame's top and left edges stay on the display even where the window is too large for it.
+    const auto keepOn = [](int position, int length, int start, int room, int before, int after) {
+        return std::max(std::min(position, start + room - after - length), start + before);
+    };
+    int x = 0;
+    int y = 0;
+    SDL_GetWindowPosition(Handle(), &x, &y);
+    const SDL_Rect& usable = place->usable;
+    SDL_SetWindowPosition(Handle(), keepOn(x, size.width, usable.x, usable.w, place->left, place->right),
+                          keepOn(y, size.height, usable.y, usable.h, place->top, place->bottom));
 }
 
 bool GlWindow::Save(const Frame& frame, const std::string& path, PictureFormat format) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "host/window/Painter.h"
 
@@ -15,11 +16,18 @@ public:
     GlWindow(Kind kind, ScreenSize size);
 
     SDL_Window* Handle() const { return m_pWindow.get(); }
+    /// The largest window that fits, with its frame, into the part of the display that windows may take; none when
+    /// the display cannot say.
+    std::optional<ScreenSize> GetRoom() const;
+    std::vector<ScreenSize> GetDisplayModes() const;
 
     void Show(const Frame& frame);
     bool Save(const Frame& frame, const std::string& path, PictureFormat format);
 
 private:
+    /// Moves the window as far as it takes to keep it on the display.
+    void Resize(ScreenSize size);
+
     struct Video {
         explicit Video(Kind kind);
         Video(const Video&) = delete;

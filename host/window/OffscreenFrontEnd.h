@@ -14,6 +14,9 @@ public:
     void PollInput(IInputSink&) override {}
     void GrabMouse(bool) override {}
 
+    std::optional<ScreenSize> GetRoom() override { return std::nullopt; }
+    std::vector<ScreenSize> GetDisplayModes() override { return {}; }
+
     void Show(const Frame&) override {}
     bool Save(const Frame& frame, const std::string& path, PictureFormat format) override {
         if (!m_Window) m_Window.emplace(GlWindow::Kind::Offscreen, frame.size);

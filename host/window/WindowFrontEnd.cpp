@@ -31,26 +31,16 @@ void Deliver(const SDL_Event& event, IInputSink& sink) {
     }
 }
 
-bool IsPress(const SDL_Event& event) {
-    return event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_KEYDOWN;
-}
-
 }  // namespace
 
 WindowFrontEnd::WindowFrontEnd(ScreenSize size, Driver driver)
     : m_Driver(driver), m_Window(driver == Driver::User ? GlWindow::Kind::Resizable : GlWindow::Kind::Fixed, size) {}
 
+/// Everything that came since the last frame: the input keeps a key's release that follows its press for the next.
 void WindowFrontEnd::PollInput(IInputSink& sink) {
-    // The client looks at the keys once a frame. So a release that follows a press, as in a quick tap or
-    // a shortcut, is left for the next frame.
-    bool pressed = false;
-    SDL_PumpEvents();
-    for (SDL_Event event; SDL_PeepEvents(&event, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1;) {
-        if (pressed && (event.type == SDL_KEYUP || event.type == SDL_MOUSEBUTTONUP)) return;
-        SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT);
+    for (SDL_Event event; SDL_PollEvent(&event) == 1;) {
         if (event.type == SDL_QUIT) sink.OnClose();
         if (m_Driver == Driver::User) Deliver(event, sink);
-        pressed |= IsPress(event);
     }
 }
 

@@ -20,6 +20,9 @@ public:
     platform::IWindow* UserWindow() override { return m_Driver == Driver::User ? this : nullptr; }
     void PollInput(IInputSink& sink) override;
     void GrabMouse(bool grab) override;
+    std::optional<ScreenSize> GetRoom() override { return m_Window.GetRoom(); }
+    std::vector<ScreenSize> GetDisplayModes() override { return m_Window.GetDisplayModes(); }
+
     void Show(const Frame& frame) override { m_Window.Show(frame); }
     bool Save(const Frame& frame, const std::string& path, PictureFormat format) override {
         return m_Window.Save(frame, path, format);

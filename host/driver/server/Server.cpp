@@ -162,7 +162,7 @@ bool Server::LoadLevel(const std::string& map, Start start, std::vector<Fields>*
     ShowProgress(0.9f);
 
     EnterLevel(start);
-    m_Services.log.Write(LogChannel::Print, "Map " + m_Match->map + " is loaded");
+    m_Services.log.Write(LogChannel::Developer, "Map " + m_Match->map + " is loaded");
     return true;
 }
 

@@ -1,4 +1,6 @@
+#include "base/Text.h"
 #include "engine/CVarsContainer.h"
+#include "engine/IConsole.h"
 #include "tests/support/EngineRig.h"
 
 namespace {
@@ -62,6 +64,51 @@ TEST_F(HostConsole, CompletesCommandsAndVariablesInOrder) {
     Lines names;
     while (const char* name = gm->pCommands->CompleteCommand("CL_VOL", names.empty())) names.push_back(name);
     EXPECT_THAT(names, ElementsAre("cl_vol_ambient", "cl_vol_mute", "cl_vol_snd", "cl_vol_stream"));
+}
+
+TEST_F(HostConsole, ListsTheCommandsAndVariablesThatBeginWithAText) {
+    engine.commands.Add("cl_vol_mute", [](CVarsContainer&) {});
+    engine.commands.Run("cvarlist CL_VOL");
+    EXPECT_THAT(TakeLog(),
+                ElementsAre("cl_vol_ambient \"1\"", "cl_vol_snd \"1\"", "cl_vol_stream \"1\"", "3 variables"));
+    engine.commands.Run("cmdlist cl_");
+    EXPECT_THAT(TakeLog(), ElementsAre("cl_vol_mute", "1 command"));
+    engine.commands.Run("cmdlist nothing");
+    EXPECT_THAT(TakeLog(), ElementsAre("0 commands"));
+
+    engine.commands.Run("cmdlist");
+    const Lines all = TakeLog();
+    EXPECT_THAT(all, testing::IsSupersetOf({"bind", "cmdlist", "cvarlist", "cl_vol_mute", "echo"}));
+    EXPECT_EQ(all.back(), std::to_string(all.size() - 1) + " commands");
+}
+
+/// What the module's console was given to print.
+class ConsoleLines final : public IConsole {
+public:
+    void SetMiniConsole(bool) override {}
+    void SetActive(bool) override {}
+    bool IsActive() const override { return false; }
+    void Print(const char16_t* text) override { lines.push_back(WideToAnsi(text)); }
+    void KeyEvent(const char16_t*) override {}
+    void Frame() override {}
+    void PumpMessages() override {}
+    void Clear() override {}
+
+    std::vector<std::string> lines;
+};
+
+TEST_F(HostConsole, DeveloperLinesReachTheConsoleOnlyForADeveloper) {
+    ConsoleLines console;
+    engine.log.console = &console;
+    for (const int developer : {0, 1}) {
+        gm->pCvars->SetInt("g_developer", developer);
+        gm->Printf("plain %d", developer);
+        gm->DPrintf("developer %d", developer);
+        gm->pLog->Printf(LogKind::Trace, "trace %d", developer);
+    }
+    engine.log.console = nullptr;
+    EXPECT_THAT(console.lines, ElementsAre("plain 0", "plain 1", "developer 1"));
+    EXPECT_THAT(TakeLog(), ElementsAre("plain 0", "developer 0", "trace 0", "plain 1", "developer 1", "trace 1"));
 }
 
 }  // namespace

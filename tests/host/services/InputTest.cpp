@@ -33,6 +33,36 @@ TEST_F(HostInput, TheShortestPressLastsAFrame) {
     EXPECT_FALSE(input.IsKeyDown(Key::Unknown) || input.IsKeyDown(Key{4000}));
 }
 
+TEST_F(HostInput, AFrameTakesEveryKeyThatCameInOrderAndTheReleasesOfTapsFollow) {
+    for (const Key key : {Key::A, Key::S, Key::D}) {
+        input.Press(key);
+        input.Release(key);
+    }
+    input.Press(Key::W);
+    input.Update();
+    EXPECT_THAT(TakeCommands(), ElementsAre("left_on", "backward_on", "right_on", "forward_on"));
+    EXPECT_TRUE(input.WasKeyPressed(Key::A) && input.WasKeyPressed(Key::D) && input.IsKeyDown(Key::W));
+
+    // A key's own order holds: its next press waits behind its release.
+    input.Press(Key::A);
+    input.Update();
+    EXPECT_THAT(TakeCommands(), ElementsAre("left_off", "backward_off", "right_off"));
+    EXPECT_FALSE(input.IsKeyDown(Key::A) || input.IsKeyDown(Key::S) || input.IsKeyDown(Key::D));
+    input.Update();
+    EXPECT_THAT(TakeCommands(), ElementsAre("left_on"));
+    EXPECT_TRUE(input.IsKeyDown(Key::W) && !input.WasKeyPressed(Key::W));
+}
+
+TEST_F(HostInput, EscapeIsTheMenuKeyUnlessSomethingTakesItFirst) {
+    EXPECT_THAT(Tap(Key::Escape), ElementsAre("togglemenu"));
+    int heard = 0;
+    for (const bool taken : {true, false}) {
+        input.takesEscape = [&heard, taken] { return ++heard, taken; };
+        EXPECT_THAT(Tap(Key::Escape), taken ? Lines{} : Lines{"togglemenu"}) << taken;
+    }
+    EXPECT_EQ(heard, 2);
+}
+
 TEST_F(HostInput, TheWheelIsAKeyForOneFrame) {
     input.TurnWheel(-2);
     input.Update();

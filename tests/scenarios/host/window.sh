@@ -4,20 +4,8 @@ host=$1
 cd "$2"
 trap 'kill $(jobs -p) 2>/dev/null || true' EXIT
 
-# await COMMAND...
-await() {
-    for _ in $(seq 600); do
-        "$@" && return
-        sleep 0.1
-    done
-    echo "gave up waiting for: $*"
-    cat output.txt
-    exit 1
-}
-
-Xvfb -displayfd 3 -screen 0 1280x800x24 3>display.txt 2>/dev/null &
-await test -s display.txt
-export DISPLAY=":$(cat display.txt)" SDL_VIDEODRIVER=x11
+source "$(dirname "${BASH_SOURCE[0]}")/../display.bash"
+start_display 1280x800
 
 # In a level, because the main menu would keep the button for itself.
 "$host" --dir . --size 800x600 +host_map range +bind mouse2 "echo clicked" >output.txt </dev/null &
