@@ -1,12 +1,14 @@
 #include "Quib/Controls/ControlReader.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "Quib/Controls/BaseControl.h"
 #include "Quib/Controls/IDeskTop.h"
 #include "Quib/GUIShared/Toolkit.h"
 #include "Quib/Interpreter/Interpriter.h"
 #include "Quib/PropSystem/ObjectRefList.h"
+#include "base/Text.h"
 
 namespace {
 
@@ -60,6 +62,35 @@ int ReadObjectBlock(CInterpriter& script, CObjectRefList& objects, const ObjectB
     script.SetPosition(bodyStart);
     return SkipBraces(script);
 }
+
+/// The controls whose files are being read, innermost first, each on the stack of its reading. A block of a file may
+/// create a control that reads a file of its own, but a control of a class that is being read from a file cannot read
+/// that file again: the file would create it again, without end.
+class ReadInProgress {
+public:
+    ReadInProgress(const CBaseControl& control, std::string_view fileName)
+        : m_className(control.GetClassName()), m_fileName(fileName), m_outer(std::exchange(s_innermost, this)) {}
+    ~ReadInProgress() { s_innermost = m_outer; }
+    ReadInProgress(const ReadInProgress&) = delete;
+    ReadInProgress& operator=(const ReadInProgress&) = delete;
+
+    static bool IsReading(const CBaseControl& control, std::string_view fileName) {
+        for (const ReadInProgress* read = s_innermost; read; read = read->m_outer) {
+            if (read->m_className == control.GetClassName() &&
+                EqualsNoCase(ToForwardSlashes(read->m_fileName), ToForwardSlashes(fileName))) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    static inline const ReadInProgress* s_innermost = nullptr;
+
+    std::string_view m_className;
+    std::string_view m_fileName;
+    const ReadInProgress* m_outer;
+};
 
 /// Null also when the text would make the control its own ancestor.
 CBaseControl* FindNamedParent(CObjectRefList& objects, const TObjectRef& entry) {
@@ -132,6 +163,12 @@ int ReadObjectsFromText(const char* text, CObjectRefList& objects, CBaseControl*
 }
 
 int CBaseControl::ReadControlState(const char* fileName) {
+    if (ReadInProgress::IsReading(*this, fileName)) {
+        ReportToolkitError("Class \"%s\" is being read from \"%s\" and cannot be created again from it", GetClassName(),
+                           fileName);
+        return xFailed;
+    }
+    const ReadInProgress reading(*this, fileName);
     CInterpriter script;
     if (const int result = script.LoadFromFile(fileName)) return result;
 

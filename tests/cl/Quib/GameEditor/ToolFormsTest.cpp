@@ -10,8 +10,12 @@
 #include "cl/Quib/GameEditor/EntDebugPanel.h"
 #include "cl/Quib/GameEditor/EntEditorViewedFromEditor.h"
 #include "cl/Quib/GameEditor/EntityPropertysForm.h"
+#include "cl/Quib/GameEditor/LuaDebuggerForm.h"
+#include "cl/Quib/GameEditor/OpenDoorsForm.h"
 #include "cl/Quib/GameEditor/PlayerInfoForm.h"
 #include "tests/cl/Quib/GameEditor/EditorFixture.h"
+#include "tests/support/ErrorRecorder.h"
+#include "tests/support/GameData.h"
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -308,6 +312,39 @@ TEST_F(PropertiesFormTest, AChosenModelGoesToTheEntityAndTheFolderIsKept) {
     EXPECT_THAT(guard->model, testing::EndsWith("lamp.mif"));
     EXPECT_STREQ(GetLastDialogFolder(), "models/props");
     EXPECT_EQ(guard->animation, "idle") << "the refilled list plays the first animation";
+}
+
+using OwnFormFileTest = EditorTest;
+
+/// Each tool form reads its own file. One that holds a second block of the form's own class is read once, without
+/// that block, where it used to make form after form until the stack ran out.
+TEST_F(OwnFormFileTest, AFormOfTheClassThatTheFileIsReadForIsNotMadeAgainFromIt) {
+    world.mapFolder = "areas/one";
+    const struct {
+        const char* file;
+        const char* className;
+    } forms[] = {
+        {CEntityPropertysForm::kFormFile, CEntityPropertysForm::kClassName},
+        {CLuaDebuggerForm::kFormFile, CLuaDebuggerForm::kClassName},
+        {COpenDoorsForm::kFormFile, COpenDoorsForm::kClassName},
+    };
+    for (const auto& [file, className] : forms) {
+        CopyGameData(file);
+        const std::string whole = ReadFile(file).value_or("");
+        WriteFile(file, whole + Format("construct_object \"%s\"\r\nobject_ptr 0x99\r\nobject_index 99\r\n{\r\n"
+                                       "\tparent_index 0\r\n\tids \"Again\"\r\n}\r\n",
+                                       className));
+        ErrorRecorder errors;
+        CBaseControl* form = CreateControl(className, desktop);
+        ASSERT_TRUE(form) << className;
+        EXPECT_THAT(errors.Take(), testing::Contains(Format("Class \"%s\" is being read from \"%s\" and cannot be "
+                                                            "created again from it",
+                                                            className, file)))
+            << className;
+        EXPECT_EQ(form->FindControlById("Again"), nullptr) << className;
+        EXPECT_NE(form->children.Count(), 0) << "the rest of the file is read, " << className;
+        DestroyControl(form);
+    }
 }
 
 }  // namespace
