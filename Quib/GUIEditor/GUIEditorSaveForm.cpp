@@ -1,6 +1,8 @@
 #include "Quib/GUIEditor/GUIEditorSaveForm.h"
 
+#include <span>
 #include <string>
+#include <vector>
 
 #include "Quib/Controls/AdvEdit.h"
 #include "Quib/Controls/Button.h"
@@ -10,13 +12,14 @@
 #include "Quib/Controls/PageControl.h"
 #include "Quib/Controls/SelectDir.h"
 #include "Quib/Controls/Splitter.h"
+#include "Quib/Dialogs/MessageBox.h"
 #include "Quib/GUIEditor/ControlTrees.h"
 #include "Quib/GUIEditor/DesignNames.h"
 #include "Quib/GUIEditor/FormTexts.h"
 #include "Quib/GUIEditor/PlacedChildren.h"
-#include "Quib/GUIShared/FileSystem.h"
 #include "Quib/GUIShared/TextSource.h"
 #include "Quib/GUIShared/Toolkit.h"
+#include "Quib/GUIShared/WholeFile.h"
 #include "Quib/PropSystem/ObjectManager.h"
 #include "Quib/PropSystem/Registration.h"
 #include "Quib/RendererWrapper/MousePointer.h"
@@ -45,17 +48,40 @@ bool IsTicked(const CCheckBox* box) {
 }
 
 /// Opens, writes and closes; a failure is printed.
-bool WriteTextFile(const TSmartStr& path, const std::string& text, const char* kindOfFile) {
-    IToolkitFileSystem* files = GetToolkitStartupInfo()->pFileSystem;
-    const int handle = files ? files->Open(path.c_str(), "wb") : IToolkitFileSystem::kNoHandle;
-    if (handle == IToolkitFileSystem::kNoHandle) {
-        LogPrint(Format("Failure to open file %s for %s writing", path, kindOfFile));
-        return false;
+/// One of the files that a save writes.
+struct SavedFile {
+    TSmartStr path;
+    std::string text;
+    const char* kindOfFile;  ///< as the failure names it
+};
+
+/// What the user is told where he saved, and the log as well.
+std::string DescribeFailure(const TReplaceFailure& failure, const SavedFile& file) {
+    switch (failure.step) {
+        case TReplaceFailure::Step::open:
+            return Format("Failure to open file %s for %s writing", file.path, file.kindOfFile);
+        case TReplaceFailure::Step::write:
+            return Format("Failure to write file %s", file.path);
+        case TReplaceFailure::Step::rename:
+        case TReplaceFailure::Step::none:
+            break;
     }
-    const bool isWritten = text.empty() || files->Write(handle, text.data(), static_cast<int>(text.size()), nullptr);
-    files->Close(handle);
-    if (!isWritten) LogPrint(Format("Failure to write file %s", path));
-    return isWritten;
+    return Format("Failure to replace file %s", file.path);
+}
+
+void TellFailure(CBaseForm& form, const std::string& message) {
+    LogPrint(message);
+    CMessageBox::ShowMessage(&form, message.c_str(), "Error");
+}
+
+/// The files take their places together, or else none does and the user is told over the form he saved with.
+bool SaveTogether(CBaseForm& form, std::span<const SavedFile> files) {
+    std::vector<TFileText> texts;
+    for (const SavedFile& file : files) texts.push_back({file.path.c_str(), file.text});
+    const TReplaceFailure failure = ReplaceToolkitFiles(texts);
+    if (!failure) return true;
+    TellFailure(form, DescribeFailure(failure, files[failure.file]));
+    return false;
 }
 
 }  // namespace
@@ -265,38 +291,36 @@ int CGUIEditorSaveForm::OnSave() {
     if (page_control && text_page) page_control->SetActivePage(text_page);
     if (!IsAlive()) return -1;
 
-    // Every text is finished before the first file is opened: the engine's files cannot be replaced by a rename.
+    // Every text is finished before the first file is written, so that they take their places together.
     const TSmartStr formPath = GetTargetPath();
     const bool writesForm = IsTicked(form_file_box);
     if (writesForm && form_text_editor && form_text_editor->text.text.IsEmpty()) WriteFormText();
     if (writesForm && m_isFormTextCut) {
-        LogPrint(Format("The form text lacks controls that could not be written, \"%s\" is not saved", formPath));
+        TellFailure(*this,
+                    Format("The form text lacks controls that could not be written, \"%s\" is not saved", formPath));
         return -1;
     }
     if (IsTicked(header_box)) GenerateHeader();
     if (IsTicked(source_box)) GenerateSource();
 
-    bool isSaved = true;
+    std::vector<SavedFile> files;
     if (writesForm && form_text_editor) {
-        const std::string text(form_text_editor->text.text.View());
-        LogPrint(Format("Saving Form File \"%s\", %d bytes.", formPath, static_cast<int>(text.size())));
-        isSaved &= WriteTextFile(formPath, text, "\".cff\" script file");
+        files.push_back({formPath, std::string(form_text_editor->text.text.View()), "\".cff\" script file"});
+        LogPrint(Format("Saving Form File \"%s\", %d bytes.", formPath, static_cast<int>(files.back().text.size())));
     }
     if (IsTicked(header_box) && header_editor) {
         const TSmartStr path = ReplaceFormExtension(formPath, ".h");
-        const std::string text(header_editor->text.text.View());
-        LogPrint(Format("Saving Header File \"%s\", %d bytes.", path, static_cast<int>(text.size())));
-        isSaved &= WriteTextFile(path, text, "\".h\" header file");
+        files.push_back({path, std::string(header_editor->text.text.View()), "\".h\" header file"});
+        LogPrint(Format("Saving Header File \"%s\", %d bytes.", path, static_cast<int>(files.back().text.size())));
     }
     if (IsTicked(source_box) && source_editor) {
         const TSmartStr path = ReplaceFormExtension(formPath, ".cpp");
-        const std::string text(source_editor->text.text.View());
-        LogPrint(Format("Saving Source File \"%s\", %d bytes.", path, static_cast<int>(text.size())));
-        isSaved &= WriteTextFile(path, text, "\".cpp\" file");
+        files.push_back({path, std::string(source_editor->text.text.View()), "\".cpp\" file"});
+        LogPrint(Format("Saving Source File \"%s\", %d bytes.", path, static_cast<int>(files.back().text.size())));
     }
-    // The other files are written all the same. The dialog stays open after a failure, with the texts edited in it
-    // and the folder chosen, where closing it would throw them away and answer as after a save.
-    if (!isSaved) return -1;
+    // The dialog stays open after a failure, with the texts edited in it and the folder chosen, where closing it would
+    // throw them away and answer as after a save.
+    if (!SaveTogether(*this, files)) return -1;
     Close();
     return 0;
 }

@@ -36,6 +36,10 @@ public:
 
     /// True when the file can be opened for reading.
     virtual bool Exists(const char* name) = 0;
+    /// Gives a file another name in one step, replacing a file of that name unless it is protected. A file is replaced
+    /// by writing beside it and renaming, so that on a failure the old content stays whole.
+    virtual bool Rename(const char* from, const char* to) = 0;
+    virtual bool Delete(const char* name) = 0;
 
     /// A new, closed stream over this file system. `ScopedStream` pairs the two calls.
     virtual CAdvIOStream* CreateStream() = 0;

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "Quib/GUIShared/FileSystem.h"
 #include "Quib/GUIShared/ScopedStream.h"
 #include "Quib/GUIShared/Toolkit.h"
+#include "Quib/GUIShared/WholeFile.h"
 #include "base/Text.h"
 
 namespace {
@@ -68,7 +70,18 @@ int CTextSource::LoadFromFile(const char* name) {
 }
 
 int CTextSource::SaveToFile(const char* name) const {
-    ScopedStream file(name, kOpenToSave);
+    const std::string staged = StagedFileName(name);
+    const int code = SaveBeside(name, staged.c_str());
+    IToolkitFileSystem* files = GetToolkitStartupInfo()->pFileSystem;
+    if (code == kStreamOk && files && files->Rename(staged.c_str(), name)) return kStreamOk;
+    if (files) files->Delete(staged.c_str());
+    if (code != kStreamOk) return code;
+    ReportToolkitError("Failure to save text source from file '%s', code %d", name, kStreamFailed);
+    return kStreamFailed;
+}
+
+int CTextSource::SaveBeside(const char* name, const char* staged) const {
+    ScopedStream file(staged, kOpenToSave);
     if (const int code = file.OpenCode()) {
         ReportToolkitError("Failure to save text source from file '%s', code %d", name, code);
         return code;

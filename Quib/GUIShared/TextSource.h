@@ -33,6 +33,7 @@ public:
     virtual int LoadFromStream(CAdvIOStream& stream);
     virtual int LoadFromFile(const char* name);
     int SaveToStream(CAdvIOStream& stream) const;
+    /// Writes beside the file and renames, so that on a failure the old content stays whole.
     int SaveToFile(const char* name) const;
 
     const char* GetText() const { return m_text.c_str(); }
@@ -88,6 +89,7 @@ public:
     void RemoveDelimiters(const char* characters);
 
 private:
+    int SaveBeside(const char* name, const char* staged) const;
     std::string_view Rest() const { return std::string_view(m_text).substr(m_position); }
     int ScanToken(const TTokenizerState& state, TSmartStr& token);
     void SkipToLineEnd();

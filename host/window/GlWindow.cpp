@@ -25,6 +25,16 @@ bool HasDisplay() {
     return !driver.empty() && driver != "offscreen" && driver != "dummy";
 }
 
+/// Written beside the file and renamed, so that an old picture of the name stays whole when the disk is full.
+bool SavePng(SDL_Surface& picture, const std::string& path) {
+    const std::string staged = path + ".new";
+    if (IMG_SavePNG(&picture, platform::ResolvePath(staged).c_str()) == 0 && platform::RenameFile(staged, path)) {
+        return true;
+    }
+    platform::DeleteFile(staged);
+    return false;
+}
+
 std::string EncodeTga(const SDL_Surface& rgb) {
     const auto byte = [](int value) { return static_cast<char>(value); };
     constexpr char kTrueColor = 2;
@@ -136,7 +146,7 @@ bool GlWindow::Save(const Frame& frame, const std::string& path, PictureFormat f
     const SdlPtr<SDL_Surface> picture = m_Painter->Read();
     if (!picture || !platform::CreateParentFolders(path)) return false;
     if (format == PictureFormat::Tga) return platform::ReplaceFile(path, EncodeTga(*picture));
-    return IMG_SavePNG(picture.get(), platform::ResolvePath(path).c_str()) == 0;
+    return SavePng(*picture, path);
 }
 
 }  // namespace host

@@ -79,6 +79,19 @@ bool MemoryToolkitFiles::Exists(const char* name) {
     return Get(name).has_value();
 }
 
+bool MemoryToolkitFiles::Rename(const char* from, const char* to) {
+    const auto found = m_entries.find(KeyOf(from));
+    if (readOnly || found == m_entries.end() || found->second.isFolder) return false;
+    Entry moved = std::move(found->second);
+    m_entries.erase(found);
+    m_entries[KeyOf(to)] = std::move(moved);
+    return true;
+}
+
+bool MemoryToolkitFiles::Delete(const char* name) {
+    return !readOnly && m_entries.erase(KeyOf(name)) != 0;
+}
+
 int MemoryToolkitFiles::Open(const char* name, const char* mode) {
     const bool writing = mode[0] == 'w';
     if (writing ? readOnly : !Exists(name)) return kNoHandle;

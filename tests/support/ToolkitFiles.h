@@ -34,6 +34,8 @@ public:
     bool FindNext(int search, TFindRecord* record) override;
     void FindClose(int search) override;
     bool Exists(const char* name) override;
+    bool Rename(const char* from, const char* to) override;
+    bool Delete(const char* name) override;
     CAdvIOStream* CreateStream() override;
     void ReleaseStream(CAdvIOStream** stream) override;
 

@@ -17,6 +17,9 @@ public:
     void FindClose(int search) override;
 
     bool Exists(const char* name) override;
+    /// The engine's file system cannot rename: these work on the same folder, the game's.
+    bool Rename(const char* from, const char* to) override;
+    bool Delete(const char* name) override;
 
     CAdvIOStream* CreateStream() override;
     void ReleaseStream(CAdvIOStream** stream) override;

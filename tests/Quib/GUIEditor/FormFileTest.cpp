@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <climits>
 #include <cstdarg>
 #include <cstdio>
 #include <iterator>
@@ -8,6 +9,7 @@
 #include "Quib/Controls/Edit.h"
 #include "Quib/Controls/PageControl.h"
 #include "Quib/Controls/SelectDir.h"
+#include "Quib/Dialogs/MessageBox.h"
 #include "Quib/Dialogs/OpenFileDialog.h"
 #include "Quib/GUIEditor/GUIEditorObjectInspector.h"
 #include "Quib/GUIEditor/GUIEditorSaveForm.h"
@@ -184,31 +186,53 @@ void RecordLogLine(const char* format, ...) {
     g_logLines.emplace_back(line);
 }
 
-// The toolkit's file system cannot rename, so a file opened for writing is already emptied: all that is left to do
-// is to say which file failed, write the others, and keep the dialog with its texts open rather than close it as if
-// all had been saved.
-TEST_F(FormFileTest, AFileThatCannotBeOpenedOrWrittenIsReportedAndTheDialogStaysOpen) {
+// Each file is written beside its place first: a save that fails on any of the three leaves all three as they were,
+// says which file failed in the log and over the save form, and keeps the form open with its texts.
+TEST_F(FormFileTest, AFailedSaveLeavesTheThreeFilesAsTheyWereAndSaysWhy) {
+    const char* const paths[] = {"editor/CustomMainForm.cff", "editor/CustomMainForm.h", "editor/CustomMainForm.cpp"};
     CGUIEditorSaveForm* saver = OpenSaveForm();
+    saver->OnPageSelected(saver->text_page.Get());
+    const int formFileSize = static_cast<int>(saver->form_text_editor->text.text.View().size());
+    const struct {
+        bool readOnly;
+        int freeBytes;
+        const char* failure;
+    } cases[] = {
+        {true, INT_MAX, "Failure to open file editor\\CustomMainForm.cff for \".cff\" script file writing"},
+        {false, 10, "Failure to write file editor\\CustomMainForm.cff"},
+        {false, formFileSize + 10, "Failure to write file editor\\CustomMainForm.h"},
+    };
     GetToolkitStartupInfo()->pfnLogPrint = &RecordLogLine;
-    files.readOnly = true;
-    EXPECT_EQ(saver->OnSave(), -1);
-    files.readOnly = false;
-    files.freeBytes = 10;
-    EXPECT_EQ(saver->OnSave(), -1);
+    for (const auto& [readOnly, freeBytes, failure] : cases) {
+        for (const char* path : paths) files.Put(path, "old");
+        files.readOnly = readOnly;
+        files.freeBytes = freeBytes;
+        g_logLines.clear();
+        EXPECT_EQ(saver->OnSave(), -1) << failure;
+        files.readOnly = false;
+        files.freeBytes = INT_MAX;
+        Settle();
+
+        std::vector<std::string> failures;
+        std::ranges::copy_if(g_logLines, std::back_inserter(failures),
+                             [](const std::string& line) { return line.starts_with("Fail"); });
+        EXPECT_THAT(failures, ElementsAre(failure));
+        for (const char* path : paths) {
+            EXPECT_EQ(files.Get(path), "old") << failure << ", " << path;
+            EXPECT_FALSE(files.Get(std::string(path) + ".new")) << failure << ", " << path;
+        }
+        EXPECT_TRUE(designer->save_form) << failure;
+        EXPECT_THAT(DrawnTexts(), testing::Contains(HasSubstr("Failure to"))) << failure;
+        std::vector<CMessageBox*> boxes;
+        for (CMessageBox* box : saver->ChildrenOf<CMessageBox>()) boxes.push_back(box);
+        EXPECT_EQ(boxes.size(), 1u) << failure;
+        for (CMessageBox* box : boxes) DestroyControl(box);
+        Settle();
+    }
     GetToolkitStartupInfo()->pfnLogPrint = nullptr;
 
-    std::vector<std::string> failures;
-    std::ranges::copy_if(g_logLines, std::back_inserter(failures),
-                         [](const std::string& line) { return line.starts_with("Fail"); });
-    EXPECT_THAT(failures,
-                ElementsAre("Failure to open file editor\\CustomMainForm.cff for \".cff\" script file writing",
-                            "Failure to open file editor\\CustomMainForm.h for \".h\" header file writing",
-                            "Failure to open file editor\\CustomMainForm.cpp for \".cpp\" file writing",
-                            "Failure to write file editor\\CustomMainForm.cff",
-                            "Failure to write file editor\\CustomMainForm.h",
-                            "Failure to write file editor\\CustomMainForm.cpp"));
-    Settle();
-    EXPECT_TRUE(designer->save_form);
+    EXPECT_EQ(saver->OnSave(), 0);
+    for (const char* path : paths) EXPECT_NE(files.Get(path), "old") << path;
 }
 
 TEST_F(FormFileTest, TheClassRegistersTheFormsOwnHandlersOnItself) {
