@@ -15,6 +15,8 @@ public:
     explicit FieldIo(Fields& line) : m_pInput(&line) {}
     explicit FieldIo(std::string& line) : m_pOutput(&line) {}
 
+    bool IsReading() const { return m_pInput != nullptr; }
+
     template <class Value>
     void operator()(const char* name, Value& value) {
         if constexpr (std::is_enum_v<Value>) {

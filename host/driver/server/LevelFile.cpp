@@ -47,6 +47,10 @@ void TransferPlainFields(FieldIo io, WorldEntity& entity) {
     io("to", entity.walkTo);
     io("speed", entity.speed);
     io("health", entity.hitPoints);
+    if (entity.type != EntityType::Door) return;
+    io("swing", entity.doorSwing);
+    io("opened", entity.doorOpened);
+    io("opens", entity.doorOpens);
 }
 
 void TransferBox(FieldIo io, WorldEntity& entity) {

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/CClEntManagerBase.h"
+#include "host/driver/server/Usables.h"
 #include "host/services/Services.h"
 #include "host/services/game/GameSide.h"
 
@@ -18,34 +19,14 @@ constexpr float kGravity = 14000.0f;
 constexpr float kJumpSpeed = 4400.0f;
 constexpr float kRunFactor = 1.7f;
 
-constexpr int32_t kClipSize = 30;
-constexpr float kShotRange = 200000.0f;
-constexpr int32_t kWeaponSoundSlot = 1;
-/// The kind of tracer that every shot shows.
-constexpr int32_t kSteadyTracer = 2;
-
-struct Gun {
-    TWeaponId weapon;
-    EventCode muzzle;
-    EventCode shell;
-    float interval;  ///< Seconds.
-};
-
-/// Any other weapon fires like the first.
-constexpr Gun kGuns[] = {
-    {TWeaponId::Stg44, EventCode::FireStg44, EventCode::EjectRifleShell, 0.12f},
-    {TWeaponId::Mp40, EventCode::FireMp40, EventCode::EjectShell, 0.1f},
-    {TWeaponId::Luger, EventCode::FireLuger, EventCode::EjectShell, 0.35f},
-    {TWeaponId::K98, EventCode::FireK98, EventCode::EjectRifleShell, 0.9f},
-    {TWeaponId::Mg42, EventCode::FireMg42, EventCode::EjectHeavyShell, 0.06f},
-};
-
-const Gun& GunOf(TWeaponId weapon) {
-    for (const Gun& gun : kGuns) {
-        if (gun.weapon == weapon) return gun;
-    }
-    return kGuns[0];
-}
+/// Seconds to lean all the way, and how far that tilts the view and moves the eye.
+constexpr float kLeanTime = 0.25f;
+constexpr float kLeanRoll = 12.0f;
+constexpr float kLeanReach = 420.0f;
+/// The eye keeps this far from a wall that it leans towards.
+constexpr XBBox kEyeBox{{-80.0f, -80.0f, -80.0f}, {80.0f, 80.0f, 80.0f}};
+constexpr float kUseReach = 2000.0f;
+constexpr int32_t kObjectUseHint = 2;
 
 PlayerState MakeFreshState() {
     return {.viewOffset = {0.0f, kEyeHeight, 0.0f},
@@ -53,10 +34,9 @@ PlayerState MakeFreshState() {
             .weaponOrigin = {-kViewWeaponPlace.z, kViewWeaponPlace.y, kViewWeaponPlace.x},
             .weaponInstance = kNoHandle,
             .weaponId = TWeaponId::Stg44,
-            .ammoInWeapon = kClipSize,
-            .ammoTotal = 4 * kClipSize,
             .handsInstance = kNoHandle,
             .heGrenades = 2,
+            .molotovGrenades = 1,
             .selectedGrenade = TWeaponId::Grenade,
             .health = 100,
             .maxHealth = 100,
@@ -75,7 +55,6 @@ PlayerState MakeFreshState() {
 
 void TransferView(FieldIo& io, PlayerState& state) {
     io("mode", state.m_nGameState);
-    io("fov", state.fov);
     io("aimAngles", state.aimAngles);
     io("hostEntity", state.hostEntity);
     io("controlsLocked", state.controlsLocked);
@@ -92,11 +71,8 @@ void TransferView(FieldIo& io, PlayerState& state) {
 }
 
 void TransferEquipment(FieldIo& io, PlayerState& state) {
-    io("weapon", state.weaponId);
     io("drawWeapon", state.drawWeapon);
     io("weaponSpread", state.weaponSpread);
-    io("ammoInWeapon", state.ammoInWeapon);
-    io("ammoTotal", state.ammoTotal);
     io("weaponsWithAmmo", state.weaponsWithAmmo);
     io("weaponsWithoutAmmo", state.weaponsWithoutAmmo);
     io("heGrenades", state.heGrenades);
@@ -126,8 +102,8 @@ void TransferCondition(FieldIo& io, PlayerState& state) {
 
 }  // namespace
 
-Player::Player(Services& services, GameSide& game) : m_Services(services), m_Game(game), m_State(MakeFreshState()) {
-    m_State.handsInstance = game.scene.CreateEntityInstance("models/weapons/hands.mif").handle;
+Player::Player(Services& services, GameSide& game)
+    : m_Services(services), m_Game(game), m_State(MakeFreshState()), m_Arsenal(game.items) {
     GetEntity();
 }
 
@@ -158,8 +134,33 @@ void Player::Transfer(FieldIo io) {
     io("origin", GetOrigin());
     io("fly", m_bFlying);
     TransferView(io, m_State);
+    // Saved is the view without the sights, and a load puts them down.
+    float openFov = m_fOpenFov;
+    io("fov", openFov);
+    if (openFov != m_fOpenFov) {
+        m_State.fov = m_fOpenFov = openFov;
+        m_bZoomed = false;
+    }
+
+    m_Arsenal.Transfer(io, m_State.weaponsWithAmmo | m_State.weaponsWithoutAmmo);
+    TWeaponId weapon = m_State.weaponId;
+    io("weapon", weapon);
+    SelectWeapon(weapon);
+    TransferAmmunition(io);
     TransferEquipment(io, m_State);
     TransferCondition(io, m_State);
+}
+
+/// The rounds of the weapon in hand, as the client is sent them, go to its magazine and its kind of ammunition.
+void Player::TransferAmmunition(FieldIo& io) {
+    ShowAmmunition();
+    int32_t loaded = m_State.ammoInWeapon;
+    int32_t spare = m_State.ammoTotal;
+    io("ammoInWeapon", loaded);
+    io("ammoTotal", spare);
+    if (int32_t* magazine = m_Arsenal.Magazine(m_State.weaponId)) *magazine = loaded;
+    if (int32_t* spares = m_Arsenal.Spare(m_State.weaponId)) *spares = spare;
+    ShowAmmunition();
 }
 
 void Player::Look(float leftRight, float upDown) {
@@ -181,12 +182,18 @@ void Player::Run(const UserCommand& command, float seconds, CClEntManagerBase& c
     }
     if (seconds <= 0.0f || m_State.IsDead() || m_State.IsInCutScene()) return;
 
+    const InputButtons pressed = command.buttons.Without(std::exchange(m_Held, command.buttons));
     Walk(command, seconds);
-    UseWeapon(command.buttons, seconds, client);
+    Lean(command.buttons, seconds);
+    UseAhead(pressed.Has(InputButton::Use), client);
+    UseWeapon(command.buttons, pressed, seconds, client);
 }
 
 void Player::SendState(CClEntManagerBase& client) {
     ShowWeapon();
+    HoldWeapon();
+    ShowAmmunition();
+    SoundWeapon(client);
     EntityState& body = GetEntity().state;
     body.angles = {.pitch = -m_fLookLR};
     body.room = m_Game.scene.level.RoomAt(GetEye());
@@ -196,6 +203,8 @@ void Player::SendState(CClEntManagerBase& client) {
     // then follows no room crossings and has to be told.
     PlayerState sent = m_State;
     sent.flags.Set(PlayerFlag::NoLerp);
+    // The hands are one model that holds the weapon where it rests, so they cannot follow it through a reload.
+    if (m_Action == Action::Reloading) sent.handsInstance = kNoHandle;
     sent.forcedRoom = m_Game.scene.GetViewer().room != body.room ? body.room : kNoRoom;
     if (std::exchange(m_bLookChanged, false)) {
         sent.flags.Set(PlayerFlag::SetViewAngles);
@@ -245,84 +254,34 @@ void Player::Step(const XVec3& way) {
     Slide(kWorldUp * (start.y - GetOrigin().y));
 }
 
-void Player::UseWeapon(InputButtons buttons, float seconds, CClEntManagerBase& client) {
-    m_fUntilNextShot -= seconds;
-    if (m_fUntilNextShot > 0.0f || WeaponBit(m_State.weaponId) == 0) return;
-    m_fUntilNextShot = 0.0f;
+void Player::Lean(InputButtons buttons, float seconds) {
+    const float toward =
+        (buttons.Has(InputButton::LeanLeft) ? 1.0f : 0.0f) - (buttons.Has(InputButton::LeanRight) ? 1.0f : 0.0f);
+    const float step = seconds / kLeanTime;
+    m_fLean = Clamp(toward, m_fLean - step, m_fLean + step);
 
-    const bool wantsToFire = buttons.Has(InputButton::Attack1);
-    if (wantsToFire && m_State.ammoInWeapon > 0) {
-        Fire(client);
-    } else if (wantsToFire || buttons.Has(InputButton::Reload)) {
-        const int32_t rounds = Clamp(kClipSize - m_State.ammoInWeapon, 0, m_State.ammoTotal);
-        m_State.ammoInWeapon += rounds;
-        m_State.ammoTotal -= rounds;
-        m_fUntilNextShot = rounds > 0 ? 1.0f : 0.0f;
-    }
+    const XVec3 left = XEuler{.pitch = -m_fLookLR}.ToUp();
+    const XVec3 upright = GetOrigin() + XVec3{0.0f, m_State.viewOffset.y, 0.0f};
+    TraceResult reach = m_Game.scene.TraceSweep(upright, upright + left * (kLeanReach * m_fLean), kEyeBox, kWalkMask);
+    const XVec3 aside = reach.endPos - upright;
+    m_State.viewOffset.x = aside.x;
+    m_State.viewOffset.z = aside.z;
+    m_State.viewAngles.roll = kLeanRoll * m_fLean;
 }
 
-void Player::Fire(CClEntManagerBase& client) {
-    const Gun& gun = GunOf(m_State.weaponId);
-    m_fUntilNextShot = gun.interval;
-    --m_State.ammoInWeapon;
+void Player::UseAhead(bool wantsToUse, CClEntManagerBase& client) {
+    WorldEntity* usable = FindUsable();
+    if (usable && wantsToUse) Use(*usable, m_Game, m_Services, client);
+    if (std::exchange(m_bUseHintShown, usable != nullptr) == (usable != nullptr)) return;
+    m_Game.QueueEvent({.entity = usable != nullptr, .code = EventCode::UseHint, .param = kObjectUseHint});
+}
 
+WorldEntity* Player::FindUsable() {
     const XVec3 eye = GetEye();
     TraceResult hit;
-    m_Game.world.Trace(&hit, &kEntity, eye, eye + GetAim().ToForward() * kShotRange, {}, TraceMask::Shot, true, true);
-    const TraceResult water = m_Game.scene.TraceLine(eye, hit.endPos, TraceMask::WaterAndGlass);
-    if (water.HitSurface()) hit = water;
-
-    client.SetEntityEffect(kEntity, gun.muzzle, 0);
-    client.SetEntitySound(kEntity, kWeaponSoundSlot, m_Services.sound.Obtain("waves/weapons/shot"));
-    m_Game.QueueEvent(
-        {.entity = kEntity, .code = EventCode::Tracer, .param = kSteadyTracer, .origin = hit.endPos, .start = eye});
-    m_Game.QueueEvent({.entity = kEntity, .code = gun.shell, .origin = eye});
-    if (hit.HitSurface()) SendImpact(hit);
-}
-
-void Player::SendImpact(const TraceResult& hit) {
-    const bool isFlesh = static_cast<Surface>(hit.GetSurfaceId()) == Surface::Flesh;
-    m_Game.QueueEvent({.entity = hit.entity,
-                       .code = isFlesh ? EventCode::BodyHit : EventCode::BulletImpact,
-                       .flags = hit.entity != kNoEntity ? ServerEventFlag::HitEntity : ServerEventFlags{},
-                       .param = isFlesh ? 0 : hit.GetSurfaceId(),
-                       .origin = hit.endPos,
-                       .start = GetEye(),
-                       .other = kEntity,
-                       .normal = hit.normal});
-}
-
-void Player::ShowWeapon() {
-    if (std::exchange(m_ShownWeapon, m_State.weaponId) == m_State.weaponId) return;
-
-    const std::string path = m_Game.items.GetWeaponPath(m_State.weaponId);
-    m_Game.scene.DeleteInstance(m_State.weaponInstance);
-    m_State.weaponInstance = path.empty() ? kNoHandle : m_Game.scene.CreateEntityInstance(path).handle;
-    m_State.ammoType = m_Game.items.Describe(m_State.weaponId).ammoType;
-
-    EntityFlags& flags = GetEntity().state.flags;
-    flags.Clear(EntityFlag::WeaponMask);
-    if (!path.empty()) flags |= EntityFlags::FromBits(static_cast<uint32_t>(m_State.weaponId) + 1);
-}
-
-void Player::SelectFromGroup(int32_t group, TWeaponId start) {
-    const uint32_t held = m_State.weaponsWithAmmo | m_State.weaponsWithoutAmmo;
-    for (uint32_t back = 1; back <= kWeaponCount; ++back) {
-        const auto weapon = static_cast<TWeaponId>((static_cast<uint32_t>(start) + kWeaponCount - back) % kWeaponCount);
-        if ((held & WeaponBit(weapon)) != 0 && m_Game.items.GetWeaponGroup(weapon) == group)
-            return SelectWeapon(weapon);
-    }
-}
-
-void Player::CycleSlot(int32_t slot) {
-    constexpr int32_t kGrenadeSlot = 4;
-    if (slot >= 0 && slot < kGrenadeSlot) SelectFromGroup(slot + 1, m_State.weaponId);
-    if (slot != kGrenadeSlot) return;
-
-    TWeaponId& grenade = m_State.selectedGrenade;
-    grenade = grenade == TWeaponId::Grenade       ? TWeaponId::GrenadeStun
-              : grenade == TWeaponId::GrenadeStun ? TWeaponId::Molotov
-                                                  : TWeaponId::Grenade;
+    m_Game.world.Trace(&hit, &kEntity, eye, eye + GetAim().ToForward() * kUseReach, {}, TraceMask::Shot, false, true);
+    WorldEntity* entity = hit.IsBlocked() ? m_Game.world.FindEntityById(hit.entity) : nullptr;
+    return entity && IsUsable(*entity) ? entity : nullptr;
 }
 
 }  // namespace host

@@ -9,6 +9,7 @@
 #include "engine/CClEntManagerBase.h"
 #include "engine/CVarsContainer.h"
 #include "host/driver/server/LevelFile.h"
+#include "host/driver/server/Usables.h"
 #include "host/services/Lines.h"
 #include "host/services/Services.h"
 #include "host/services/game/Descriptions.h"
@@ -53,6 +54,7 @@ void Server::RunFrame() {
     UserCommand command;
     Client().ProcessInput(&command);
     m_Match->player.Run(command, seconds, Client());
+    SwingDoors(m_Game, seconds);
     m_Match->feed.Advance(seconds);
     m_Match->player.SendState(Client());
     DeliverEvents();

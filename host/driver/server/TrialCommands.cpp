@@ -147,6 +147,10 @@ void Server::Report(Fields& line) {
         print(Format("entity %d at %d,%d,%d in room %d", number, Truncate(std::round(origin.x)),
                      Truncate(std::round(origin.y)), Truncate(std::round(origin.z)), entity.state.room));
     }
+    const XViewer& viewer = m_Game.scene.GetViewer();
+    print(Format("eye at %d,%d,%d with fov %d and roll %d", Truncate(std::round(viewer.origin.x)),
+                 Truncate(std::round(viewer.origin.y)), Truncate(std::round(viewer.origin.z)),
+                 Truncate(std::round(viewer.fov)), Truncate(std::round(viewer.roll))));
 }
 
 void Server::ReportHeld() {

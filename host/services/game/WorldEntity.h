@@ -48,7 +48,11 @@ struct WorldEntity {
     float hitPoints = 100.0f;
     std::string stateMachine;
     std::string text;
-    /// Of a door.
+    /// Of a door: how far it turns about its origin to open, in degrees, how far it is open, from 0 to 1, and where it
+    /// is on its way to.
+    float doorSwing = 90.0f;
+    float doorOpened = 0.0f;
+    bool doorOpens = false;
     std::string openSound;
     std::string closeSound;
     std::vector<int32_t> viewedFrom;

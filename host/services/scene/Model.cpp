@@ -2,39 +2,19 @@
 
 #include "base/Text.h"
 #include "host/services/Names.h"
+#include "host/services/scene/ModelColors.h"
+#include "host/services/scene/WeaponShapes.h"
 
 namespace host {
 namespace {
 
-constexpr uint32_t kCloth = 0xff5f7f8c;
-constexpr uint32_t kDarkCloth = 0xff3f4f5a;
-constexpr uint32_t kSkin = 0xffd9b596;
-constexpr uint32_t kGunmetal = 0xff4a5058;
-constexpr uint32_t kDarkMetal = 0xff30343a;
-constexpr uint32_t kWood = 0xff9a6f48;
-constexpr uint32_t kBrass = 0xffe0b450;
-constexpr uint32_t kRust = 0xffa8553e;
-constexpr uint32_t kStone = 0xff9c9a94;
-constexpr uint32_t kEarth = 0xff6e5842;
+using namespace model_colors;
 
 constexpr ModelPart kCharacter[] = {
     {{{-90, 0, 25}, {90, 860, 200}}, kDarkCloth, 1.0f}, {{{-90, 0, -200}, {90, 860, -25}}, kDarkCloth, -1.0f},
     {{{-120, 860, -220}, {120, 1480, 220}}, kCloth},    {{{-70, 880, 230}, {70, 1460, 340}}, kCloth, -1.0f},
     {{{-70, 1100, -340}, {70, 1460, -230}}, kCloth},    {{{70, 1100, -340}, {330, 1210, -230}}, kCloth},
     {{{-100, 1500, -100}, {110, 1740, 100}}, kSkin},    {{{-120, 1700, -115}, {150, 1800, 115}}, kDarkCloth},
-};
-
-constexpr ModelPart kWeapon[] = {
-    {{{-60, 20, -20}, {280, 80, 20}}, kGunmetal},  {{{280, 46, -10}, {560, 66, 10}}, kDarkMetal},
-    {{{280, 20, -17}, {440, 50, 17}}, kWood},      {{{-280, -10, -15}, {-60, 55, 15}}, kWood},
-    {{{-25, -80, -15}, {20, 20, 15}}, kDarkMetal}, {{{130, -110, -12}, {185, 20, 12}}, kDarkMetal},
-    {{{530, 66, -3}, {542, 92, 3}}, kDarkMetal},
-};
-
-constexpr ModelPart kHands[] = {
-    {{{-45, -70, -28}, {40, 5, 32}}, kSkin},
-    {{{-380, -90, -50}, {-45, -10, 25}}, kCloth},
-    {{{310, -15, -24}, {400, 38, 32}}, kSkin},
 };
 
 struct TagRow {
@@ -88,7 +68,6 @@ constexpr TagRow kMuzzleTags[] = {
 };
 constexpr XVec3 kCharacterHand{330, 1190, -285};
 
-constexpr TagRow kWeaponTags[] = {{"tag_weapon1", {}}};
 constexpr TagRow kGlassesTags[] = {{"attach", {}}, {"eye1", {10, 0, 45}}, {"eye2", {10, 0, -45}}};
 
 /// A model of one box, for a name that holds the word.
@@ -108,7 +87,7 @@ constexpr BoxRow kDebris[] = {
 /// These stand on their origin. The last row fits any name.
 constexpr BoxRow kProps[] = {
     {"barrel", {600, 900, 600}, kRust},     {"brazier", {500, 700, 500}, kDarkMetal},
-    {"door", {100, 2400, 1400}, kWood},     {"vehicle", {4200, 1700, 2000}, kCloth},
+    {"door", {80, 2580, 2000}, kWood},      {"vehicle", {4200, 1700, 2000}, kCloth},
     {"rocket", {600, 100, 100}, kGunmetal}, {"", {800, 800, 800}, kWood},
 };
 
@@ -121,10 +100,6 @@ const BoxRow* FindRow(std::span<const BoxRow> rows, std::string_view name) {
         if (Has(name, row.word)) return &row;
     }
     return nullptr;
-}
-
-void AddParts(Model& model, std::span<const ModelPart> parts, const XVec3& offset = {}) {
-    for (const ModelPart& part : parts) model.AddPart({part.box.Translated(offset), part.color, part.swing});
 }
 
 void AddTags(Model& model, std::span<const TagRow> tags, const XVec3& offset = {}) {
@@ -151,7 +126,9 @@ void MakeEffectModel(Model& model, std::string_view fileName) {
 void MakeProp(Model& model, std::string_view fileName) {
     const BoxRow& prop = *FindRow(kProps, fileName);
     const XVec3 top{0.0f, prop.size.y, 0.0f};
-    model.AddPart({XBBox{prop.size * -0.5f, prop.size * 0.5f}.Translated(top * 0.5f), prop.color});
+    // A door turns about its hinge, which is its origin: the leaf reaches from there along +z.
+    const XVec3 hinge = Has(fileName, "door") ? XVec3{0.0f, 0.0f, prop.size.z * 0.5f} : kZeroVector;
+    model.AddPart({XBBox{prop.size * -0.5f, prop.size * 0.5f}.Translated(top * 0.5f + hinge), prop.color});
     model.tags = {{"tag_origin", {}}, {"attach", {}}, {"tag_tank_smoke", top}};
     if (Has(fileName, "vehicle")) AddTags(model, kMuzzleTags, top);
     if (Has(fileName, "brazier")) model.attachedSystem = "mifs/sfx/fuel_fire_small.mif";
@@ -166,6 +143,10 @@ void Model::AddPart(const ModelPart& part) {
     parts.push_back(part);
     AppendBoxCorners(part.box, corners);
     while (indices.size() < corners.size()) indices.push_back(static_cast<int32_t>(indices.size()));
+}
+
+void Model::AddParts(std::span<const ModelPart> parts, const XVec3& offset) {
+    for (const ModelPart& part : parts) AddPart({part.box.Translated(offset), part.color, part.swing});
 }
 
 void AppendBoxCorners(const XBBox& box, std::vector<XVec3>& corners) {
@@ -193,17 +174,15 @@ Model MakeModel(std::string_view path) {
     if (Has(name, "sfx/")) {
         MakeEffectModel(model, fileName);
     } else if (Has(fileName, "hands")) {
-        AddParts(model, kHands, kViewWeaponPlace);
+        MakeHands(model, fileName);
     } else if (Has(fileName, "glasses")) {
         model.AddPart({{{-5, -20, -90}, {10, 20, 90}}, kDarkMetal});
         AddTags(model, kGlassesTags);
     } else if (Has(name, "weapons/")) {
-        AddParts(model, kWeapon);
-        AddTags(model, kWeaponTags);
-        AddTags(model, kMuzzleTags);
+        MakeWeapon(model, fileName);
     } else if (Has(name, "players/") || Has(name, "characters/")) {
         model.isCharacter = true;
-        AddParts(model, kCharacter);
+        model.AddParts(kCharacter);
         AddTags(model, kCharacterTags);
         AddTags(model, kMuzzleTags, kCharacterHand);
     } else {

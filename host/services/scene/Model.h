@@ -30,6 +30,7 @@ struct ModelPart {
 struct Model {
     /// Adds the box to the mesh and the bounds as well.
     void AddPart(const ModelPart& part);
+    void AddParts(std::span<const ModelPart> parts, const XVec3& offset = {});
 
     std::string path;
     std::vector<ModelPart> parts;
