@@ -20,7 +20,8 @@ class IDisplay {
 public:
     /// At EndFrame.
     virtual void Present(const DrawList& frame) = 0;
-    /// "r_resolution" was applied. The display answers with Renderer::SetScreenSize.
+    /// "r_resolution" was applied. The display answers with Renderer::SetScreenSize: with that size, or with the one
+    /// that it keeps when it cannot show that one.
     virtual void SetMode(uint32_t width, uint32_t height) = 0;
     /// "r_gamma" was applied.
     virtual void SetGamma(float gamma) = 0;

@@ -87,6 +87,7 @@ GlWindow::GlWindow(Kind kind, ScreenSize size) : m_Video(kind), m_ShownSize(size
         SDL_CreateWindow("Kavlo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height, flags));
     if (m_pWindow) m_pContext.reset(SDL_GL_CreateContext(Handle()));
     if (!m_pContext) throw HostError(std::string("cannot start OpenGL: ") + SDL_GetError());
+    if (kind != Kind::Offscreen) KeepOnDisplay(size);
     SDL_GL_SetSwapInterval(1);
     // Whoever reads a frame rate needs to know what drew the frames.
     const auto text = [](GLenum name) { return reinterpret_cast<const char*>(glGetString(name)); };
@@ -125,7 +126,10 @@ std::vector<ScreenSize> GlWindow::GetDisplayModes() const {
 
 void GlWindow::Resize(ScreenSize size) {
     SDL_SetWindowSize(Handle(), size.width, size.height);
+    KeepOnDisplay(size);
+}
 
+void GlWindow::KeepOnDisplay(ScreenSize size) {
     const std::optional<Place> place = PlaceOf(Handle());
     if (!place) return;
     // The frame's top and left edges stay on the display even where the window is too large for it.

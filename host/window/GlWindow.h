@@ -25,8 +25,9 @@ public:
     bool Save(const Frame& frame, const std::string& path, PictureFormat format);
 
 private:
-    /// Moves the window as far as it takes to keep it on the display.
     void Resize(ScreenSize size);
+    /// Moves the window as far as it takes to keep it on the display.
+    void KeepOnDisplay(ScreenSize size);
 
     struct Video {
         explicit Video(Kind kind);

@@ -1,4 +1,5 @@
-# The video options in a window on a virtual X server of 1280x800, whose picture lands in a file.
+# The video options in a window on a virtual X server of 1280x800, whose picture lands in a file, and a window too
+# large for that display.
 set -euo pipefail
 host=$1
 cd "$2"
@@ -20,4 +21,15 @@ echo "window at $X,$Y, $WIDTH x $HEIGHT"
 # The display at that moment, as an XWD picture.
 cp Xvfb_screen0 display.xwd
 
+wait "$host_process"
+
+# A window that starts larger than the display keeps its top left corner on it.
+"$host" --dir . --size 1600x900 +echo started >output.txt </dev/null &
+host_process=$!
+await grep -qx started output.txt
+window=$(xdotool search --sync --name '^Kavlo$')
+eval "$(xdotool getwindowgeometry --shell "$window")"
+echo "window at $X,$Y, $WIDTH x $HEIGHT"
+[[ $X == 0 && $Y == 0 ]]
+kill -TERM "$host_process"
 wait "$host_process"
