@@ -13,12 +13,15 @@ void WeatherFrame(benchmark::State& state);
 void MenuFrame(benchmark::State& state);
 void ToolkitFrame(benchmark::State& state);
 void ListFrame(benchmark::State& state);
+void ListFrame1k(benchmark::State& state);
+void ListFrame100k(benchmark::State& state);
 void Save(benchmark::State& state);
 void Restore(benchmark::State& state);
 
 #if KAVLO_BENCH_IMGUI
 void ImGuiToolkitFrame(benchmark::State& state);
 void ImGuiListFrame(benchmark::State& state);
+void ImGuiClippedListFrame(benchmark::State& state);
 #endif
 
 }  // namespace bench

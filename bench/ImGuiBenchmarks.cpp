@@ -94,7 +94,11 @@ void ImGuiToolkitFrame(benchmark::State& state) {
     });
 }
 
-void ImGuiListFrame(benchmark::State& state) {
+namespace {
+
+/// A window with a list box of `kVisibleRows` rows in view, to which `submit` hands its rows.
+template <class Submit>
+void RunListFrame(benchmark::State& state, Submit submit) {
     ImGuiRig rig;
     int selected = 0;
     rig.Run(state, [&] {
@@ -103,15 +107,36 @@ void ImGuiListFrame(benchmark::State& state) {
         ImGui::Begin("List");
         const float rowHeight = ImGui::GetTextLineHeightWithSpacing();
         if (ImGui::BeginListBox("##rows", {300.0f, rowHeight * kVisibleRows})) {
-            // Without the list clipper: every row is submitted, as the comparison asks.
-            for (int row = 0; row < kRows; ++row) {
-                char text[16];
-                std::snprintf(text, sizeof text, "Row %d", row);
-                if (ImGui::Selectable(text, selected == row)) selected = row;
-            }
+            submit(selected);
             ImGui::EndListBox();
         }
         ImGui::End();
+    });
+}
+
+void SubmitRow(int row, int& selected) {
+    char text[16];
+    std::snprintf(text, sizeof text, "Row %d", row);
+    if (ImGui::Selectable(text, selected == row)) selected = row;
+}
+
+}  // namespace
+
+void ImGuiListFrame(benchmark::State& state) {
+    // Without the list clipper: every row is submitted.
+    RunListFrame(state, [](int& selected) {
+        for (int row = 0; row < kRows; ++row) SubmitRow(row, selected);
+    });
+}
+
+void ImGuiClippedListFrame(benchmark::State& state) {
+    // With the list clipper, as its users write a long list: only the rows in view are submitted.
+    RunListFrame(state, [](int& selected) {
+        ImGuiListClipper clipper;
+        clipper.Begin(kRows);
+        while (clipper.Step()) {
+            for (int row = clipper.DisplayStart; row < clipper.DisplayEnd; ++row) SubmitRow(row, selected);
+        }
     });
 }
 

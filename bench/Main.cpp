@@ -20,12 +20,15 @@ constexpr Entry kBenchmarks[] = {
     {"weather_frame", bench::WeatherFrame},
     {"menu_frame", bench::MenuFrame},
     {"toolkit_frame", bench::ToolkitFrame},
+    {"list_frame_1k", bench::ListFrame1k},
     {"list_frame", bench::ListFrame},
+    {"list_frame_100k", bench::ListFrame100k},
     {"save", bench::Save},
     {"restore", bench::Restore},
 #if KAVLO_BENCH_IMGUI
     {"imgui_toolkit_frame", bench::ImGuiToolkitFrame},
     {"imgui_list_frame", bench::ImGuiListFrame},
+    {"imgui_clipped_list_frame", bench::ImGuiClippedListFrame},
 #endif
 };
 

@@ -38,7 +38,6 @@ constexpr TPoint2D kWindowOffset = {40, 30};  // between one window and the next
 constexpr int kWindowFrame = 40;              // around the cells, with the header
 constexpr char kTwelveCharacters[] = "Twelve chars";
 
-constexpr int kRows = 10'000;
 constexpr TPoint2D kListSize = {300, 30 * 20 + 24};  // 30 rows of the default height under the header
 
 /// The toolkit's share of a game frame: the desktop's update and drawing, between the renderer's frames.
@@ -138,13 +137,29 @@ void ToolkitFrame(benchmark::State& state) {
     frame.Measure(state);
 }
 
-void ListFrame(benchmark::State& state) {
+namespace {
+
+void RunListFrame(benchmark::State& state, int rows) {
     DeskTopFrame frame(BenchHost::Get());
     CBaseForm* window = frame.AddWindow({20, 20}, {kListSize.x + kWindowFrame, kListSize.y + kWindowFrame});
     auto* list = CreateControl<CListBox>(window);
     list->SetSize(kListSize.x, kListSize.y);
-    for (int row = 0; row < kRows; ++row) list->AddItem(Format("Row %d", row).c_str());
+    for (int row = 0; row < rows; ++row) list->AddItem(Format("Row %d", row).c_str());
     frame.Measure(state);
+}
+
+}  // namespace
+
+void ListFrame(benchmark::State& state) {
+    RunListFrame(state, 10'000);
+}
+
+void ListFrame1k(benchmark::State& state) {
+    RunListFrame(state, 1'000);
+}
+
+void ListFrame100k(benchmark::State& state) {
+    RunListFrame(state, 100'000);
 }
 
 }  // namespace bench
