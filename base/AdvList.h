@@ -64,6 +64,8 @@ public:
     /// Null outside the list.
     Element* GetAt(int index) const { return static_cast<Element*>(m_array.GetAt(index)); }
     Element* operator[](int index) const { return GetAt(index); }
+    /// An index in the list, for loops over thousands that know their bounds.
+    Element* UncheckedAt(int index) const { return static_cast<Element*>(m_array.UncheckedAt(index)); }
     Element* First() const { return GetAt(0); }
     Element* Last() const { return GetAt(Count() - 1); }
 

@@ -16,6 +16,8 @@ public:
 
     bool IsValidIndex(int index) const { return index >= 0 && index < m_count; }
     void* GetAt(int index) const { return IsValidIndex(index) ? m_items[index] : nullptr; }
+    /// For loops over thousands that know their bounds.
+    void* UncheckedAt(int index) const { return m_items[index]; }
     int IndexOf(const void* item) const;
     /// As `IndexOf`, and reports an item that is present as inserted twice.
     int FindDuplicate(const void* item) const;

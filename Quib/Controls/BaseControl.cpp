@@ -38,6 +38,7 @@ void CBaseControl::Dismantle() {
         parent->RemoveChild(this);
     } else if (parent) {
         parent->children.Remove(this);
+        parent->ChangedChildren();
     }
     DestroyOwnedChildren();
     if (g_toolkit.pObjectManager) g_toolkit.pObjectManager->Remove(this);
@@ -46,6 +47,7 @@ void CBaseControl::Dismantle() {
 void CBaseControl::DestroyOwnedChildren() {
     const LiveChildren owned(*this);
     children.RemoveAll();
+    ChangedChildren();
     focused_child = nullptr;
     for (CBaseControl* child : owned) DestroyControl(child);
 }
@@ -99,11 +101,13 @@ void CBaseControl::AddChild(CBaseControl* child) {
                            child->caption.text);
     }
     children.Add(child);
+    ChangedChildren();
 }
 
 void CBaseControl::RemoveChild(CBaseControl* child) {
     if (child == focused_child) focused_child = nullptr;
     children.Remove(child);
+    ChangedChildren();
 }
 
 void CBaseControl::BringToFront(CBaseControl* child) {
@@ -111,6 +115,7 @@ void CBaseControl::BringToFront(CBaseControl* child) {
         if (parent) parent->BringToFront(this);
     } else if (const int index = children.IndexOf(child); index >= 0) {
         children.MoveItem(index, children.Count() - 1);
+        ChangedChildren();
     }
 }
 
@@ -118,6 +123,7 @@ void CBaseControl::DestroyChildren(const char* className) {
     for (CBaseControl* child : ChildrenOf(ChildOrder::LastToFirst)) {
         if (className && !child->IsClass(className)) continue;
         children.Remove(child);
+        ChangedChildren();
         DestroyControl(child);
     }
 }

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 #include "Quib/Controls/ControlFlags.h"
 #include "Quib/Controls/LiveChildren.h"
+#include "Quib/Controls/RowStack.h"
 #include "Quib/EventSystem/Events.h"
 #include "Quib/GUIManager.h"
 #include "Quib/PropSystem/ObjWithProps.h"
@@ -60,9 +62,15 @@ class CBaseControl : public CObjWithProps {
     /// Showing also brings the control to the front.
     void Show(bool show);
     void SetDisabled(bool disabled) { state_flags.Set(ControlState::disabled, disabled); }
-    virtual void SetDrawFlags(TControlDrawFlags flags) { draw_flags = flags; }
+    virtual void SetDrawFlags(TControlDrawFlags flags) {
+        draw_flags = flags;
+        ChangedKind();
+    }
     virtual void SetStateFlags(TControlStateFlags flags) { state_flags = flags; }
-    virtual void SetAbilities(TControlAbilities flags) { abilities = flags; }
+    virtual void SetAbilities(TControlAbilities flags) {
+        abilities = flags;
+        ChangedKind();
+    }
 
     // The tree
 
@@ -89,6 +97,9 @@ class CBaseControl : public CObjWithProps {
     void BringToFront(CBaseControl* child = nullptr);
     /// Those of the class or of one derived from it; without a name, all.
     void DestroyChildren(const char* className = nullptr);
+    /// For an owner that stacks rows among the children: they are then walked as `RowStack` says.
+    void KeepRowStack(RowStack::RowTest isRow) { m_rowStack = std::make_unique<RowStack>(isRow); }
+    RowStack* GetRowStack() const { return m_rowStack.get(); }
 
     /// The desktop that the control lies on, as far as it knows it; with `search`, as far as any ancestor does.
     CBaseControl* GetRoot(bool search) const;
@@ -152,7 +163,10 @@ class CBaseControl : public CObjWithProps {
     virtual void SetTopLeft(TPoint2D origin) { top_left = origin; }
     /// Docks at once, whereas `SetAlignValue` leaves that to the parent's next update.
     virtual void SetAlign(TAlign side);
-    virtual void SetAlignValue(TAlign side) { align = side; }
+    virtual void SetAlignValue(TAlign side) {
+        align = side;
+        ChangedKind();
+    }
     void AlignChildren();
     void NotifyScreenPosChanged(int value);
 
@@ -326,6 +340,15 @@ private:
 
     enum class Life : uint8_t { Living, Leaving, Gone };
 
+    /// The children have changed.
+    void ChangedChildren() {
+        if (m_rowStack) m_rowStack->Forget();
+    }
+    /// The docking, the drawing layer or the drawing flags have changed, which a parent's stack of rows learns only
+    /// from this.
+    void ChangedKind() {
+        if (parent) parent->ChangedChildren();
+    }
     /// Where the corner lies in the parent's client area, as scrolled; only for a control that has a parent.
     TPoint2D GetCornerInParent() const;
     /// `GetDrawingScreenPos()` before the control's own `Draw` has found it.
@@ -338,6 +361,7 @@ private:
     int SendToChildren(CBaseEvent& event, TProcessEventFlags flags, int result);
 
     CBaseControl* m_root = nullptr;
+    std::unique_ptr<RowStack> m_rowStack;
     std::optional<TPoint2D> m_drawingScreenPos;  ///< only while `Draw` runs
     TControlStateFlags m_previousState;
     Life m_life = Life::Living;

@@ -33,11 +33,34 @@ ClientRectFlags AreaOpenTo(const CBaseControl& child) {
     return flags;
 }
 
+/// The rows of a stack that are scrolled away would do nothing in their `UpdateTree`, and are passed over. The children
+/// before them come first, since a scroll bar among them may scroll the rows; the rows in view are found after that.
+void UpdateChildrenAndRows(CBaseControl& control, RowStack& rows) {
+    rows.Check(control);
+    if (!rows.Holds()) {
+        for (CBaseControl* child : control.ChildrenOf()) child->UpdateTree();
+        return;
+    }
+    const int first = rows.Passed().first;
+    const ChildSpan before[] = {{0, first}};
+    for (CBaseControl* child : LiveChildren(control, before)) child->UpdateTree();
+    // A handler of those may have changed the children.
+    RowStack::Visits visits{.spans = {ChildSpan{first, control.children.Count()}}, .count = 1};
+    if (rows.Holds()) visits = rows.FindVisits(control);
+    std::span<const ChildSpan> rest = visits.Spans();
+    if (!rest.empty() && rest.front().end <= first) rest = rest.subspan(1);
+    for (CBaseControl* child : LiveChildren(control, rest)) child->UpdateTree();
+}
+
 /// `UpdateTree` in a scope of its own, apart from the update of a control without children inside the walk, which is
 /// most of them and should pay neither for the copy of a list nor for the registers of this loop.
 [[gnu::noinline]] void UpdateChildrenThenSelf(CBaseControl& control) {
     const DispatchScope scope;
-    for (CBaseControl* child : control.ChildrenOf()) child->UpdateTree();
+    if (RowStack* rows = control.GetRowStack()) {
+        UpdateChildrenAndRows(control, *rows);
+    } else {
+        for (CBaseControl* child : control.ChildrenOf()) child->UpdateTree();
+    }
     if (control.IsAlive()) control.Update();
 }
 
@@ -150,14 +173,27 @@ void CBaseControl::DrawEachChild(const TRect2D& clip, CRendererWrapper& renderer
     // Both once for the thousands of rows of a list.
     const TRect2D clientClip = clipTo(kClientArea);
     const TPoint2D clientCorner = GetClientOrigin() + screenPos;
-    for (CBaseControl* child : LiveChildren(*this, ChildOrder::FirstToLast, DrawLayerOf)) {
-        if (!child->IsVisible() || child->Draws(ControlDraw::draw_by_desktop)) continue;
-        if (child->Draws(kOutsideClientArea)) {
-            DrawChild(*child, clientCorner, clipTo(AreaOpenTo(*child)), renderer);
-        } else {
-            DrawChild(*child, clientCorner, clientClip, renderer);
+    const auto drawEach = [&](const LiveChildren& copy) {
+        for (CBaseControl* child : copy) {
+            if (!child->IsVisible() || child->Draws(ControlDraw::draw_by_desktop)) continue;
+            if (child->Draws(kOutsideClientArea)) {
+                DrawChild(*child, clientCorner, clipTo(AreaOpenTo(*child)), renderer);
+            } else {
+                DrawChild(*child, clientCorner, clientClip, renderer);
+            }
         }
+    };
+    if (!m_rowStack || !m_rowStack->Holds()) {
+        drawEach(LiveChildren(*this, ChildOrder::FirstToLast, DrawLayerOf));
+        if (m_rowStack) m_rowStack->DrawnWithout();
+        return;
     }
+    // The rows of a stack share the lowest layer, so the rows in view keep their place among the other children.
+    ChildSpan inView;
+    const RowStack::Visits visits = m_rowStack->FindVisits(*this, &inView);
+    m_rowStack->DrawingRows(*this, inView);
+    drawEach(LiveChildren(*this, visits.Spans(), DrawLayerOf));
+    m_rowStack->EndFrame();
 }
 
 bool CBaseControl::PrepareAreaDrawing(CRendererWrapper& renderer, const TRect2D& clip, DrawArea area, TRect2D* out) {

@@ -51,23 +51,40 @@ bool Encloses(const TRect2D& area, const TRect2D& other) {
     return other.left >= area.left && other.top >= area.top && other.right <= area.right && other.bottom <= area.bottom;
 }
 
-/// Widens `area` to hold the unaligned children from `first` up to `end` that `takesRoom(child)`. Widening is the same
-/// in any order, so they are taken from the last back: nearly every row of a long list then lies inside what the rows
-/// below it have widened the area to, which is cheaper to ask than whether the row takes room.
+/// Widens `area` to hold the unaligned children from `first` up to `end` that `takesRoom(child)`, and the rows of a
+/// stack among them, which all do, by what they cover, with the other children among those rows, which are unaligned.
+/// Widening is the same in any order, so they are taken from the last back: nearly every child of a long list then lies
+/// inside what those below it have widened the area to, which is cheaper to ask than whether the child takes room.
 template <class TakesRoom>
-void WidenToHoldRun(TRect2D& area, const ControlList& children, int first, int end, const TakesRoom& takesRoom) {
+void WidenToHoldRun(TRect2D& area, const CBaseControl& parent, int first, int end, ChildSpan rows,
+                    const TakesRoom& takesRoom) {
+    const ControlList& children = parent.children;
     for (int index = end - 1; index >= first; --index) {
+        if (index == rows.end - 1 && !rows.IsEmpty()) {
+            const RowStack& stack = *parent.GetRowStack();
+            TRect2D extent;
+            if (stack.GetExtent(parent, extent)) WidenToHold(area, extent);
+            for (const int stranger : stack.Strangers()) {
+                const CBaseControl& child = *children[stranger];
+                if (takesRoom(child)) WidenToHold(area, TRect2D::FromSize(child.pos, child.size));
+            }
+            index = rows.first;
+            continue;
+        }
         const CBaseControl& child = *children[index];
         const TRect2D rect = TRect2D::FromSize(child.pos, child.size);
         if (!Encloses(area, rect) && takesRoom(child)) WidenToHold(area, rect);
     }
 }
 
-/// The index of the first aligned child from `index` on, or the count.
-int FindAligned(const ControlList& children, int index) {
+/// The index of the first aligned child from `index` on, or the count; the rows of a stack dock none.
+int FindAligned(const ControlList& children, int index, ChildSpan rows) {
     const int count = children.Count();
-    while (index < count && children[index]->align == TAlign::none) ++index;
-    return index;
+    for (; index < count; ++index) {
+        if (index == rows.first) index = rows.end;
+        if (index < count && children[index]->align != TAlign::none) break;
+    }
+    return std::min(index, count);
 }
 
 /// For an aligned child that takes room.
@@ -85,10 +102,14 @@ bool IsDocked(TAlign align) {
 }
 
 /// Whether a docking loop over the children would dock any: cheaper than a copy of the list for a loop that would pass
-/// over every child.
-bool HasShownChildAligned(const ControlList& children, bool (*matches)(TAlign)) {
-    for (const CBaseControl* child : children) {
-        if (matches(child->align) && child->IsVisible()) return true;
+/// over every child. The rows of a stack dock none.
+bool HasShownChildAligned(const CBaseControl& parent, bool (*matches)(TAlign)) {
+    const ControlList& children = parent.children;
+    const ChildSpan rows = parent.GetRowStack() ? parent.GetRowStack()->Passed() : ChildSpan{};
+    for (int index = 0; index < children.Count(); ++index) {
+        if (index == rows.first) index = rows.end;
+        const CBaseControl* child = children[index];
+        if (child && matches(child->align) && child->IsVisible()) return true;
     }
     return false;
 }
@@ -105,9 +126,12 @@ bool HasShownChildAligned(const ControlList& children, bool (*matches)(TAlign)) 
     };
     // An aligned child cuts the area as it stands, so the order holds between the runs of unaligned ones.
     const ControlList& children = parent.children;
+    const ChildSpan rows = parent.GetRowStack() ? parent.GetRowStack()->Passed() : ChildSpan{};
     for (int runStart = 0;;) {
-        const int aligned = FindAligned(children, runStart);
-        if (!flags.Has(ClientRect::IgnoreFreeChildren)) WidenToHoldRun(area, children, runStart, aligned, takesRoom);
+        const int aligned = FindAligned(children, runStart, rows);
+        if (!flags.Has(ClientRect::IgnoreFreeChildren)) {
+            WidenToHoldRun(area, parent, runStart, aligned, rows, takesRoom);
+        }
         if (aligned == children.Count()) return area;
         if (takesRoom(*children[aligned])) CutStripOf(*children[aligned], area, flags);
         runStart = aligned + 1;
@@ -196,18 +220,19 @@ TPoint2D CBaseControl::ApplySizeLimits(TPoint2D wanted) const {
 
 void CBaseControl::SetAlign(TAlign side) {
     align = side;
+    ChangedKind();
     if (parent) parent->AlignChildren();
 }
 
 void CBaseControl::AlignChildren() {
     // Most controls dock nothing, and the rows of a list number thousands.
-    if (!IsVisible() || !HasShownChildAligned(children, IsDocked)) return;
+    if (!IsVisible() || !HasShownChildAligned(*this, IsDocked)) return;
     const DispatchScope scope;
     TRect2D area = GetClientRect(kDockingArea);
     if (Draws(ControlDraw::header)) TakeStrip(area, TAlign::bottom, {0, header_height});
 
     const ChildOrder order = Can(Ability::back_align_direction) ? ChildOrder::LastToFirst : ChildOrder::FirstToLast;
-    if (HasShownChildAligned(children, IsSide)) {
+    if (HasShownChildAligned(*this, IsSide)) {
         for (CBaseControl* child : ChildrenOf(order)) {
             if (!child->IsVisible() || !IsSide(child->align)) continue;
             const TRect2D strip = TakeStrip(area, child->align, child->size);
@@ -216,7 +241,7 @@ void CBaseControl::AlignChildren() {
         }
     }
     // Docking the sides may have run handlers that changed the children.
-    if (!HasShownChildAligned(children, IsClient)) return;
+    if (!HasShownChildAligned(*this, IsClient)) return;
     for (CBaseControl* child : ChildrenOf()) {
         if (!child->IsVisible() || !IsClient(child->align)) continue;
         child->SetSize(area.Width(), area.Height());

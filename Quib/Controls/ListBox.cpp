@@ -15,9 +15,9 @@ namespace {
 constexpr TPoint2D kTextShift{2, 0};
 constexpr ClientRectFlags kRowsArea = ClientRect::IgnoreFreeChildren | ClientRect::IncludeHeader;
 
-/// Asked of every row in every frame: a plain row is known by its type, which is cheaper than the cast.
-bool IsListItem(CBaseControl* control) {
-    return typeid(*control) == typeid(CListItem) || dynamic_cast<CListItem*>(control);
+/// A plain row is known by its type, which is cheaper than the cast.
+bool IsListItem(const CBaseControl& control) {
+    return typeid(control) == typeid(CListItem) || dynamic_cast<const CListItem*>(&control);
 }
 
 }  // namespace
@@ -86,7 +86,8 @@ void CListItem::DrawContent(TPoint2D /*origin*/, const TRect2D& clip, CRendererW
                             .textShift = kTextShift,
                             .whole = list->header ? area : TRect2D(),
                             .header = list->header};
-    DrawColumnCells(*this, cells, ClientRectToScreen(area).Intersect(clip), renderer);
+    const TPoint2D screenPos = GetDrawingScreenPos();
+    DrawColumnCells(*this, screenPos, cells, TRect2D(area).AddPoint(screenPos).Intersect(clip), renderer);
 }
 
 void CListBox::Register() {
@@ -106,7 +107,9 @@ CListBox::CListBox() {
 int CListBox::InitInstance() {
     if (const int error = CBaseControl::InitInstance()) return error;
     if (!(header = CreateChild<CHeader>())) return -1;
-    return (ctrl_client = CreateRowArea(*this, CListItem::kDefaultHeight)) ? 0 : -1;
+    if (!(ctrl_client = CreateRowArea(*this, CListItem::kDefaultHeight))) return -1;
+    ctrl_client->KeepRowStack(IsListItem);
+    return 0;
 }
 
 CListItem* CListBox::AddItem(const char* itemText) {
@@ -199,12 +202,18 @@ void CListBox::ArrangeItems(CBaseControl* container, int indent) {
     if (!container || !ctrl_client) return;
     const TRect2D area = ctrl_client->GetClientRect(kRowsArea);
     const int width = WrappingSub(area.Width(), indent);
+    RowStack* stack = container->GetRowStack();
+    const RowStack::Layout layout{.indent = indent, .top = area.top, .width = width};
+    // Every row would be put where it lies.
+    if (stack && stack->HoldsFor(layout)) return;
+
     int height = 0;
     for (CBaseControl* child : container->children) {
-        if (child->Is(ControlState::hidden) || !IsListItem(child)) continue;
+        if (child->Is(ControlState::hidden) || !IsListItem(*child)) continue;
         child->pos = {indent, WrappingAdd(area.top, height)};
         child->size.x = width;
         height = WrappingAdd(height, child->size.y);
     }
     if (container != ctrl_client) container->SetSize(area.Width(), height);
+    if (stack) stack->Stacked(*container, layout);
 }

@@ -6,7 +6,8 @@
 
 class CListBox;
 
-/// A row of a list box, with one text for each column. While it is scrolled away it is neither updated nor drawn.
+/// A row of a list box, with one text for each column. While it is scrolled away it is neither updated nor drawn, which
+/// its list's walks rely on: they pass over such rows without calling them.
 class CListItem : public CBaseControl {
     OBJ_WITH_PROPS_DECL(CListItem);
 
@@ -20,8 +21,8 @@ class CListItem : public CBaseControl {
     int OnMouseDown(CMouseEvent* event) override;
     /// Offers the event to its list first.
     int OnMouseDblClick(CMouseEvent* event) override;
-    void UpdateTree() override;
-    void Draw(TPoint2D origin, const TRect2D& clip, CRendererWrapper& renderer) override;
+    void UpdateTree() final;
+    void Draw(TPoint2D origin, const TRect2D& clip, CRendererWrapper& renderer) final;
     void DrawContent(TPoint2D origin, const TRect2D& clip, CRendererWrapper& renderer) override;
 
     CStringList column_texts;  ///< from the second column on; the first shows `caption`

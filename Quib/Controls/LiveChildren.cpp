@@ -1,5 +1,6 @@
 #include "Quib/Controls/LiveChildren.h"
 
+#include <algorithm>
 #include <array>
 #include <cassert>
 #include <utility>
@@ -19,6 +20,18 @@ LiveChildren::LiveChildren(const CBaseControl& parent, ChildOrder order, LayerFu
         for (CBaseControl* child : parent.children) (entry++)->control = child;
     } else {
         for (CBaseControl* child : parent.children.Reversed()) (entry++)->control = child;
+    }
+    if (layerOf) SortByLayer(layerOf);
+}
+
+LiveChildren::LiveChildren(const CBaseControl& parent, std::span<const ChildSpan> spans, LayerFunction layerOf)
+    : m_base(s_used), m_first(s_used), m_end(s_used) {
+    for (const ChildSpan& span : spans) m_end += static_cast<size_t>(std::max(span.end - span.first, 0));
+    Reserve(m_end);
+    s_used = m_end;
+    Entry* entry = s_stack.data() + m_first;
+    for (const ChildSpan& span : spans) {
+        for (int index = span.first; index < span.end; ++index) (entry++)->control = parent.children[index];
     }
     if (layerOf) SortByLayer(layerOf);
 }

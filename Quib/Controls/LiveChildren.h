@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
 #include <vector>
 
 #include "Quib/Controls/ControlCast.h"
 #include "Quib/Controls/DispatchScope.h"
+#include "Quib/Controls/RowStack.h"
 
 class CBaseControl;
 
@@ -46,6 +48,8 @@ public:
     /// With `layerOf`, lower layers come first and `order` holds within each.
     explicit LiveChildren(const CBaseControl& parent, ChildOrder order = ChildOrder::FirstToLast,
                           LayerFunction layerOf = nullptr);
+    /// Only the children in `spans`, which follow each other in order, from the first to the last.
+    LiveChildren(const CBaseControl& parent, std::span<const ChildSpan> spans, LayerFunction layerOf = nullptr);
     ~LiveChildren() { s_used = m_base; }
 
     Cursor<CBaseControl> begin() const { return Cursor<CBaseControl>(*this); }

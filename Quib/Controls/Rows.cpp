@@ -40,13 +40,13 @@ bool ClipRow(CBaseControl& row, const TRect2D& clip) {
     return row.visible_rect.IsNotEmpty();
 }
 
-void DrawColumnCells(const CBaseControl& row, const ColumnCells& cells, const TRect2D& visible,
+void DrawColumnCells(const CBaseControl& row, TPoint2D screenPos, const ColumnCells& cells, const TRect2D& visible,
                      CRendererWrapper& renderer) {
     for (int column = 0; column <= cells.further.Count(); ++column) {
         const TSmartStr& text = column == 0 ? cells.first : *cells.further[column - 1];
         const std::optional<TRect2D> cell = text.IsEmpty() ? std::nullopt : CellOf(cells, column);
         if (!cell) continue;
-        TRect2D onScreen = row.ClientRectToScreen(*cell);
+        TRect2D onScreen = TRect2D(*cell).AddPoint(screenPos);
         const TRect2D shown = TRect2D(onScreen).Intersect(visible);
         if (!shown.IsNotEmpty()) continue;
         renderer.SetOrigin(onScreen.GetTopLeft());

@@ -135,5 +135,6 @@ void CTreeNodeDrawObject::DrawContent(TPoint2D /*origin*/, const TRect2D& clip, 
     if (const CHeaderItem* first = header ? header->GetItem(0) : nullptr) {
         cells.firstCell = TRect2D(firstLeft, area->top, WrappingSub(first->size.x, indent), area->bottom);
     }
-    DrawColumnCells(*this, cells, ClientRectToScreen(GetClientRect(kClientArea)).Intersect(clip), renderer);
+    const TPoint2D screenPos = GetDrawingScreenPos();
+    DrawColumnCells(*this, screenPos, cells, GetClientRect(kClientArea).AddPoint(screenPos).Intersect(clip), renderer);
 }

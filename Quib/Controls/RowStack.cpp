@@ -1,0 +1,161 @@
+#include "Quib/Controls/RowStack.h"
+
+#include <limits>
+
+#include "Quib/Controls/BaseControl.h"
+
+namespace {
+
+/// A row with any of these is drawn, updated or measured differently, or not at all; the stack takes none of them.
+constexpr TControlStateFlags kUnstackedStates = kInvisibleStates | ControlState::internal_part;
+constexpr TControlDrawFlags kUnstackedDrawing =
+    ControlDraw::include_header_area | ControlDraw::screen_positioned | ControlDraw::draw_by_desktop;
+constexpr TControlAbilities kUnstackedLayers = Ability::system_control | Ability::stay_on_top | Ability::order_change;
+
+/// What the stack looks at only when the children change, through the setters, and for the rows in view.
+bool IsPassable(const CBaseControl& row) {
+    return row.align == TAlign::none && !row.Can(kUnstackedLayers) && !row.Draws(kUnstackedDrawing);
+}
+
+}  // namespace
+
+void RowStack::Stacked(const CBaseControl& parent, const Layout& layout) {
+    m_layout = layout;
+    m_isLaidOut = layout.top >= 0;
+    Check(parent);
+}
+
+void RowStack::Forget() {
+    m_isRunKnown = false;
+    m_holds = false;
+    m_drawn.reset();
+}
+
+bool RowStack::FindRun(const CBaseControl& parent) {
+    const ControlList& children = parent.children;
+    const int count = children.Count();
+    int first = 0;
+    while (first < count && !m_isRow(*children[first])) ++first;
+    int end = count;
+    while (end > first && !m_isRow(*children[end - 1])) --end;
+    m_strangerCount = 0;
+    for (int index = first; index < end; ++index) {
+        const CBaseControl& child = *children[index];
+        if (m_isRow(child)) {
+            if (!IsPassable(child)) return false;
+        } else if (m_strangerCount == kMaxStrangers) {
+            return false;
+        } else {
+            m_strangers[m_strangerCount++] = index;
+        }
+    }
+    m_run = {first, end};
+    m_childCount = count;
+    m_isRunKnown = true;
+    return true;
+}
+
+// The loop that every row pays for in every frame, so it compares no more than it must: the place that the rows of the
+// stack have from each other's heights, and whether they are shown. The heights are summed as unsigned 64-bit numbers:
+// a negative one adds at least 2^31, after which no later row can match and the sum cannot fall back below the largest
+// coordinate.
+void RowStack::Check(const CBaseControl& parent) {
+    m_holds = false;
+    if (!m_isLaidOut) return;
+    const ControlList& children = parent.children;
+    if (!m_isRunKnown || children.Count() != m_childCount) {
+        m_drawn.reset();
+        if (!FindRun(parent)) return;
+    }
+    uint64_t y = static_cast<uint32_t>(m_layout.top);
+    int index = m_run.first;
+    for (int stranger = 0; stranger <= m_strangerCount; ++stranger) {
+        const int end = stranger < m_strangerCount ? m_strangers[stranger] : m_run.end;
+        for (; index < end; ++index) {
+            const CBaseControl& row = *children.UncheckedAt(index);
+            if (row.pos.y != static_cast<int32_t>(y) || row.Is(kUnstackedStates)) return;
+            y += static_cast<uint32_t>(row.size.y);
+        }
+        // The walks take the strangers for unaligned, as the rows are.
+        if (end < m_run.end && children.UncheckedAt(end)->align != TAlign::none) return;
+        index = end + 1;
+    }
+    if (y > uint64_t{std::numeric_limits<int32_t>::max()}) return;
+
+    // What else the rows in view must be for the stack, which the rows out of view are asked only as they change.
+    m_holds = true;
+    const ChildSpan inView = InView(parent);
+    for (index = inView.first; index < inView.end; ++index) {
+        const CBaseControl& row = *children[index];
+        if (!m_isRow(row)) continue;
+        if (row.pos.x != m_layout.indent || row.size.x != m_layout.width || !IsPassable(row)) return Forget();
+    }
+}
+
+template <class Test>
+int RowStack::FindFirst(const CBaseControl& parent, int first, const Test& holds) const {
+    const ControlList& children = parent.children;
+    const auto holdsAt = [&](int index) {
+        for (; index < m_run.end; ++index) {
+            const CBaseControl& child = *children[index];
+            if (m_isRow(child)) return holds(child);
+        }
+        return true;
+    };
+    int end = m_run.end;
+    while (first < end) {
+        const int middle = first + (end - first) / 2;
+        if (holdsAt(middle)) {
+            end = middle;
+        } else {
+            first = middle + 1;
+        }
+    }
+    return first;
+}
+
+ChildSpan RowStack::InView(const CBaseControl& parent) const {
+    // As `CListItem` finds it. Both edges of the rows grow with their index, since no height is negative.
+    const int64_t top = parent.top_left.y;
+    const int64_t height = parent.size.y;
+    const int first = FindFirst(parent, m_run.first,
+                                [&](const CBaseControl& row) { return int64_t{row.pos.y} + row.size.y - top >= 0; });
+    return {first, FindFirst(parent, first, [&](const CBaseControl& row) { return row.pos.y - top > height; })};
+}
+
+RowStack::Visits RowStack::FindVisits(const CBaseControl& parent, ChildSpan* inView) const {
+    const ChildSpan view = InView(parent);
+    if (inView) *inView = view;
+    Visits visits;
+    const auto add = [&visits](ChildSpan span) {
+        if (!span.IsEmpty()) visits.spans[visits.count++] = span;
+    };
+    add({0, m_run.first});
+    for (const int stranger : Strangers()) {
+        if (stranger < view.first) add({stranger, stranger + 1});
+    }
+    add(view);
+    for (const int stranger : Strangers()) {
+        if (stranger >= view.end) add({stranger, stranger + 1});
+    }
+    add({m_run.end, parent.children.Count()});
+    return visits;
+}
+
+bool RowStack::GetExtent(const CBaseControl& parent, TRect2D& extent) const {
+    if (m_run.IsEmpty()) return false;
+    const CBaseControl& first = *parent.children[m_run.first];
+    const CBaseControl& last = *parent.children[m_run.end - 1];
+    // Every row has the same sides, and the first row's top and the last row's bottom are the outermost.
+    extent = TRect2D::FromCorners(first.pos, {WrappingAdd(first.pos.x, first.size.x), last.pos.y + last.size.y});
+    return true;
+}
+
+void RowStack::DrawingRows(const CBaseControl& parent, ChildSpan inView) {
+    const ChildSpan passed = m_drawn.value_or(m_run);
+    for (int index = passed.first; index < passed.end; ++index) {
+        CBaseControl& child = *parent.children[index];
+        if ((index < inView.first || index >= inView.end) && m_isRow(child)) child.visible_rect = {};
+    }
+    m_drawn = inView;
+}

@@ -1,0 +1,179 @@
+// A long list passes over the rows that are out of view. Whatever changes, by a setter or by a plain write to a field,
+// each frame must show what a list that visits every row shows: such a list is set beside the first, made so by a
+// hidden row at its end, which takes no room and keeps the stack from holding.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Quib/Controls/ListBox.h"
+#include "Quib/Controls/ScrollBar.h"
+#include "tests/support/ToolkitDesktop.h"
+
+namespace {
+
+constexpr int kRows = 100;
+constexpr TPoint2D kListSize{300, 126};  // 100 pixels are left for the rows: five of them
+constexpr int kApart = 400;              // from the first list to the second
+
+/// What a list shows, with its screen positions counted from the list.
+struct Shown {
+    bool operator==(const Shown&) const = default;
+
+    std::vector<TRect2D> bounds;
+    std::vector<TRect2D> visible;
+    std::vector<ToolkitText> texts;
+    bool bar = false;
+    int32_t min = 0;
+    int32_t max = 0;
+    int32_t value = 0;
+};
+
+void PrintTo(const Shown& shown, std::ostream* out) {
+    *out << shown.texts.size() << " texts, bar " << shown.bar << " " << shown.min << ".." << shown.max << " at "
+         << shown.value;
+}
+
+class RowStackTest : public DeskTopTest {
+protected:
+    struct List {
+        CListBox* box;
+        std::vector<WeakRef<CListItem>> rows;
+    };
+
+    RowStackTest() {
+        for (List* list : {&stacked, &visited}) {
+            for (int i = 0; i < kRows; ++i)
+                list->rows.emplace_back(list->box->AddItem(("row" + std::to_string(i)).c_str()));
+        }
+        visited.box->AddItem("")->Show(false);
+        Settle();
+    }
+
+    Shown ShownBy(const List& list) const {
+        const TPoint2D corner = ScreenRectOf(list.box).GetTopLeft();
+        Shown shown;
+        for (const CListItem* row : list.rows) {
+            if (!row) continue;
+            shown.bounds.push_back(BoundsOf(row));
+            TRect2D visible = row->visible_rect;
+            shown.visible.push_back(visible.IsNotEmpty() ? visible.SubPoint(corner) : TRect2D());
+        }
+        const TRect2D area = ScreenRectOf(list.box);
+        for (ToolkitText text : renderer.Texts()) {
+            if (!area.Contains(text.position)) continue;
+            text.position.SubPoint(corner);
+            shown.texts.push_back(text);
+        }
+        const CScrollBar* bar = list.box->ctrl_client->vert_sb;
+        shown = {.bounds = shown.bounds,
+                 .visible = shown.visible,
+                 .texts = shown.texts,
+                 .bar = bar->IsVisible(),
+                 .min = bar->min,
+                 .max = bar->max,
+                 .value = bar->value};
+        return shown;
+    }
+
+    /// Whether the stack of the first list holds now, as its next frame would find.
+    bool StackHolds() {
+        RowStack& stack = *stacked.box->ctrl_client->GetRowStack();
+        stack.Check(*stacked.box->ctrl_client);
+        const bool holds = stack.Holds();
+        stack.EndFrame();
+        return holds;
+    }
+
+    List stacked{Add<CListBox>({50, 100}, kListSize)};
+    List visited{Add<CListBox>({50 + kApart, 100}, kListSize)};
+};
+
+TEST_F(RowStackTest, EachFrameShowsWhatAWalkOverEveryRowShows) {
+    EXPECT_TRUE(StackHolds());
+    EXPECT_EQ(ShownBy(stacked).texts.size(), 5u);
+
+    const auto scrollTo = [](List& list, int top) { list.box->ctrl_client->top_left.y = top; };
+    const struct {
+        const char* change;
+        std::function<void(List&)> make;
+        bool holds;  // once the list has settled
+    } changes[] = {
+        // The inputs that are compared for every row in every frame: place, height, visibility.
+        {"scrolled by a write", [&](List& list) { scrollTo(list, 400); }, true},
+        {"a row above the view grown by a write", [](List& list) { list.rows[5]->size.y = 45; }, true},
+        {"a row below the view shrunk by a write", [](List& list) { list.rows[60]->size.y = 3; }, true},
+        {"a row above the view hidden by a write",
+         [](List& list) { list.rows[6]->state_flags.Set(ControlState::hidden); }, false},
+        {"it shown again by a write", [](List& list) { list.rows[6]->state_flags.Clear(ControlState::hidden); }, true},
+        {"a row minimized by a write", [](List& list) { list.rows[7]->state_flags.Set(ControlState::minimized); },
+         false},
+        {"it restored by a write", [](List& list) { list.rows[7]->state_flags.Clear(ControlState::minimized); }, true},
+        {"a row moved into view by a write", [](List& list) { list.rows[80]->pos.y = 410; }, true},
+        {"the last row grown by a write", [](List& list) { list.rows[kRows - 1]->size.y = 90; }, true},
+        // The rows in view are asked for the rest of what the stack needs of a row.
+        {"a row in view moved sideways", [](List& list) { list.rows[21]->pos.x = 7; }, true},
+        {"a row in view narrowed", [](List& list) { list.rows[22]->size.x = 50; }, true},
+        {"a row out of view narrowed, then scrolled to",
+         [&](List& list) {
+             list.rows[90]->size.x = 50;
+             scrollTo(list, list.rows[90]->pos.y);
+         },
+         true},
+        {"a row in view drawn by the desktop",
+         [](List& list) { list.rows[91]->draw_flags.Set(ControlDraw::draw_by_desktop); }, false},
+        {"and not any more", [](List& list) { list.rows[91]->draw_flags.Clear(ControlDraw::draw_by_desktop); }, true},
+        // The children, and the view.
+        {"a row added", [](List& list) { list.rows.emplace_back(list.box->AddItem("row100")); }, true},
+        {"a row destroyed", [](List& list) { DestroyControl(list.rows[2]); }, true},
+        {"a row brought to the end", [](List& list) { list.box->ctrl_client->BringToFront(list.rows[3]); }, true},
+        {"a row hidden by its setter", [](List& list) { list.rows[4]->Show(false); }, false},
+        {"and shown", [](List& list) { list.rows[4]->Show(true); }, true},
+        {"the list taller", [](List& list) { list.box->SetSize(kListSize.x, 300); }, true},
+        {"the list narrower", [](List& list) { list.box->SetSize(200, 300); }, true},
+        {"a row selected and scrolled into view", [](List& list) { list.box->SelectItem(list.rows[75], true); }, true},
+        // What a row is: after these the stack no longer holds.
+        {"a row in view put on top by a write", [](List& list) { list.rows[75]->abilities.Set(Ability::stay_on_top); },
+         false},
+        {"a row out of view put on top by its setter",
+         [](List& list) { list.rows[40]->SetAbilities(list.rows[40]->abilities | Ability::stay_on_top); }, false},
+        {"and scrolled to", [&](List& list) { scrollTo(list, list.rows[38]->pos.y); }, false},
+        {"a row out of view drawn apart by its setter",
+         [](List& list) { list.rows[41]->SetDrawFlags(list.rows[41]->draw_flags | ControlDraw::include_header_area); },
+         false},
+        {"a row out of view docked by its setter", [](List& list) { list.rows[70]->SetAlignValue(TAlign::bottom); },
+         false},
+        {"the rows cleared", [](List& list) { list.box->ClearItems(); }, true},
+    };
+    for (const auto& [change, make, holds] : changes) {
+        make(stacked);
+        make(visited);
+        Wait(kFrameMs);
+        EXPECT_EQ(ShownBy(stacked), ShownBy(visited)) << "in the frame after: " << change;
+        Settle();
+        EXPECT_EQ(ShownBy(stacked), ShownBy(visited)) << "settled after: " << change;
+        EXPECT_EQ(StackHolds(), holds) << change;
+    }
+}
+
+TEST_F(RowStackTest, HoldsOnceTheRowsLieStillAgain) {
+    const struct {
+        const char* change;
+        std::function<void()> make;
+    } changes[] = {
+        {"grown", [this] { stacked.rows[50]->size.y = 40; }},
+        {"hidden", [this] { stacked.rows[51]->Show(false); }},
+        {"shown", [this] { stacked.rows[51]->Show(true); }},
+        {"moved", [this] { stacked.rows[52]->pos.y = 3; }},
+        {"added", [this] { stacked.box->AddItem("new"); }},
+        {"scrolled", [this] { stacked.box->ctrl_client->top_left.y = 900; }},
+    };
+    for (const auto& [change, make] : changes) {
+        make();
+        EXPECT_EQ(StackHolds(), std::string_view(change) == "scrolled") << change;
+        Settle();
+        EXPECT_EQ(StackHolds(), std::string_view(change) != "hidden") << change;  // a hidden row keeps it from holding
+    }
+}
+
+}  // namespace
