@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "bench/HostScene.h"
 #include "engine/ClientTable.h"
@@ -38,6 +40,8 @@ public:
     platform::IWindow* UserWindow() override { return nullptr; }
     void PollInput(host::IInputSink&) override {}
     void GrabMouse(bool) override {}
+    std::optional<host::ScreenSize> GetRoom() override { return std::nullopt; }
+    std::vector<host::ScreenSize> GetDisplayModes() override { return {}; }
     void Show(const host::Frame&) override {}
     bool Save(const host::Frame&, const std::string&, host::PictureFormat) override { return false; }
 

@@ -34,8 +34,9 @@ CListItem::CListItem() {
 }
 
 CListBox* CListItem::GetListBox() const {
+    // Asked by every row that is drawn.
     for (CBaseControl* above = parent; above; above = above->parent) {
-        if (auto* list = dynamic_cast<CListBox*>(above)) return list;
+        if (auto* list = ControlCast<CListBox>(above)) return list;
     }
     return nullptr;
 }
@@ -85,7 +86,8 @@ void CListItem::DrawContent(TPoint2D /*origin*/, const TRect2D& clip, CRendererW
                             .style = text,
                             .textShift = kTextShift,
                             .whole = list->header ? area : TRect2D(),
-                            .header = list->header};
+                            .header = list->header,
+                            .firstKept = &m_firstCellLayout};
     const TPoint2D screenPos = GetDrawingScreenPos();
     DrawColumnCells(*this, screenPos, cells, TRect2D(area).AddPoint(screenPos).Intersect(clip), renderer);
 }

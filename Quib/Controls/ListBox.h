@@ -29,6 +29,8 @@ class CListItem : public CBaseControl {
 
 private:
     bool IsScrolledAway() const;
+
+    LaidOutText m_firstCellLayout;  ///< of the caption, in the style of `text`
 };
 
 /// A column header above scrolled rows, of which one can be selected. Its events carry the row.

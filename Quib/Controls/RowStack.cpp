@@ -71,6 +71,7 @@ void RowStack::Check(const CBaseControl& parent) {
     int index = m_run.first;
     for (int stranger = 0; stranger <= m_strangerCount; ++stranger) {
         const int end = stranger < m_strangerCount ? m_strangers[stranger] : m_run.end;
+#pragma GCC unroll 4
         for (; index < end; ++index) {
             const CBaseControl& row = *children.UncheckedAt(index);
             if (row.pos.y != static_cast<int32_t>(y) || row.Is(kUnstackedStates)) return;

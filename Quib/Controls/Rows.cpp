@@ -51,8 +51,13 @@ void DrawColumnCells(const CBaseControl& row, TPoint2D screenPos, const ColumnCe
         if (!shown.IsNotEmpty()) continue;
         renderer.SetOrigin(onScreen.GetTopLeft());
         renderer.SetClipRect(shown, false);
-        renderer.DrawTextBlock(onScreen.MoveToOrigin(), cells.textShift.x, cells.textShift.y, &cells.style,
-                               text.c_str());
+        const TRect2D place = onScreen.MoveToOrigin();
+        if (column == 0 && cells.firstKept) {
+            renderer.DrawTextBlock(place, cells.textShift.x, cells.textShift.y, cells.style, text.c_str(),
+                                   *cells.firstKept);
+        } else {
+            renderer.DrawTextBlock(place, cells.textShift.x, cells.textShift.y, &cells.style, text.c_str());
+        }
     }
     if (!row.Is(ControlState::selected)) return;
     renderer.SetOrigin({});

@@ -41,6 +41,7 @@ struct ColumnCells {
     const CHeader* header = nullptr;        ///< a hidden item hides its column
     int columnShift = 0;                    ///< from a header item's place to its cell
     std::optional<TRect2D> firstCell = {};  ///< replaces the span of the first header item
+    LaidOutText* firstKept = nullptr;       ///< keeps the layout of the first text, which the row owns
 };
 
 /// Draws the texts, and over them the highlight of a selected row. `visible` is what shows of the row's client area,

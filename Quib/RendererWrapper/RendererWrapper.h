@@ -17,6 +17,7 @@
 
 class CImage;
 class CMousePointerEx;
+class LaidOutText;
 struct TTextInfo;
 
 enum class TextLineFlag : uint32_t {
@@ -101,6 +102,9 @@ public:
     /// Draws the text aligned in `rect` as the info says; (x, y) shifts it, or places it where it is not aligned.
     void DrawTextBlock(const TRect2D& rect, int x, int y, const TTextInfo* info, const char* text = nullptr,
                        int start = 0, int count = kWholeText);
+    /// The same for a text that is not the info's own, such as a list's cell, whose style its row shares: `kept` keeps
+    /// its layout as an info keeps that of its own text.
+    void DrawTextBlock(const TRect2D& rect, int x, int y, const TTextInfo& info, const char* text, LaidOutText& kept);
     /// The width of the last line and the height of all.
     TPoint2D MeasureText(const TTextInfo* info, const char* text = nullptr, int start = 0, int count = kWholeText);
     /// Draws from (x, y) and returns what `MeasureText` would.
@@ -167,9 +171,10 @@ private:
                          int count);
     /// Whether `DrawTextBlock` keeps the layout of an info's text in this font: in whole pixels at a scale of 1.
     static bool KeepsLayout(const CQuibFont& font, std::string_view range);
-    /// `DrawTextBlock` of an info's own text that `KeepsLayout`, from the layout that the info keeps, laid out anew
-    /// only when it no longer holds.
-    void DrawLaidOutText(const TRect2D& rect, TPoint2D shift, const TTextInfo& info, std::string_view range);
+    /// `DrawTextBlock` of a text that `KeepsLayout` in the info's font, from the layout that `laidOut` keeps, laid out
+    /// anew only when it no longer holds.
+    void DrawLaidOutText(const TRect2D& rect, TPoint2D shift, const TTextInfo& info, std::string_view range,
+                         LaidOutText& laidOut);
     /// `LayOutText` of a text that is drawn where the face `AddsUpInWholePixels` at a scale of 1, as integers.
     TPoint2D QueuePixels(TPoint2D pen, const CBaseFont& face, std::string_view range);
     /// `LayOutText` in the floats of any scale, each sum cut to whole pixels.

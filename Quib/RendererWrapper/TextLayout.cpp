@@ -125,11 +125,21 @@ void CRendererWrapper::DrawTextBlock(const TRect2D& rect, int x, int y, const TT
     if (info && !text) {
         const std::string_view range = ClampTextRange(info->text.View(), start, count);
         if (KeepsLayout(info->font, range)) {
-            DrawLaidOutText(rect, {x, y}, *info, range);
+            DrawLaidOutText(rect, {x, y}, *info, range, info->laidOut);
             return;
         }
     }
     LayOutTextBlock(rect, x, y, info, text, start, count);
+}
+
+void CRendererWrapper::DrawTextBlock(const TRect2D& rect, int x, int y, const TTextInfo& info, const char* text,
+                                     LaidOutText& kept) {
+    const std::string_view range = TextOf(&info, text);
+    if (KeepsLayout(info.font, range)) {
+        DrawLaidOutText(rect, {x, y}, info, range, kept);
+    } else {
+        LayOutTextBlock(rect, x, y, &info, text, 0, kWholeText);
+    }
 }
 
 // Out of line, so that a text block whose layout is kept saves no registers for this.
@@ -161,11 +171,10 @@ bool CRendererWrapper::KeepsLayout(const CQuibFont& font, std::string_view range
 }
 
 void CRendererWrapper::DrawLaidOutText(const TRect2D& rect, TPoint2D shift, const TTextInfo& info,
-                                       std::string_view range) {
+                                       std::string_view range, LaidOutText& laidOut) {
     FlushChars();
     const CBaseFont& face = *info.font.GetFace();
     if (!QueueFrom(face.GetImage(0), info.font.color)) return;  // all of a face's characters share it
-    LaidOutText& laidOut = info.laidOut;
     if (!laidOut.Holds(range, face)) KeepLayout(laidOut, face, range);
     if (laidOut.Glyphs().empty()) return;
     // The glyphs lie around the text's own corner, so an origin moved by where the text goes puts them where glyphs

@@ -197,6 +197,13 @@ protected:
         renderer.DrawTextBlock(kRect, 3, 4, &drawn);
         return renderer.Draws();
     }
+    /// The info's text handed in beside it, as a list's row draws its first cell, with a layout that it keeps.
+    std::vector<ToolkitDraw> DrawnKeptBeside(const TTextInfo& drawn) {
+        renderer.ClearDraws();
+        const std::string characters(drawn.text.View());
+        renderer.DrawTextBlock(kRect, 3, 4, drawn, characters.c_str(), keptBeside);
+        return renderer.Draws();
+    }
     std::vector<ToolkitDraw> DrawnHandedIn(const TTextInfo& drawn) {
         renderer.ClearDraws();
         const std::string characters(drawn.text.View());
@@ -205,6 +212,7 @@ protected:
     }
 
     static constexpr TRect2D kRect{10, 20, 230, 80};
+    LaidOutText keptBeside;
 };
 
 TEST_F(KeptText, IsDrawnAsTheSameCharactersHandedInFromItsFirstDrawingOn) {
@@ -221,7 +229,10 @@ TEST_F(KeptText, IsDrawnAsTheSameCharactersHandedInFromItsFirstDrawingOn) {
             drawn.text = text;
             drawn.align = align;
             const std::vector<ToolkitDraw> reference = DrawnHandedIn(drawn);
-            for (int time = 0; time < 2; ++time) EXPECT_EQ(DrawnOwn(drawn), reference) << text << ", time " << time;
+            for (int time = 0; time < 2; ++time) {
+                EXPECT_EQ(DrawnOwn(drawn), reference) << text << ", time " << time;
+                EXPECT_EQ(DrawnKeptBeside(drawn), reference) << text << " kept beside, time " << time;
+            }
         }
     }
 }
@@ -248,18 +259,22 @@ TEST_F(KeptText, FollowsEveryChangeOfItsCharactersAndFont) {
     for (const auto& [change, apply] : changes) {
         TTextInfo changed = info;
         DrawnOwn(changed);
+        DrawnKeptBeside(changed);
         apply(changed);
         EXPECT_EQ(DrawnOwn(changed), DrawnHandedIn(changed)) << change;
+        EXPECT_EQ(DrawnKeptBeside(changed), DrawnHandedIn(changed)) << change << ", kept beside";
     }
 
     // The same face object, loaded again with other sizes.
     stretch(info, 8);
     DrawnOwn(info);
+    DrawnKeptBeside(info);
     stretch(info, 10);
     const std::vector<ToolkitDraw> own = DrawnOwn(info);
     ASSERT_THAT(own, testing::SizeIs(3));
     EXPECT_EQ(own[0].rect.Width(), 10);
     EXPECT_EQ(own, DrawnHandedIn(info));
+    EXPECT_EQ(DrawnKeptBeside(info), own);
 }
 
 TEST_F(KeptText, IsNotSharedByACopyOrAnAssignment) {
