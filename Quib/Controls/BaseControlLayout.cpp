@@ -51,16 +51,17 @@ bool Encloses(const TRect2D& area, const TRect2D& other) {
     return other.left >= area.left && other.top >= area.top && other.right <= area.right && other.bottom <= area.bottom;
 }
 
-/// Widens `area` to hold the unaligned children from `first` up to `end` that `takesRoom(child)`, and the rows of a
-/// stack among them, which all do, by what they cover, with the other children among those rows, which are unaligned.
-/// Widening is the same in any order, so they are taken from the last back: nearly every child of a long list then lies
-/// inside what those below it have widened the area to, which is cheaper to ask than whether the child takes room.
-template <class TakesRoom>
+/// Widens `area` to hold the unaligned children from `first` up to `end` that `takesRoom(child)`. Widening is the same
+/// in any order, so they are taken from the last back: nearly every row of a long list then lies inside what the rows
+/// below it have widened the area to, which is cheaper to ask than whether the row takes room. With `kPassesRows`, the
+/// rows of a stack among them, which all take room, widen it by what they cover, and the other children among those
+/// rows, which are unaligned, one by one.
+template <bool kPassesRows, class TakesRoom>
 void WidenToHoldRun(TRect2D& area, const CBaseControl& parent, int first, int end, ChildSpan rows,
                     const TakesRoom& takesRoom) {
     const ControlList& children = parent.children;
     for (int index = end - 1; index >= first; --index) {
-        if (index == rows.end - 1 && !rows.IsEmpty()) {
+        if (kPassesRows && index == rows.end - 1) {
             const RowStack& stack = *parent.GetRowStack();
             TRect2D extent;
             if (stack.GetExtent(parent, extent)) WidenToHold(area, extent);
@@ -77,11 +78,13 @@ void WidenToHoldRun(TRect2D& area, const CBaseControl& parent, int first, int en
     }
 }
 
-/// The index of the first aligned child from `index` on, or the count; the rows of a stack dock none.
+/// The index of the first aligned child from `index` on, or the count; with `kPassesRows` the rows of a stack, which
+/// dock none, are passed over.
+template <bool kPassesRows>
 int FindAligned(const ControlList& children, int index, ChildSpan rows) {
     const int count = children.Count();
     for (; index < count; ++index) {
-        if (index == rows.first) index = rows.end;
+        if (kPassesRows && index == rows.first) index = rows.end;
         if (index < count && children[index]->align != TAlign::none) break;
     }
     return std::min(index, count);
@@ -101,17 +104,48 @@ bool IsDocked(TAlign align) {
     return IsSide(align) || IsClient(align);
 }
 
+/// The rows of a stack that holds, which the walks may pass over.
+ChildSpan PassedRows(const CBaseControl& parent) {
+    const RowStack* stack = parent.GetRowStack();
+    return stack ? stack->Passed() : ChildSpan{};
+}
+
 /// Whether a docking loop over the children would dock any: cheaper than a copy of the list for a loop that would pass
 /// over every child. The rows of a stack dock none.
 bool HasShownChildAligned(const CBaseControl& parent, bool (*matches)(TAlign)) {
+    const auto docks = [matches](const CBaseControl& child) { return matches(child.align) && child.IsVisible(); };
     const ControlList& children = parent.children;
-    const ChildSpan rows = parent.GetRowStack() ? parent.GetRowStack()->Passed() : ChildSpan{};
+    const ChildSpan rows = PassedRows(parent);
+    if (rows.IsEmpty()) {
+        for (const CBaseControl* child : children) {
+            if (docks(*child)) return true;
+        }
+        return false;
+    }
     for (int index = 0; index < children.Count(); ++index) {
         if (index == rows.first) index = rows.end;
-        const CBaseControl* child = children[index];
-        if (child && matches(child->align) && child->IsVisible()) return true;
+        if (index < children.Count() && docks(*children[index])) return true;
     }
     return false;
+}
+
+/// The runs of unaligned children between the aligned ones, each of which cuts the area as it stands.
+template <bool kPassesRows>
+TRect2D MeasureRuns(const CBaseControl& parent, TRect2D area, ClientRectFlags flags, ChildSpan rows) {
+    const auto takesRoom = [&parent, flags](const CBaseControl& child) {
+        return IsMeasured(child, flags) && child.IsVisible() && !child.Draws(ControlDraw::screen_positioned) &&
+               !child.Is(ControlState::internal_part) && !parent.IsInternalChild(&child);
+    };
+    const ControlList& children = parent.children;
+    for (int runStart = 0;;) {
+        const int aligned = FindAligned<kPassesRows>(children, runStart, rows);
+        if (!flags.Has(ClientRect::IgnoreFreeChildren)) {
+            WidenToHoldRun<kPassesRows>(area, parent, runStart, aligned, rows, takesRoom);
+        }
+        if (aligned == children.Count()) return area;
+        if (takesRoom(*children[aligned])) CutStripOf(*children[aligned], area, flags);
+        runStart = aligned + 1;
+    }
 }
 
 /// Widens `area` by the children that lie outside it, and cuts the strips of the docked ones off it, as `flags` say.
@@ -120,22 +154,9 @@ bool HasShownChildAligned(const CBaseControl& parent, bool (*matches)(TAlign)) {
 [[gnu::noinline]] TRect2D MeasureChildren(const CBaseControl& parent, TRect2D area, ClientRectFlags flags) {
     // An edit's and a check box's drawing measure theirs, which have none.
     if (parent.children.IsEmpty()) return area;
-    const auto takesRoom = [&parent, flags](const CBaseControl& child) {
-        return IsMeasured(child, flags) && child.IsVisible() && !child.Draws(ControlDraw::screen_positioned) &&
-               !child.Is(ControlState::internal_part) && !parent.IsInternalChild(&child);
-    };
-    // An aligned child cuts the area as it stands, so the order holds between the runs of unaligned ones.
-    const ControlList& children = parent.children;
-    const ChildSpan rows = parent.GetRowStack() ? parent.GetRowStack()->Passed() : ChildSpan{};
-    for (int runStart = 0;;) {
-        const int aligned = FindAligned(children, runStart, rows);
-        if (!flags.Has(ClientRect::IgnoreFreeChildren)) {
-            WidenToHoldRun(area, parent, runStart, aligned, rows, takesRoom);
-        }
-        if (aligned == children.Count()) return area;
-        if (takesRoom(*children[aligned])) CutStripOf(*children[aligned], area, flags);
-        runStart = aligned + 1;
-    }
+    const ChildSpan rows = PassedRows(parent);
+    return rows.IsEmpty() ? MeasureRuns<false>(parent, area, flags, rows)
+                          : MeasureRuns<true>(parent, area, flags, rows);
 }
 
 /// `amount` on those axes on which the child has the ability.

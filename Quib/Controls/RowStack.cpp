@@ -1,5 +1,6 @@
 #include "Quib/Controls/RowStack.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "Quib/Controls/BaseControl.h"
@@ -96,12 +97,10 @@ void RowStack::Check(const CBaseControl& parent) {
 template <class Test>
 int RowStack::FindFirst(const CBaseControl& parent, int first, const Test& holds) const {
     const ControlList& children = parent.children;
+    const std::span<const int> strangers = Strangers();
     const auto holdsAt = [&](int index) {
-        for (; index < m_run.end; ++index) {
-            const CBaseControl& child = *children[index];
-            if (m_isRow(child)) return holds(child);
-        }
-        return true;
+        while (std::find(strangers.begin(), strangers.end(), index) != strangers.end()) ++index;
+        return index == m_run.end || holds(*children.UncheckedAt(index));
     };
     int end = m_run.end;
     while (first < end) {
