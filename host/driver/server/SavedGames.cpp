@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -14,9 +16,11 @@
 #include "host/driver/server/LevelFile.h"
 #include "host/driver/server/SaveFiles.h"
 #include "host/driver/server/Server.h"
+#include "host/services/Lines.h"
 #include "host/services/Services.h"
 #include "host/services/game/Descriptions.h"
 #include "host/services/game/GameSide.h"
+#include "platform/FileSystem.h"
 
 namespace host {
 namespace {
@@ -50,6 +54,22 @@ std::string DescribeWorld(Player& player, GameSide& game) {
         if (instance->isClients) text += '\n' + DescribeInstance(*instance);
     }
     return text + '\n';
+}
+
+bool IsWholeNumber(std::string_view word) {
+    size_t used = 0;
+    ParseInt(word, 10, &used);
+    return used != 0 && used == word.size();
+}
+
+/// A saved world as a save writes it: the player's line first, then the entities' and the models' lines, the last one
+/// ended as well. A file that was cut short or written over mostly fails one of these.
+bool IsWholeSavedWorld(std::string_view text, const std::vector<Fields>& lines) {
+    if (lines.empty() || !text.ends_with('\n') || lines.front().Word(0) != "player") return false;
+    return std::all_of(lines.begin() + 1, lines.end(), [](const Fields& line) {
+        const std::string_view kind = line.Word(0);
+        return (kind == "entity" || kind == kInstanceLine) && IsWholeNumber(line.Word(1));
+    });
 }
 
 /// Takes the "model" lines out of a saved world.
@@ -107,8 +127,12 @@ void Server::LoadSave(const std::string& name) {
     XString map;
     CMedia client;
     const bool isThere = m_Game.ReadSaveInfo(name.c_str(), map) && client.OpenRead(name.c_str(), kClientExtension);
-    std::vector<Fields> saved = isThere ? ReadFieldLines(client.GetFileName(kLevelExtension)) : std::vector<Fields>();
-    if (saved.empty()) return Complain("There is no saved game '" + name + "'");
+    const std::optional<std::string> world =
+        isThere ? platform::ReadWholeFile(client.GetFileName(kLevelExtension)) : std::nullopt;
+    if (!world) return Complain("There is no saved game '" + name + "'");
+    std::vector<Fields> saved;
+    for (const std::string_view line : ContentLines(*world)) saved.emplace_back(line);
+    if (!IsWholeSavedWorld(*world, saved)) return Complain("The saved game '" + name + "' is damaged");
     std::vector<Fields> instances = TakeInstances(saved);
     // A save of an earlier run names handles that this run may not have given out yet.
     for (const Fields& line : instances) m_Game.scene.ReserveHandle(HandleOf(line));

@@ -120,6 +120,11 @@ void Server::ChangeMode(const std::string& name) {
     m_Game.rules = isSingle ? std::nullopt : std::optional(rules);
     m_Services.cvars.SetInt("g_gamemode", isSingle ? 0 : 1);
     m_Services.cvars.SetString("g_game_cur_rules", name.c_str());
+    ReadGameConfig();
+}
+
+void Server::ReadGameConfig() {
+    if (m_Client.pEntities) Client().ReadGameConfig(GameConfigToRead(m_Game.GetGameRules()).c_str());
 }
 
 /// There is no network: a server of the list is played here.

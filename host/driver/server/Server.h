@@ -45,6 +45,8 @@ private:
     // Server.cpp
     void AddGameCommands();
     void ChangeMode(const std::string& name);
+    /// Has the client read the game configuration of the rules in force, or empty its own without rules.
+    void ReadGameConfig();
     void Connect(const std::string& address);
     /// `saved` has the player and the entities of a saved game, which then replace the level's own.
     bool LoadLevel(const std::string& map, Start start, std::vector<Fields>* saved = nullptr);

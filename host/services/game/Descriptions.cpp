@@ -1,6 +1,7 @@
 #include "host/services/game/Descriptions.h"
 
 #include "base/Text.h"
+#include "base/UserPath.h"
 #include "engine/CMedia.h"
 #include "host/services/Lines.h"
 #include "host/services/Names.h"
@@ -79,9 +80,16 @@ bool ReadGameRules(std::string_view name, XGameRules& rules) {
         ReadText(line, "title", rules.title);
         ReadText(line, "hud", rules.hudFile);
         ReadText(line, "book", rules.messageBook);
+        ReadText(line, "config", rules.gameConfigFile);
         return true;
     }
     return false;
+}
+
+std::string GameConfigToRead(const XGameRules* rules) {
+    if (!rules || rules->gameConfigFile.IsEmpty()) return {};
+    const std::string written = MakeUserPath(rules->gameConfigFile.c_str());
+    return platform::Exists(written) ? written : std::string(rules->gameConfigFile.View());
 }
 
 std::vector<XServerInfo> ReadServerList() {

@@ -30,6 +30,9 @@ std::vector<Fields> ReadLevelFile(std::string_view mapPath);
 
 bool ReadMapInfo(std::string_view mapPath, XMapInfo& info);
 bool ReadGameRules(std::string_view name, XGameRules& rules);
+/// The game configuration that the rules name, as the client wrote it under the user folder, or else as the game has
+/// it; empty for none.
+std::string GameConfigToRead(const XGameRules* rules);
 std::vector<XServerInfo> ReadServerList();
 
 /// What every save begins with. False when the archive has failed.
