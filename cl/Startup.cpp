@@ -52,7 +52,8 @@ void InitAudio() {
 }  // namespace
 
 void Client_Init() {
-    platform::AttachWindow(gm->GetAppWindowInfo()->window);
+    platform::IWindow* window = gm->GetAppWindowInfo()->window;
+    platform::AttachWindow(window ? window : &platform::SystemWindow());
     gm->pAllocator->CreateTag(MemoryTag::Client, kClientTagSize, IEngineAllocator::kDefaultTagFlags, "client tag");
     Checkpoint("after allocate cl tag");
 

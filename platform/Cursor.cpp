@@ -4,26 +4,27 @@
 
 namespace platform {
 
-Cursor::Cursor(CursorHandle handle, std::optional<CursorPicture> picture)
-    : m_hCursor(handle), m_Picture(std::move(picture)) {}
+Cursor::Cursor(CursorHandle handle, std::optional<CursorPicture> picture, bool owned)
+    : m_hCursor(handle), m_Picture(std::move(picture)), m_bOwned(owned) {}
 
 Cursor::Cursor(Cursor&& other) noexcept
-    : Cursor(std::exchange(other.m_hCursor, CursorHandle::None), std::exchange(other.m_Picture, std::nullopt)) {}
+    : Cursor(std::exchange(other.m_hCursor, CursorHandle::None), std::exchange(other.m_Picture, std::nullopt),
+             std::exchange(other.m_bOwned, false)) {}
 
 Cursor::~Cursor() {
-    if (m_Picture) Window().DestroyCursor(m_hCursor);
+    if (m_bOwned) Window().DestroyCursor(m_hCursor);
 }
 
 std::optional<Cursor> Cursor::Create(CursorPicture picture) {
     const CursorHandle handle = picture.CreateCursor(Window());
     if (handle == CursorHandle::None) return std::nullopt;
-    return Cursor(handle, std::move(picture));
+    return Cursor(handle, std::move(picture), true);
 }
 
 std::optional<Cursor> Cursor::BorrowCurrent() {
     const CursorHandle handle = Window().GetCursor();
     if (handle == CursorHandle::None) return std::nullopt;
-    return Cursor(handle, std::nullopt);
+    return Cursor(handle, std::nullopt, false);
 }
 
 }  // namespace platform

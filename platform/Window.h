@@ -54,6 +54,9 @@ protected:
 /// The attached window, or else a HeadlessWindow.
 IWindow& Window();
 
+/// What the system itself gives a process without a host's window: on Windows its desktop, elsewhere a HeadlessWindow.
+IWindow& SystemWindow();
+
 /// Null detaches. The module and the host each have a copy of this layer, and each attaches the window to its own.
 void AttachWindow(IWindow* window);
 

@@ -44,7 +44,7 @@ std::optional<platform::Cursor> LoadBestCursor(const char* name) {
     const bool commonFirst = GetToolkitStartupInfo()->bCommonCursorFirst;
     if (auto cursor = LoadCursorFile(commonFirst ? kCommonCursorFile : name)) return cursor;
     if (auto cursor = LoadCursorFile(commonFirst ? name : kCommonCursorFile)) return cursor;
-    if (auto cursor = platform::Cursor::Create(platform::CursorPicture::StandardArrow())) return cursor;
+    if (auto cursor = platform::Cursor::StandardArrow()) return cursor;
     return platform::Cursor::BorrowCurrent();
 }
 

@@ -9,3 +9,4 @@
 #include <windows.h>
 
 #undef DeleteFile
+#undef ReplaceFile

@@ -1,16 +1,28 @@
 #include "tests/support/TemporaryFolder.h"
 
-#include <cerrno>
-#include <cstdlib>
 #include <filesystem>
+#include <random>
+#include <string>
 
 #include "platform/Path.h"
 
 namespace fs = std::filesystem;
 
-TemporaryFolder::TemporaryFolder()
-    : m_Path(fs::temp_directory_path() / "kavlo-test-XXXXXX"), m_PreviousFolder(fs::current_path()) {
-    if (!mkdtemp(m_Path.data())) throw std::system_error(errno, std::generic_category(), m_Path);
+namespace {
+
+/// A new folder of a name that no other test process takes at the same time.
+std::string CreateUniqueFolder() {
+    std::random_device seed;
+    std::mt19937_64 numbers(seed());
+    while (true) {
+        const fs::path folder = fs::temp_directory_path() / ("kavlo-test-" + std::to_string(numbers() % 1'000'000'000));
+        if (fs::create_directory(folder)) return folder.string();
+    }
+}
+
+}  // namespace
+
+TemporaryFolder::TemporaryFolder() : m_Path(CreateUniqueFolder()), m_PreviousFolder(fs::current_path().string()) {
     fs::current_path(m_Path);
     platform::ReleasePathCache();
 }

@@ -172,4 +172,44 @@ TEST_F(ConsoleTest, MiniConsoleStaysAtTheTopWhenTheClockIsSetBack) {
     EXPECT_THAT(Draw(), Contains(DrawnText{"7", {10, 48}, 0xffc0c0c0}));
 }
 
+/// Stands for the system's console window, and hands its owner to the test.
+class FakeConsoleWindow : public platform::IConsoleWindow {
+public:
+    void Print(std::u16string_view line) override { printed.emplace_back(line); }
+    std::vector<std::u16string> printed;
+};
+
+TEST_F(ConsoleTest, ADedicatedServersWindowTypesIntoTheLineAndClosingItExits) {
+    sv_dedicated->SetInt(1);
+    platform::IConsoleOwner* owner = nullptr;
+    FakeConsoleWindow* window = nullptr;
+    console.Create([&](platform::IConsoleOwner& made) {
+        owner = &made;
+        auto fake = std::make_unique<FakeConsoleWindow>();
+        window = fake.get();
+        return fake;
+    });
+    ASSERT_TRUE(owner);
+
+    for (const char16_t code : u"say hix") owner->KeyEvent(code ? code : Backspace);
+    EXPECT_EQ(owner->InputText(), "say hi");
+    owner->KeyEvent(Enter);
+    console.Frame();
+    owner->OnClose();
+    EXPECT_THAT(TakeCommands(), ElementsAre("say hi", "exit"));
+
+    console.Print(u"hi");
+    EXPECT_THAT(window->printed, ElementsAre(u"hi"));
+    EXPECT_THAT(Draw(), IsEmpty());
+}
+
+TEST_F(ConsoleTest, ADedicatedServerWithoutAWindowSaysSoAndPrintsOnlyToTheLog) {
+    sv_dedicated->SetInt(1);
+    console.Create([](platform::IConsoleOwner&) { return nullptr; });
+    EXPECT_THAT(TakeLog(), Contains(testing::HasSubstr("Can't create console window")));
+    console.Print(u"kept");
+    EXPECT_THAT(Draw(), IsEmpty());
+    EXPECT_THAT(*ReadFile("kavlo.log"), testing::EndsWith("kept\n"));
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "platform/CharCode.h"
 #include "platform/ConsoleWindow.h"
+#include "platform/win32/ConsoleResources.h"
 #include "platform/win32/Win32.h"
 
 namespace platform {
@@ -28,7 +29,7 @@ public:
 
 class ConsoleDialog : public testing::Test {
 protected:
-    ConsoleDialog() : window(CreateConsoleWindow(owner)), dialog(FindWindowA(nullptr, "Kavlo Dedicated Console")) {}
+    ConsoleDialog() : window(CreateConsoleWindow(owner)), dialog(FindWindowA(nullptr, CONSOLE_TITLE)) {}
 
     HWND Control(int id) const { return GetDlgItem(dialog, id); }
 
@@ -46,12 +47,12 @@ protected:
 
     /// Queues a key for the edit field as the keyboard would, and lets the console pump the messages.
     void Press(WPARAM virtualKey) {
-        PostMessageA(Control(1000), WM_KEYDOWN, virtualKey, 0);
+        PostMessageA(Control(IDC_CONSOLE_INPUT), WM_KEYDOWN, virtualKey, 0);
         PumpMessages(window.get());
     }
 
     void Type(char character) {
-        PostMessageA(Control(1000), WM_CHAR, static_cast<unsigned char>(character), 0);
+        PostMessageA(Control(IDC_CONSOLE_INPUT), WM_CHAR, static_cast<unsigned char>(character), 0);
         PumpMessages(window.get());
     }
 
@@ -66,10 +67,13 @@ TEST_F(ConsoleDialog, IsMadeFromItsTemplate) {
     EXPECT_TRUE(IsWindowVisible(dialog));
     const LONG style = GetWindowLongA(dialog, GWL_STYLE);
     EXPECT_EQ(style & (WS_POPUP | WS_CAPTION | WS_SYSMENU), WS_POPUP | WS_CAPTION | WS_SYSMENU);
+    LOGFONTA font{};
+    GetObjectA(reinterpret_cast<HFONT>(SendMessageA(dialog, WM_GETFONT, 0, 0)), sizeof font, &font);
+    EXPECT_STREQ(font.lfFaceName, CONSOLE_FONT);
 
-    EXPECT_EQ(ClassOf(Control(1001)), "ListBox");
-    EXPECT_EQ(GetWindowLongA(Control(1001), GWL_STYLE) & LBS_NOSEL, LBS_NOSEL);
-    EXPECT_EQ(ClassOf(Control(1000)), "Edit");
+    EXPECT_EQ(ClassOf(Control(IDC_CONSOLE_OUTPUT)), "ListBox");
+    EXPECT_EQ(GetWindowLongA(Control(IDC_CONSOLE_OUTPUT), GWL_STYLE) & LBS_NOSEL, LBS_NOSEL);
+    EXPECT_EQ(ClassOf(Control(IDC_CONSOLE_INPUT)), "Edit");
     EXPECT_EQ(ClassOf(Control(IDOK)), "Button");
     EXPECT_EQ(TextOf(Control(IDOK)), "Submit");
 
@@ -77,7 +81,7 @@ TEST_F(ConsoleDialog, IsMadeFromItsTemplate) {
     RECT client{};
     RECT list{};
     GetClientRect(dialog, &client);
-    GetWindowRect(Control(1001), &list);
+    GetWindowRect(Control(IDC_CONSOLE_OUTPUT), &list);
     EXPECT_GT(client.right, 2 * client.bottom);
     EXPECT_GT(list.right - list.left, client.right * 9 / 10);
 }
@@ -90,7 +94,7 @@ TEST_F(ConsoleDialog, HandsKeysToTheConsoleAndShowsItsLine) {
     Press(VK_F1);  // beyond the console's keys, so the edit control handles it
     Press(VK_RETURN);
     EXPECT_EQ(owner.codes, (std::u16string{u'h', CharCode::Left, CharCode::Delete, CharCode::Enter}));
-    EXPECT_EQ(TextOf(Control(1000)), "shown");
+    EXPECT_EQ(TextOf(Control(IDC_CONSOLE_INPUT)), "shown");
 
     // Windows-1251 bytes reach the console as their characters.
     owner.codes.clear();
@@ -106,9 +110,9 @@ TEST_F(ConsoleDialog, SubmitEntersTheLine) {
 TEST_F(ConsoleDialog, PrintsIntoTheListAndTellsOfClosing) {
     window->Print(u"Привет");
     window->Print(u"second");
-    ASSERT_EQ(SendMessageA(Control(1001), LB_GETCOUNT, 0, 0), 2);
+    ASSERT_EQ(SendMessageA(Control(IDC_CONSOLE_OUTPUT), LB_GETCOUNT, 0, 0), 2);
     char line[64] = {};
-    SendMessageA(Control(1001), LB_GETTEXT, 0, reinterpret_cast<LPARAM>(line));
+    SendMessageA(Control(IDC_CONSOLE_OUTPUT), LB_GETTEXT, 0, reinterpret_cast<LPARAM>(line));
     EXPECT_STREQ(line, "\xcf\xf0\xe8\xe2\xe5\xf2");
 
     PostMessageA(dialog, WM_CLOSE, 0, 0);
