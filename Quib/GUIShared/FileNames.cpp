@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/Path.h"
+
 namespace {
 
 constexpr std::string_view kSeparators = "/\\";
@@ -53,7 +55,7 @@ bool MatchMask(std::string_view name, std::string_view mask) {
 
 TSmartStr JoinPath(std::string_view folder, std::string_view name) {
     TSmartStr path(folder);
-    if (!folder.empty() && !EndsInSeparator(folder)) path += '/';
+    if (!folder.empty() && !EndsInSeparator(folder)) path += platform::kPathSeparator;
     path += name;
     return path;
 }

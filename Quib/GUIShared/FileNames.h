@@ -7,7 +7,7 @@
 
 // The paths and masks of the file dialogs. Both '/' and '\' separate; only '/' is added.
 
-/// Puts a separator between the two unless the folder is empty or ends in one.
+/// Puts the system's separator between the two unless the folder is empty or ends in one.
 TSmartStr JoinPath(std::string_view folder, std::string_view name);
 /// Empty above a relative path of one part. The root is its own parent.
 TSmartStr ParentPath(std::string_view folder);

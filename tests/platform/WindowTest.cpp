@@ -75,7 +75,7 @@ TEST(Headless, BoxesAreLoggedAndAnsweredYes) {
 }
 
 TEST(Headless, ExitEndsTheProcess) {
-    EXPECT_EXIT(Exit(-1), testing::ExitedWithCode(255), "");
+    EXPECT_EXIT(Exit(3), testing::ExitedWithCode(3), "");
 }
 
 }  // namespace

@@ -1,7 +1,5 @@
 #include "cl/core/console/Console.h"
 
-#include <cerrno>
-
 #include "base/Format.h"
 #include "base/Text.h"
 #include "base/UserPath.h"
@@ -11,6 +9,7 @@
 #include "engine/IEngineInput.h"
 #include "platform/Clipboard.h"
 #include "platform/FileSystem.h"
+#include "platform/LastError.h"
 
 namespace {
 
@@ -46,7 +45,7 @@ void Console::SetMiniConsole(bool shown) {
 
 void Console::Print(const char16_t* text) {
     // A caller may print between a failed system call and its look at the error.
-    const int callersError = errno;
+    const platform::KeepLastError callersError;
     m_miniConsole.OnPrint();
     if (!m_inGame) {
         if (m_window) m_window->Print(ViewOf(text));
@@ -55,7 +54,6 @@ void Console::Print(const char16_t* text) {
     }
     m_log.Write(WideToAnsi(ViewOf(text)));
     m_log.Write("\n");
-    errno = callersError;
 }
 
 void Console::PrintHistory() {

@@ -8,6 +8,7 @@
 #include "platform/Environment.h"
 #include "platform/File.h"
 #include "platform/FileSystem.h"
+#include "platform/LastError.h"
 #include "platform/Path.h"
 #include "platform/win32/CursorHandles.h"
 #include "tests/support/TemporaryFolder.h"
@@ -90,6 +91,16 @@ TEST_F(System, AProtectedFileIsNotReplacedAndNothingIsLeftBeside) {
                                                Field(&FolderEntry::name, "CONFIG.old")));
     EXPECT_TRUE(DeleteFile("config.old"));
     EXPECT_FALSE(Exists("config.old"));
+}
+
+TEST_F(System, TheSystemsLastErrorSurvivesFailedCallsInBetween) {
+    SetLastError(ERROR_ACCESS_DENIED);
+    {
+        const KeepLastError kept;
+        EXPECT_FALSE(File::Open("no/such/file").IsOpen());
+        EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_PATH_NOT_FOUND));
+    }
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_ACCESS_DENIED));
 }
 
 TEST(Environment, ReadsVariablesAndFindsTheUsersFolders) {
