@@ -79,6 +79,16 @@ TEST_F(ListBoxTest, TheBarFollowsEveryChangeOfTheRows) {
     }
 }
 
+TEST_F(ListBoxTest, ARowsTextIsDrawnAsItIsNow) {
+    // A row keeps the layout of its first text between frames; its face and its revision are the renderer's tests.
+    rows[1]->caption.text[3] = 'X';
+    rows[2]->caption.text = "a longer text";
+    Wait(kFrameMs);
+    EXPECT_THAT(DrawnTexts(), Contains("rowX"));
+    EXPECT_THAT(DrawnTexts(), Contains("a longer text"));
+    EXPECT_THAT(DrawnTexts(), Not(Contains("row1")));
+}
+
 TEST_F(ListBoxTest, HandlersMayDestroyTheRows) {
     Click(rows[2], Button::Right);
     EXPECT_EQ(list->selected_item.Get(), rows[2]);
