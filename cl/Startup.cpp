@@ -12,6 +12,7 @@
 #include "cl/core/Volumes.h"
 #include "cl/core/console/Console.h"
 #include "cl/effects/XCLFXManager.h"
+#include "cl/entity/CClEnt.h"
 #include "cl/game/CClEntManager.h"
 #include "cl/game/map/CMapView.h"
 #include "cl/hud/CHUD.h"
@@ -115,6 +116,7 @@ void Client_Init() {
 void Client_Shutdown() {
     Shutdown_Quib();
     Destroy(g_pGame);
+    CClEnt::ForgetMarkChoices();
     Destroy(g_pFontSlots);
     gm->pSound->Shutdown();
     gm->pShutdownMain();

@@ -79,6 +79,9 @@ public:
     void ReleaseMarks();
     /// Releases the marks of an entity that is far away and has long been idle.
     void ReleaseMarksIfFar();
+    /// The first pool of a run settles the capacity of all, and the debug texture is loaded once; the client's shutdown
+    /// ends the run.
+    static void ForgetMarkChoices();
 
     /// Starts the flamethrower's flame, unless it has only just done so.
     void SpawnRateLimitedEffect();

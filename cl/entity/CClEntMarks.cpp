@@ -1,5 +1,6 @@
 // The marks that effects leave on an entity's model.
 
+#include <optional>
 #include <utility>
 
 #include "base/FxPool.h"
@@ -29,15 +30,18 @@ int ChooseMarkCapacity() {
     return platform::PhysicalMemory() < kAmpleMemory ? kMarksWithLittleMemory : kMarksWithAmpleMemory;
 }
 
-/// The first pool of a run settles the size of all.
+/// Both are chosen once in a run.
+std::optional<int> g_markCapacity;
+std::optional<TextureHandle> g_debugMarkTexture;
+
 int MarkCapacity() {
-    static const int capacity = ChooseMarkCapacity();
-    return capacity;
+    if (!g_markCapacity) g_markCapacity = ChooseMarkCapacity();
+    return *g_markCapacity;
 }
 
 TextureHandle DebugMarkTexture() {
-    static const TextureHandle texture = gm->pRenderer->LoadTexture("textures/sfx/tri_mark");
-    return texture;
+    if (!g_debugMarkTexture) g_debugMarkTexture = gm->pRenderer->LoadTexture("textures/sfx/tri_mark");
+    return *g_debugMarkTexture;
 }
 
 void SubmitMarks(EntityMarkPool& marks, ISceneInstance& target, IMarkRenderObject*& renderObject) {
@@ -51,6 +55,11 @@ void SubmitMarks(EntityMarkPool& marks, ISceneInstance& target, IMarkRenderObjec
 }
 
 }  // namespace
+
+void CClEnt::ForgetMarkChoices() {
+    g_markCapacity.reset();
+    g_debugMarkTexture.reset();
+}
 
 EntityMarkNode* CClEnt::AllocMark() {
     if (!m_pMarks) m_pMarks = MakeTagged<EntityMarkPool>(MemoryTag::Client, MarkCapacity());

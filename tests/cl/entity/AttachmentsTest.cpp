@@ -87,7 +87,6 @@ TEST_F(Attachments, AGameWithoutAnItemsTableGivesDefaults) {
     EXPECT_THAT(TakeLog(), ElementsAre("No itemstable manager !!"));
 }
 
-/// The first pool of a process settles the capacity of all, so these rely on CTest giving each a process of its own.
 class Marks : public EntityTest {
 protected:
     void Add(TextureHandle texture, size_t triangles) {

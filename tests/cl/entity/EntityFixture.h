@@ -26,6 +26,9 @@ protected:
         entity.Activate();
     }
 
+    /// What the marks chose stays for the rest of a run; a test's run ends with it.
+    ~EntityTest() override { CClEnt::ForgetMarkChoices(); }
+
     void Receive(int32_t anim, float time) {
         entity.previous = entity.current;
         entity.current.channel0.anim = anim;
