@@ -8,6 +8,9 @@
 #include <string>
 #include <string_view>
 
+#include "platform/File.h"
+#include "platform/FileSystem.h"
+
 /// What every fuzzer shares. The rig is made on the first input and lives for the whole run; Forget drops what it
 /// gathered of the last input, so that only the code under test can make memory grow.
 template <typename Rig>
@@ -28,6 +31,13 @@ void Forget(Rig& rig) {
 
 inline std::string_view AsText(const uint8_t* data, size_t size) {
     return {reinterpret_cast<const char*>(data), size};
+}
+
+/// Puts an input where its reader looks for it, as a new file: emptying the old one would have the file system write
+/// it out to the disk, which costs more than reading it.
+inline void WriteInput(std::string_view path, std::string_view bytes) {
+    platform::DeleteFile(path);
+    if (!platform::CreateParentFolders(path) || !platform::File::Create(path).Write(bytes)) std::abort();
 }
 
 /// Seeds that cannot live in data/, because code makes them: with KAVLO_FUZZ_SEEDS naming a folder, each file is

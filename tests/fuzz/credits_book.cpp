@@ -6,7 +6,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CoreRig& rig = FuzzRig<CoreRig>();
-    EngineRig::WriteFile("scripts/fuzz.book", AsText(data, size));
+    WriteInput("scripts/fuzz.book", AsText(data, size));
     FxMessageBook book;
     book.Load("scripts/fuzz.book");
     Forget(rig);

@@ -51,7 +51,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CoreRig& rig = FuzzRig<CoreRig>();
-    EngineRig::WriteFile(kPath, AsText(data, size));
+    WriteInput(kPath, AsText(data, size));
     CDoorSoundsTable table;
     ReadDoors(table);
     if (table.Save(kPath) == 0) {

@@ -8,21 +8,11 @@
 #include "engine/EntityRawData.h"
 #include "engine/IEngineResources.h"
 #include "engine/IEngineScene.h"
-#include "tests/cl/game/StageFixture.h"
-#include "tests/fuzz/FuzzRig.h"
+#include "tests/fuzz/FuzzStage.h"
 
 namespace {
 
 constexpr int32_t kEntity = 7;
-
-/// The game and the effects in a level, without a HUD: made fresh for each input, so that a finding replays alone.
-struct RawDataStage final : StageTest {
-    void TestBody() override {}
-
-    using StageTest::Play;
-    using StageTest::Spawn;
-    using StageTest::Step;
-};
 
 template <class T>
 std::string Bytes(std::initializer_list<T> values) {
@@ -60,7 +50,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    RawDataStage stage;
+    // An entity keeps its record for the whole level, and with it what the last input left there.
+    FuzzStage& stage = FuzzRig<FuzzStage>();
+    stage.RestartLevel();
     CClEnt& entity = stage.Spawn(kEntity, {2000.0f, 0.0f, 0.0f});
     entity.current.instance = gm->pScene->CreateInstance(gm->pResources->PrecacheModel("models/characters/guard.mif"));
     entity.previous = entity.hostState = entity.current;
@@ -76,5 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         stage.Step();
     }
     stage.Play(60);
+    gm->pScene->DeleteInstance(entity.current.instance);
+    stage.ForgetInput();
     return 0;
 }

@@ -12,7 +12,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CoreRig& rig = FuzzRig<CoreRig>();
-    EngineRig::WriteFile("font/fuzz.jfn", AsText(data, size));
+    WriteInput("font/fuzz.jfn", AsText(data, size));
     CBitmapFont font;
     font.Load("font/fuzz");
     font.DrawText(10, 10, 0xffffffff, 1.0f, 1.0f, u"Ab \u0410\u044f\u2116~\x7f");

@@ -30,10 +30,14 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    FuzzStage stage;
-    EngineRig::WriteFile(kPath, {reinterpret_cast<const char*>(data), size});
+    FuzzStage& stage = FuzzRig<FuzzStage>();
+    stage.RestartLevel();
+    WriteInput(kPath, AsText(data, size));
+    // With the small buffer, which the reading refills again and again: making and freeing the large one costs the
+    // sanitizer a hundred times what the input does.
     CMedia archive;
-    if (archive.OpenRead("fuzz", "jcl")) Client_Archive(&archive);
+    if (archive.OpenRead("fuzz", "jcl", /*small=*/true)) Client_Archive(&archive);
     stage.Play(100);
+    stage.ForgetInput();
     return 0;
 }

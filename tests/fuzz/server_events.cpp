@@ -30,7 +30,8 @@ ServerEventRecord ConsumeRecord(FuzzedDataProvider& input) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    FuzzStage stage;
+    FuzzStage& stage = FuzzRig<FuzzStage>();
+    stage.RestartLevel();
     FuzzedDataProvider input(data, size);
     while (input.remaining_bytes() > 0) {
         const ServerEventRecord record = ConsumeRecord(input);
@@ -38,5 +39,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (input.ConsumeBool()) stage.Step();
     }
     stage.Play(200);
+    stage.ForgetInput();
     return 0;
 }

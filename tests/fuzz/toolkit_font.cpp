@@ -28,7 +28,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CoreRig& rig = FuzzRig<CoreRig>();
-    EngineRig::WriteFile("font/fuzz.jfn", AsText(data, size));
+    WriteInput("font/fuzz.jfn", AsText(data, size));
     TToolkitStartupInfo& startup = *GetToolkitStartupInfo();
     startup.pfnCreateFontFace = CreateFace;
     {

@@ -1,0 +1,60 @@
+// The stand-in host's files of lines and fields, each given the same text: a level's "level.txt", whose lines a saved
+// game's ".jls" and the game editor's "entities.txt" share, the server list, a game's rules and the obstacle kinds.
+// The lines build a world of their own, which is then described as the editor saves it.
+
+#include <string>
+
+#include "base/ParseNumber.h"
+#include "engine/WorldLimits.h"
+#include "host/driver/server/LevelFile.h"
+#include "host/driver/server/Player.h"
+#include "host/services/game/Descriptions.h"
+#include "host/services/game/GameSide.h"
+#include "tests/fuzz/FuzzRig.h"
+#include "tests/support/EngineRig.h"
+
+namespace {
+
+/// What the server does with a line of a level or a saved game.
+void BuildFrom(std::vector<host::Fields>& lines, host::GameSide& game, host::Services& services) {
+    host::Player player(services, game);
+    for (host::Fields& line : lines) {
+        const std::string_view kind = line.Word(0);
+        const int32_t number = ParseInt(line.Word(1));
+        if (kind == "player") {
+            player.Transfer(host::FieldIo(line));
+        } else if (kind == "entity" && number > host::Player::kEntity && number < kMaxEntities) {
+            host::SpawnEntity(number, line, game, services);
+        } else if (kind == "model") {
+            game.scene.RestoreInstance(line.Get<std::string>("path"), number);
+        } else {
+            host::AddToLevel(line, game);
+        }
+        line.FindUnread();
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    EngineRig& rig = FuzzRig<EngineRig>();
+    const std::string_view text = AsText(data, size);
+    for (const char* path : {"areas/fuzz/level.txt", "scripts/servers.txt", "game_rules/fuzz.rules", "obstacles.cfg"}) {
+        WriteInput(path, text);
+    }
+
+    XMapInfo map;
+    host::ReadMapInfo("areas/fuzz", map);
+    {
+        host::GameSide game(rig.engine);
+        std::vector<host::Fields> lines = host::ReadLevelFile("areas/fuzz");
+        BuildFrom(lines, game, rig.engine);
+        for (const auto& [number, entity] : game.world.entities) host::DescribeEntity(entity, game);
+    }
+    XGameRules rules;
+    host::ReadGameRules("fuzz", rules);
+    host::ReadServerList();
+    rig.gameSide.obstacles.Load("obstacles.cfg");
+    Forget(rig);
+    return 0;
+}
