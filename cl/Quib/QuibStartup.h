@@ -4,5 +4,5 @@
 /// error boxes, and start-up goes on.
 void Initialize_Quib();
 
-/// Only takes the renderer away. The desktop, the types and the fonts stay until the module is unloaded.
+/// Takes the toolkit down: the desktop with every window and tool, then the renderer and the toolkit's services.
 void Shutdown_Quib();

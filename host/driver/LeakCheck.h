@@ -13,8 +13,9 @@ public:
     ForeignAllocations& operator=(const ForeignAllocations&) = delete;
 };
 
-/// To be called before the library that holds `address` is unloaded. Reports its leaks while they can still be traced
-/// to its source, and keeps counting as reachable what its globals point to, such as the toolkit's registry.
+/// To be called after the client's shutdown, before the library that holds `address` is unloaded. By then the library
+/// holds nothing, so what only its globals still point to is reported as a leak too, while it can still be traced to
+/// its source.
 void CheckLeaksBeforeUnloading(const void* address);
 
 }  // namespace host

@@ -22,9 +22,8 @@ protected:
 
     ~LoadedClientTest() override {
         if (client.pConsole) client.Client_Shutdown();
-        // The client leaves the toolkit to the unloading of the module, which never comes here.
+        // What a host never sees again, since it unloads the module.
         GetToolkitStartupInfo()->pTimeSource = nullptr;
-        if (g_toolkit.pManager) g_toolkit.pManager->Shutdown();
         g_GUIModeFlags = {};
     }
 
