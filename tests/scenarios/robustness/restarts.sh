@@ -3,6 +3,7 @@
 # stays within a few percent of what it was then.
 set -euo pipefail
 host=$1
+source "$(dirname "$0")/rounds.bash"
 cd "$2"
 rounds=${KAVLO_RESTART_ROUNDS:-20}
 
@@ -22,27 +23,13 @@ rounds=${KAVLO_RESTART_ROUNDS:-20}
     done
 } >rounds.cfg
 
-"$host" --headless --dir game --script rounds.cfg >log.txt 2>&1 || {
-    tail -40 log.txt
-    exit 1
-}
-
-grep '^held:' log.txt >held.txt
-if [[ $(grep -c . held.txt) != "$rounds" ]]; then
-    echo "expected $rounds reports of what is held, found $(grep -c . held.txt)"
-    exit 1
-fi
-first=$(sed -n 1p held.txt)
-if awk -v first="$first" '$0 != first { print "start " NR ": " $0; grown = 1 } END { exit !grown }' held.txt >grown.txt; then
-    echo "after the first start: $first"
-    head -5 grown.txt
-    exit 1
-fi
+run_rounds "$host" "$rounds"
+expect_held_as 1 start
 
 sed -n 's/^memory: resident=\([0-9]*\) KB$/\1/p' log.txt >memory.txt
 read -r firstMemory < memory.txt
 lastMemory=$(tail -1 memory.txt)
-echo "$rounds starts, each holding: $first; the process from $firstMemory KB to $lastMemory KB"
+echo "$rounds starts, each holding: $(sed -n 1p held.txt); the process from $firstMemory KB to $lastMemory KB"
 # A few percent for what the system heap keeps back. The sanitizer keeps freed memory from reuse for a while, so
 # there the process is not held to it.
 if ! ldd "$host" | grep -q libasan && ((lastMemory > firstMemory * 105 / 100)); then

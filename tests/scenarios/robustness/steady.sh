@@ -2,6 +2,7 @@
 # of the host as it did after the second round: memory by tag, instances, sound channels and texture references.
 set -euo pipefail
 host=$1
+source "$(dirname "$0")/rounds.bash"
 cd "$2"
 rounds=${KAVLO_STEADY_ROUNDS:-50}
 
@@ -31,21 +32,6 @@ rounds=${KAVLO_STEADY_ROUNDS:-50}
     done
 } >rounds.cfg
 
-"$host" --headless --dir game --script rounds.cfg >log.txt 2>&1 || {
-    tail -40 log.txt
-    exit 1
-}
-
-grep '^held:' log.txt >held.txt
-if [[ $(grep -c . held.txt) != "$rounds" ]]; then
-    echo "expected $rounds reports of what is held, found $(grep -c . held.txt)"
-    exit 1
-fi
-second=$(sed -n 2p held.txt)
-if awk -v second="$second" 'NR > 2 && $0 != second { print "round " NR ": " $0; grown = 1 } END { exit !grown }' \
-    held.txt >grown.txt; then
-    echo "after the second round: $second"
-    head -5 grown.txt
-    exit 1
-fi
-echo "$rounds rounds, each ending with: $second"
+run_rounds "$host" "$rounds"
+expect_held_as 2 round
+echo "$rounds rounds, each ending with: $(sed -n 2p held.txt)"
