@@ -120,6 +120,12 @@ TEST_F(RowStackTest, EachFrameShowsWhatAWalkOverEveryRowShows) {
              scrollTo(list, list.rows[90]->pos.y);
          },
          true},
+        {"a row made a part by a write",
+         [](List& list) { list.rows[95]->state_flags.Set(ControlState::internal_part); }, false},
+        {"and not any more", [](List& list) { list.rows[95]->state_flags.Clear(ControlState::internal_part); }, true},
+        {"a row in view placed on the screen by a write",
+         [](List& list) { list.rows[92]->draw_flags.Set(ControlDraw::screen_positioned); }, false},
+        {"and not any more", [](List& list) { list.rows[92]->draw_flags.Clear(ControlDraw::screen_positioned); }, true},
         {"a row in view drawn by the desktop",
          [](List& list) { list.rows[91]->draw_flags.Set(ControlDraw::draw_by_desktop); }, false},
         {"and not any more", [](List& list) { list.rows[91]->draw_flags.Clear(ControlDraw::draw_by_desktop); }, true},
