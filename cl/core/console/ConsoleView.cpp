@@ -118,10 +118,12 @@ void MiniConsole::Draw(const Scrollback& output) {
     const float now = g_pTimer->GetTime();
     m_stepStart = Min(m_stepStart, now);  // Loading a saved game can set the clock back.
     const float stepTime = cl_miniconsoletime->floatValue;
+    float stillToDrift = kLineHeight;  // a step has just begun
     if (now - m_stepStart >= stepTime) {
         --m_lineCount;
         m_stepStart = now;
+    } else {
+        stillToDrift *= 1.0f - (now - m_stepStart) / stepTime;
     }
-    const float stillToDrift = stepTime > 0.0f ? kLineHeight * (1.0f - (now - m_stepStart) / stepTime) : 0.0f;
     DrawLines(output, output.NewestLine(), m_lineCount, HeightOf(m_lineCount - 2) + stillToDrift, kMiniTextColor);
 }

@@ -165,6 +165,14 @@ TEST_F(ConsoleTest, MiniConsoleLinesDriftAway) {
     EXPECT_THAT(Draw(), IsEmpty());
 }
 
+TEST_F(ConsoleTest, WithoutAStepTimeTheMiniConsoleLosesALineAtEachDrawing) {
+    engine.cvars.SetFloat("cl_miniconsoletime", 0.0f);
+    PrintNumbers(1, 7);
+    // Four of the five lines are left, the newest a full line lower than where the block rests.
+    EXPECT_THAT(Draw(), ElementsAre(DrawnText{"7", {10, 36}, 0xffc0c0c0}, testing::_, testing::_, testing::_));
+    EXPECT_THAT(Wording(Draw()), ElementsAre("7", "6", "5"));
+}
+
 TEST_F(ConsoleTest, MiniConsoleStaysAtTheTopWhenTheClockIsSetBack) {
     RunFrame(60000);
     PrintNumbers(1, 7);
