@@ -1,5 +1,6 @@
 // What a control does in every frame: its update and its drawing.
 
+#include <algorithm>
 #include <utility>
 
 #include "Quib/Controls/BaseControl.h"
@@ -140,7 +141,10 @@ void CBaseControl::DrawBorder(TPoint2D /*origin*/, const TRect2D& clip, CRendere
     // While the mouse holds a button, the button has turned its border over itself.
     const bool staysDown = Is(ControlState::down) && !Is(ControlState::mouse_pressed);
     const TDrawBorderFlags shade = staysDown ? border_draw_flags ^ kShadePressed : border_draw_flags;
-    renderer.FrameRect(outer, border_size, border_color, shade);
+    // The clip is the control's own rectangle, and the frames from its larger side inwards lie wholly outside it: a
+    // border of a million pixels draws what one of that side does, and in as little time.
+    const int visibleFrames = std::max(outer.right, outer.bottom);
+    renderer.FrameRect(outer, std::min(border_size, visibleFrames), border_color, shade);
 }
 
 void CBaseControl::DrawHeader(TPoint2D /*origin*/, const TRect2D& clip, CRendererWrapper& renderer) {

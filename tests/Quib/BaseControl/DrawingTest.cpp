@@ -26,6 +26,26 @@ TEST_F(Drawing, AControlHasABorderAHeaderAndAClientArea) {
     EXPECT_THAT(renderer.Texts(), ElementsAre(ToolkitText{"Body", {110, 105}}, ToolkitText{"Head", {108, 155}}));
 }
 
+TEST_F(Drawing, ABorderThickerThanItsControlDrawsWhatItsControlShows) {
+    CBaseControl* form = Make(nullptr, {100, 100}, {30, 12});
+    form->draw_flags = ControlDraw::border;
+    form->border_size = 30;
+    RunFrame(form);
+    std::vector<TColor32> shown;
+    for (int y = 100; y < 112; ++y) {
+        for (int x = 100; x < 130; ++x) shown.push_back(renderer.FillAt({x, y}));
+    }
+    const size_t fills = renderer.FilledRects().size();
+
+    form->border_size = 5000;
+    RunFrame(form);
+    EXPECT_EQ(renderer.FilledRects().size(), fills);
+    size_t pixel = 0;
+    for (int y = 100; y < 112; ++y) {
+        for (int x = 100; x < 130; ++x) EXPECT_EQ(renderer.FillAt({x, y}), shown[pixel++]) << x << ", " << y;
+    }
+}
+
 TEST_F(Drawing, ChildrenAreClippedToTheClientAreaUnlessTheyClaimTheHeader) {
     constexpr TColor32 kRed = 0xffff0000;
     CBaseControl* form = Make();
