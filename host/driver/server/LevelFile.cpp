@@ -69,6 +69,7 @@ void TransferToolFields(FieldIo io, WorldEntity& entity) {
     io("damage", trigger.damage);
     io("period", trigger.period);
     io("objects", trigger.objectMask);
+    io("objective", trigger.objective);
 }
 
 /// A room list is its numbers between commas.

@@ -279,9 +279,17 @@ void Player::UseAhead(bool wantsToUse, CClEntManagerBase& client) {
 WorldEntity* Player::FindUsable() {
     const XVec3 eye = GetEye();
     TraceResult hit;
-    m_Game.world.Trace(&hit, &kEntity, eye, eye + GetAim().ToForward() * kUseReach, {}, TraceMask::Shot, false, true);
-    WorldEntity* entity = hit.IsBlocked() ? m_Game.world.FindEntityById(hit.entity) : nullptr;
-    return entity && IsUsable(*entity) ? entity : nullptr;
+    m_Game.world.Trace(&hit, &kEntity, eye, eye + GetAim().ToForward() * kUseReach, {}, TraceMask::Shot, true, true);
+    WorldEntity* found = hit.IsBlocked() ? m_Game.world.FindEntityById(hit.entity) : nullptr;
+    if (found && !IsUsable(*found)) found = nullptr;
+
+    // Triggers are not solid, and one that is only walked into must not hide what lies in it or behind it.
+    const Sweep ray{eye, hit.endPos};
+    for (auto& [number, entity] : m_Game.world.entities) {
+        if (entity.type != EntityType::Trigger || !IsUsable(entity)) continue;
+        if (ray.Clip(entity.GetWorldBox(), entity.surface, hit)) found = &entity;
+    }
+    return found;
 }
 
 }  // namespace host

@@ -44,9 +44,10 @@ std::string DescribeInstance(Instance& instance) {
     return line;
 }
 
-std::string DescribeWorld(Player& player, GameSide& game) {
+std::string DescribeWorld(Player& player, Objectives& objectives, GameSide& game) {
     std::string text = "player";
     player.Transfer(FieldIo(text));
+    text += '\n' + objectives.Describe();
     for (const auto& [number, entity] : game.world.entities) {
         if (number != Player::kEntity) text += '\n' + DescribeEntity(entity, game);
     }
@@ -62,11 +63,13 @@ bool IsWholeNumber(std::string_view word) {
     return used != 0 && used == word.size();
 }
 
-/// A saved world as a save writes it: the player's line first, then the entities' and the models' lines, the last one
-/// ended as well. A file that was cut short or written over mostly fails one of these.
+/// A saved world as a save writes it: the player's line first, then the objectives' (which older saves lack), the
+/// entities' and the models' lines, the last one ended as well. A file that was cut short or written over mostly fails
+/// one of these.
 bool IsWholeSavedWorld(std::string_view text, const std::vector<Fields>& lines) {
     if (lines.empty() || !text.ends_with('\n') || lines.front().Word(0) != "player") return false;
-    return std::all_of(lines.begin() + 1, lines.end(), [](const Fields& line) {
+    const bool hasObjectives = lines.size() > 1 && lines[1].Word(0) == kObjectivesLine;
+    return std::all_of(lines.begin() + (hasObjectives ? 2 : 1), lines.end(), [](const Fields& line) {
         const std::string_view kind = line.Word(0);
         return (kind == "entity" || kind == kInstanceLine) && IsWholeNumber(line.Word(1));
     });
@@ -116,7 +119,7 @@ bool Server::WriteSave(const std::string& name) {
     XString map = m_Match->map;
     const SaveParts parts{
         .client = [this](CMedia& client) { m_Client.Client_Archive(&client); },
-        .level = [this] { return DescribeWorld(m_Match->player, m_Game); },
+        .level = [this] { return DescribeWorld(m_Match->player, m_Match->objectives, m_Game); },
         .picture = [this](const std::string& path) { return m_Screen.SaveThumbnail(path); },
         .head = [&map](CMedia& head) { ArchiveSaveHead(head, map); },
     };

@@ -19,8 +19,16 @@ namespace host {
 namespace {
 
 constexpr int32_t kLocalPlayer = 0;
+constexpr const char* kPasswordVariable = "password";
 /// A longer frame, such as the one after loading, counts as this long.
 constexpr float kLongestFrame = 0.1f;
+
+std::string FindMapObjectives(std::vector<Fields>& lines) {
+    for (Fields& line : lines) {
+        if (line.Word(0) == "map") return line.Get<std::string>("objectives");
+    }
+    return {};
+}
 
 bool IsDescription(const Fields& line) {
     return line.Word(0) == "map" || line.Word(0) == "briefing" || line.Word(0) == "hint";
@@ -54,6 +62,9 @@ void Server::RunFrame() {
     UserCommand command;
     Client().ProcessInput(&command);
     m_Match->player.Run(command, seconds, Client());
+    if (const WorldEntity* body = m_Game.world.FindEntityById(Player::kEntity)) {
+        m_Match->objectives.Check(body->GetWorldBox());
+    }
     SwingDoors(m_Game, seconds);
     m_Match->feed.Advance(seconds);
     m_Match->player.SendState(Client());
@@ -127,10 +138,18 @@ void Server::ReadGameConfig() {
     if (m_Client.pEntities) Client().ReadGameConfig(GameConfigToRead(m_Game.GetGameRules()).c_str());
 }
 
-/// There is no network: a server of the list is played here.
+/// There is no network: a server of the list is played here. A locked one lets in only those who have set `password`
+/// to its password, which is forgotten again after each try.
 void Server::Connect(const std::string& address) {
+    const std::string given = m_Services.cvars.GetString(kPasswordVariable);
+    m_Services.cvars.SetString(kPasswordVariable, "");
     for (const XServerInfo& server : ReadServerList()) {
         if (address.empty() || !server.address.View().starts_with(address)) continue;
+        const std::string password = FindServerPassword(server.address.View());
+        if (!password.empty() && given != password) {
+            const char* problem = given.empty() ? "asks for a password" : "does not take that password";
+            return m_Services.log.Write(LogChannel::Box, Format("The server \"%s\" %s.", server.name, problem));
+        }
         ChangeMode(std::string(server.gameRules));
         LoadLevel(std::string(server.mapName), Start::WithBriefing);
         return;
@@ -154,7 +173,8 @@ bool Server::LoadLevel(const std::string& map, Start start, std::vector<Fields>*
     const std::string folder = MapFolderOf(map);
     // The client joins the world's folder and a file name with a separator of its own.
     m_Game.world.mapFolder = folder.substr(0, folder.size() - 1);
-    m_Match.emplace(MapNameOf(map), Player(m_Services, m_Game), EntityFeed(m_Game, Client()));
+    m_Match.emplace(MapNameOf(map), Player(m_Services, m_Game), EntityFeed(m_Game, Client()),
+                    Objectives(m_Services, m_Game));
     std::vector<Fields> lines = ReadLevelFile(map);
     if (!saved) TakeEditedEntities(lines, folder);
     BuildLevel(lines, !saved);
@@ -169,6 +189,8 @@ bool Server::LoadLevel(const std::string& map, Start start, std::vector<Fields>*
     ShowProgress(0.9f);
 
     EnterLevel(start);
+    // Matches under rules have none.
+    if (!saved) m_Match->objectives.Begin(m_Game.rules ? "" : FindMapObjectives(lines));
     m_Services.log.Write(LogChannel::Developer, "Map " + m_Match->map + " is loaded");
     return true;
 }
@@ -182,6 +204,8 @@ void Server::BuildLevel(std::vector<Fields>& lines, bool withEntities) {
         const int32_t number = ParseInt(line.Word(1));
         if (isPlayer) {
             m_Match->player.Transfer(FieldIo(line));
+        } else if (line.Word(0) == kObjectivesLine) {
+            m_Match->objectives.Transfer(FieldIo(line));
         } else if (isEntity && number > Player::kEntity && number < kMaxEntities) {
             SpawnEntity(number, line, m_Game, m_Services);
         } else if (!AddToLevel(line, m_Game)) {

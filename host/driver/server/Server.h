@@ -7,6 +7,7 @@
 
 #include "engine/ClientTable.h"
 #include "host/driver/server/EntityFeed.h"
+#include "host/driver/server/Objectives.h"
 #include "host/driver/server/Player.h"
 
 namespace host {
@@ -37,6 +38,7 @@ private:
         std::string map;
         Player player;
         EntityFeed feed;
+        Objectives objectives;
     };
 
     CClEntManagerBase& Client() const { return *m_Client.pEntities; }

@@ -47,7 +47,9 @@ XBBox TurnedBox(Instance& instance, const XEuler& angles) {
 }  // namespace
 
 bool IsUsable(const WorldEntity& entity) {
-    return entity.type == EntityType::Door || entity.type == EntityType::Trigger;
+    const TriggerInfo& trigger = entity.trigger;
+    const bool doesSomething = !entity.text.empty() || !trigger.soundTrack.empty() || trigger.effectId != 0;
+    return entity.type == EntityType::Door || (entity.type == EntityType::Trigger && doesSomething);
 }
 
 void Use(WorldEntity& entity, GameSide& game, Services& services, CClEntManagerBase& client) {

@@ -102,10 +102,17 @@ std::vector<XServerInfo> ReadServerList() {
         ReadText(line, "rules", server.gameRules);
         line.Read("players", server.players);
         line.Read("maxPlayers", server.maxPlayers);
-        server.flags.Set(ServerFlag::Password, line.Get("password", false));
+        server.flags.Set(ServerFlag::Password, !line.Get<std::string>("password").empty());
         server.flags.Set(ServerFlag::Dedicated, line.Get("dedicated", false));
     }
     return servers;
+}
+
+std::string FindServerPassword(std::string_view address) {
+    for (Fields& line : ReadFieldLines("scripts/servers.txt")) {
+        if (line.Get<std::string>("address") == address) return line.Get<std::string>("password");
+    }
+    return {};
 }
 
 bool ArchiveSaveHead(CMedia& archive, XString& mapName) {

@@ -34,6 +34,8 @@ bool ReadGameRules(std::string_view name, XGameRules& rules);
 /// it; empty for none.
 std::string GameConfigToRead(const XGameRules* rules);
 std::vector<XServerInfo> ReadServerList();
+/// The password of the listed server at that address; empty for one that has none.
+std::string FindServerPassword(std::string_view address);
 
 /// What every save begins with. False when the archive has failed.
 bool ArchiveSaveHead(CMedia& archive, XString& mapName);

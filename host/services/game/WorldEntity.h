@@ -18,6 +18,8 @@ struct TriggerInfo {
     float damage = 0.0f;
     float period = 0.0f;
     int32_t objectMask = 0;
+    /// The objective that the player accomplishes by walking in, or -1.
+    int32_t objective = -1;
 };
 
 }  // namespace host
