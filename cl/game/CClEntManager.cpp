@@ -37,8 +37,8 @@ bool CClEntManager::Frame() {
         m_Markers.UpdateEntityMarkers();
     }
 
-    m_LocalEntities.UpdateLocalEntities(m_View.m_vViewOrigin);
     CollectNearRooms();
+    m_LocalEntities.UpdateLocalEntities(m_View.m_vViewOrigin);
     m_EntityPass.AddEntities(*this);
     m_EntityPass.UpdateMarksRoundRobin(m_Entities);
     gm->pScene->SetFrameParams(3, 0);

@@ -1,3 +1,4 @@
+#include "cl/effects/pools/BrassQueue.h"
 #include "tests/cl/game/GameFixture.h"
 
 namespace {
@@ -101,6 +102,17 @@ TEST_F(ScenePass, DebugDisplaysShowBoxesAndAxesAndDoWithoutAPlayer) {
     ASSERT_THAT(drawn.lines, SizeIs(6));
     EXPECT_EQ(drawn.lines[1].to, (XVec3{0.0f, 1000.0f, 0.0f}));
     EXPECT_EQ(drawn.lines[1].color, 0xFF00FF00);
+}
+
+TEST_F(ScenePass, TheRoomsNearTheEyeAreCollectedBeforeTheLocalEntitiesMove) {
+    game.m_RoomSound.m_nCurrentRoom = 2;
+    game.m_LocalEntities.SpawnShell({.instance = 7, .origin = {0.0f, 0.0f, 100.0f}, .velocity = {0.0f, 0.0f, 10.0f}});
+    MockInstance& shell = side.scene.instances[7];
+
+    InSequence order;
+    EXPECT_CALL(side.scene, CollectRooms(_, _, _)).WillOnce(Return(0));
+    EXPECT_CALL(shell, SetTransform(_, _, _)).Times(AtLeast(1));
+    game.Frame();
 }
 
 TEST_F(ScenePass, TheCountOfNearRoomsIsNotTrusted) {
