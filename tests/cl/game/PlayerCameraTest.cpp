@@ -1,4 +1,5 @@
 #include "cl/hud/CHUD.h"
+#include "cl/hud/instruments/CHUDCrosshair.h"
 #include "tests/cl/game/StageFixture.h"
 
 namespace {
@@ -38,6 +39,22 @@ TEST_F(View, ModeDecidesWhetherTheHudIsDrawn) {
         Step();
         EXPECT_EQ(HUD()->IsDrawEnabled(), drawn) << mode;
     }
+}
+
+// The device hides the crosshair when it is taken in hand; were the view to go by the weapon alone, it would bring the
+// crosshair back over the device's scale in the next frame.
+TEST_F(View, TheCrosshairStaysHiddenWhileADeviceIsInHand) {
+    state.weaponId = TWeaponId::Luger;
+    Step();
+    EXPECT_TRUE(HUD()->GetCrosshair().IsVisible());
+
+    game.m_Hud.SetControlledEntity(12);
+    Step();
+    EXPECT_FALSE(HUD()->GetCrosshair().IsVisible());
+
+    game.m_Hud.SetControlledEntity(kNoEntity);
+    Step();
+    EXPECT_TRUE(HUD()->GetCrosshair().IsVisible());
 }
 
 TEST_F(View, EyeIsInterpolatedExceptOnATeleport) {
