@@ -1,3 +1,4 @@
+#include "cl/core/ClientGlobals.h"
 #include "cl/core/Variables.h"
 #include "cl/game/CClEntManager.h"
 #include "tests/cl/ClientRig.h"
@@ -74,6 +75,17 @@ TEST_F(FrameTest, TheFrameRateIsMeasuredOnceASecond) {
     cl_drawfps->SetInt(1);
     RunFrame();
     EXPECT_THAT(LastFrameTexts(), Contains(DrawnText{"FPS: 8.00", {10, 410}, 0xffffff00}));
+}
+
+// A loaded game may set the clock back; measured from the old start, the rate would stand still until the clock
+// had caught up with it again.
+TEST_F(FrameTest, TheFrameRateIsMeasuredAgainAfterTheClockIsSetBack) {
+    for (int frame = 0; frame < 8; ++frame) RunFrame(125);
+    ASSERT_EQ(cl_fps->floatValue, 8.0f);
+    for (int frame = 0; frame < 40; ++frame) RunFrame(125);
+    g_pTimer->Reset();
+    for (int frame = 0; frame < 5; ++frame) RunFrame(250);
+    EXPECT_EQ(cl_fps->floatValue, 4.0f);
 }
 
 TEST_F(FrameTest, StatisticsStackUpFromTheBottom) {
