@@ -2,12 +2,14 @@
 
 #include <algorithm>
 
+#include "base/DataName.h"
 #include "base/Format.h"
 #include "base/JoinIfFits.h"
 #include "cl/core/FontFile.h"
 #include "cl/core/Script.h"
 #include "engine/EngineFile.h"
 #include "engine/EngineInterface.h"
+#include "engine/Print.h"
 #include "platform/CodePage.h"
 
 namespace {
@@ -93,12 +95,21 @@ bool CBitmapFont::ReadWideGlyphs(EngineFile& file) {
     });
 }
 
-void CBitmapFont::ReadScript(CScript& script) {
+void CBitmapFont::ReadScript(CScript& script, std::string_view scriptFile) {
+    int fileLine = 0;
     while (!script.AtEnd()) {
         const XString token = script.GetTokenStr();
         if (token == "}") break;
-        if (token == "file") fileName = script.ReadQuoted();
+        if (token == "file") {
+            fileLine = script.Line() + 1;
+            fileName = script.ReadQuoted();
+        }
         if (token == "scale") scriptScale = script.ReadFloat();
+    }
+    if (!IsNameInsideGame(fileName.View())) {
+        PrintError("%s", DescribeNameOutsideGame(fileName.View(), scriptFile, fileLine));
+        fileName.Clear();
+        return;
     }
     Load(fileName.c_str());
 }

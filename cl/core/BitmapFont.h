@@ -56,8 +56,9 @@ class CBitmapFont {
 public:
     /// The name has no extension. Each failure is shown in a box and kept in `state`, which is returned.
     Flags<FontFault> Load(const char* name);
-    /// Reads a form script's block `{ file "font/text" scale 0.5 }` and loads the font that it names.
-    void ReadScript(CScript& script);
+    /// Reads a form script's block `{ file "font/text" scale 0.5 }` and loads the font that it names, unless the name
+    /// leaves the game's folder: that is refused with the script's file and line.
+    void ReadScript(CScript& script, std::string_view scriptFile);
 
     /// Empty for a character that a wide font lacks.
     GlyphRect GetGlyph(char16_t character) const;

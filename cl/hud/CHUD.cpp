@@ -62,6 +62,7 @@ CHUD::~CHUD() {
 void CHUD::Initialize() {
     HudScript script;
     if (!script.Read()) return;
+    const HudNameSource names(script.GetPath(), script.GetText());
     LoadFonts(script);
     LoadElements(script);
     LoadGroups(script);
@@ -75,7 +76,7 @@ void CHUD::LoadFonts(const HudScript& script) {
         m_fontNames.Insert(desc.name, index++);
         font.scriptName = desc.name;
         font.scriptScale = desc.scale;
-        font.Load(desc.file.c_str());
+        if (IsHudNameInsideGame(desc.file.View())) font.Load(desc.file.c_str());
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "base/Color.h"
 #include "base/XVec2.h"
 #include "cl/core/StructParser.h"
@@ -34,7 +36,26 @@ struct ShaderDesc final : CStructParser {
     XString name;
 };
 
-/// Nothing for an empty name.
+/// While it lives, the HUD's elements are made from this script, whose file and lines a refused name is reported with.
+class HudNameSource {
+public:
+    HudNameSource(std::string_view file, std::string_view text);
+    ~HudNameSource();
+    HudNameSource(const HudNameSource&) = delete;
+    HudNameSource& operator=(const HudNameSource&) = delete;
+
+private:
+    friend bool IsHudNameInsideGame(std::string_view name);
+
+    std::string_view m_file;
+    std::string_view m_text;
+    const HudNameSource* m_outer;
+};
+
+/// Whether a file name that the HUD gives stays inside the game's folder; one that does not is reported.
+bool IsHudNameInsideGame(std::string_view name);
+
+/// Nothing for an empty name, and for one outside the game's folder.
 Texture LoadOptionalTexture(const XString& name);
 
 /// `sizex` and `sizey`.

@@ -1,5 +1,8 @@
 #include "cl/hud/HudScript.h"
 
+#include <string>
+#include <utility>
+
 #include "base/Format.h"
 #include "cl/core/Variables.h"
 #include "cl/hud/ElementKinds.h"
@@ -17,15 +20,17 @@ const char* GetScriptPath() {
 }  // namespace
 
 bool HudScript::Read() {
-    const std::optional<std::string> text = ReadEngineFile(GetScriptPath());
+    m_path = GetScriptPath();
+    std::optional<std::string> text = ReadEngineFile(m_path.c_str());
     if (!text) {
         gm->DPrintf("TRANSKELD: HUD file not found");
         return false;
     }
+    m_text = std::move(*text);
 
     gm->DPrintf("Loading hud script");
     try {
-        Parse(*text);
+        Parse(m_text);
     } catch (const CParserError& error) {
         gm->DPrintf("Parse HUD script error, type %s; keyword %s", GetErrorName(error.code), error.message.c_str());
         return false;

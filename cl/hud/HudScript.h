@@ -29,10 +29,16 @@ struct HudScript final : CStructParser {
     bool Read();
     void GetDescription(StructTable& table) override;
 
+    /// The file last read, and its text.
+    const std::string& GetPath() const { return m_path; }
+    const std::string& GetText() const { return m_text; }
+
     std::vector<FontDesc> fonts;
     std::vector<std::unique_ptr<ElementDesc>> slots;
     std::vector<GroupDesc> groups;
 
 private:
     std::vector<StructItemKind<ElementDesc>> m_slotKinds;
+    std::string m_path;
+    std::string m_text;
 };

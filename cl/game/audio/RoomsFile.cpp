@@ -3,6 +3,7 @@
 #include "Quib/Interpreter/Interpriter.h"
 #include "Quib/PropSystem/ClassInfo.h"
 #include "Quib/PropSystem/TypesList.h"
+#include "base/DataName.h"
 #include "base/Text.h"
 #include "cl/game/audio/RoomObstacleTable.h"
 #include "cl/game/audio/TRoomsAbsticles.h"
@@ -27,8 +28,9 @@ const CClassInfo* FindRoomClass() {
 /// Each step answers 0 or the code that ends the reading.
 class RoomsReader {
 public:
-    RoomsReader(const std::string& text, const CClassInfo& roomClass, std::vector<CRoomInfo>* infos)
-        : m_RoomClass(roomClass), m_pInfos(infos) {
+    RoomsReader(const std::string& text, std::string_view file, const CClassInfo& roomClass,
+                std::vector<CRoomInfo>* infos)
+        : m_Text(text), m_File(file), m_RoomClass(roomClass), m_pInfos(infos) {
         m_Script.SetText(text.c_str());
     }
 
@@ -59,6 +61,7 @@ private:
         if (const int result = m_Script.Expect("{")) return result;
 
         const int result = ReadProperties();
+        for (TSmartStr* sound : {&m_Room.Ambient, &m_Room.SoundTrack}) KeepInsideGame(*sound);
         if (m_pInfos) m_pInfos->push_back(m_Room);
         m_Room.StoreToRoom();
         return result;
@@ -88,6 +91,14 @@ private:
         return xOK;
     }
 
+    void KeepInsideGame(TSmartStr& sound) const {
+        if (IsNameInsideGame(sound.View())) return;
+        PrintWarning("%s", DescribeNameOutsideGame(sound.View(), m_File, LineOfName(m_Text, sound.View())));
+        sound = TSmartStr();
+    }
+
+    std::string_view m_Text;
+    std::string_view m_File;
     CInterpriter m_Script;
     const CClassInfo& m_RoomClass;
     std::vector<CRoomInfo>* m_pInfos;
@@ -146,7 +157,7 @@ int LoadRoomsInformation(const char* path, std::vector<CRoomInfo>* infos) {
     GetRoomObstacleTable()->Clear();
     if (infos) infos->clear();
 
-    RoomsReader reader(*text, *roomClass, infos);
+    RoomsReader reader(*text, file, *roomClass, infos);
     const int result = reader.ReadAll();
     if (result != xOK) PrintWarning("File \"%s\" was read only up to '%s'", file, reader.GetLastWord());
     return result;

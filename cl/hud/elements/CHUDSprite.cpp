@@ -1,5 +1,6 @@
 #include "cl/hud/elements/CHUDSprite.h"
 
+#include "base/Text.h"
 #include "cl/hud/ElementDesc.h"
 #include "cl/hud/ScreenPixels.h"
 #include "engine/EngineInterface.h"
@@ -53,6 +54,7 @@ bool CHUDSprite::AddShader(const char* file, const XString& name) {
         gm->DPrintf("HUD: adding shader error - exceed shaders limit %d", kMaxShaders);
         return false;
     }
+    if (!IsHudNameInsideGame(ViewOf(file))) return false;
     Texture texture(file);
     if (!texture.IsLoaded()) {
         gm->DPrintf("HUD: adding shader error - incorrect texture file name '%s'", file);

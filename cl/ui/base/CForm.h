@@ -216,7 +216,7 @@ private:
     int ParseBlock(CInterpriter& source);
 
     bool ReadControl(const XString& keyword, CScript& script);
-    void ReadFont(CScript& script);
+    void ReadFont(CScript& script, const char* path);
     void ReadTransition(CScript& script);
     void AddAction(const XString& target, FormTransition& transition, bool isControl, CScript& script);
     void ReadBlock(CScript& script);

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <utility>
 
 #include "Quib/Interpreter/Interpriter.h"
 #include "base/Color.h"
+#include "base/DataName.h"
 #include "base/Format.h"
 #include "base/ParseNumber.h"
 #include "base/Text.h"
@@ -13,6 +15,7 @@
 #include "engine/EngineInterface.h"
 #include "engine/IEngineCvars.h"
 #include "engine/IEngineRenderer.h"
+#include "engine/Print.h"
 #include "platform/Encoding.h"
 
 namespace {
@@ -194,6 +197,22 @@ std::unique_ptr<CProperty> CPropertyText::Clone() const {
 
 // Image
 
+namespace {
+
+const char* g_scriptInReading = nullptr;
+
+}  // namespace
+
+ScriptInReading::ScriptInReading(const char* path) : m_outer(std::exchange(g_scriptInReading, path)) {}
+
+ScriptInReading::~ScriptInReading() {
+    g_scriptInReading = m_outer;
+}
+
+std::string_view ScriptInReading::GetPath() {
+    return ViewOf(g_scriptInReading);
+}
+
 CPropertyImage::~CPropertyImage() {
     if (m_bLoadedHere) gm->pRenderer->ReleaseTexture(m_hTexture);
 }
@@ -221,14 +240,23 @@ void CPropertyImage::SetInt(int32_t handle) {
 // The readers go past the placeholder, or an image that is written empty would not read back empty.
 
 void CPropertyImage::ReadScript(CScript& script) {
-    Load(Utf8ToWide(script.ReadQuoted()));
+    const int line = script.Line() + 1;
+    const XString textureName = script.ReadQuoted();
+    if (IsNameInsideGame(textureName.View())) return Load(Utf8ToWide(textureName));
+    PrintError("%s", DescribeNameOutsideGame(textureName.View(), ScriptInReading::GetPath(), line));
 }
 
 int CPropertyImage::ReadTextSource(CInterpriter& source) {
     TSmartStr text;
     const int result = source.ReadString(text);
-    if (result == xOK) Load(Utf8ToWide(text));
-    return result;
+    if (result != xOK) return result;
+    if (!IsNameInsideGame(text.View())) {
+        source.ReportError(ScriptEvent::BadContent, xFailed, "\"%s\" lies outside the game's folder and is not used",
+                           text);
+        return xFailed;
+    }
+    Load(Utf8ToWide(text));
+    return xOK;
 }
 
 void CPropertyImage::Interpolate(float t, const CProperty& from, const CProperty& to) {

@@ -158,7 +158,23 @@ public:
     PropertyType GetType() const override { return PropertyType::Font; }
 };
 
-/// A texture by its name, loaded as soon as the name is set. As an integer it is the handle.
+/// While it lives, the properties that are read are those of this form script, which a refused name is reported with.
+class ScriptInReading {
+public:
+    explicit ScriptInReading(const char* path);
+    ~ScriptInReading();
+    ScriptInReading(const ScriptInReading&) = delete;
+    ScriptInReading& operator=(const ScriptInReading&) = delete;
+
+    /// Empty while no script is read.
+    static std::string_view GetPath();
+
+private:
+    const char* m_outer;
+};
+
+/// A texture by its name, loaded as soon as the name is set. As an integer it is the handle. A script's name that
+/// lies outside the game's folder is refused.
 class CPropertyImage final : public CProperty {
 public:
     using CProperty::CProperty;

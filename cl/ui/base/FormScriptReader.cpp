@@ -45,6 +45,7 @@ void CForm::ReadScript(const char* path) {
         PrintError("CForm::ReadScript : Can't open UI form %s", path);
         return;
     }
+    const ScriptInReading reading(path);
     for (XString token; ReadSectionToken(script, token);) {
         if (token == "form") continue;
         if (token == "transition") {
@@ -52,7 +53,7 @@ void CForm::ReadScript(const char* path) {
         } else if (token == "block") {
             ReadBlock(script);
         } else if (token == "font") {
-            ReadFont(script);
+            ReadFont(script, path);
         } else if (CProperty* property = properties.FindProperty(token, Lookup::Quiet)) {
             property->ReadScript(script);
         } else if (!ReadControl(token, script)) {
@@ -71,8 +72,8 @@ bool CForm::ReadControl(const XString& keyword, CScript& script) {
     return true;
 }
 
-void CForm::ReadFont(CScript& script) {
-    fonts.Emplace(script.GetTokenStr()).ReadScript(script);
+void CForm::ReadFont(CScript& script, const char* path) {
+    fonts.Emplace(script.GetTokenStr()).ReadScript(script, path);
 }
 
 void CForm::ReadTransition(CScript& script) {

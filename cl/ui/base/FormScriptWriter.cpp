@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/DataName.h"
 #include "base/ErrorHook.h"
 #include "base/Format.h"
 #include "base/SmartStr.h"
@@ -12,16 +13,6 @@
 namespace {
 
 constexpr size_t kBannerWidth = 61;
-
-/// Whether a path names its parent folder somewhere, by a ".." between separators of either kind.
-bool HasParentStep(std::string_view path) {
-    for (size_t start = 0; start <= path.size();) {
-        const size_t end = std::min(path.find_first_of("/\\", start), path.size());
-        if (path.substr(start, end - start) == "..") return true;
-        start = end + 1;
-    }
-    return false;
-}
 
 void WriteHeading(TSmartStr& out, const XString& formName) {
     const std::string rule(kBannerWidth, '/');

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "Quib/Interpreter/Interpriter.h"
+#include "base/DataName.h"
 #include "base/ErrorHook.h"
 #include "base/Format.h"
 #include "cl/ui/ControlTypes.h"
@@ -127,6 +128,9 @@ int CForm::ParseFont(CInterpriter& source) {
         if (token == "file") {
             TSmartStr file;
             if (const int result = source.ReadString(file)) return result;
+            if (!IsNameInsideGame(file.View())) {
+                return Fail(source, "\"%s\" lies outside the game's folder and is not used", file);
+            }
             font.fileName = file.View();
             const Flags<FontFault> state = font.Load(font.fileName.c_str());
             if (!state.IsEmpty()) {

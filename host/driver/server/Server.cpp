@@ -126,7 +126,8 @@ void Server::AddGameCommands() {
 void Server::ChangeMode(const std::string& name) {
     XGameRules rules;
     const bool isSingle = EqualsNoCase(name, "single");
-    if (!isSingle && !ReadGameRules(name, rules)) return Complain("There are no rules '" + name + "'");
+    if (!isSingle && !ReadGameRules(name, rules, m_Game.WarnOfName()))
+        return Complain("There are no rules '" + name + "'");
 
     m_Game.rules = isSingle ? std::nullopt : std::optional(rules);
     m_Services.cvars.SetInt("g_gamemode", isSingle ? 0 : 1);
@@ -159,7 +160,7 @@ void Server::Connect(const std::string& address) {
 
 bool Server::LoadLevel(const std::string& map, Start start, std::vector<Fields>* saved) {
     XMapInfo info;
-    if (!ReadMapInfo(map, info)) {
+    if (!ReadMapInfo(map, info, m_Game.WarnOfName())) {
         Complain("There is no map '" + map + "'");
         return false;
     }

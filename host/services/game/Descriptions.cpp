@@ -1,5 +1,6 @@
 #include "host/services/game/Descriptions.h"
 
+#include "base/DataName.h"
 #include "base/Text.h"
 #include "base/UserPath.h"
 #include "engine/CMedia.h"
@@ -17,6 +18,34 @@ void ReadText(Fields& line, std::string_view name, FixedString<N>& text) {
     text = line.Get(name, std::string(text));
 }
 
+/// A data file's text and its lines, for the readers that say where a name was refused.
+struct DataFile {
+    explicit DataFile(std::string_view path)
+        : path(path), text(platform::ReadWholeFile(path).value_or("")), lines(SplitLines(text)) {}
+
+    static std::vector<Fields> SplitLines(std::string_view text) {
+        std::vector<Fields> lines;
+        for (const std::string_view line : ContentLines(text)) lines.emplace_back(line);
+        return lines;
+    }
+
+    std::string path;
+    std::string text;
+    std::vector<Fields> lines;
+};
+
+/// The name of a file that the data gives, which stays inside the game's folder or is left as it was.
+template <int N>
+void ReadFileName(Fields& line, std::string_view name, FixedString<N>& text, const DataFile& file,
+                  const NameRefusal& refuse) {
+    const std::string given = line.Get(name, std::string(text));
+    if (IsNameInsideGame(given)) {
+        text = given;
+    } else {
+        refuse(DescribeNameOutsideGame(given, file.path, LineOfName(file.text, given)));
+    }
+}
+
 void ReadPanel(Fields& line, BriefingPanel& panel, float& textX, float& textY) {
     line.Read("left", panel.left);
     line.Read("right", panel.right);
@@ -27,9 +56,9 @@ void ReadPanel(Fields& line, BriefingPanel& panel, float& textX, float& textY) {
     line.Read("y", textY);
 }
 
-void ReadMapLine(Fields& line, XMapInfo& info) {
+void ReadMapLine(Fields& line, XMapInfo& info, const DataFile& file, const NameRefusal& refuse) {
     ReadText(line, "name", info.name);
-    ReadText(line, "picture", info.picture);
+    ReadFileName(line, "picture", info.picture, file, refuse);
     ReadText(line, "title", info.title);
     ReadText(line, "description", info.description);
     ReadText(line, "rules", info.gameRules);
@@ -40,10 +69,7 @@ void ReadMapLine(Fields& line, XMapInfo& info) {
 }  // namespace
 
 std::vector<Fields> ReadFieldLines(std::string_view path) {
-    const std::string text = platform::ReadWholeFile(path).value_or("");
-    std::vector<Fields> lines;
-    for (const std::string_view line : ContentLines(text)) lines.emplace_back(line);
-    return lines;
+    return DataFile(path).lines;
 }
 
 std::string MapNameOf(std::string_view mapPath) {
@@ -60,27 +86,28 @@ std::vector<Fields> ReadLevelFile(std::string_view mapPath) {
     return ReadFieldLines(MapFolderOf(mapPath) + "level.txt");
 }
 
-bool ReadMapInfo(std::string_view mapPath, XMapInfo& info) {
-    std::vector<Fields> lines = ReadLevelFile(mapPath);
-    if (lines.empty()) return false;
+bool ReadMapInfo(std::string_view mapPath, XMapInfo& info, const NameRefusal& refuse) {
+    DataFile file(MapFolderOf(mapPath) + "level.txt");
+    if (file.lines.empty()) return false;
 
     info.name = info.loadName = MapNameOf(mapPath);
-    for (Fields& line : lines) {
-        if (line.Word(0) == "map") ReadMapLine(line, info);
+    for (Fields& line : file.lines) {
+        if (line.Word(0) == "map") ReadMapLine(line, info, file, refuse);
         if (line.Word(0) == "briefing") ReadPanel(line, info.contentBack, info.briefTextX, info.briefTextY);
         if (line.Word(0) == "hint") ReadPanel(line, info.helpBack, info.helpTextX, info.helpTextY);
     }
     return true;
 }
 
-bool ReadGameRules(std::string_view name, XGameRules& rules) {
-    for (Fields& line : ReadFieldLines("game_rules/" + std::string(name) + ".rules")) {
+bool ReadGameRules(std::string_view name, XGameRules& rules, const NameRefusal& refuse) {
+    DataFile file("game_rules/" + std::string(name) + ".rules");
+    for (Fields& line : file.lines) {
         if (line.Word(0) != "rules") continue;
         rules.name = name;
         ReadText(line, "title", rules.title);
-        ReadText(line, "hud", rules.hudFile);
-        ReadText(line, "book", rules.messageBook);
-        ReadText(line, "config", rules.gameConfigFile);
+        ReadFileName(line, "hud", rules.hudFile, file, refuse);
+        ReadFileName(line, "book", rules.messageBook, file, refuse);
+        ReadFileName(line, "config", rules.gameConfigFile, file, refuse);
         return true;
     }
     return false;

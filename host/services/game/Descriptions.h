@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,8 +29,12 @@ std::string MapFolderOf(std::string_view mapPath);
 /// The lines of a map's "level.txt"; none when it has no such file.
 std::vector<Fields> ReadLevelFile(std::string_view mapPath);
 
-bool ReadMapInfo(std::string_view mapPath, XMapInfo& info);
-bool ReadGameRules(std::string_view name, XGameRules& rules);
+/// Hears of each name of a file that a map or the rules give and that lies outside the game's folder, and so is left
+/// out.
+using NameRefusal = std::function<void(const std::string& message)>;
+
+bool ReadMapInfo(std::string_view mapPath, XMapInfo& info, const NameRefusal& refuse);
+bool ReadGameRules(std::string_view name, XGameRules& rules, const NameRefusal& refuse);
 /// The game configuration that the rules name, as the client wrote it under the user folder, or else as the game has
 /// it; empty for none.
 std::string GameConfigToRead(const XGameRules* rules);

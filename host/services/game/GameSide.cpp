@@ -42,8 +42,12 @@ GameSide::~GameSide() {
     g_pGameSide = nullptr;
 }
 
+NameRefusal GameSide::WarnOfName() const {
+    return [&log = m_Services.log](const std::string& message) { log.Write(LogChannel::Warning, message); };
+}
+
 bool GameSide::GetMapInfo(const char* mapPath, XMapInfo& info) {
-    return ReadMapInfo(ViewOf(mapPath), info);
+    return ReadMapInfo(ViewOf(mapPath), info, WarnOfName());
 }
 
 bool GameSide::ReadSaveInfo(const char* saveName, XString& mapName) {
@@ -57,7 +61,7 @@ void GameSide::RefreshServerList() {
 }
 
 bool GameSide::LoadGameRules(XGameRules& loaded, const char* name) {
-    return ReadGameRules(ViewOf(name), loaded);
+    return ReadGameRules(ViewOf(name), loaded, WarnOfName());
 }
 
 }  // namespace host

@@ -8,6 +8,7 @@
 #include "engine/XGameRules.h"
 #include "engine/XServerInfo.h"
 #include "host/services/IGameSide.h"
+#include "host/services/game/Descriptions.h"
 #include "host/services/game/Tables.h"
 #include "host/services/game/World.h"
 #include "host/services/scene/Scene.h"
@@ -22,6 +23,9 @@ public:
     ~GameSide();
     GameSide(const GameSide&) = delete;
     GameSide& operator=(const GameSide&) = delete;
+
+    /// Says in the log which name of a file the data gives was left out.
+    NameRefusal WarnOfName() const;
 
     void Advance(float seconds) override { scene.Advance(seconds); }
 

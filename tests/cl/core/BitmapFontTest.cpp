@@ -65,8 +65,21 @@ TEST_F(BitmapFontTest, AScriptNamesFileAndScale) {
     CScript script;
     script.LoadMemory("{ junk file \"font/sys\" scale 0.5 } next");
     CNamedFont named("small");
-    named.ReadScript(script);
+    named.ReadScript(script, "ui/small.form");
     EXPECT_EQ(named.GetTextExtentF({1.0f, 2.0f}, u"ab"), (XVec2{8.0f, 16.0f}));
+    EXPECT_EQ(script.GetTokenStr(), "next");
+}
+
+TEST_F(BitmapFontTest, AScriptsFileOutsideTheGameIsNotOpened) {
+    CScript script;
+    script.LoadMemory("{\n scale 0.5\n file \"../font/sys\" } next");
+    CNamedFont named("small");
+    TakeCalls();
+    named.ReadScript(script, "ui/small.form");
+    EXPECT_THAT(TakeLog(),
+                testing::Contains(testing::HasSubstr(
+                    "ui/small.form, line 3: \"../font/sys\" lies outside the game's folder and is not used")));
+    EXPECT_THAT(TakeCalls(), testing::Not(testing::Contains(testing::HasSubstr("font/sys"))));
     EXPECT_EQ(script.GetTokenStr(), "next");
 }
 

@@ -1,0 +1,26 @@
+#include "base/DataName.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(DataName, ANameWithAParentStepADriveOrALeadingSeparatorLeavesTheGame) {
+    for (const char* inside : {"font/menu", "waves\\ambient\\wind", "a..b/c", "..x", "textures/ui/hud/x.", ""}) {
+        EXPECT_TRUE(IsNameInsideGame(inside)) << inside;
+    }
+    for (const char* outside : {"../outside/font", "font/../../x", "a\\..\\..\\b", "..", "/etc/fonts", "\\fonts\\x",
+                                "C:/pictures/x", "c:x", "font/.."}) {
+        EXPECT_FALSE(IsNameInsideGame(outside)) << outside;
+    }
+}
+
+TEST(DataName, TheRefusalNamesTheFileAndTheLineOfTheName) {
+    EXPECT_EQ(DescribeNameOutsideGame("/x", "ui/main.hud", 7),
+              "ui/main.hud, line 7: \"/x\" lies outside the game's folder and is not used");
+    EXPECT_EQ(DescribeNameOutsideGame("/x", "", 0), "\"/x\" lies outside the game's folder and is not used");
+    EXPECT_EQ(LineOfName("fonts {\n  { file \"/x\" }\n}\n", "/x"), 2);
+    EXPECT_EQ(LineOfName("/x", "/x"), 1);
+    EXPECT_EQ(LineOfName("nothing\n", "/x"), 0);
+}
+
+}  // namespace
