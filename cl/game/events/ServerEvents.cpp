@@ -4,6 +4,7 @@
 #include "cl/core/Variables.h"
 #include "cl/effects/XCLFXManager.h"
 #include "cl/effects/pools/SidePools.h"
+#include "cl/entity/ItemSlots.h"
 #include "cl/game/CClEntManager.h"
 #include "cl/game/events/DeathMessage.h"
 #include "cl/game/events/HelpMessages.h"
@@ -17,7 +18,6 @@
 #include "engine/GameInterface.h"
 #include "engine/IEngineCommands.h"
 #include "engine/IEngineScene.h"
-#include "engine/IItemsTable.h"
 #include "engine/ItemDatabase.h"
 #include "engine/Print.h"
 #include "engine/ServerEventRecord.h"
@@ -74,7 +74,7 @@ void ClearWorld(Game game, Event) {
 void PrecacheItem(Game, Event event) {
     const GameInterface& side = *gm->GetGameInterface();
     if (sv_localhost->intValue == 0 && side.pItemDatabase) side.pItemDatabase->PrecacheItem(event.entity);
-    if (side.pItemsTable) side.pItemsTable->PrecacheItem(event.entity);
+    ItemsTableOp1(event.entity);
 }
 
 void ShowMonitorMessage(Game, Event event) {

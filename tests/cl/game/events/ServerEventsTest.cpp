@@ -3,6 +3,7 @@
 #include "cl/core/BindMarkup.h"
 #include "cl/game/events/DeathMessage.h"
 #include "engine/CMedia.h"
+#include "engine/GameInterface.h"
 #include "tests/cl/game/events/EventsFixture.h"
 
 using namespace testing;
@@ -33,6 +34,14 @@ TEST_F(ServerEvents, NoFieldCanCrashTheClient) {
             Text("dialog_slot");
         }
     }
+}
+
+TEST_F(ServerEvents, AnItemToPrecacheWithoutAnItemsTableIsReported) {
+    GameInterface& side = *gm->GetGameInterface();
+    IItemsTable* const table = std::exchange(side.pItemsTable, nullptr);
+    Send(209, {.entity = 7});
+    side.pItemsTable = table;
+    EXPECT_THAT(TakeLog(), ElementsAre("No itemstable manager !!"));
 }
 
 TEST_F(ServerEvents, CancellingKeepsTheOtherSpeakersInOrder) {
