@@ -20,9 +20,16 @@ std::string Quoted(const std::string& word) {
     return word.empty() || word.find_first_of(" \t,;") != std::string::npos ? "(" + word + ")" : word;
 }
 
+PaintQuality ParseQuality(const std::string& word) {
+    if (word == "auto") return PaintQuality::Automatic;
+    if (word == "full") return PaintQuality::Full;
+    if (word == "fast") return PaintQuality::Fast;
+    throw HostError("--quality is auto, full or fast, not '" + word + "'");
+}
+
 }  // namespace
 
-const char* const kUsage = R"(usage: kavlo-host [--headless] [--size WxH] [--dir DIR] [--script FILE] [+command ...]
+const char* const kUsage = R"(usage: kavlo-host [--headless] [--size WxH] [--quality Q] [--dir DIR] [--script FILE] [+command ...]
 
 Loads the Kavlo client module and runs it with the sample game.
 
@@ -31,6 +38,8 @@ Loads the Kavlo client module and runs it with the sample game.
   --dir DIR      the working folder, which is filled with whatever game data it lacks
   --script FILE  run the console commands in FILE on a fixed time step, then end
   --memory       print how many bytes are in use at each of the module's checkpoints
+  --quality Q    how the level is drawn: full (smoothed edges, soft shadows), fast (neither: what OpenGL in
+                 software needs for speed) or auto, the default, which is fast where OpenGL runs in software
   +command ...   a console command with its arguments, such as +cl_drawfps 1
   --help         show this text
 
@@ -64,6 +73,8 @@ Options ParseOptions(std::span<const std::string> arguments) {
             options.headless = true;
         } else if (word == "--memory") {
             options.memory = true;
+        } else if (word == "--quality") {
+            options.quality = ParseQuality(takeValue());
         } else if (word == "--size") {
             options.size = ParseSize(takeValue());
         } else if (word == "--dir") {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "host/driver/PaintQuality.h"
 #include "host/driver/ScreenQuad.h"
 
 namespace host {
@@ -14,6 +15,7 @@ struct Options {
     bool help = false;
     bool headless = false;
     bool memory = false;  ///< Prints the allocator's checkpoints.
+    PaintQuality quality = PaintQuality::Automatic;
     std::optional<ScreenSize> size;
     std::string folder;
     std::string script;

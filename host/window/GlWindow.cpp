@@ -3,7 +3,9 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
+#include <string_view>
 
 #include "base/Text.h"
 #include "host/driver/HostError.h"
@@ -23,6 +25,12 @@ bool IsDisplayNamed() {
 bool HasDisplay() {
     const std::string_view driver = ViewOf(SDL_GetCurrentVideoDriver());
     return !driver.empty() && driver != "offscreen" && driver != "dummy";
+}
+
+/// Mesa's renderers that run on the processor.
+bool IsSoftware(std::string_view renderer) {
+    return std::ranges::any_of(std::array<std::string_view, 3>{"llvmpipe", "softpipe", "swrast"},
+                               [&](std::string_view name) { return renderer.find(name) != std::string_view::npos; });
 }
 
 /// Written beside the file and renamed, so that an old picture of the name stays whole when the disk is full.
@@ -80,7 +88,7 @@ GlWindow::Video::Video(Kind kind) {
     }
 }
 
-GlWindow::GlWindow(Kind kind, ScreenSize size) : m_Video(kind), m_ShownSize(size) {
+GlWindow::GlWindow(Kind kind, ScreenSize size, PaintQuality quality) : m_Video(kind), m_ShownSize(size) {
     const ForeignAllocations drivers;
     const Uint32 flags = SDL_WINDOW_OPENGL | (kind == Kind::Resizable ? SDL_WINDOW_RESIZABLE : 0);
     m_pWindow.reset(
@@ -91,9 +99,12 @@ GlWindow::GlWindow(Kind kind, ScreenSize size) : m_Video(kind), m_ShownSize(size
     SDL_GL_SetSwapInterval(1);
     // Whoever reads a frame rate needs to know what drew the frames.
     const auto text = [](GLenum name) { return reinterpret_cast<const char*>(glGetString(name)); };
-    std::printf("OpenGL %s on %s\n", text(GL_VERSION), text(GL_RENDERER));
+    const std::string_view renderer = text(GL_RENDERER);
+    if (quality == PaintQuality::Automatic) quality = IsSoftware(renderer) ? PaintQuality::Fast : PaintQuality::Full;
+    std::printf("OpenGL %s on %s, %s quality\n", text(GL_VERSION), renderer.data(),
+                quality == PaintQuality::Fast ? "fast" : "full");
     std::fflush(stdout);
-    m_Painter.emplace();
+    m_Painter.emplace(quality);
 }
 
 void GlWindow::Show(const Frame& frame) {

@@ -13,7 +13,7 @@ public:
     enum class Kind { Offscreen, Fixed, Resizable };
 
     /// Throws HostError.
-    GlWindow(Kind kind, ScreenSize size);
+    GlWindow(Kind kind, ScreenSize size, PaintQuality quality);
 
     SDL_Window* Handle() const { return m_pWindow.get(); }
     /// The largest window that fits, with its frame, into the part of the display that windows may take; none when

@@ -71,9 +71,10 @@ void Run(std::vector<std::string> arguments) {
         script ? RunScript(frontEnd, settings, *script) : Play(frontEnd, settings);
     };
     if (options.headless) {
-        runOn(OffscreenFrontEnd());
+        runOn(OffscreenFrontEnd(options.quality));
     } else {
-        runOn(WindowFrontEnd(settings.size, script ? WindowFrontEnd::Driver::Script : WindowFrontEnd::Driver::User));
+        const auto driver = script ? WindowFrontEnd::Driver::Script : WindowFrontEnd::Driver::User;
+        runOn(WindowFrontEnd(settings.size, driver, options.quality));
     }
 }
 

@@ -10,6 +10,8 @@ namespace host {
 /// The front end of a headless run. It draws only the frames that are saved, and starts OpenGL for the first of them.
 class OffscreenFrontEnd final : public IFrontEnd {
 public:
+    explicit OffscreenFrontEnd(PaintQuality quality) : m_Quality(quality) {}
+
     platform::IWindow* UserWindow() override { return nullptr; }
     void PollInput(IInputSink&) override {}
     void GrabMouse(bool) override {}
@@ -19,11 +21,12 @@ public:
 
     void Show(const Frame&) override {}
     bool Save(const Frame& frame, const std::string& path, PictureFormat format) override {
-        if (!m_Window) m_Window.emplace(GlWindow::Kind::Offscreen, frame.size);
+        if (!m_Window) m_Window.emplace(GlWindow::Kind::Offscreen, frame.size, m_Quality);
         return m_Window->Save(frame, path, format);
     }
 
 private:
+    PaintQuality m_Quality;
     std::optional<GlWindow> m_Window;
 };
 

@@ -68,7 +68,7 @@ void UsePixelCoordinates(ScreenSize size) {
 
 }  // namespace
 
-Painter::Painter() {
+Painter::Painter(PaintQuality quality) : m_Quality(quality) {
     glGenFramebuffers(1, &m_hFramebuffer);
     glGenRenderbuffers(1, &m_hColor);
     glGenTextures(1, &m_hCopy);
@@ -83,7 +83,7 @@ void Painter::Paint(const Frame& frame) {
     glClear(GL_COLOR_BUFFER_BIT);
 
     if (frame.scene.isShown) {
-        if (!m_Scene) m_Scene.emplace(m_Textures);
+        if (!m_Scene) m_Scene.emplace(m_Textures, m_Quality);
         m_Scene->Paint(frame.scene, m_hFramebuffer, m_Size);
     }
     PaintQuads(frame);

@@ -14,7 +14,7 @@ namespace host {
 /// window and without one. It needs a current context, and what it creates goes with that context.
 class Painter {
 public:
-    Painter();
+    explicit Painter(PaintQuality quality);
 
     void Paint(const Frame& frame);
 
@@ -28,6 +28,7 @@ private:
     void PaintQuads(const Frame& frame);
     void ApplyGamma(float gamma);
 
+    PaintQuality m_Quality;
     TextureCache m_Textures;
     /// Made for the first frame that shows a level.
     std::optional<ScenePainter> m_Scene;

@@ -14,8 +14,8 @@ namespace {
 /// Behind the right shoulder of someone who faces +x.
 const XVec3 kToSun = XVec3{-0.50f, 0.68f, -0.54f}.Normalized();
 
-constexpr int kSamples = 4;
-constexpr int kShadowMapSize = 2048;
+constexpr PaintCost kFullCost = {.samples = 4, .shadowMapSize = 2048, .shadowTaps = 9};
+constexpr PaintCost kFastCost = {.samples = 0, .shadowMapSize = 1024, .shadowTaps = 1};
 /// How far from the eye there are shadows.
 constexpr float kShadowReach = 28000.0f;
 /// The share of the depth range that the first-person weapon has to itself.
@@ -33,14 +33,21 @@ void UseCamera(const XMatrix& view, const XMatrix& projection) {
 }
 
 /// Follows the eye in whole texels, or the shadows' edges would crawl.
-XMatrix MakeSunView(const XVec3& eye) {
+XMatrix MakeSunView(const XVec3& eye, int shadowMapSize) {
     const XVec3 right = Cross(kWorldUp, kToSun).Normalized();
     const XMatrix3 axes = XMatrix3{{right, Cross(kToSun, right), -kToSun / 2}}.Transposed();
     XVec3 centre = eye * axes / kShadowReach;
     for (int axis = 0; axis < 2; ++axis)
-        centre[axis] = std::round(centre[axis] * kShadowMapSize / 2) * 2 / kShadowMapSize;
+        centre[axis] = std::round(centre[axis] * shadowMapSize / 2) * 2 / shadowMapSize;
     return XMatrix::FromMatrix3(
         {{axes.rows[0] / kShadowReach, axes.rows[1] / kShadowReach, axes.rows[2] / kShadowReach}}, -centre);
+}
+
+/// The solids' shader, with a shadow of 3 by 3 looks or of the middle one.
+std::string SolidShader(int shadowTaps) {
+    const int firstTap = shadowTaps == 1 ? 4 : 0;
+    return std::string(kSkyFunction) + "const int kFirstTap = " + std::to_string(firstTap) +
+           ";\nconst int kShadowTaps = " + std::to_string(shadowTaps) + ";\n" + kSolidShader;
 }
 
 void SetColor(uint32_t color) {
@@ -96,14 +103,15 @@ void SetBlend(Blend blend) {
     }
 }
 
-ScenePainter::ScenePainter(TextureCache& textures)
-    : m_Textures(textures),
+ScenePainter::ScenePainter(TextureCache& textures, PaintQuality quality)
+    : m_Cost(quality == PaintQuality::Fast ? kFastCost : kFullCost),
+      m_Textures(textures),
       m_hSkyProgram(BuildProgram((std::string(kSkyFunction) + kSkyShader).c_str())),
-      m_hSolidProgram(BuildProgram((std::string(kSkyFunction) + kSolidShader).c_str(), kSolidVertexShader)) {
+      m_hSolidProgram(BuildProgram(SolidShader(m_Cost.shadowTaps).c_str(), kSolidVertexShader)) {
     glGenTextures(1, &m_hShadowMap);
     glBindTexture(GL_TEXTURE_2D, m_hShadowMap);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowMapSize, kShadowMapSize, 0, GL_DEPTH_COMPONENT,
-                 GL_UNSIGNED_INT, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, m_Cost.shadowMapSize, m_Cost.shadowMapSize, 0,
+                 GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_R_TO_TEXTURE);
 
@@ -134,7 +142,7 @@ void ScenePainter::UseOwnBuffer(ScreenSize size) {
         glGetIntegerv(GL_MAX_SAMPLES, &mostSamples);
         const auto attach = [&](GLuint buffer, GLenum format, GLenum attachment) {
             glBindRenderbuffer(GL_RENDERBUFFER, buffer);
-            glRenderbufferStorageMultisample(GL_RENDERBUFFER, Min(kSamples, mostSamples), format, size.width,
+            glRenderbufferStorageMultisample(GL_RENDERBUFFER, Min(m_Cost.samples, mostSamples), format, size.width,
                                              size.height);
             glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
         };
@@ -146,9 +154,9 @@ void ScenePainter::UseOwnBuffer(ScreenSize size) {
 }
 
 void ScenePainter::CastShadows(const ScenePicture& picture) {
-    m_ToShadowMap = MakeSunView(picture.eye);
+    m_ToShadowMap = MakeSunView(picture.eye, m_Cost.shadowMapSize);
     glBindFramebuffer(GL_FRAMEBUFFER, m_hShadowBuffer);
-    glViewport(0, 0, kShadowMapSize, kShadowMapSize);
+    glViewport(0, 0, m_Cost.shadowMapSize, m_Cost.shadowMapSize);
     glClear(GL_DEPTH_BUFFER_BIT);
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
@@ -212,7 +220,7 @@ void ScenePainter::UseLighting(const ScenePicture& picture) {
     SetUniform(program, "sun", kToSun);
     SetUniform(program, "eye", picture.eye);
     glUniform1f(glGetUniformLocation(program, "brightness"), picture.brightness);
-    glUniform1f(glGetUniformLocation(program, "shadowTexel"), 1.0f / kShadowMapSize);
+    glUniform1f(glGetUniformLocation(program, "shadowTexel"), 1.0f / m_Cost.shadowMapSize);
     glUniformMatrix4fv(glGetUniformLocation(program, "toShadowMap"), 1, GL_FALSE, m_ToShadowMap.m);
     SetLights(program, picture.lights, picture.eye);
 }

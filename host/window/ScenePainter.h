@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "host/driver/PaintQuality.h"
 #include "host/driver/ScenePicture.h"
 #include "host/window/Gl.h"
 
@@ -11,10 +12,17 @@ class TextureCache;
 
 void SetBlend(Blend blend);
 
+/// What a quality costs: samples to the pixel (0 for one), the shadow map's side, and looks at it for a fragment.
+struct PaintCost {
+    int samples;
+    int shadowMapSize;
+    int shadowTaps;
+};
+
 /// Draws the 3D part of a frame. It needs a current context, and what it creates goes with that context.
 class ScenePainter {
 public:
-    explicit ScenePainter(TextureCache& textures);
+    ScenePainter(TextureCache& textures, PaintQuality quality);
 
     /// Replaces the picture in a framebuffer of this size, which is bound afterwards.
     void Paint(const ScenePicture& picture, GLuint target, ScreenSize size);
@@ -28,6 +36,7 @@ private:
     void PaintSolids(std::span<const Solid> solids);
     void PaintTriangles(const ScenePicture& picture);
 
+    PaintCost m_Cost;
     TextureCache& m_Textures;
     GLuint m_hSkyProgram;
     GLuint m_hSolidProgram;

@@ -48,6 +48,7 @@ inline constexpr char kSolidVertexShader[] = R"(#version 120
 
 inline constexpr int kMaxLights = 8;
 
+/// Follows kSkyFunction and the constants kFirstTap and kShadowTaps, the looks at the shadow map of 3 by 3.
 inline constexpr char kSolidShader[] = R"(
     uniform vec3 eye;
     uniform float brightness;
@@ -63,9 +64,9 @@ inline constexpr char kSolidShader[] = R"(
     float Sunlit() {
         vec3 place = (toShadowMap * vec4(position + normal * 60.0 + sun * 60.0, 1.0)).xyz * 0.5 + 0.5;
         float lit = 0.0;
-        for (int i = 0; i < 9; ++i) {
+        for (int i = kFirstTap; i < kFirstTap + kShadowTaps; ++i) {
             vec2 offset = (vec2(i / 3, i - i / 3 * 3) - 1.0) * shadowTexel;
-            lit += shadow2D(shadowMap, vec3(place.xy + offset, place.z)).r / 9.0;
+            lit += shadow2D(shadowMap, vec3(place.xy + offset, place.z)).r / float(kShadowTaps);
         }
         vec3 fromMiddle = abs(place - 0.5);
         return mix(lit, 1.0, smoothstep(0.45, 0.5, max(max(fromMiddle.x, fromMiddle.y), fromMiddle.z)));

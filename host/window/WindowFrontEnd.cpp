@@ -33,8 +33,9 @@ void Deliver(const SDL_Event& event, IInputSink& sink) {
 
 }  // namespace
 
-WindowFrontEnd::WindowFrontEnd(ScreenSize size, Driver driver)
-    : m_Driver(driver), m_Window(driver == Driver::User ? GlWindow::Kind::Resizable : GlWindow::Kind::Fixed, size) {}
+WindowFrontEnd::WindowFrontEnd(ScreenSize size, Driver driver, PaintQuality quality)
+    : m_Driver(driver),
+      m_Window(driver == Driver::User ? GlWindow::Kind::Resizable : GlWindow::Kind::Fixed, size, quality) {}
 
 /// Everything that came since the last frame: the input keeps a key's release that follows its press for the next.
 void WindowFrontEnd::PollInput(IInputSink& sink) {

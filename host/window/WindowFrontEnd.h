@@ -15,7 +15,7 @@ public:
     enum class Driver { User, Script };
 
     /// Throws HostError when there is no display.
-    WindowFrontEnd(ScreenSize size, Driver driver);
+    WindowFrontEnd(ScreenSize size, Driver driver, PaintQuality quality);
 
     platform::IWindow* UserWindow() override { return m_Driver == Driver::User ? this : nullptr; }
     void PollInput(IInputSink& sink) override;

@@ -17,9 +17,18 @@ TEST(Options, ACommandTakesTheWordsUpToTheNextCommandOrOption) {
     EXPECT_TRUE(options.headless);
 }
 
+TEST(Options, TheQualityIsChosenByTheRendererUnlessItIsNamed) {
+    EXPECT_EQ(ParseOptions(Words{}).quality, PaintQuality::Automatic);
+    for (const auto& [word, quality] : {std::pair{"auto", PaintQuality::Automatic},
+                                        std::pair{"full", PaintQuality::Full}, std::pair{"fast", PaintQuality::Fast}}) {
+        EXPECT_EQ(ParseOptions(Words{"--quality", word}).quality, quality) << word;
+    }
+}
+
 TEST(Options, RefusesWhatItDoesNotUnderstand) {
-    for (const Words& words : {Words{"--fast"}, Words{"stray"}, Words{"--dir"}, Words{"--size", "640"},
-                               Words{"--size", "0x480"}, Words{"--size", "640x480x32"}}) {
+    for (const Words& words :
+         {Words{"--fast"}, Words{"stray"}, Words{"--dir"}, Words{"--size", "640"}, Words{"--size", "0x480"},
+          Words{"--size", "640x480x32"}, Words{"--quality"}, Words{"--quality", "best"}}) {
         EXPECT_THROW(ParseOptions(words), HostError) << words.back();
     }
 }
