@@ -91,6 +91,7 @@ void CHUDProgressBar::Draw() {
     if (m_filling.middle.IsLoaded() && m_bar.maximum > 0) DrawFilling();
 }
 
+// The middle lies between the caps rather than on the bar's centre, so that caps of different widths leave no gap.
 void CHUDProgressBar::DrawBackground() const {
     const float rightStart = m_bar.size.x - m_bar.rightSize;
     DrawPiece(m_background.left, 0.0f, m_bar.leftSize, color);

@@ -138,6 +138,7 @@ void CHUDDamageDetector::UpdateAlarms() {
 
 bool CHUDDamageDetector::FollowAttacker(Alarm& alarm) {
     const bool lasts = alarm.kind != AlarmKind::Detected;
+    // An attacker that the host has deactivated is out of the view: its position no longer follows it.
     const std::optional<HudEntity> attacker = g_pHudWorld->FindEntity(alarm.attacker);
     if (!attacker || attacker->inactive) return lasts;
 

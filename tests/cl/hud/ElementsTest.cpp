@@ -42,6 +42,8 @@ TEST_F(HudTest, ABarCutsItsCapsAndStaysInsideItself) {
         }
         return pieces;
     };
+    // The background's middle fills the room between caps of different widths, with neither a gap nor an overlap, and
+    // the filling keeps inside the bar for values outside 0 to the maximum.
     EXPECT_THAT(describe(-5), ElementsAre("back 10-80 1"));
     EXPECT_THAT(describe(5), ElementsAre("back 10-80 1", "left 0-5 0.5"));
     EXPECT_THAT(describe(50), ElementsAre("back 10-80 1", "left 0-10 1", "mid 10-50 1"));

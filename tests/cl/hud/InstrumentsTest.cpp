@@ -141,6 +141,8 @@ TEST_F(HudTest, AlarmsFollowTheirAttackersAndAreSaved) {
     EXPECT_EQ(quads[0].color, 0x7fffffffu);
     EXPECT_EQ(quads[1].color, 0x7f808080u);
 
+    // The attacker above was active and in range, and its alarm followed it. Once it is deactivated, it has left the
+    // view: the alarm that the script's picture shows ends, and the others wait for the server.
     world.entities = {{1, {.inactive = true}}};
     EXPECT_THAT(Pictures(Draw()), ElementsAre("tank"));
     HUD()->AddDamageAlarm({.code = EventCode::RemoveAlarms, .other = 2});
