@@ -17,9 +17,10 @@ public:
     bool Notify(CControl& sender, const ControlEvent& event) override;
     void Draw() override;
 
-    CPropertyImage& image = properties.Add<CPropertyImage>("image", u"");
+    // The pictures are nothing until the script gives them: a slider that is only a value draws nothing.
+    CPropertyImage& image = properties.Add<CPropertyImage>("image");
     CPropertyColor& color_image = properties.Add<CPropertyColor>("color_image");
-    CPropertyImage& image_slider = properties.Add<CPropertyImage>("image_slider", u"");
+    CPropertyImage& image_slider = properties.Add<CPropertyImage>("image_slider");
     CPropertyColor& color_slider = properties.Add<CPropertyColor>("color_slider");
     CPropertyInt& width_ticks = properties.Add<CPropertyInt>("width_ticks", 5);  ///< The size of the track's picture.
     CPropertyInt& height_ticks = properties.Add<CPropertyInt>("height_ticks", 5);
@@ -28,7 +29,7 @@ public:
     CPropertyBool& horizontal = properties.Add<CPropertyBool>("horizontal", true);
     CPropertyFloat& position = properties.Add<CPropertyFloat>("position");  ///< From 0, left or top, to 1.
     CPropertyInt& button_size = properties.Add<CPropertyInt>("button_size");
-    CPropertyImage& image_button = properties.Add<CPropertyImage>("image_button", u"");
+    CPropertyImage& image_button = properties.Add<CPropertyImage>("image_button");
     CPropertyColor& color_button = properties.Add<CPropertyColor>("color_button");
 
 private:

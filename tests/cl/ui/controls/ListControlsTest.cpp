@@ -6,6 +6,7 @@
 
 using testing::Contains;
 using testing::HasSubstr;
+using testing::IsEmpty;
 
 namespace {
 
@@ -68,6 +69,25 @@ TEST_F(ListControls, ASliderJumpsToThePointerOrStepsAtItsEnds) {
     }
     form->UpdateFormData();
     EXPECT_NEAR(Number("bar", "position"), 0.25f, 1e-4f);
+}
+
+TEST_F(ListControls, ASliderDrawsOnlyThePicturesItIsGiven) {
+    Show("slider bar { x 100 y 100 width 200 height 20 button_size 12 }");
+    EXPECT_THAT(TakeQuads(), IsEmpty());
+    Set("bar", "position", 0.5f);
+    Control("bar").OnEvent({.id = ControlEventId::Click, .pointer = {105, 110}});
+    EXPECT_NEAR(Number("bar", "position"), 0.45f, 1e-4f);
+
+    for (const char* picture : {"image", "image_slider"}) {
+        form->FindElementProperty("bar", picture, Lookup::Reported)->SetAnsi("textures/ui/whiteone");
+    }
+    Frame();
+    const auto quads = TakeQuads();
+    ASSERT_EQ(quads.size(), 2u);
+    EXPECT_EQ(quads[0].centre, XVec2(200, 110));
+    EXPECT_EQ(quads[0].size, XVec2(5, 5));
+    EXPECT_NEAR(quads[1].centre.x, 100 + 5 + 12 + (200 - 10 - 24) * 0.45, 1e-3);
+    EXPECT_EQ(quads[1].size, XVec2(10, 10));
 }
 
 TEST_F(ListControls, AScrollBoxFollowsItsSliderAndSelectsPermanentRows) {
