@@ -344,8 +344,8 @@ private:
     void ChangedChildren() {
         if (m_rowStack) m_rowStack->Forget();
     }
-    /// The docking, the drawing layer or the drawing flags have changed, which a parent's stack of rows learns only
-    /// from this.
+    /// The docking, the drawing layer or the drawing flags have changed: a parent's stack of rows, which would learn it
+    /// only in its next frame's check, forgets itself at once.
     void ChangedKind() {
         if (parent) parent->ChangedChildren();
     }

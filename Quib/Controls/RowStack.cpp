@@ -13,9 +13,11 @@ constexpr TControlDrawFlags kUnstackedDrawing =
     ControlDraw::include_header_area | ControlDraw::screen_positioned | ControlDraw::draw_by_desktop;
 constexpr TControlAbilities kUnstackedLayers = Ability::system_control | Ability::stay_on_top | Ability::order_change;
 
-/// What the stack looks at only when the children change, through the setters, and for the rows in view.
-bool IsPassable(const CBaseControl& row) {
-    return row.align == TAlign::none && !row.Can(kUnstackedLayers) && !row.Draws(kUnstackedDrawing);
+/// Whether the row is one that the stack takes, whatever its place: shown, undocked, in its parent's layer and client
+/// area. One test for the four fields, as it runs for every row in every frame.
+bool IsStackable(const CBaseControl& row) {
+    return ((row.state_flags & kUnstackedStates).Bits() | (row.draw_flags & kUnstackedDrawing).Bits() |
+            (row.abilities & kUnstackedLayers).Bits() | static_cast<uint32_t>(row.align)) == 0;
 }
 
 }  // namespace
@@ -42,9 +44,8 @@ bool RowStack::FindRun(const CBaseControl& parent) {
     m_strangerCount = 0;
     for (int index = first; index < end; ++index) {
         const CBaseControl& child = *children[index];
-        if (m_isRow(child)) {
-            if (!IsPassable(child)) return false;
-        } else if (m_strangerCount == kMaxStrangers) {
+        if (m_isRow(child)) continue;
+        if (m_strangerCount == kMaxStrangers) {
             return false;
         } else {
             m_strangers[m_strangerCount++] = index;
@@ -56,10 +57,10 @@ bool RowStack::FindRun(const CBaseControl& parent) {
     return true;
 }
 
-// The loop that every row pays for in every frame, so it compares no more than it must: the place that the rows of the
-// stack have from each other's heights, and whether they are shown. The heights are summed as unsigned 64-bit numbers:
-// a negative one adds at least 2^31, after which no later row can match and the sum cannot fall back below the largest
-// coordinate.
+// The loop that every row pays for in every frame, so it compares no more than it must: each row's place and width
+// against the layout's, with the place that the rows have from each other's heights, and what the row is. The heights
+// are summed as unsigned 64-bit numbers: a negative one adds at least 2^31, after which no later row can match and the
+// sum cannot fall back below the largest coordinate.
 void RowStack::Check(const CBaseControl& parent) {
     m_holds = false;
     if (!m_isLaidOut) return;
@@ -68,6 +69,8 @@ void RowStack::Check(const CBaseControl& parent) {
         m_drawn.reset();
         if (!FindRun(parent)) return;
     }
+    const int32_t indent = m_layout.indent;
+    const int32_t width = m_layout.width;
     uint64_t y = static_cast<uint32_t>(m_layout.top);
     int index = m_run.first;
     for (int stranger = 0; stranger <= m_strangerCount; ++stranger) {
@@ -75,23 +78,15 @@ void RowStack::Check(const CBaseControl& parent) {
 #pragma GCC unroll 4
         for (; index < end; ++index) {
             const CBaseControl& row = *children.UncheckedAt(index);
-            if (row.pos.y != static_cast<int32_t>(y) || row.Is(kUnstackedStates)) return;
+            if (row.pos.y != static_cast<int32_t>(y) || row.pos.x != indent || row.size.x != width || !IsStackable(row))
+                return;
             y += static_cast<uint32_t>(row.size.y);
         }
         // The walks take the strangers for unaligned, as the rows are.
         if (end < m_run.end && children.UncheckedAt(end)->align != TAlign::none) return;
         index = end + 1;
     }
-    if (y > uint64_t{std::numeric_limits<int32_t>::max()}) return;
-
-    // What else the rows in view must be for the stack, which the rows out of view are asked only as they change.
-    m_holds = true;
-    const ChildSpan inView = InView(parent);
-    for (index = inView.first; index < inView.end; ++index) {
-        const CBaseControl& row = *children[index];
-        if (!m_isRow(row)) continue;
-        if (row.pos.x != m_layout.indent || row.size.x != m_layout.width || !IsPassable(row)) return Forget();
-    }
+    m_holds = y <= uint64_t{std::numeric_limits<int32_t>::max()};
 }
 
 template <class Test>

@@ -24,11 +24,11 @@ struct ChildSpan {
 /// children pass over the rows that are out of view without visiting them, as each of them would do nothing. The few
 /// other children among the rows, such as the parent's scroll bars, are visited as ever.
 ///
-/// Rows are moved, resized and hidden by plain writes to their fields, so the rows are checked against the layout once
-/// a frame, before the parent's update walk (`Check`): the place and size that they have to each other and whether they
-/// are shown, two compares each. Until the parent has been drawn the stack is believed. What a row is, its sides, its
-/// docking, its drawing layer and the drawing flags that take it out of its parent's client area are looked at when the
-/// children change, through a row's setters, and each frame for the rows in view.
+/// Rows are moved, resized, hidden and docked by plain writes to their fields, so every row is checked against the
+/// layout once a frame, before the parent's update walk (`Check`): its place and width, the place that the rows have
+/// from each other's heights, and what the row is (whether it is shown, docked, in a higher drawing layer or drawn
+/// outside its parent's client area). Until the parent has been drawn the stack is believed, but for a change to the
+/// children or a row's setters of what it is, which forget it at once.
 class RowStack {
 public:
     /// What the owner lays the rows out from.
@@ -85,8 +85,7 @@ public:
 private:
     static constexpr int kMaxStrangers = 4;
 
-    /// Whether every row can be passed over, by what it is and by what its setters change, and no more than a few other
-    /// children lie among them.
+    /// Finds the run of the rows among the children and the other children within it: false if they are too many.
     bool FindRun(const CBaseControl& parent);
     /// The span of the rows that reach into the parent's view.
     ChildSpan InView(const CBaseControl& parent) const;

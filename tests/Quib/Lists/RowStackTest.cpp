@@ -111,7 +111,7 @@ TEST_F(RowStackTest, EachFrameShowsWhatAWalkOverEveryRowShows) {
         {"it restored by a write", [](List& list) { list.rows[7]->state_flags.Clear(ControlState::minimized); }, true},
         {"a row moved into view by a write", [](List& list) { list.rows[80]->pos.y = 410; }, true},
         {"the last row grown by a write", [](List& list) { list.rows[kRows - 1]->size.y = 90; }, true},
-        // The rows in view are asked for the rest of what the stack needs of a row.
+        // The rest of what the stack needs of a row, for the rows in view.
         {"a row in view moved sideways", [](List& list) { list.rows[21]->pos.x = 7; }, true},
         {"a row in view narrowed", [](List& list) { list.rows[22]->size.x = 50; }, true},
         {"a row out of view narrowed, then scrolled to",
@@ -120,6 +120,24 @@ TEST_F(RowStackTest, EachFrameShowsWhatAWalkOverEveryRowShows) {
              scrollTo(list, list.rows[90]->pos.y);
          },
          true},
+        // And every frame compares the rest of what the stack needs of a row, for the rows out of view as well.
+        {"a row out of view moved sideways by a write", [](List& list) { list.rows[30]->pos.x = 7; }, true},
+        {"a row out of view narrowed by a write", [](List& list) { list.rows[31]->size.x = 50; }, true},
+        {"a row out of view docked by a write", [](List& list) { list.rows[32]->align = TAlign::top; }, false},
+        {"and not any more", [](List& list) { list.rows[32]->align = TAlign::none; }, true},
+        {"a row out of view put on top by a write",
+         [](List& list) { list.rows[33]->abilities.Set(Ability::stay_on_top); }, false},
+        {"and not any more", [](List& list) { list.rows[33]->abilities.Clear(Ability::stay_on_top); }, true},
+        {"a row out of view drawn apart by a write",
+         [](List& list) { list.rows[34]->draw_flags.Set(ControlDraw::include_header_area); }, false},
+        {"and not any more", [](List& list) { list.rows[34]->draw_flags.Clear(ControlDraw::include_header_area); },
+         true},
+        {"a row out of view placed on the screen by a write",
+         [](List& list) { list.rows[35]->draw_flags.Set(ControlDraw::screen_positioned); }, false},
+        {"and not any more", [](List& list) { list.rows[35]->draw_flags.Clear(ControlDraw::screen_positioned); }, true},
+        {"a row out of view drawn by the desktop by a write",
+         [](List& list) { list.rows[36]->draw_flags.Set(ControlDraw::draw_by_desktop); }, false},
+        {"and not any more", [](List& list) { list.rows[36]->draw_flags.Clear(ControlDraw::draw_by_desktop); }, true},
         {"a row made a part by a write",
          [](List& list) { list.rows[95]->state_flags.Set(ControlState::internal_part); }, false},
         {"and not any more", [](List& list) { list.rows[95]->state_flags.Clear(ControlState::internal_part); }, true},
