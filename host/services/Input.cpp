@@ -36,8 +36,10 @@ void Input::Update() {
     UpdateWheelKeys();
 
     // A key's second change in a frame waits for the next, and so does what follows of that key; the other keys go on.
+    // They are applied from a list of their own, which keeps its room from one frame to the next.
     std::bitset<kKeyCount> waiting;
-    for (const Event event : std::exchange(m_Events, {})) {
+    m_Applying.swap(m_Events);
+    for (const Event event : m_Applying) {
         const size_t bit = BitOf(event.key);
         const bool changes = IsKeyDown(event.key) != (event.edge == KeyEdge::Down);
         waiting[bit] = waiting[bit] || (changes && m_Changed[bit]);
@@ -47,6 +49,7 @@ void Input::Update() {
             Apply(event);
         }
     }
+    m_Applying.clear();
 }
 
 void Input::UpdateWheelKeys() {

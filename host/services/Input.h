@@ -1,8 +1,8 @@
 #pragma once
 
 #include <bitset>
-#include <deque>
 #include <functional>
+#include <vector>
 
 #include "engine/IEngineInput.h"
 #include "host/services/Bindings.h"
@@ -73,7 +73,8 @@ private:
 
     IEngineCommands& m_Commands;
     CallTrace& m_Trace;
-    std::deque<Event> m_Events;
+    std::vector<Event> m_Events;
+    std::vector<Event> m_Applying;  ///< the events that `Update` applies, apart from those that come meanwhile
     std::bitset<kKeyCount> m_Down;
     std::bitset<kKeyCount> m_Changed;
     /// Keys whose press went to the game, so that their release has to.
