@@ -13,12 +13,13 @@ constexpr TControlDrawFlags kUnstackedDrawing =
     ControlDraw::include_header_area | ControlDraw::screen_positioned | ControlDraw::draw_by_desktop;
 constexpr TControlAbilities kUnstackedLayers = Ability::system_control | Ability::stay_on_top | Ability::order_change;
 
-/// Whether the row is one that the stack takes, whatever its place: shown, undocked, in its parent's layer and client
-/// area. One test for the four fields, as it runs for every row in every frame.
-bool IsStackable(const CBaseControl& row) {
-    return ((row.state_flags & kUnstackedStates).Bits() | (row.draw_flags & kUnstackedDrawing).Bits() |
-            (row.abilities & kUnstackedLayers).Bits() | static_cast<uint32_t>(row.align)) == 0;
+/// Two 32-bit numbers as one, which the compiler reads at once where they are neighbouring fields.
+constexpr uint64_t Pair(uint32_t low, uint32_t high) {
+    return low | uint64_t{high} << 32;
 }
+
+/// What a row must not be, in the two neighbouring fields of its drawing and its state.
+constexpr uint64_t kUnstackedDrawingOrState = Pair(kUnstackedDrawing.Bits(), kUnstackedStates.Bits());
 
 }  // namespace
 
@@ -57,10 +58,11 @@ bool RowStack::FindRun(const CBaseControl& parent) {
     return true;
 }
 
-// The loop that every row pays for in every frame, so it compares no more than it must: each row's place and width
-// against the layout's, with the place that the rows have from each other's heights, and what the row is. The heights
-// are summed as unsigned 64-bit numbers: a negative one adds at least 2^31, after which no later row can match and the
-// sum cannot fall back below the largest coordinate.
+// The loop that every row pays for in every frame, so it compares no more than it must, and two fields at once where
+// they neighbour each other: each row's place and width against the layout's, with the place that the rows have from
+// each other's heights, and what the row is: shown, undocked, in its parent's layer and client area. The heights are
+// summed in the low half of a 64-bit number whose high half is the width: a negative height adds at least 2^31, after
+// which the sum either carries into the width, so that no later row matches, or ends above the largest coordinate.
 void RowStack::Check(const CBaseControl& parent) {
     m_holds = false;
     if (!m_isLaidOut) return;
@@ -70,23 +72,25 @@ void RowStack::Check(const CBaseControl& parent) {
         if (!FindRun(parent)) return;
     }
     const int32_t indent = m_layout.indent;
-    const int32_t width = m_layout.width;
-    uint64_t y = static_cast<uint32_t>(m_layout.top);
+    const uint64_t width = Pair(0, m_layout.width);
+    uint64_t topAndWidth = width + static_cast<uint32_t>(m_layout.top);
     int index = m_run.first;
     for (int stranger = 0; stranger <= m_strangerCount; ++stranger) {
         const int end = stranger < m_strangerCount ? m_strangers[stranger] : m_run.end;
 #pragma GCC unroll 4
         for (; index < end; ++index) {
             const CBaseControl& row = *children.UncheckedAt(index);
-            if (row.pos.y != static_cast<int32_t>(y) || row.pos.x != indent || row.size.x != width || !IsStackable(row))
+            if (Pair(row.pos.y, row.size.x) != topAndWidth || row.pos.x != indent ||
+                (Pair(row.draw_flags.Bits(), row.state_flags.Bits()) & kUnstackedDrawingOrState) != 0 ||
+                row.Can(kUnstackedLayers) || row.align != TAlign::none)
                 return;
-            y += static_cast<uint32_t>(row.size.y);
+            topAndWidth += static_cast<uint32_t>(row.size.y);
         }
         // The walks take the strangers for unaligned, as the rows are.
         if (end < m_run.end && children.UncheckedAt(end)->align != TAlign::none) return;
         index = end + 1;
     }
-    m_holds = y <= uint64_t{std::numeric_limits<int32_t>::max()};
+    m_holds = topAndWidth - width <= uint64_t{std::numeric_limits<int32_t>::max()};
 }
 
 template <class Test>
