@@ -85,7 +85,8 @@ void Cvars::SetFloat(const char* name, float value, SetBy by) {
 }
 
 void Cvars::SetString(const char* name, const char* value, SetBy by) {
-    m_Trace.Note("SetString", name, value, by);
+    // A player's password stays out of the trace, which goes to the log.
+    m_Trace.Note("SetString", name, EqualsNoCase(ViewOf(name), "password") ? "(hidden)" : value, by);
     if (CVar* variable = FindOrCreate(name)) AssignText(*variable, value);
 }
 
