@@ -78,6 +78,8 @@ TEST_F(BasicControls, AFieldShowsItsCaretAndCommitsWithTheForm) {
     form->OnChar(u"\x18");
     EXPECT_EQ(field.GetCaretText(), u"a\\$7f102030$\\|\\$ff102030$\\b");
 
+    // The update empties the field and takes the caret back to its start: left where it stood, past the end of an
+    // empty text, it would put the next character after a gap that no text can hold.
     form->UpdateFormData();
     form->OnChar(u"c");
     EXPECT_EQ(Value("field", "text"), "ab");
