@@ -114,12 +114,7 @@ void CLoadGame::FillList() {
 void CLoadGame::ShowSelectedSave() {
     const MenuControl picture = InRole(map_shot);
     const SaveEntry* entry = picture ? InRole(map_list).FindSelected(m_Entries) : nullptr;
-    if (!entry) {
-        // Once the last save is deleted, its picture and its map's title go with it.
-        if (picture) picture.ClearPreview();
-        InRole(map_description, Lookup::Quiet).SetText("text", u"");
-        return;
-    }
+    if (!entry) return;
 
     if (const MenuControl field = InRole(map_editbox, Lookup::Quiet)) {
         KillFocus();

@@ -127,6 +127,13 @@ TEST_F(Menus, AServerIsListedOnceWhateverItsRecordHolds) {
     for (int column = 0; column < 4; ++column) EXPECT_EQ(Cell("serverlist", 0, column), cells[column]);
 }
 
+TEST_F(Menus, AnEmptySaveFolderLeavesThePictureAndTheTitleAsTheyWere) {
+    Open<CLoadGame>("sprite mapshot { image \"textures/ui/old\" } text mades { text \"old\" } scrollbox maplist { }");
+    Run(EEventCommand::RefreshList);
+    EXPECT_EQ(Value("mapshot", "image"), "textures/ui/old");
+    EXPECT_EQ(Value("mades", "text"), "old");
+}
+
 TEST_F(Menus, ASaveNameNeverLeavesItsCommandOrItsFolder) {
     WriteFile("other.jsv", "");
     WriteFile("saves/mine.jsv", "");
