@@ -4,7 +4,9 @@
 #include "cl/core/Volumes.h"
 #include "cl/effects/IEffectWorld.h"
 #include "cl/effects/screen/TintQueue.h"
+#include "engine/CSysTimer.h"
 #include "engine/Draw.h"
+#include "engine/EngineInterface.h"
 #include "engine/IEngineCommands.h"
 #include "engine/IEngineInput.h"
 
@@ -56,14 +58,14 @@ void Credits::LoadFonts() {
 void Credits::StartCredits(int32_t which) {
     if (which != kOpening && which != kFinal) {
         m_nMessageNumber = which;
-        m_fMessageStart = g_pTimer->GetTime();
+        m_fMessageStart = gm->pTimer->GetTime();
         return;
     }
 
     // Final credits that are started twice are not to come back to their own music.
     if (which == kFinal && !AreFinalCreditsRunning()) m_SavedStream.Assign(gm->pSound->GetStreamName());
     m_nCreditsMode = which == kFinal ? CreditsMode::Final : CreditsMode::Opening;
-    m_fCreditsStart = g_pTimer->GetTime();
+    m_fCreditsStart = gm->pTimer->GetTime();
     if (which == kOpening) return;
 
     StartMusic();
@@ -89,7 +91,7 @@ void Credits::EndFinalCredits() {
     gm->pSound->SetExclusiveMode(false);
     if (g_pEffectWorld->IsGameActive()) g_pEffectWorld->RestartRoomSound();
     if (!m_SavedStream.IsEmpty()) gm->pSound->PlayStream(m_SavedStream.c_str(), true);
-    m_fCreditsEndTime = g_pTimer->GetTime();
+    m_fCreditsEndTime = gm->pTimer->GetTime();
 }
 
 void Credits::DrawCutsceneBars() const {
@@ -99,14 +101,14 @@ void Credits::DrawCutsceneBars() const {
 void Credits::DrawCredits() {
     if (m_nMessageNumber != 0) DrawCutsceneMessage();
 
-    const float elapsed = g_pTimer->GetTime() - m_fCreditsStart;
+    const float elapsed = gm->pTimer->GetTime() - m_fCreditsStart;
     if (m_nCreditsMode == CreditsMode::Opening) DrawOpeningCredits(elapsed);
     if (m_nCreditsMode == CreditsMode::Final) DrawFinalCredits(elapsed);
 }
 
 void Credits::DrawCutsceneMessage() {
     const auto& messages = m_Book.m_CutsceneMessages;
-    const float elapsed = g_pTimer->GetTime() - m_fMessageStart;
+    const float elapsed = gm->pTimer->GetTime() - m_fMessageStart;
     if (elapsed > kMessageTime || m_nMessageNumber < 0 || messages.empty()) {
         m_nMessageNumber = 0;
         return;

@@ -62,6 +62,13 @@ TEST_F(CreditsTest, AMessageWrapsRoundAndANegativeNumberShowsNothing) {
     }
 }
 
+TEST_F(CreditsTest, TheyRunOnTheEnginesTimeWhileTheClientsTimerStands) {
+    credits.StartCredits(4);
+    timer.Pause();
+    RunEffects(250, 32);
+    EXPECT_EQ(TakeQuads().size(), 12u);
+}
+
 TEST_F(CreditsTest, AnOverlongTextIsCutAndTheNextRecordIsRead) {
     WriteFile("long.book", "start_credits { -1 } finish_credits { 1 1 1 1 0 \"" + std::string(300, 'x') +
                                "\" 2 \"é\" -1 } cutscenes { -1 }\n");
