@@ -46,6 +46,7 @@ void CSelectDirFileItem::SetEntry(const platform::FolderEntry& entry) {
     const bool hasExtension = !entry.isFolder && dot != 0 && dot != std::string_view::npos;
     caption.text = hasExtension ? name.substr(0, dot) : name;
     column_texts.SetString(0, hasExtension ? entry.name.c_str() + dot + 1 : "");
+    // The whole size: its low 32 bits as a signed number would show a file above 2 GB as negative.
     if (!entry.isFolder) column_texts.SetString(1, Format("%llu", static_cast<uint64_t>(entry.size)).c_str());
 }
 

@@ -80,6 +80,8 @@ void CCSysObjInspForm::Register() {
 
 int CCSysObjInspForm::InitInstance() {
     if (const int error = CBaseForm::InitInstance()) return error;
+    // A window of the developer's tools, which keeps its clicks in design mode.
+    abilities.Set(Ability::system_control);
     SetSize(kFormSize.x, kFormSize.y);
     if (!(ru_objects = MakeRollUp(*this, TAlign::top, "Sys Objects"))) return -1;
     if (!(lb_objects_count = MakeLabel(ru_objects, {4, 4}, "Objects Count"))) return -1;

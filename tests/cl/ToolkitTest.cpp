@@ -2,6 +2,7 @@
 #include <utility>
 
 #include "Quib/Controls/Edit.h"
+#include "Quib/Controls/MenuItem.h"
 #include "Quib/PropSystem/ClassInfo.h"
 #include "Quib/PropSystem/TypesList.h"
 #include "Quib/RendererWrapper/TextInfo.h"
@@ -466,6 +467,29 @@ TEST_F(ClientToolkitTest, TypingReachesTheFocusedEditOnlyWhileTheDesktopIsShown)
     const int typed[] = {'b', 'x', CharCode::Backspace, CharCode::Home, 'a', CharCode::End, 0xc8};
     for (const int character : typed) client.Client_CharInput(character);
     EXPECT_STREQ(edit->text.text.c_str(), "ab\xc8");
+}
+
+// The desktop sets the inspector's visibility from the variable in every frame; a menu choice or a close that left the
+// variable alone would last one frame.
+TEST_F(ClientToolkitTest, TheInspectorStaysAsItsMenuEntryOrItsCloseButtonLeftIt) {
+    engine.cvars.SetInt("cl_show_vkr_ui_inspector", 1);
+    CMouseEvent choice;
+    choice.sender = desktop.mi_vkr_ui_editor.Get();
+    const auto shownAfterTwoFrames = [&] {
+        desktop.ProcessFrame();
+        desktop.ProcessFrame();
+        EXPECT_EQ(engine.cvars.GetInt("cl_show_vkr_ui_inspector"), desktop.ui_editor->IsVisible() ? 1 : 0);
+        return desktop.ui_editor->IsVisible();
+    };
+    desktop.OnMainMenuClick(&choice);
+    ASSERT_TRUE(desktop.ui_editor);
+    EXPECT_TRUE(shownAfterTwoFrames());
+    desktop.OnMainMenuClick(&choice);
+    EXPECT_FALSE(shownAfterTwoFrames());
+    desktop.OnMainMenuClick(&choice);
+    EXPECT_TRUE(shownAfterTwoFrames());
+    static_cast<CBaseForm*>(desktop.ui_editor.Get())->OnCloseButton();
+    EXPECT_FALSE(shownAfterTwoFrames());
 }
 
 TEST_F(ClientToolkitTest, HomeAndEndMoveTheCaretAndNeitherDeleteNorSwitchToOverwriting) {

@@ -50,6 +50,8 @@ int CEntDebugPanel::InitInstance() {
     if (!world) return -1;
     if (!world->IsEditorReady()) world->PrepareEditor();
     close_action = TBaseFormCloseAction::hide;
+    // A window of the developer's tools, which keeps its clicks in design mode.
+    abilities.Set(Ability::system_control);
     SetSize(kPanelSize.x, kPanelSize.y);
     SetPos(kPanelPos.x, kPanelPos.y);
     caption.text = "Game Debug Draw Entitiyes Control";

@@ -34,6 +34,8 @@ void CEntityPropertysForm::Register() {
 int CEntityPropertysForm::InitInstance() {
     if (const int result = CBaseForm::InitInstance()) return result;
     if (const int result = ReadControlState(kFormFile)) return result;
+    // A window of the developer's tools, which keeps its clicks in design mode.
+    abilities.Set(Ability::system_control);
     IGameWorld* world = CurrentWorld();
     if (!world || !BindControls()) return -1;
 

@@ -133,6 +133,8 @@ void CLuaDebuggerForm::Register() {
 int CLuaDebuggerForm::InitInstance() {
     if (const int result = CBaseForm::InitInstance()) return result;
     if (const int result = ReadControlState(kFormFile)) return result;
+    // A window of the developer's tools, which keeps its clicks in design mode.
+    abilities.Set(Ability::system_control);
     if (const int result = BindControls()) return result;
 
     open_button->RegisterExternalHandler(EV_THIS_CONTROL_MOUSE_CLICK, &CLuaDebuggerForm::OnOpenFileClick, this);

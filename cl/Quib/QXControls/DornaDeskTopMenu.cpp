@@ -13,6 +13,7 @@
 #include "cl/ui/base/CForm.h"
 #include "engine/EngineInterface.h"
 #include "engine/IEngineCommands.h"
+#include "engine/IEngineCvars.h"
 #include "platform/FileSystem.h"
 
 namespace {
@@ -118,7 +119,11 @@ void CDornaDeskTop::ToggleUIEditor() {
         ui_editor->state_flags.Toggle(ControlState::hidden);
     } else if ((ui_editor = CreateControl("CUIEditorForm", this))) {
         ui_editor->SetPos(kUIEditorPos.x, kUIEditorPos.y);
+    } else {
+        return;
     }
+    // The variable sets the inspector's visibility in every frame: left as it was, it would undo this in the next.
+    gm->pCvars->SetInt("cl_show_vkr_ui_inspector", ui_editor->Is(ControlState::hidden) ? 0 : 1);
 }
 
 int CDornaDeskTop::OpenGameEditor(CBaseEvent* /*event*/) {

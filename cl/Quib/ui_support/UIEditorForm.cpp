@@ -3,6 +3,8 @@
 #include "Quib/PropSystem/Registration.h"
 #include "cl/Quib/ui_support/UIEditorControl.h"
 #include "cl/ui/base/CControl.h"
+#include "engine/EngineInterface.h"
+#include "engine/IEngineCvars.h"
 
 OBJ_WITH_PROPS_CPP_DECL(CUIEditorForm);
 
@@ -35,6 +37,12 @@ int CUIEditorForm::InitInstance() {
     if (!(editor_panel = CreateChild<CUIEditorControl>())) return -1;
     editor_panel->SetAlignValue(TAlign::client);
     return 0;
+}
+
+void CUIEditorForm::OnCloseButton() {
+    // The desktop shows the inspector again in the next frame unless the variable says otherwise.
+    gm->pCvars->SetInt("cl_show_vkr_ui_inspector", 0);
+    CBaseForm::OnCloseButton();
 }
 
 IDesignEditor* CUIEditorForm::GetDesignEditor() {

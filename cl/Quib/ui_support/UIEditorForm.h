@@ -15,6 +15,8 @@ class CUIEditorForm : public CBaseForm, public IDesignEditorForm {
 
     CUIEditorForm();
     int InitInstance() override;
+    /// Hides the inspector until it is asked for again.
+    void OnCloseButton() override;
 
     IDesignEditor* GetDesignEditor() override;
     void ClearSelection() override;

@@ -123,6 +123,8 @@ void CFormNetworkBrowser::Draw() {
     const int32_t rows = list.GetInt("rows");
     if (rows <= 0) return;
 
+    // The icons follow the list's scrolling and stop with its rows: by their index in the table alone, they would stand
+    // beside other servers, or below the list, as soon as it is scrolled.
     const int64_t first = list.GetInt("permanent_row_position");
     const int32_t rowHeight = list.GetInt("height") / rows;
     for (int64_t index = Max<int64_t>(first, 0); index < Min<int64_t>(first + rows, std::ssize(m_Servers)); ++index) {
@@ -211,9 +213,12 @@ void CFormNetworkBrowser::CopyAddressToIp() const {
 }
 
 void CFormNetworkBrowser::Connect() const {
+    // Typed by the player, the address goes into a console line: anything but a host name or address and a port could
+    // add commands of its own to it ("a;exit").
     XString address = Named(kAddressField).GetAnsi("text");
     if (address.IsEmpty() || !IsPlainAddress(address)) return;
 
+    // An address that names its port keeps it; a second one after it would make it no address at all.
     const XString port = va(":%d", net_hostport->intValue);
     const bool hasPort = address.View().find(':') != std::string_view::npos;
     if (!hasPort && address.Length() + port.Length() < XString::kMaxLength) address.Append(port);

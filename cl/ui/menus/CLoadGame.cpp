@@ -86,6 +86,8 @@ bool CLoadGame::RunOwnCommand(EEventCommand id) {
 }
 
 void CLoadGame::ScanForSavedGames() {
+    // Sorted before the 64 are taken, not after: otherwise the folder's order would choose them, and the newest save
+    // could be the one left out.
     std::vector<platform::FolderEntry> files = platform::ListFolder(GetSavePath("*", ".jsv"));
     std::stable_sort(files.begin(), files.end(), [](const auto& a, const auto& b) { return a.modified > b.modified; });
 

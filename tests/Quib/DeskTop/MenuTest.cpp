@@ -50,6 +50,8 @@ TEST_F(MainMenuTest, ToolsAreMadeOnceAndThenShownAndHidden) {
     Choose(desktop->mi_debug, kMenuSysObjInsp);
     CBaseForm* inspector = desktop->sys_obj_insp;
     EXPECT_EQ(inspector->pos, TPoint2D(100, 100));
+    // A window of the developer's tools, or design mode would send every press inside it to no control.
+    EXPECT_TRUE(inspector->Can(Ability::system_control));
     inspector->Close();
     Choose(desktop->mi_debug, kMenuSysObjInsp);
     EXPECT_TRUE(inspector->IsVisible());

@@ -96,6 +96,7 @@ TEST_F(FileDialogTest, PanesFollowFilterAndFolder) {
     Click(filePane->cb_files_mask->bt_popup);
     Settle();
     Click(filePane->cb_files_mask->GetItem(0));
+    // A file above 2 GB shows its whole size, not the negative number that its low 32 bits make.
     EXPECT_THAT(RowsOf(filePane), ElementsAre("a|cff|1234", "b|txt|3000000000"));
 
     DoubleClick(Row(dialog->sdd_right, "sub"));

@@ -54,8 +54,10 @@ struct FormGameSide : host::NoLevel {
     ConnectionState GetConnectionState() override { return state; }
     bool IsBriefingSuppressed() override { return briefingSuppressed; }
     const XGameRules* GetGameRules() override { return rules ? &*rules : nullptr; }
+    bool ReadSaveInfo(const char*, XString&) override { return readsSaves; }
 
     ConnectionState state = ConnectionState::InGame;
+    bool readsSaves = false;  ///< Every save file counts as a save of no map.
     bool briefingSuppressed = false;
     std::optional<XGameRules> rules;
 };

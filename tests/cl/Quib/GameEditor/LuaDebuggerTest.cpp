@@ -45,6 +45,23 @@ TEST_F(LuaDebuggerTest, ABreakShowsTheScriptAtItsLine) {
     EXPECT_EQ(debugger.view->top_left.y, 450);
 }
 
+// Unmarked, the debugger is no window of the developer's tools, and design mode sends a press inside it to none.
+TEST_F(LuaDebuggerTest, InDesignModeAPressReachesTheDebuggersOwnControls) {
+    BreakAt(3);
+    CDornaDeskTop& desktop = *GetDornaDeskTop();
+    const TPoint2D point = debugger.view->ClientToScreen({5, 5});
+    // A window of the desktop has the focus, as after any click.
+    desktop.MouseDown(point, Button::Left);
+    desktop.MouseUp(point, Button::Left);
+    ASSERT_NE(desktop.focused_child, nullptr);
+
+    g_GUIModeFlags.Set(GUIMode::design_mode);
+    desktop.MouseDown(point, Button::Left);
+    EXPECT_EQ(desktop.GetMouseControl(), debugger.view.Get());
+    desktop.MouseUp(point, Button::Left);
+    g_GUIModeFlags.Clear(GUIMode::design_mode);
+}
+
 TEST_F(LuaDebuggerTest, WatchesShowTheEnginesValuesWhileTheScriptStands) {
     CTreeNode* row = debugger.watch_tree->root->GetFirstNode();
     ASSERT_NE(row, nullptr);

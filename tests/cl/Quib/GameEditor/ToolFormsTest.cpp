@@ -75,6 +75,8 @@ TEST_F(DebugPanelTest, ThePanelOfTheCommandLeavesTheToolkitWhenClosed) {
     EXPECT_EQ(Cvar("cl_show_ui_editor"), 1);
     EXPECT_EQ(panel->pos, TPoint2D(100, 100));
     EXPECT_EQ(panel->close_action, TBaseFormCloseAction::free);
+    // A window of the developer's tools, or design mode would send every press inside it to no control.
+    EXPECT_TRUE(panel->Can(Ability::system_control));
     const WeakRef<CEntDebugPanelEx> watched = panel;
     panel->OnCloseButton();
     EXPECT_EQ(Cvar("cl_show_ui_editor"), 0);
@@ -230,6 +232,12 @@ protected:
 
     WorldEntity* guard = nullptr;
 };
+
+TEST_F(PropertiesFormTest, IsAToolWindowWhosePressesDesignModeLeavesToItsControls) {
+    const CEntityPropertysForm* form = OpenByCommand();
+    ASSERT_TRUE(form);
+    EXPECT_TRUE(form->Can(Ability::system_control));
+}
 
 TEST_F(PropertiesFormTest, NeedsEveryControlOfItsFile) {
     for (const char* leftOut : {"BaseControl1", "Name", "StopEffectBtn"}) {

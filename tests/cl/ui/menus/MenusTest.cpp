@@ -1,4 +1,6 @@
+#include <chrono>
 #include <cstring>
+#include <filesystem>
 
 #include "base/Format.h"
 #include "cl/core/Variables.h"
@@ -129,9 +131,27 @@ TEST_F(Menus, AServerIsListedOnceWhateverItsRecordHolds) {
 
 TEST_F(Menus, AnEmptySaveFolderLeavesThePictureAndTheTitleAsTheyWere) {
     Open<CLoadGame>("sprite mapshot { image \"textures/ui/old\" } text mades { text \"old\" } scrollbox maplist { }");
-    Run(EEventCommand::RefreshList);
+    Frame(700);
     EXPECT_EQ(Value("mapshot", "image"), "textures/ui/old");
     EXPECT_EQ(Value("mades", "text"), "old");
+}
+
+// Taken in the folder's order and sorted afterwards, the 64 listed would be any 64, and the newest save could be left
+// out.
+TEST_F(Menus, OfMoreThan64SavesTheNewest64AreListedNewestFirst) {
+    gameSide.readsSaves = true;
+    const auto start = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+    for (int save = 0; save < 65; ++save) {
+        const std::string path = Format("saves/s%02d.jsv", save);
+        WriteFile(path, "");
+        std::filesystem::last_write_time(path, start + std::chrono::seconds((save * 37) % 65));
+    }
+    Open<CLoadGame>("scrollbox maplist { cols 1 }");
+    Frame(700);
+    EXPECT_EQ(Value("maplist", "permanent_rows"), "64");
+    // The save written at second 64 of the hour comes first, and the one of second 0 is left out.
+    EXPECT_EQ(Cell("maplist", 0, 0), "s07");
+    for (int row = 0; row < 64; ++row) EXPECT_NE(Cell("maplist", row, 0), "s00") << row;
 }
 
 TEST_F(Menus, ASaveNameNeverLeavesItsCommandOrItsFolder) {
@@ -194,6 +214,25 @@ TEST_F(Menus, AClickInAScrolledServerListTakesTheHostOfItsRow) {
     Frame();
     Click(100, 30);
     EXPECT_EQ(Value("ip", "text"), "d");
+}
+
+// Placed by their index in the table, the icons of a scrolled list would stand beside the wrong servers, or below the
+// list.
+TEST_F(Menus, AScrolledServerListsIconsStayBesideTheirServers) {
+    Open<CFormNetworkBrowser>("scrollbox serverlist { x 0 y 0 width 400 height 40 rows 2 cols 4 }");
+    for (const auto& [address, locked] : {std::pair{"a:1", true}, {"b:1", false}, {"c:1", false}, {"d:1", true}}) {
+        const XServerInfo server{.address = address, .flags = locked ? ServerFlag::Password : ServerFlags{}};
+        form->OnServerInfo(&server);
+    }
+    form->FindElementProperty("serverlist", "permanent_row_position", Lookup::Reported)->SetInt(2);
+    Control("serverlist").SendEvent(ControlEventId::RebuildRows);
+    TakeQuads();
+    Frame();
+    std::vector<float> lockedRows;
+    for (const auto& quad : TakeQuads()) {
+        if (TextureName(quad.texture) == "textures/ui/pass_icon.xrs") lockedRows.push_back(quad.centre.y);
+    }
+    EXPECT_THAT(lockedRows, ElementsAre(28.0f));
 }
 
 TEST_F(Menus, OnlyModelsThatExistAreOfferedAndTheCurrentOneIsSelected) {
