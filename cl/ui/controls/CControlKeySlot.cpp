@@ -170,7 +170,7 @@ void CControlKeySlot::PlacePairButton(CControlButton& button) {
     button.y.Set(y.Get());
     button.visible.Set(TakesInput());
     if (const CProperty* icon = form->properties.FindProperty("icon_clear", Lookup::Quiet)) {
-        if (std::u16string_view(icon->GetText()) != button.image.GetText()) button.image.CopyFrom(*icon);
+        button.image.CopyFrom(*icon);
     }
 
     // Only once, so that the script's blocks can light the button.

@@ -182,6 +182,16 @@ TEST_F(ListControls, AKeySlotSwapsWithTheSlotThatHadTheKey) {
     EXPECT_EQ(Value("a", "key_dik"), "0");
 }
 
+TEST_F(ListControls, AKeyPairsButtonTakesTheFormsClearIconAtEveryDraw) {
+    Show("key_pair a { }");
+    form->properties.Add<CPropertyImage>("icon_clear", u"textures/ui/clear");
+    TakeCalls();
+    Frame();
+    Frame();
+    EXPECT_EQ(TakeCalls("LoadTexture(\"textures/ui/clear\"").size(), 2u);
+    EXPECT_EQ(Value("a_button", "image"), "textures/ui/clear");
+}
+
 TEST_F(ListControls, ACaptureEndsWithItsFormOrItsSlot) {
     Show("key_pair a { }");
     Control("a").SendEvent(ControlEventId::Click);
