@@ -64,11 +64,16 @@ class StunBoom final : public EffectType {
         const XVec3 halfHeight = node.m_vDir * Lerp(300.0f, 1800.0f, node.Progress());
         const XVec3 toViewer = g_pEffectWorld->GetViewOrigin() - centre;
 
+        // The angle grows step by step in single precision, so the last segment ends a hair past the first point.
+        constexpr float kStep = kTwoPi / kSegments;
+        constexpr float kUStep = 1.0f / kSegments;
         XVec3 from = centre + plane.v * radius;
+        float angle = 0.0f;
         for (int segment = 0; segment < kSegments; ++segment) {
-            const float fromU = static_cast<float>(segment) / kSegments;
-            const float toU = static_cast<float>(segment + 1) / kSegments;
-            const XVec3 to = centre + (plane.v * std::cos(kTwoPi * toU) + plane.u * std::sin(kTwoPi * toU)) * radius;
+            angle += kStep;
+            const float fromU = kUStep * static_cast<float>(segment);
+            const float toU = kUStep * static_cast<float>(segment + 1);
+            const XVec3 to = centre + (plane.v * std::cos(angle) + plane.u * std::sin(angle)) * radius;
             const auto drawLayer = [&](Layer layer, uint32_t color, BatchMode mode) {
                 DrawQuad3D(node.Texture(layer),
                            {{

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <map>
 
 #include "cl/effects/EffectKit.h"
@@ -95,6 +96,32 @@ TEST_F(VehicleBlasts, AStunRingShowsItsNearHalfAndShimmersOnlyWhenAllowed) {
     EXPECT_THAT(scene.frame.batches[0].vertices[0].position, IsNear({0, 1800, 1000}));
     RunEffects(50, 11);
     EXPECT_THAT(scene.frame.batches, IsEmpty());
+}
+
+TEST_F(VehicleBlasts, AStunRingStepsItsAngleInSinglePrecision) {
+    // The angle grows by the single-precision tenth of pi before each of the twenty segments, and u by 0.05 for each.
+    cl_fx_thermoparticles->SetInt(0);
+    world.Look({20000, 1500, 1000}, {-1, 0, 0});
+    Spawn(EffectId::StunBoom, {.m_vDir = kWorldUp});
+    DrawStill();
+
+    // A floor's ring starts at +z and turns towards +x; the viewer sees the segments up to the half turn and the last.
+    const XVec3 centre = {0, 1500, 0};
+    const XVec3 halfHeight = {0, 300, 0};
+    float angle = 0.0f;
+    std::vector<std::pair<XVec3, float>> ends;
+    for (int segment = 0; segment < 20; ++segment) {
+        angle += 0.3141592741f;
+        const XVec3 end = centre + (XVec3{0, 0, 1} * std::cos(angle) + XVec3{1, 0, 0} * std::sin(angle)) * 1000.0f;
+        if (segment < 9 || segment == 19) ends.emplace_back(end + halfHeight, 0.05f * static_cast<float>(segment + 1));
+    }
+    ASSERT_THAT(scene.frame.batches, SizeIs(ends.size()));
+    for (size_t i = 0; i < ends.size(); ++i) {
+        const MarkVertex& drawn = scene.frame.batches[i].vertices[2];
+        EXPECT_FLOAT_EQ(drawn.position.x, ends[i].first.x) << i;
+        EXPECT_FLOAT_EQ(drawn.position.z, ends[i].first.z) << i;
+        EXPECT_EQ(drawn.u, ends[i].second) << i;
+    }
 }
 
 }  // namespace
