@@ -9,8 +9,8 @@ namespace platform {
 /// The value of an environment variable, as the system holds it.
 std::optional<std::string> ReadEnvironment(const char* name);
 
-/// $XDG_DOCUMENTS_DIR, else $HOME/Documents, as a module path without a closing separator. It is created when missing;
-/// none when that fails or neither variable is set.
+/// The user's Documents folder as a module path without a closing separator: on Windows the shell's, elsewhere
+/// $XDG_DOCUMENTS_DIR, else $HOME/Documents. It is created when missing; none when that fails or the system names none.
 std::optional<std::string> DocumentsFolder();
 
 /// The process's current folder as a module path; "." when the system cannot name it.

@@ -4,6 +4,10 @@
 
 #include <gmock/gmock.h>
 
+#include <cstring>
+#include <string>
+#include <tuple>
+
 #include "platform/CharCode.h"
 #include "platform/ConsoleWindow.h"
 #include "platform/win32/ConsoleResources.h"
@@ -84,6 +88,112 @@ TEST_F(ConsoleDialog, IsMadeFromItsTemplate) {
     GetWindowRect(Control(IDC_CONSOLE_OUTPUT), &list);
     EXPECT_GT(client.right, 2 * client.bottom);
     EXPECT_GT(list.right - list.left, client.right * 9 / 10);
+}
+
+/// Reads the dialog template of the program's resources as the system lays it out in memory.
+class TemplateReader {
+public:
+    explicit TemplateReader(const void* data) : m_at(static_cast<const BYTE*>(data)) {}
+
+    template <typename T>
+    T Take() {
+        T value;
+        std::memcpy(&value, m_at, sizeof value);
+        m_at += sizeof value;
+        return value;
+    }
+
+    /// A text, or a number (as "#n") where the template gives one.
+    std::string Text() {
+        if (Peek() == 0xffff) {
+            Take<WORD>();
+            return "#" + std::to_string(Take<WORD>());
+        }
+        std::string text;
+        for (WORD character = Take<WORD>(); character != 0; character = Take<WORD>())
+            text += static_cast<char>(character);
+        return text;
+    }
+
+    void AlignToDword() {
+        while (reinterpret_cast<uintptr_t>(m_at) % 4 != 0) ++m_at;
+    }
+
+    void Skip(size_t bytes) { m_at += bytes; }
+
+private:
+    WORD Peek() const {
+        WORD value;
+        std::memcpy(&value, m_at, sizeof value);
+        return value;
+    }
+
+    const BYTE* m_at;
+};
+
+TEST(ConsoleDialogTemplate, IsTheExtendedTemplateOfTheConsole) {
+    // The template is where the console window is made.
+    HMODULE module = nullptr;
+    GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                       reinterpret_cast<LPCSTR>(&CreateConsoleWindow), &module);
+    const HRSRC resource = FindResourceA(module, MAKEINTRESOURCEA(101), reinterpret_cast<LPCSTR>(RT_DIALOG));
+    ASSERT_TRUE(resource);
+    TemplateReader read(LockResource(LoadResource(module, resource)));
+    EXPECT_EQ(read.Take<WORD>(), 1);       // version
+    EXPECT_EQ(read.Take<WORD>(), 0xffff);  // the extended form
+    read.Take<DWORD>();                    // help
+    read.Take<DWORD>();                    // extended style
+    const DWORD style = read.Take<DWORD>();
+    const DWORD wanted = DS_SETFONT | DS_CENTER | WS_POPUP | WS_CAPTION | WS_SYSMENU;
+    EXPECT_EQ(style & wanted, wanted);
+    EXPECT_EQ(style & WS_CHILD, 0u);
+    ASSERT_EQ(read.Take<WORD>(), 3);  // controls
+    read.Take<short>();
+    read.Take<short>();
+    EXPECT_EQ(read.Take<short>(), 473);
+    EXPECT_EQ(read.Take<short>(), 222);
+    EXPECT_EQ(read.Text(), "");  // menu
+    EXPECT_EQ(read.Text(), "");  // class
+    EXPECT_EQ(read.Text(), "Kavlo Dedicated Console");
+    EXPECT_EQ(read.Take<WORD>(), 8);  // points
+    read.Take<WORD>();                // weight
+    read.Take<BYTE>();                // italic
+    read.Take<BYTE>();                // character set
+    EXPECT_EQ(read.Text(), "MS Sans Serif");
+
+    struct Control {
+        DWORD id;
+        const char* className;
+        short x, y, width, height;
+        DWORD style;
+        DWORD exStyle;
+        std::string text;
+    };
+    const Control controls[] = {
+        {1001, "ListBox", 11, 7, 452, 182,
+         WS_VISIBLE | WS_BORDER | WS_VSCROLL | WS_HSCROLL | LBS_NOSEL | LBS_NOINTEGRALHEIGHT | LBS_NOTIFY,
+         WS_EX_STATICEDGE, ""},
+        {1000, "Edit", 11, 198, 400, 13, WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, ""},
+        {IDOK, "Button", 413, 197, 50, 14, WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON, 0, "Submit"},
+    };
+    for (const Control& control : controls) {
+        SCOPED_TRACE(control.id);
+        read.AlignToDword();
+        read.Take<DWORD>();  // help
+        const DWORD exStyle = read.Take<DWORD>();
+        const DWORD itemStyle = read.Take<DWORD>();
+        const short x = read.Take<short>();
+        const short y = read.Take<short>();
+        const short width = read.Take<short>();
+        const short height = read.Take<short>();
+        EXPECT_EQ(read.Take<DWORD>(), control.id);
+        EXPECT_EQ(_stricmp(read.Text().c_str(), control.className), 0);
+        EXPECT_EQ(read.Text(), control.text);
+        read.Skip(read.Take<WORD>());
+        EXPECT_EQ(std::tie(x, y, width, height), std::tie(control.x, control.y, control.width, control.height));
+        EXPECT_EQ(itemStyle & control.style, control.style);
+        EXPECT_EQ(exStyle, control.exStyle);
+    }
 }
 
 TEST_F(ConsoleDialog, HandsKeysToTheConsoleAndShowsItsLine) {
