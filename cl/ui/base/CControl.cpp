@@ -1,5 +1,8 @@
 #include "cl/ui/base/CControl.h"
 
+#include <string>
+
+#include "base/Format.h"
 #include "base/Text.h"
 #include "cl/ui/base/CForm.h"
 #include "cl/ui/base/ScriptSection.h"
@@ -63,7 +66,15 @@ void CControl::MakeNameUnique() {
     if (!form) return;
     std::string_view base = name;
     while (base.size() > 1 && IsDigit(base.back())) base.remove_suffix(1);
-    name = form->MakeUniqueControlName(base);
+    // Unlike a new control's, a copy's number has no bound. A candidate is tested whole, so one that is too long for
+    // any name ends the search: it takes the name that the cut leaves.
+    for (int32_t number = 0;; ++number) {
+        const std::string candidate = Format("%s%d", base, number);
+        if (!form->FindControl(Lookup::Quiet, candidate.c_str())) {
+            name = candidate;
+            return;
+        }
+    }
 }
 
 platform::Point CControl::GetTextAnchor() const {

@@ -74,6 +74,16 @@ TEST_F(FormControls, GetFreeNames) {
     EXPECT_EQ(pasted->name, "button2");
 }
 
+TEST_F(FormControls, APastedCopyCountsPastTheNumbersOfNewControls) {
+    Show("");
+    for (int number = 0; number < 10000; ++number) {
+        form->AddControl(std::make_unique<CControl>(form, Format("b%d", number), ControlType::Button));
+    }
+    CControl& pasted = form->AddControl(std::make_unique<CControl>(form, "b7", ControlType::Button));
+    pasted.MakeNameUnique();
+    EXPECT_EQ(pasted.name, "b10000");
+}
+
 TEST_F(FormControls, OnlyTheKeyPairsCreatorPutsAControlIntoTheForm) {
     Show("");
     Toolkit toolkit;
