@@ -6,7 +6,7 @@
 set -euo pipefail
 source "$(dirname "$0")/scripts/common.sh"
 
-install_missing_packages
+install_missing_packages run bench
 if [[ -n ${KAVLO_BUILD:-} ]]; then
     cmake --build "$KAVLO_BUILD" --target kavlo-bench kavlo_client >&2
     folder=$KAVLO_BUILD

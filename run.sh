@@ -3,7 +3,13 @@
 set -euo pipefail
 source "$(dirname "$0")/scripts/common.sh"
 
-install_missing_packages
+host=$KAVLO_ROOT/build/release/bin/kavlo-host
+# The options are the host's own: once it is built, they are shown without building again.
+if [[ " $* " == *" --help "* && -x $host ]]; then
+    exec "$host" --help
+fi
+
+install_missing_packages run
 build release kavlo-host
 say "Starting the host"
-exec "$KAVLO_ROOT/build/release/bin/kavlo-host" "$@"
+exec "$host" "$@"

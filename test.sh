@@ -3,7 +3,7 @@
 set -euo pipefail
 source "$(dirname "$0")/scripts/common.sh"
 
-install_missing_packages
+install_missing_packages run test
 build dev
 say "Running the tests"
 cd "$KAVLO_ROOT"

@@ -7,7 +7,7 @@ source "$(dirname "$0")/common.sh"
 
 host=${1:-}
 if [[ -z $host ]]; then
-    install_missing_packages
+    install_missing_packages run
     build release kavlo-host
     host=$KAVLO_ROOT/build/release/bin/kavlo-host
 fi
