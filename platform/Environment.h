@@ -8,6 +8,8 @@ namespace platform {
 
 /// The value of an environment variable, as the system holds it.
 std::optional<std::string> ReadEnvironment(const char* name);
+/// Sets an environment variable of the process, or removes it when `value` is null.
+void WriteEnvironment(const char* name, const char* value);
 
 /// The user's Documents folder as a module path without a closing separator: on Windows the shell's, elsewhere
 /// $XDG_DOCUMENTS_DIR, else $HOME/Documents. It is created when missing; none when that fails or the system names none.
@@ -18,6 +20,8 @@ std::string WorkingFolder();
 
 /// The machine's memory in bytes; 0 when unknown.
 uint64_t PhysicalMemory();
+/// How much of the process's memory is in the machine's memory, in bytes; 0 when unknown.
+uint64_t ResidentMemory();
 
 /// Stops in the debugger. Without one, the process ends.
 void BreakIntoDebugger();

@@ -1,7 +1,5 @@
 #include "host/driver/ClientModule.h"
 
-#include <dlfcn.h>
-
 #include "host/driver/HostError.h"
 #include "host/driver/LeakCheck.h"
 
@@ -12,21 +10,21 @@ namespace {
 constexpr const char* kSupportedVersion = " version 3.0.";
 
 template <class Function>
-Function* FindExport(void* library, const char* name) {
-    void* const address = dlsym(library, name);
-    if (!address) throw HostError(std::string("not a client module: ") + dlerror());
+Function* FindExport(platform::SharedLibrary& library, const char* name) {
+    void* const address = library.Find(name);
+    if (!address) throw HostError("not a client module: " + library.Failure());
     return reinterpret_cast<Function*>(address);
 }
 
 }  // namespace
 
-ClientModule::ClientModule(const std::string& path) : m_pLibrary(dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL), dlclose) {
-    if (!m_pLibrary) throw HostError(std::string("cannot load the client module: ") + dlerror());
+ClientModule::ClientModule(const std::string& path) : m_Library(path) {
+    if (!m_Library.IsLoaded()) throw HostError("cannot load the client module: " + m_Library.Failure());
 
-    m_Version = FindExport<decltype(GetKavloClientVersion)>(m_pLibrary.get(), "GetKavloClientVersion")("kavlo");
+    m_Version = FindExport<decltype(GetKavloClientVersion)>(m_Library, "GetKavloClientVersion")("kavlo");
     if (m_Version.find(kSupportedVersion) == std::string::npos)
         throw HostError("this host cannot run the " + m_Version);
-    m_pGetApi = FindExport<decltype(GetKavloClientAPI)>(m_pLibrary.get(), "GetKavloClientAPI");
+    m_pGetApi = FindExport<decltype(GetKavloClientAPI)>(m_Library, "GetKavloClientAPI");
 }
 
 ClientModule::~ClientModule() {

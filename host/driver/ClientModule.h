@@ -1,9 +1,9 @@
 #pragma once
 
-#include <memory>
 #include <string>
 
 #include "engine/ClientTable.h"
+#include "platform/SharedLibrary.h"
 
 namespace host {
 
@@ -20,7 +20,7 @@ public:
     void Connect(EngineInterface& engine, ClientTable& table) const { m_pGetApi(&engine, &table); }
 
 private:
-    std::unique_ptr<void, int (*)(void*)> m_pLibrary;
+    platform::SharedLibrary m_Library;
     decltype(&GetKavloClientAPI) m_pGetApi = nullptr;
     std::string m_Version;
 };

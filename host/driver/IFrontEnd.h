@@ -56,8 +56,7 @@ public:
     /// Writes a frame's picture to a module path.
     virtual bool Save(const Frame& frame, const std::string& path, PictureFormat format) = 0;
 
-protected:
-    ~IFrontEnd() = default;
+    virtual ~IFrontEnd() = default;
 };
 
 }  // namespace host

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "host/driver/HostError.h"
+#include "platform/Environment.h"
 
 namespace host {
 namespace {
@@ -26,7 +27,9 @@ void FillWorkingFolder(const std::string& folder, const std::string& gameData) t
         if (entry.is_directory()) {
             fs::create_directories(copy);
         } else if (!fs::exists(copy) || fs::last_write_time(copy) == UntouchedDate()) {
-            fs::copy_file(entry, copy, fs::copy_options::overwrite_existing);
+            // Removed first, since MinGW's copy fails on a file that is there, whatever the options say.
+            fs::remove(copy);
+            fs::copy_file(entry, copy);
             fs::last_write_time(copy, UntouchedDate());
         }
     }
@@ -38,7 +41,7 @@ void EnterWorkingFolder(const std::string& folder) {
     std::error_code error;
     fs::current_path(folder, error);
     if (error) throw HostError("cannot enter '" + folder + "': " + error.message());
-    setenv("tovanquelis2_dev_vers", "1", 1);
+    platform::WriteEnvironment("tovanquelis2_dev_vers", "1");
 }
 
 }  // namespace host

@@ -23,13 +23,14 @@ struct alignas(16) BlockHeader {
     Allocator::Account* account;
 };
 
+constexpr std::align_val_t kBlockAlignment{alignof(BlockHeader)};
+
 }  // namespace
 
 void* Allocator::Alloc(size_t size, MemoryTag tag) {
-    void* memory = nullptr;
-    if (size > PTRDIFF_MAX || posix_memalign(&memory, alignof(BlockHeader), sizeof(BlockHeader) + size) != 0) {
-        return nullptr;
-    }
+    if (size > PTRDIFF_MAX) return nullptr;
+    void* const memory = ::operator new(sizeof(BlockHeader) + size, kBlockAlignment, std::nothrow);
+    if (!memory) return nullptr;
     Account& account = m_Accounts[tag];
     account.bytes += size;
     ++account.blocks;
@@ -42,7 +43,7 @@ void Allocator::Free(void* block) {
     BlockHeader* header = static_cast<BlockHeader*>(block) - 1;
     header->account->bytes -= header->size;
     --header->account->blocks;
-    std::free(header);
+    ::operator delete(header, kBlockAlignment);
 }
 
 void Allocator::CreateTag(MemoryTag tag, size_t size, int32_t flags, const char* name) {

@@ -5,6 +5,7 @@
 #include <climits>
 #include <csignal>
 #include <cstdlib>
+#include <fstream>
 
 #include "platform/FileSystem.h"
 #include "platform/Path.h"
@@ -15,6 +16,14 @@ std::optional<std::string> ReadEnvironment(const char* name) {
     const char* value = std::getenv(name);
     if (!value) return std::nullopt;
     return value;
+}
+
+void WriteEnvironment(const char* name, const char* value) {
+    if (value) {
+        setenv(name, value, 1);
+    } else {
+        unsetenv(name);
+    }
 }
 
 std::optional<std::string> DocumentsFolder() {
@@ -40,6 +49,14 @@ uint64_t PhysicalMemory() {
     const long pages = sysconf(_SC_PHYS_PAGES);
     const long pageSize = sysconf(_SC_PAGESIZE);
     return pages > 0 && pageSize > 0 ? static_cast<uint64_t>(pages) * static_cast<uint64_t>(pageSize) : 0;
+}
+
+uint64_t ResidentMemory() {
+    std::ifstream statm("/proc/self/statm");
+    uint64_t pages = 0;
+    uint64_t resident = 0;
+    const long pageSize = sysconf(_SC_PAGESIZE);
+    return statm >> pages >> resident && pageSize > 0 ? resident * static_cast<uint64_t>(pageSize) : 0;
 }
 
 void BreakIntoDebugger() {

@@ -4,6 +4,9 @@
 
 #include "platform/win32/Win32.h"
 
+// After the system's main header, which it needs.
+#include <psapi.h>
+
 namespace platform {
 
 std::optional<std::string> ReadEnvironment(const char* name) {
@@ -12,6 +15,10 @@ std::optional<std::string> ReadEnvironment(const char* name) {
     std::string value(size, '\0');
     value.resize(GetEnvironmentVariableA(name, value.data(), size));
     return value;
+}
+
+void WriteEnvironment(const char* name, const char* value) {
+    SetEnvironmentVariableA(name, value);
 }
 
 std::optional<std::string> DocumentsFolder() {
@@ -30,6 +37,11 @@ uint64_t PhysicalMemory() {
     MEMORYSTATUS status{.dwLength = sizeof status};
     GlobalMemoryStatus(&status);
     return status.dwTotalPhys;
+}
+
+uint64_t ResidentMemory() {
+    PROCESS_MEMORY_COUNTERS counters{.cb = sizeof counters};
+    return K32GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters) ? counters.WorkingSetSize : 0;
 }
 
 void BreakIntoDebugger() {

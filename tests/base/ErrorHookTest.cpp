@@ -11,6 +11,13 @@ namespace {
 
 using platform::BoxAnswer;
 
+/// How a process ends at a breakpoint without a debugger.
+#ifdef _WIN32
+const auto kEndedAtBreakpoint = testing::ExitedWithCode(static_cast<int>(0x80000003));  // EXCEPTION_BREAKPOINT
+#else
+const auto kEndedAtBreakpoint = testing::KilledBySignal(SIGTRAP);
+#endif
+
 class ErrorHook : public testing::Test, public platform::HeadlessWindow {
 protected:
     ErrorHook() { platform::AttachWindow(this); }
@@ -49,7 +56,7 @@ TEST_F(ErrorHook, NoEndsTheProcessAndCancelBreaks) {
     EXPECT_EQ(exitCode, -1);
 
     answer = BoxAnswer::Cancel;
-    EXPECT_EXIT(ReportRuntimeError("fault"), testing::KilledBySignal(SIGTRAP), "");
+    EXPECT_EXIT(ReportRuntimeError("fault"), kEndedAtBreakpoint, "");
 }
 
 }  // namespace

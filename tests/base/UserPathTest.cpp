@@ -4,17 +4,22 @@
 
 #include <cstdlib>
 
+#include "platform/Environment.h"
+
 namespace {
 
 /// Runs in a child process, since the developer switch is read only once.
 [[noreturn]] void PrintUserPath(const char* developerSwitch, const char* documents) {
-    setenv("tovanquelis2_dev_vers", developerSwitch, true);
-    setenv("XDG_DOCUMENTS_DIR", documents, true);
+    platform::WriteEnvironment("tovanquelis2_dev_vers", developerSwitch);
+    platform::WriteEnvironment("XDG_DOCUMENTS_DIR", documents);
     std::fprintf(stderr, "[%s]", MakeUserPath("saves\\a"));
     std::_Exit(0);
 }
 
 TEST(UserPath, LiesUnderDocumentsUnlessSwitchedOffOrUnavailable) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows has the shell's Documents folder, not the environment's";
+#endif
     const struct {
         const char* developerSwitch;
         const char* documents;

@@ -236,6 +236,7 @@ TEST_F(Archive, AnEndlessArgumentCountEndsWithTheFile) {
 }
 
 TEST_F(Archive, ASaveThatFailsOrIsNotClosedKeepsTheOldOne) {
+    SKIP_WITHOUT_FULL_DISK();
     WriteFile(kFile, "good");
     {
         CMedia unclosed;

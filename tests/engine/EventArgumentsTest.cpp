@@ -104,7 +104,7 @@ TEST_F(EventArguments, DumpAndCheckThemselves) {
     for (const CEventVar& value : {CEventVar(XVec3{3, 4, 0}), CEventVar(26), CEventVar(0.5f), CEventVar()}) {
         args.Add(value);
     }
-    std::FILE* file = std::fopen("dump", "w");
+    std::FILE* file = std::fopen("dump", "wb");
     args.Dump(file);
     std::fclose(file);
     EXPECT_EQ(ReadFile("dump"),

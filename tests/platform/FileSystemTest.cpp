@@ -10,6 +10,7 @@
 #include "platform/File.h"
 #include "platform/Path.h"
 #include "tests/support/FullDisk.h"
+#include "tests/support/TemporaryFolder.h"
 
 namespace platform {
 namespace {
@@ -21,10 +22,7 @@ using testing::ElementsAre;
 /// Runs each test in an empty working folder, whose name the code page cannot hold.
 class Files : public testing::Test {
 protected:
-    Files() {
-        EXPECT_NE(mkdtemp(m_root.data()), nullptr);
-        fs::current_path(m_root);
-    }
+    Files() { fs::current_path(m_root); }
 
     ~Files() override {
         fs::current_path(m_previous);
@@ -43,10 +41,13 @@ protected:
     }
 
     const fs::path m_previous = fs::current_path();
-    std::string m_root = testing::TempDir() + "kavlo-é-XXXXXX";
+    std::string m_root = MakeUniqueFolder(testing::TempDir() + "kavlo-é-");
 };
 
 TEST_F(Files, PathsMatchWithoutRegardToCaseOrSeparator) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows matches names without regard to case itself, and ResolvePath hands a path on as it is";
+#endif
     Put("Ui/Main.form");
     Put("Ui/MAIN.form");
     Put("Сейвы/Ёж.jsv");
@@ -62,6 +63,9 @@ TEST_F(Files, PathsMatchWithoutRegardToCaseOrSeparator) {
 }
 
 TEST_F(Files, TheCacheNoticesChangesMadeByOthers) {
+#ifdef _WIN32
+    GTEST_SKIP() << "MinGW's C++ library cannot set a folder's time";
+#endif
     Put("data/One");
     fs::last_write_time("data", fs::last_write_time("data") - 1h);
     EXPECT_TRUE(Exists("data/one"));
@@ -87,6 +91,9 @@ TEST(Pattern, MatchesStarsAndQuestionMarks) {
 }
 
 TEST_F(Files, ListsDotsFirstAndThenNamesInOrder) {
+#ifdef _WIN32
+    GTEST_SKIP() << "MinGW's C++ library makes no symbolic links";
+#endif
     for (const char* name : {"d/b.jsv", "d/C.JSV", "d/!a", "d/Я.jsv", "d/Sub/x"}) Put(name, "12345");
     fs::create_directory_symlink("Sub", "d/link");
     fs::last_write_time("d/b.jsv", fs::last_write_time("d/C.JSV") + 1ms);
@@ -144,6 +151,9 @@ TEST_F(Files, ReadsWritesAndSeeksUntilClosed) {
 }
 
 TEST_F(Files, ReplacingKeepsTheNameTheLinkAndThePermissions) {
+#ifdef _WIN32
+    GTEST_SKIP() << "MinGW's C++ library makes no symbolic links";
+#endif
     Put("Ui/Main.form", "old");
     fs::permissions("Ui/Main.form", fs::perms::owner_all);
     fs::create_symlink("Ui/Main.form", "link");
@@ -157,6 +167,7 @@ TEST_F(Files, ReplacingKeepsTheNameTheLinkAndThePermissions) {
 }
 
 TEST_F(Files, AFailedReplacementLeavesTheOldFileAndNoOther) {
+    SKIP_WITHOUT_FULL_DISK();
     Put("save", "old");
     bool replaced = true;
     {
@@ -179,14 +190,17 @@ TEST_F(Files, CreatesOnlyTheFoldersThatAreMissing) {
 }
 
 TEST_F(Files, TheDocumentsFolderFollowsTheEnvironmentAndIsCreated) {
-    setenv("HOME", m_root.c_str(), 1);
-    setenv("XDG_DOCUMENTS_DIR", (m_root + "/Документы/").c_str(), 1);
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows has the shell's Documents folder, which tests/platform/win32 checks";
+#endif
+    WriteEnvironment("HOME", m_root.c_str());
+    WriteEnvironment("XDG_DOCUMENTS_DIR", (m_root + "/Документы/").c_str());
     EXPECT_EQ(DocumentsFolder(), FromNativePath(m_root) + "/Документы"_ansi);
     EXPECT_TRUE(fs::is_directory("Документы"));
 
-    setenv("XDG_DOCUMENTS_DIR", "", 1);
+    WriteEnvironment("XDG_DOCUMENTS_DIR", "");
     EXPECT_EQ(DocumentsFolder(), FromNativePath(m_root) + "/Documents");
-    unsetenv("HOME");
+    WriteEnvironment("HOME", nullptr);
     EXPECT_EQ(DocumentsFolder(), std::nullopt);
 }
 

@@ -4,10 +4,11 @@
 #include <utility>
 
 #include "base/Text.h"
+#include "platform/Environment.h"
 
 EngineRig::EngineRig() {
     // Keeps saves, log and configuration out of the Documents folder of whoever runs the tests.
-    setenv("tovanquelis2_dev_vers", "1", 1);
+    platform::WriteEnvironment("tovanquelis2_dev_vers", "1");
 
     engine.log.listener = [this](const host::LogLine& line) { logged.push_back(line); };
     engine.trace.listener = [this](const std::string& call) { m_Calls.push_back(call); };

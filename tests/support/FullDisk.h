@@ -1,8 +1,26 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
+#ifdef _WIN32
+
+#include <cstdint>
+
+/// Windows has no limit on the size of a process's files, so a test that needs a full disk skips there.
+#define SKIP_WITHOUT_FULL_DISK() GTEST_SKIP() << "Windows has no way to make the disk full for one process"
+
+class FullDisk {
+public:
+    explicit FullDisk(uint64_t) {}
+};
+
+#else
+
 #include <sys/resource.h>
 
 #include <csignal>
+
+#define SKIP_WITHOUT_FULL_DISK() static_cast<void>(0)
 
 /// While it lives, the disk is as good as full: a file of this process may grow to `room` bytes, and a write beyond
 /// that fails as on a full disk, without raising a signal.
@@ -27,3 +45,5 @@ private:
     rlimit m_usual{};
     void (*m_signalWas)(int) = SIG_DFL;
 };
+
+#endif

@@ -2,27 +2,26 @@
 
 #include <filesystem>
 #include <random>
-#include <string>
 
 #include "platform/Path.h"
 
 namespace fs = std::filesystem;
 
-namespace {
-
-/// A new folder of a name that no other test process takes at the same time.
-std::string CreateUniqueFolder() {
-    std::random_device seed;
-    std::mt19937_64 numbers(seed());
+std::string MakeUniqueFolder(const std::string& prefix) {
+    constexpr std::string_view kLetters = "abcdefghijklmnopqrstuvwxyz0123456789";
+    std::random_device random;
+    std::uniform_int_distribution<size_t> letter(0, kLetters.size() - 1);
     while (true) {
-        const fs::path folder = fs::temp_directory_path() / ("kavlo-test-" + std::to_string(numbers() % 1'000'000'000));
-        if (fs::create_directory(folder)) return folder.string();
+        std::string path = prefix;
+        for (int i = 0; i < 6; ++i) path += kLetters[letter(random)];
+        // False when the name is taken.
+        if (fs::create_directory(path)) return path;
     }
 }
 
-}  // namespace
-
-TemporaryFolder::TemporaryFolder() : m_Path(CreateUniqueFolder()), m_PreviousFolder(fs::current_path().string()) {
+TemporaryFolder::TemporaryFolder()
+    : m_Path(MakeUniqueFolder((fs::temp_directory_path() / "kavlo-test-").string())),
+      m_PreviousFolder(fs::current_path().string()) {
     fs::current_path(m_Path);
     platform::ReleasePathCache();
 }

@@ -2,6 +2,10 @@
 
 #include <string>
 
+/// Makes a new, empty folder whose native path is `prefix` and a few random letters, and returns that path. Throws
+/// std::filesystem::filesystem_error.
+std::string MakeUniqueFolder(const std::string& prefix);
+
 /// An empty folder that is the process's working folder while this object lives, and is then removed.
 class TemporaryFolder {
 public:

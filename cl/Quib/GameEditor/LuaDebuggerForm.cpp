@@ -181,7 +181,8 @@ void CLuaDebuggerForm::PrepareWatchTree() {
 void CLuaDebuggerForm::OpenScript(const char* path, bool alreadyLoaded) {
     if (!alreadyLoaded && view) view->LoadFile(path);
     // The engine names a script by its whole path, and its breakpoints by the path in the working folder.
-    const std::string folder = platform::WorkingFolder() + '/';
+    // Windows names the working folder with backslashes.
+    const std::string folder = std::string(ToForwardSlashes(platform::WorkingFolder())) + '/';
     const char* name = ToForwardSlashes(ViewOf(path));
     if (StartsWithNoCase(name, folder)) name += folder.size();
     script_name = XString(name).View();

@@ -1,9 +1,5 @@
 // The commands with which a person or a script tries things in a running level.
 
-#include <unistd.h>
-
-#include <fstream>
-
 #include "base/Format.h"
 #include "base/ParseNumber.h"
 #include "engine/CClEntManagerBase.h"
@@ -18,14 +14,6 @@ namespace {
 
 int32_t NumberAt(const Fields& line, size_t word) {
     return ParseInt(line.Word(word), kAutoBase);
-}
-
-/// The process's memory in the system's eyes, in kilobytes; 0 where the system does not tell.
-long ResidentKilobytes() {
-    std::ifstream statm("/proc/self/statm");
-    long pages = 0;
-    long resident = 0;
-    return statm >> pages >> resident ? resident * (sysconf(_SC_PAGESIZE) / 1024) : 0;
 }
 
 }  // namespace
@@ -48,7 +36,8 @@ void Server::AddTrialCommands() {
     // Also between levels, where what a level held should have been given back.
     m_Services.commands.Add("host_held", [this](CVarsContainer&) { ReportHeld(); });
     m_Services.commands.Add("host_memory", [this](CVarsContainer&) {
-        m_Services.log.Write(LogChannel::Print, Format("memory: resident=%d KB", ResidentKilobytes()));
+        m_Services.log.Write(LogChannel::Print,
+                             Format("memory: resident=%d KB", static_cast<int>(platform::ResidentMemory() / 1024)));
     });
 }
 

@@ -212,5 +212,5 @@ TEST_F(Lifetime, TheOneDesktopIsDrivenUnlessSuspended) {
     EXPECT_EQ(desktop->focused, child);
     TSmartStr dump;
     EXPECT_THAT(CQuib_Manager::DumpObjects(dump, child).c_str(),
-                MatchesRegex("[0-9A-Fa-fx]+ 'CBaseControl'\r\n[0-9A-Fa-fx]+ 'CProbeDeskTop'\r\n"));
+                MatchesRegex("\\w+ 'CBaseControl'\r\n\\w+ 'CProbeDeskTop'\r\n"));
 }

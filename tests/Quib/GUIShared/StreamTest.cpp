@@ -3,6 +3,7 @@
 #include "Quib/GUIShared/StdAdvIOStream.h"
 #include "base/SmartStr.h"
 #include "platform/FileSystem.h"
+#include "tests/support/TemporaryFolder.h"
 #include "tests/support/ToolkitRig.h"
 
 namespace {
@@ -66,7 +67,7 @@ TEST(StreamPolicy, FlagWordsFallBackOnTheDefaults) {
 
 class FileStream : public ToolkitTest {
 protected:
-    FileStream() { EXPECT_NE(mkdtemp(folder.data()), nullptr); }
+    FileStream() : folder(MakeUniqueFolder(testing::TempDir() + "kavlo-")) {}
     ~FileStream() override {
         platform::DeleteFile(Path());
         std::remove(folder.c_str());
@@ -75,7 +76,7 @@ protected:
     std::string Path() const { return folder + "/data.bin"; }
     int Open(uint32_t mode) { return stream.Open(Path().c_str(), mode); }
 
-    std::string folder = testing::TempDir() + "kavlo-XXXXXX";
+    std::string folder;
     CStdAdvIOStream stream;
 };
 

@@ -1,9 +1,10 @@
-#include <unistd.h>
+#include <filesystem>
 
 #include "Quib/Dialogs/MessageBox.h"
 #include "Quib/Dialogs/OpenImageDialog.h"
 #include "Quib/GUIShared/FileNames.h"
 #include "platform/FileSystem.h"
+#include "platform/Path.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tests/support/ToolkitDesktop.h"
 
@@ -87,7 +88,7 @@ TEST_F(FileDialogTest, FilterTextGivesPairsCountedFromTheEnd) {
 }
 
 TEST_F(FileDialogTest, PanesFollowFilterAndFolder) {
-    ASSERT_EQ(truncate("editor/b.txt", 3'000'000'000), 0);
+    std::filesystem::resize_file("editor/b.txt", 3'000'000'000);
     COpenFileDialog* dialog = Open("editor/");
     CSelectDir* filePane = dialog->sdd_left_client;
     EXPECT_THAT(RowsOf(filePane), ElementsAre("a|cff|1234"));
@@ -103,7 +104,7 @@ TEST_F(FileDialogTest, PanesFollowFilterAndFolder) {
     Settle();
     EXPECT_THAT(RowsOf(filePane), ElementsAre("c|cff|0", "d|tga|0"));
     DoubleClick(Row(filePane, "c"));
-    EXPECT_STREQ(dialog->GetFileName(), "editor/sub/c.cff");
+    EXPECT_EQ(dialog->GetFileName(), std::string("editor/sub") + platform::kPathSeparator + "c.cff");
     Click(dialog->bt_cancel);
     Click(dialog->bt_help);
     EXPECT_THAT(results, ElementsAre(0, 1, 2));

@@ -127,7 +127,8 @@ TEST_F(EffectServicesTest, ABodyHitMarksTheWallBehindAndTheBody) {
     hit(3);
     ASSERT_EQ(scene.frame.batches.size(), 1u);
     EXPECT_THAT(TextureName(scene.frame.batches[0].texture), testing::StartsWith("textures/marks/blood05"));
-    EXPECT_THAT(TakeLog(), ElementsAre(testing::MatchesRegex("Triangles: [1-9][0-9]*")));
+    EXPECT_THAT(TakeLog(),
+                ElementsAre(testing::AllOf(testing::StartsWith("Triangles: "), testing::Ne("Triangles: 0"))));
 }
 
 TEST_F(EffectServicesTest, AnEffectQuadCarriesItsTextureAlongItsTwoAxes) {

@@ -53,6 +53,7 @@ TEST_F(SaveFilesTest, ASaveReplacesEveryFileOfTheOldOne) {
 }
 
 TEST_F(SaveFilesTest, AFailureAtAnyStepKeepsTheOldSaveWhole) {
+    SKIP_WITHOUT_FULL_DISK();
     ASSERT_TRUE(host::WriteSaveFiles(kName, PartsOf("old")));
     const auto old = SavedFiles();
     // The parts' copies of the text are longer than what archives add, so a disk with room for a byte less than n

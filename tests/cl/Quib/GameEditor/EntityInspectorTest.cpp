@@ -348,6 +348,7 @@ TEST_F(GameEditorTest, SaveWritesEntitiesOnlyOnceTheInspectorExists) {
 }
 
 TEST_F(InspectorTest, ASaveThatCannotWriteTheDoorsFileSaysSoAndKeepsTheOldOne) {
+    SKIP_WITHOUT_FULL_DISK();
     CopyGameData(COpenDoorsForm::kFormFile);
     world.mapFolder = "areas/one";
     WriteFile("areas/one/doors_info", "door_sounds");

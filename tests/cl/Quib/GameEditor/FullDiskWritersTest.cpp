@@ -18,6 +18,7 @@ namespace {
 using FullDiskWritersTest = EditorTest;
 
 TEST_F(FullDiskWritersTest, EachWriterKeepsTheOldFileWhole) {
+    SKIP_WITHOUT_FULL_DISK();
     world.mapFolder = "areas/test";
     scene.level.AddRoom("yard", {{0.0f, 0.0f, 0.0f}, {1000.0f, 2000.0f, 4000.0f}});
     const SampleHandle sample = gm->pSound->LoadSample("waves/doors/open.xsa");

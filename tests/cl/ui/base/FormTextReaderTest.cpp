@@ -207,6 +207,7 @@ TEST_F(FormTextReader, ASaveThatCannotOpenItsFileChangesNothing) {
 }
 
 TEST_F(FormTextReader, ASaveWhoseDataCannotBeWrittenKeepsTheOldFile) {
+    SKIP_WITHOUT_FULL_DISK();
     Load("sprite s { }");
     WriteFile("ui/full.form", "old");
     int result = 0;

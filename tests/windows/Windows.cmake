@@ -1,0 +1,30 @@
+# The tests of a Windows build run under Wine, in a prefix of the build's own: CTest takes the script beside this file
+# for their emulator. GoogleTest is built for the target from its sources, which Debian installs with googletest.
+
+set(KAVLO_GOOGLETEST_SOURCES /usr/src/googletest CACHE PATH "GoogleTest's sources, to build for Windows")
+# GoogleTest's sources, and some tests, have more sections than a plain object file can hold.
+add_compile_options(-Wa,-mbig-obj)
+set(INSTALL_GTEST OFF)
+add_subdirectory(${KAVLO_GOOGLETEST_SOURCES} googletest EXCLUDE_FROM_ALL SYSTEM)
+
+set(KAVLO_WINE_PREFIX ${PROJECT_BINARY_DIR}/wine)
+set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/wine ${KAVLO_WINE_PREFIX})
+
+# Wine shows this machine's root as the drive Z:, where a path from the root alone would be on the test's current drive.
+set(KAVLO_TEST_SOURCES Z:${PROJECT_SOURCE_DIR})
+
+# Some machines cannot run 32-bit programs, with or without Wine. A program of the target's asks once for each build.
+if(NOT DEFINED KAVLO_WINE_RUNS)
+    try_run(runs compiles SOURCE_FROM_CONTENT probe.cpp "int main() { return 0; }"
+            LINK_OPTIONS -static COMPILE_OUTPUT_VARIABLE compiled RUN_OUTPUT_VARIABLE ran)
+    execute_process(COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} --stop)
+    if(NOT compiles)
+        message(FATAL_ERROR "A program for the target does not build:\n${compiled}")
+    endif()
+    if(runs EQUAL 0)
+        set(KAVLO_WINE_RUNS ON CACHE INTERNAL "")
+    else()
+        set(KAVLO_WINE_RUNS OFF CACHE INTERNAL "")
+        message(STATUS "Wine runs no ${CMAKE_SYSTEM_PROCESSOR} programs here, so the tests of this build are skipped")
+    endif()
+endif()
