@@ -66,7 +66,8 @@ void Run(std::vector<std::string> arguments, IFrontEnds& frontEnds) {
 
     const Session::Settings settings = SettingsOf(options);
     const std::unique_ptr<IFrontEnd> frontEnd =
-        options.headless ? frontEnds.MakeHeadless() : frontEnds.MakeWindow(settings.size, script.has_value());
+        options.headless ? frontEnds.MakeHeadless(options.quality)
+                         : frontEnds.MakeWindow(settings.size, script.has_value(), options.quality);
     const std::string folder = options.folder.empty() ? BuildPath("game") : options.folder;
     FillWorkingFolder(folder, BuildPath("data"));
     EnterWorkingFolder(folder);

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "host/driver/IFrontEnd.h"
+#include "host/driver/PaintQuality.h"
 
 namespace host {
 
@@ -10,8 +11,8 @@ namespace host {
 class IFrontEnds {
 public:
     /// Throws HostError when there is no display, or the build has no window.
-    virtual std::unique_ptr<IFrontEnd> MakeWindow(ScreenSize size, bool forScript) = 0;
-    virtual std::unique_ptr<IFrontEnd> MakeHeadless() = 0;
+    virtual std::unique_ptr<IFrontEnd> MakeWindow(ScreenSize size, bool forScript, PaintQuality quality) = 0;
+    virtual std::unique_ptr<IFrontEnd> MakeHeadless(PaintQuality quality) = 0;
 
 protected:
     ~IFrontEnds() = default;

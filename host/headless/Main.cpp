@@ -22,10 +22,10 @@ public:
 
 class FrontEnds final : public IFrontEnds {
 public:
-    std::unique_ptr<IFrontEnd> MakeWindow(ScreenSize, bool) override {
+    std::unique_ptr<IFrontEnd> MakeWindow(ScreenSize, bool, PaintQuality) override {
         throw HostError("this build of the host has no window: run it with --headless");
     }
-    std::unique_ptr<IFrontEnd> MakeHeadless() override { return std::make_unique<PicturelessFrontEnd>(); }
+    std::unique_ptr<IFrontEnd> MakeHeadless(PaintQuality) override { return std::make_unique<PicturelessFrontEnd>(); }
 };
 
 }  // namespace

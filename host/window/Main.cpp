@@ -9,11 +9,13 @@ namespace {
 
 class FrontEnds final : public IFrontEnds {
 public:
-    std::unique_ptr<IFrontEnd> MakeWindow(ScreenSize size, bool forScript) override {
-        return std::make_unique<WindowFrontEnd>(
-            size, forScript ? WindowFrontEnd::Driver::Script : WindowFrontEnd::Driver::User);
+    std::unique_ptr<IFrontEnd> MakeWindow(ScreenSize size, bool forScript, PaintQuality quality) override {
+        const auto driver = forScript ? WindowFrontEnd::Driver::Script : WindowFrontEnd::Driver::User;
+        return std::make_unique<WindowFrontEnd>(size, driver, quality);
     }
-    std::unique_ptr<IFrontEnd> MakeHeadless() override { return std::make_unique<OffscreenFrontEnd>(); }
+    std::unique_ptr<IFrontEnd> MakeHeadless(PaintQuality quality) override {
+        return std::make_unique<OffscreenFrontEnd>(quality);
+    }
 };
 
 }  // namespace
