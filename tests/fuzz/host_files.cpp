@@ -43,8 +43,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         WriteInput(path, text);
     }
 
+    // A name that leaves the game's folder is refused with a message, which the fuzzer has no use for.
+    const host::NameRefusal ignore = [](const std::string&) {};
     XMapInfo map;
-    host::ReadMapInfo("areas/fuzz", map);
+    host::ReadMapInfo("areas/fuzz", map, ignore);
     {
         host::GameSide game(rig.engine);
         std::vector<host::Fields> lines = host::ReadLevelFile("areas/fuzz");
@@ -52,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         for (const auto& [number, entity] : game.world.entities) host::DescribeEntity(entity, game);
     }
     XGameRules rules;
-    host::ReadGameRules("fuzz", rules);
+    host::ReadGameRules("fuzz", rules, ignore);
     host::ReadServerList();
     rig.gameSide.obstacles.Load("obstacles.cfg");
     Forget(rig);
