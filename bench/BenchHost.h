@@ -63,7 +63,7 @@ public:
 
 private:
     BenchHost();
-    ~BenchHost() = default;
+    ~BenchHost() override = default;
 
     host::Server m_Server{services, game, screen, client};
 };
