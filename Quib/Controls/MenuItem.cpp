@@ -147,11 +147,13 @@ int CMenuItem::OnMouseLeave(CBaseEvent* event) {
 }
 
 int CMenuItem::OnMark(CBaseEvent* event) {
+    const int result = CBaseControl::OnMark(event);
     if (CPopUpMenu* menu = GetOwnerMenu()) menu->state_flags.Set(ControlState::marked);
-    return CBaseControl::OnMark(event);
+    return result;
 }
 
 int CMenuItem::OnUnmark(CBaseEvent* event) {
+    const int result = CBaseControl::OnUnmark(event);
     if (CPopUpMenu* menu = GetOwnerMenu()) menu->state_flags.Clear(ControlState::marked);
-    return CBaseControl::OnUnmark(event);
+    return result;
 }

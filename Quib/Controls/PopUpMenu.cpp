@@ -150,7 +150,7 @@ void CPopUpMenu::HoverItem(CMenuItem* item) {
 void CPopUpMenu::SelectItem(CMenuItem* item) {
     CMenuItem* previous = m_selectedItem;
     if (item == previous) return;
-    if (item) ReportIfForeign(*item);
+    if (item) ReportIfForeign(*item, "illegal select item");
 
     const DispatchScope scope;
     if (previous) {
@@ -164,12 +164,12 @@ void CPopUpMenu::SelectItem(CMenuItem* item) {
     if (item->sub_menu) OpenSubMenu(*item);
 }
 
-void CPopUpMenu::ReportIfForeign(const CMenuItem& item) const {
-    if (item.parent != this) ReportToolkitError("illegal select item");
+void CPopUpMenu::ReportIfForeign(const CMenuItem& item, ErrorFormat message) const {
+    if (item.parent != this) ReportToolkitError(message);
 }
 
 void CPopUpMenu::OpenSubMenu(CMenuItem& item) {
-    ReportIfForeign(item);
+    ReportIfForeign(item, "fuck !");
     CPopUpMenu* menu = item.sub_menu;
     m_openedSubMenu = menu;
     menu->UpdateLayout();

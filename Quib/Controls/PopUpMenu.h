@@ -4,6 +4,8 @@
 #include "Quib/Controls/MenuItem.h"
 #include "Quib/Controls/PopUpWindow.h"
 
+struct ErrorFormat;
+
 /// A column of items that follows the mouse and opens sub-menus as soon as their items are touched.
 ///
 /// Clicks anywhere in a chain of menus raise `EV_MENU_ITEM_CLICK` of its top menu, with the item as the sender. So does
@@ -60,7 +62,7 @@ protected:
     WeakRef<CMenuItem> m_selectedItem;
 
 private:
-    void ReportIfForeign(const CMenuItem& item) const;
+    void ReportIfForeign(const CMenuItem& item, ErrorFormat message) const;
     void OpenSubMenu(CMenuItem& item);
 
     TPoint2D m_textOffset;

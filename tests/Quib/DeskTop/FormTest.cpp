@@ -49,6 +49,7 @@ TEST_F(FormTest, IsMovedByItsCaptionAndSizedByItsEdges) {
 }
 
 TEST_F(FormTest, CaptionButtonsChangeTheWindowState) {
+    // A client-aligned sibling would empty the parent's area, and maximizing would leave the form where it was.
     Add({0, 0}, {50, 50})->SetAlign(TAlign::client);
     Click(CaptionButton(ID::minimize));
     EXPECT_EQ(BoundsOf(form), TRect2D(100, 100, 360, 122));

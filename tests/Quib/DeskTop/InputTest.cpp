@@ -258,6 +258,8 @@ TEST_F(ModalTest, BlocksItsOwnerUntilItCloses) {
     EXPECT_THAT(TakeHeard(), Contains(kClick));
 }
 
+// By slot alone, a window shown into a freed lower slot would be drawn beneath an older one, and the older one would
+// take the clicks and keep the newer one's controls blocked.
 TEST_F(ModalTest, WindowShownLastIsOnTopWhateverItsSlot) {
     std::vector<CBaseForm*> windows;
     for (const TColor32 color : {0xff000001, 0xff000002, 0xff000003}) {

@@ -177,9 +177,11 @@ TEST_F(PopUpMenuTest, SurvivesTheDeathOfItsParts) {
     Click(Add<CMenuItem>({300, 300}, {100, 18}));
 }
 
-TEST_F(PopUpMenuTest, ReportsAForeignItem) {
+TEST_F(PopUpMenuTest, ReportsAForeignItemAndOnceMoreWhenItOpensASubMenu) {
     menu->SelectItem(desktop->mi_file);
-    EXPECT_THAT(TakeErrors(), ElementsAre("illegal select item", "illegal select item"));
+    EXPECT_THAT(TakeErrors(), ElementsAre("illegal select item", "fuck !"));
+    menu->SelectItem(desktop->mi_file_exit);
+    EXPECT_THAT(TakeErrors(), ElementsAre("illegal select item"));
 }
 
 TEST_F(PopUpMenuTest, PressOnTheMiddleOfThreePopUpsClosesItAndTheOlderOne) {

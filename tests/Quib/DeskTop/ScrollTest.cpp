@@ -100,6 +100,8 @@ protected:
     CBaseControl* content = Add({}, {50, 50}, panel);
 };
 
+// Content measured with the shown bars taken off would, where it is less than a bar too large both ways, show both
+// bars in one frame and hide them in the next: the 210 x 210 row.
 TEST_F(ScrolledControlTest, ShowsTheBarsThatItsContentNeedsAndKeepsThem) {
     const struct {
         TPoint2D content;
