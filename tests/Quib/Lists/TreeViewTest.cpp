@@ -86,6 +86,9 @@ TEST_F(TreeViewTest, ArrowKeysWalkTheShownNodes) {
         ++step;
     }
     EXPECT_FALSE(root->expanded);
+    // Left on the collapsed root has nowhere to go. Reporting its parent as illegal would raise the error box, whose
+    // No ends the program, for an ordinary key.
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 
 TEST_F(TreeViewTest, SelectionIsAnnouncedAndScrolledTo) {
@@ -115,6 +118,7 @@ TEST_F(TreeViewTest, CheckZoneCyclesTheState) {
     }
 }
 
+// Without its root a tree has nowhere to insert, lay out or select, and the next key would reach a null root.
 TEST_F(TreeViewTest, KeysEditInsertAndDeleteButSpareTheRoot) {
     tree->tree_view_flags = TreeViewFlag::edit_by_tab | TreeViewFlag::insert_by_key | TreeViewFlag::delete_by_key;
     Listen(EV_TREE_NODE_EDITED, "edited ");
