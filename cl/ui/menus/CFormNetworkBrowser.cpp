@@ -196,10 +196,11 @@ void CFormNetworkBrowser::ShowServerDetails() const {
     const auto map = server ? FindMapOf(*server) : std::nullopt;
     if (map) {
         picture.ShowPreview(va("%s_small", map->picture));
-    } else {
+        InRole(map_desc).SetText("text", BookText(map->description));
+    } else if (picture) {
         picture.ClearPreview();
+        InRole(map_desc).SetText("text", u"");
     }
-    InRole(map_desc).SetText("text", map ? BookText(map->description) : u"");
 }
 
 void CFormNetworkBrowser::CopyAddressToIp() const {

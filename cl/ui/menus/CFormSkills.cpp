@@ -53,6 +53,7 @@ int64_t ShareEvenly(Shares& shares, int64_t points) {
 
 void CFormSkills::Activate() {
     CForm::Activate();
+    // A close armed before a script's close_form would otherwise shut the form again as soon as it reopens.
     m_bClosing = false;
     Named(kBackground, Lookup::Quiet).SetText("image", background_shader.Get());
     gm->pSound->StopAll();
@@ -74,7 +75,9 @@ void CFormSkills::ApplyFormData() {
         const MenuControl bar = FindBar(skill);
         const float most = bar.GetFloat("max_value");
         if (most == 0.0f) continue;
-        gm->pCommands->ExecuteText(va("set_rpg_value %d %s %.3f", player, skill, bar.GetFloat("cur_value") / most));
+        // In this order, as the game expects it: 9 of 80 is sent as 0.113, where cur / most would give 0.112.
+        const float relative = (1.0f / most) * bar.GetFloat("cur_value");
+        gm->pCommands->ExecuteText(va("set_rpg_value %d %s %.3f", player, skill, relative));
     }
     if (const MenuControl points = Named(kPoints)) {
         gm->pCommands->ExecuteText(va("set_rpg_value %d ##points %d", player, points.GetInt("text")));

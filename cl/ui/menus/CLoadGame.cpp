@@ -101,7 +101,8 @@ void CLoadGame::ScanForSavedGames() {
 
         const XPathString picture = GetSavePath(entry.name, ".tga");
         entry.picture = gm->pFileSystem->CanLocate(picture.c_str()) ? picture.c_str() : kDefaultPicture;
-        if (XMapInfo map; gm->GetMapInfo(va("areas/%s", mapName), map)) entry.mapTitle = map.title;
+        const XString mapPath = va("areas/%s", mapName);
+        if (XMapInfo map; gm->GetMapInfo(mapPath.c_str(), map)) entry.mapTitle = map.title;
         m_Entries.push_back(entry);
     }
 }

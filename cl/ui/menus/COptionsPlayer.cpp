@@ -30,12 +30,15 @@ void COptionsPlayer::ApplyFormData() {
 
 void COptionsPlayer::ScanForPlayerModels() {
     m_Models.clear();
-    EngineFile file("models/modellist");
-    if (!file.IsOpen()) return gm->Printf("COptionsPlayer::ScanForPlayerModels : map list not found");
-    if (file.Size() < 1) return gm->Printf("COptionsPlayer::ScanForPlayerModels : map list is empty");
+    std::string text;
+    {
+        EngineFile file("models/modellist");
+        if (!file.IsOpen()) return gm->Printf("COptionsPlayer::ScanForPlayerModels : map list not found");
+        if (file.Size() < 1) return gm->Printf("COptionsPlayer::ScanForPlayerModels : map list is empty");
 
-    std::string text(static_cast<size_t>(file.Size()), '\0');
-    text.resize(static_cast<size_t>(Clamp(file.ReadUpTo(text.data(), file.Size()), 0, file.Size())));
+        text.resize(static_cast<size_t>(file.Size()));
+        text.resize(static_cast<size_t>(Clamp(file.ReadUpTo(text.data(), file.Size()), 0, file.Size())));
+    }
     ReadModels(text);
     FillList();
 }
@@ -43,13 +46,15 @@ void COptionsPlayer::ScanForPlayerModels() {
 void COptionsPlayer::ReadModels(std::string_view text) {
     CScript script;
     script.LoadMemory(text);
-    while (!script.IsEnd() && m_Models.size() < kMaxModels) {
+    while (!script.IsEnd()) {
         ModelEntry model{.folder = script.GetTokenStr()};
+        // A comment after the last record is no record: its empty name would make "models/" pass for a folder.
         if (model.folder.IsEmpty()) break;
 
         model.displayName = script.ReadQuoted();
         model.picture = script.GetTokenStr();
-        if (gm->pFileSystem->CanLocate(va("models/%s", model.folder))) m_Models.push_back(model);
+        const bool exists = gm->pFileSystem->CanLocate(va("models/%s", model.folder));
+        if (exists && m_Models.size() < kMaxModels) m_Models.push_back(model);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "cl/ui/menus/ContentMenus.h"
 
 #include "base/Format.h"
+#include "base/Text.h"
 #include "cl/ui/base/IFormGame.h"
 #include "cl/ui/controls/CControlScrollBox.h"
 #include "engine/EngineInterface.h"
@@ -74,6 +75,6 @@ void CFormTooltip::Activate() {
     CForm::Activate();
     const XString item = tooltip_item.GetAnsi();
     ExecuteBlock(EEvent::DirectExec, item);
-    InRole(tooltip_pic).SetText("image", vaW(u"textures/ui/%s_pic", tooltip_item.GetText()));
+    InRole(tooltip_pic).SetText("image", AnsiToWide(va("textures/ui/%s_pic", item)));
     FillContentList(InRole(content_list), va("%s_desc", item));
 }

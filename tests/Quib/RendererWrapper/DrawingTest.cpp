@@ -168,6 +168,7 @@ TEST_F(Caret, BlinksOnlyWhileItIsDrawn) {
     EXPECT_TRUE(ShowsAfter(INT_MAX));  // across the clock's overflow
 }
 
+// Clipped to a fixed 1600 by 2048, the caret would vanish right of x 1600 on a wider screen.
 TEST_F(Caret, ShowsAnywhereOnAWideScreenWhateverTheViewport) {
     renderer.SetScreenSize({2560, 1440});
     renderer.SetOrigin({5, 5});

@@ -11,6 +11,27 @@ const char* FakeFormGame::FindGameConfigVar(const ConfigSection& section, const 
     return found != variables.end() ? found->second.c_str() : nullptr;
 }
 
+bool FormGameSide::GetMapInfo(const char* path, XMapInfo& info) {
+    mapsAsked.emplace_back(path);
+    const auto found = maps.find(path);
+    if (found == maps.end()) return false;
+
+    const XMapInfo& known = found->second;
+    if (!known.picture.IsEmpty()) info.picture = known.picture;
+    if (!known.title.IsEmpty()) info.title = known.title;
+    if (!known.description.IsEmpty()) info.description = known.description;
+    if (!known.gameRules.IsEmpty()) info.gameRules = known.gameRules;
+    return true;
+}
+
+bool FormGameSide::LoadGameRules(XGameRules& loaded, const char* name) {
+    const auto found = rulesFiles.find(name);
+    if (found == rulesFiles.end()) return false;
+    loaded.name = found->second.first.c_str();
+    loaded.title = found->second.second.c_str();
+    return true;
+}
+
 FormTest::FormTest() {
     engine.SetGameSide(&gameSide);
     engine.renderer.SetScreenSize(640, 480);

@@ -11,6 +11,7 @@
 #include "cl/ui/base/IFormGame.h"
 #include "engine/ServerEventRecord.h"
 #include "engine/XGameRules.h"
+#include "engine/XMapInfo.h"
 #include "tests/support/CoreRig.h"
 #include "tests/support/ErrorRecorder.h"
 #include "tests/support/NoLevel.h"
@@ -54,12 +55,23 @@ struct FormGameSide : host::NoLevel {
     ConnectionState GetConnectionState() override { return state; }
     bool IsBriefingSuppressed() override { return briefingSuppressed; }
     const XGameRules* GetGameRules() override { return rules ? &*rules : nullptr; }
-    bool ReadSaveInfo(const char*, XString&) override { return readsSaves; }
+    bool ReadSaveInfo(const char*, XString& mapName) override {
+        mapName = saveMap;
+        return readsSaves;
+    }
+    bool GetMapInfo(const char* path, XMapInfo& info) override;
+    bool LoadGameRules(XGameRules& loaded, const char* name) override;
 
     ConnectionState state = ConnectionState::InGame;
-    bool readsSaves = false;  ///< Every save file counts as a save of no map.
+    bool readsSaves = false;  ///< Every save file counts as a save of `saveMap`.
+    XString saveMap;
     bool briefingSuppressed = false;
     std::optional<XGameRules> rules;
+    /// By their paths; a field that is empty here is left as the caller set it.
+    std::map<std::string, XMapInfo> maps;
+    std::vector<std::string> mapsAsked;
+    /// The rules' names and titles by the names of their files.
+    std::map<std::string, std::pair<std::string, std::string>> rulesFiles;
 };
 
 /// A form manager on a screen of 640 by 480, whose fixed forms have no scripts, and a user at the mouse.

@@ -5,12 +5,14 @@
 #include "base/Format.h"
 #include "cl/core/Variables.h"
 #include "cl/ui/menus/CFormBriefing.h"
+#include "cl/ui/menus/CFormMapBrowser.h"
 #include "cl/ui/menus/CFormNetworkBrowser.h"
 #include "cl/ui/menus/CFormSkills.h"
 #include "cl/ui/menus/CLoadGame.h"
 #include "cl/ui/menus/COptionsPlayer.h"
 #include "cl/ui/menus/ContentMenus.h"
 #include "cl/ui/menus/SmallMenus.h"
+#include "engine/IEngineCvars.h"
 #include "engine/ILocBook.h"
 #include "engine/XMapInfo.h"
 #include "platform/FileSystem.h"
@@ -25,13 +27,22 @@ namespace {
 
 class Menus : public FormTest {
 protected:
+    /// Returns the console lines of the first activation.
     template <class Menu>
-    void Open(std::string_view sections) {
+    std::vector<std::string> Open(std::string_view sections) {
         const std::string name = Format("menu%d", m_nOpened++);
         WriteFile(Format("ui/%s.form", name), Format("form {\nfont plain { file \"font/test\" }\n%s\n}\n", sections));
         form = &manager->AddForm(CreateMenu<Menu>(name.c_str()));
         manager->ActivateForm(name.c_str());
-        TakeCommands();
+        return TakeCommands();
+    }
+
+    /// Leaves the form for the one before it, and comes back. Returns the console lines of both.
+    std::vector<std::string> Reopen() {
+        const std::string name = form->name.c_str();
+        manager->ActivateForm(nullptr);
+        manager->ActivateForm(name.c_str());
+        return TakeCommands();
     }
 
     /// The console lines that the command sends.
@@ -83,15 +94,74 @@ TEST_F(Menus, BonusPointsAreSharedOutEvenly) {
 TEST_F(Menus, SkillsAreSentAndTheFormClosesSixUpdatesLater) {
     game.playerStamp = 100;
     Open<CFormSkills>(R"(text bonus_points { text "2" } progress_bar health_progress { cur_value 3 }
+                         progress_bar energy_progress { cur_value 9 max_value 80 }
                          progress_bar shield_progress { max_value 0 })");
     form->ApplyFormData();
-    EXPECT_THAT(TakeCommands(), ElementsAre("set_rpg_value 1 health 0.030", "set_rpg_value 1 ##points 2"));
+    // The value is 1 / max_value times cur_value: 9 / 80 would be sent as 0.112.
+    EXPECT_THAT(TakeCommands(), ElementsAre("set_rpg_value 1 health 0.030", "set_rpg_value 1 energy 0.113",
+                                            "set_rpg_value 1 ##points 2"));
     game.playerStamp = 105;
     Frame();
     EXPECT_NE(CurrentName(), "");
     game.playerStamp = 106;
     Frame();
     EXPECT_EQ(CurrentName(), "");
+}
+
+// Left armed when a script closes the form after applying, the close would shut the form again in the first frame
+// after it reopens.
+TEST_F(Menus, AFormOfSkillsThatWasClosedBeforeItsCloseCameOpensAfresh) {
+    game.playerStamp = 100;
+    Open<CFormSkills>("text bonus_points { text \"2\" }");
+    form->ApplyFormData();
+    manager->ActivateForm(nullptr);
+    game.playerStamp = 110;
+    Reopen();
+    Frame();
+    EXPECT_EQ(CurrentName(), form->name.c_str());
+}
+
+TEST_F(Menus, TheMainMenusArrowKeysMoveTheMusicVolumeByHalfItsRangeASecond) {
+    const struct {
+        float volume;
+        Key key;
+        float expected;
+    } rows[] = {{0.9f, Key::Up, 1.0f}, {0.1f, Key::Down, 0.0f}, {0.5f, Key::Up, 0.75f}, {0.5f, Key::Down, 0.25f}};
+    Open<CFormMainMenu>("");
+    for (const auto& row : rows) {
+        gm->pCvars->SetFloat("snd_music_vol", row.volume);
+        PressKey(row.key);
+        Frame(500);
+        ReleaseKey(row.key);
+        Frame(0);
+        EXPECT_FLOAT_EQ(gm->pCvars->GetFloat("snd_music_vol"), row.expected) << row.volume;
+    }
+}
+
+TEST_F(Menus, TheMissionStatusSaysHowTheLevelEnded) {
+    WriteFile("test.book",
+              "Sys_MissionCompleted \"won\"\nSys_MissionCompleted_Help \"won help\"\n"
+              "Sys_MissionFailed \"lost\"\nSys_MissionFailed_Help \"lost help\"\n"
+              "Sys_MissionStatusUnknown \"unknown\"\nSys_MissionStatusUnknown_Help \"unknown help\"\n"
+              "reason_key \"why\"\n");
+    ASSERT_TRUE(gm->LOC_GetBook()->LoadBook("test.book", BookScope::Level));
+    std::strcpy(sv_level_comp_reason->text, "reason_key");
+    Open<CFormMissionStatus>("text status { } text misc { } text notes { }");
+    for (const auto& [result, title] :
+         {std::pair{5, "lost"}, {3, "lost"}, {4, "won"}, {0, "unknown"}, {1, "unknown"}}) {
+        sv_levelresult->SetInt(result);
+        Reopen();
+        EXPECT_EQ(Value("status", "text"), title) << result;
+        EXPECT_EQ(Value("misc", "text"), std::string(title) + " help") << result;
+        EXPECT_EQ(Value("notes", "text"), "why") << result;
+    }
+}
+
+TEST_F(Menus, AnOptionsPageKeepsWhatWasChangedButNotApplied) {
+    Open<CFormOptions>("text field { text \"script\" }");
+    SetText("field", "changed");
+    Reopen();
+    EXPECT_EQ(Value("field", "text"), "changed");
 }
 
 TEST_F(Menus, OnlyAPlainAddressIsConnectedTo) {
@@ -127,6 +197,48 @@ TEST_F(Menus, AServerIsListedOnceWhateverItsRecordHolds) {
     EXPECT_EQ(Value("ip", "text"), "host");
     const char* const cells[] = {"____Club", "Yard", "3 / 8", "ctf"};
     for (int column = 0; column < 4; ++column) EXPECT_EQ(Cell("serverlist", 0, column), cells[column]);
+    // A map name from the network is no way out of "areas/".
+    EXPECT_THAT(gameSide.mapsAsked, testing::Not(Contains("areas/../secret")));
+}
+
+TEST_F(Menus, TheSelectedServersMapIsShownWhereThereIsAPictureForIt) {
+    gameSide.maps["areas/yard"] = {.picture = "pics/yard", .description = "yard_desc"};
+    WriteFile("test.book", "yard_desc \"Walls\"\n");
+    ASSERT_TRUE(gm->LOC_GetBook()->LoadBook("test.book", BookScope::Level));
+    const XServerInfo server{.address = "host:1", .mapName = "yard"};
+
+    Open<CFormNetworkBrowser>("scrollbox serverlist { cols 4 } sprite mapshot { } text mades { text \"old\" }");
+    form->OnServerInfo(&server);
+    EXPECT_EQ(Value("mapshot", "image"), "pics/yard_small");
+    EXPECT_EQ(Value("mades", "text"), "Walls");
+    Run(EEventCommand::Rescan);
+    EXPECT_EQ(Value("mapshot", "image"), "");
+    EXPECT_EQ(Value("mapshot", "color_image"), "0x00000000");
+    EXPECT_EQ(Value("mades", "text"), "");
+
+    // Without a picture, the description is left as it was.
+    Open<CFormNetworkBrowser>("scrollbox serverlist { cols 4 } text mades { text \"old\" }");
+    EXPECT_EQ(Value("mades", "text"), "old");
+}
+
+// A rules name goes into a console line, and one with a ";" in it would add a command of its own.
+TEST_F(Menus, GameModesAreListedByNameAndTheChosenOneIsSwitchedTo) {
+    gameSide.rulesFiles = {{"b", {"b", "Bee"}}, {"a", {"a", "Ay"}}, {"bad", {"x;quit", "Bad"}}};
+    for (const char* file : {"game_rules/b.rules", "game_rules/a.rules", "game_rules/bad.rules"}) WriteFile(file, "");
+
+    EXPECT_THAT(Open<CFormNetworkBrowser>("scrollbox serverlist { cols 4 } scrollbox mode_scrollbox { cols 1 }"),
+                Contains("changemode a"));
+    EXPECT_EQ(Value("mode_scrollbox", "permanent_rows"), "2");
+    EXPECT_EQ(Cell("mode_scrollbox", 0), "Ay");
+    EXPECT_EQ(Cell("mode_scrollbox", 1), "Bee");
+
+    // The folder is read once; the next activation switches to the mode chosen before.
+    gameSide.rulesFiles["c"] = {"c", "Sea"};
+    WriteFile("game_rules/c.rules", "");
+    const auto lines = Reopen();
+    EXPECT_THAT(lines, Contains("changemode b"));
+    EXPECT_THAT(lines, testing::Not(Contains("changemode a")));
+    EXPECT_EQ(Value("mode_scrollbox", "permanent_rows"), "2");
 }
 
 TEST_F(Menus, AnEmptySaveFolderLeavesThePictureAndTheTitleAsTheyWere) {
@@ -154,6 +266,28 @@ TEST_F(Menus, OfMoreThan64SavesTheNewest64AreListedNewestFirst) {
     for (int row = 0; row < 64; ++row) EXPECT_NE(Cell("maplist", row, 0), "s00") << row;
 }
 
+TEST_F(Menus, ASaveShowsItsPictureAndTheTitleOfItsMap) {
+    const std::string saveName(130, 's');
+    gameSide.readsSaves = true;
+    gameSide.saveMap = std::string(125, 'm').c_str();
+    // The path of the map's description is cut to 127 characters.
+    gameSide.maps["areas/" + std::string(121, 'm')] = {.title = "Long way"};
+    WriteFile("saves/" + saveName + ".jsv", "");
+    WriteFile("saves/" + saveName + ".tga", "");
+
+    Open<CLoadGame>("scrollbox maplist { cols 1 } sprite mapshot { } text mades { }");
+    EXPECT_EQ(Value("maplist", "permanent_rows"), "0");
+    Frame(700);
+    EXPECT_EQ(Value("maplist", "permanent_rows"), "1");
+    EXPECT_EQ(Value("mades", "text"), "Long way");
+    EXPECT_EQ(Value("mapshot", "image"), ("saves/" + saveName + ".tga").substr(0, 127));
+
+    manager->ActivateForm(nullptr);
+    EXPECT_EQ(Value("mapshot", "image"), "");
+}
+
+// A typed save name goes into "load (%s)" or "save (%s)" and into the paths of four files: it must neither end its
+// command nor add to it, nor name a file outside the save folder.
 TEST_F(Menus, ASaveNameNeverLeavesItsCommandOrItsFolder) {
     WriteFile("other.jsv", "");
     WriteFile("saves/mine.jsv", "");
@@ -175,6 +309,8 @@ TEST_F(Menus, ASaveNameNeverLeavesItsCommandOrItsFolder) {
     EXPECT_EQ(CurrentName(), "");
 }
 
+// A text of more than 512 lines is shown up to the list's capacity: a count above it would make the list refuse to
+// rebuild, and keep showing what it showed before.
 TEST_F(Menus, AMessageIsShownLineByLineUpToTheListsCapacity) {
     std::string many;
     for (int line = 0; line < 600; ++line) many += "x\\n";
@@ -196,6 +332,11 @@ TEST_F(Menus, ATooltipShowsItsItemsPictureAndDescription) {
     Open<CFormTooltip>("tooltip_item \"knife\" scrollbox content { } sprite tooltip_pic { }");
     EXPECT_EQ(Value("tooltip_pic", "image"), "textures/ui/knife_pic");
     EXPECT_EQ(Cell("content", 0), "Sharp");
+
+    // The picture is named after the item's name in the code page, as its description is.
+    Open<CFormTooltip>("tooltip_item \"\xe2\x82\xac\xe5\x88\x80\" sprite tooltip_pic { }");
+    EXPECT_EQ(std::u16string_view(form->FindElementProperty("tooltip_pic", "image", Lookup::Quiet)->GetText()),
+              u"textures/ui/\u20ac?_pic");
 }
 
 TEST_F(Menus, TheConnectedScreenShowsTheLevelsPicture) {
@@ -203,6 +344,8 @@ TEST_F(Menus, TheConnectedScreenShowsTheLevelsPicture) {
     EXPECT_EQ(Value("podlozhka", "image"), "areas/test/picture");
 }
 
+// The server is the one of the row clicked in the whole list: taken as the visible row, as if the list were never
+// scrolled, it would be the wrong server once the list is.
 TEST_F(Menus, AClickInAScrolledServerListTakesTheHostOfItsRow) {
     Open<CFormNetworkBrowser>("scrollbox serverlist { x 0 y 0 width 400 height 40 rows 2 cols 4 } text ip { y 300 }");
     for (const char* address : {"a:1", "b:1", "c:1", "d:1"}) {
@@ -235,8 +378,37 @@ TEST_F(Menus, AScrolledServerListsIconsStayBesideTheirServers) {
     EXPECT_THAT(lockedRows, ElementsAre(28.0f));
 }
 
+// A folder's name goes into the console line "map %s", so one with a ";" in it is not offered.
+TEST_F(Menus, TheMapsOfTheCurrentRulesAreListedFromTheFoldersThatHoldTheirOwnPws) {
+    for (const char* file : {"areas/yard/yard.pws", "areas/dock/other.pws", "areas/pier/pier.pws", "areas/a;b/a;b.pws"})
+        WriteFile(file, "");
+    gameSide.maps["areas/yard"] = {.title = "yard_title", .description = "yard_desc", .gameRules = "dm ctf"};
+    for (const char* path : {"areas/dock", "areas/a;b"}) gameSide.maps[path] = {.gameRules = "ctf"};
+    gameSide.maps["areas/pier"] = {.gameRules = "dm"};
+    WriteFile("test.book", "yard_title \"Yard\"\nyard_desc \"Walls\"\n");
+    ASSERT_TRUE(gm->LOC_GetBook()->LoadBook("test.book", BookScope::Level));
+
+    std::strcpy(g_game_cur_rules->text, "ctf");
+    Open<CFormMapBrowser>("scrollbox maplist { cols 1 } sprite mapshot { } text mades { }");
+    EXPECT_EQ(Value("maplist", "permanent_rows"), "1");
+    EXPECT_EQ(Cell("maplist", 0), "Yard");
+    EXPECT_EQ(Value("mapshot", "image"), "textures/ui/bkg_small");
+    EXPECT_EQ(Value("mades", "text"), "Walls");
+    EXPECT_THAT(Run(EEventCommand::LoadAndRun), ElementsAre("map yard"));
+
+    for (const char* rules : {"ct", "CTF"}) {
+        std::strcpy(g_game_cur_rules->text, rules);
+        Run(EEventCommand::ApplyFilter);
+        EXPECT_EQ(Value("maplist", "permanent_rows"), "0") << rules;
+        EXPECT_EQ(Value("mapshot", "image"), "") << rules;
+        EXPECT_EQ(Value("mapshot", "color_image"), "0x00000000") << rules;
+        EXPECT_THAT(Run(EEventCommand::LoadAndRun), IsEmpty()) << rules;
+    }
+}
+
 TEST_F(Menus, OnlyModelsThatExistAreOfferedAndTheCurrentOneIsSelected) {
-    WriteFile("models/modellist", "a \"First\" pics/a\ngone \"Gone\" pics/gone\nb \"Second\" pics/b\n");
+    // The comment at the end is no record: taken as one, its empty folder name would be "models/", which exists.
+    WriteFile("models/modellist", "a \"First\" pics/a\ngone \"Gone\" pics/gone\nb \"Second\" pics/b\n// end\n");
     WriteFile("models/a/model", "");
     WriteFile("models/b/model", "");
     std::strcpy(cl_usermodel->text, "b");
