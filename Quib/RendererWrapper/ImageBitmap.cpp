@@ -12,7 +12,7 @@ constexpr int kDepthOffset = 16;
 constexpr int kHeaderSize = 18;
 constexpr int kBitsPerByte = 8;
 
-/// Reads a whole file that is large enough to have a header.
+/// Reads a whole file into zeroed bytes, which a failed read leaves as far as it came.
 int ReadImageFile(CAdvIOStream& stream, const char* name, std::vector<uint8_t>& bytes) {
     int size = 0;
     int code = stream.GetSize(&size);
@@ -20,13 +20,12 @@ int ReadImageFile(CAdvIOStream& stream, const char* name, std::vector<uint8_t>& 
         ReportToolkitError("Image Load Failure \"%s\", zero size", name);
         return kStreamFailed;
     }
-    if (code == kStreamOk && size < kHeaderSize) code = kStreamFailed;
     if (code != kStreamOk) {
         ReportToolkitError("Image Load Failure \"%s\", code %d", name, code);
         return code;
     }
 
-    bytes.resize(size);
+    bytes.assign(size, 0);
     code = stream.Read(bytes.data(), size);
     if (code != kStreamOk) ReportToolkitError("Failure to load text source from stream, code %d", code);
     return code;
@@ -41,10 +40,9 @@ int CImageBitmap::LoadFromFile(const char* name) {
         ReportToolkitError("Image Load Failure \"%s\", code %d", name, code);
         return code;
     }
-    if (const int code = ReadImageFile(*file, name, m_file)) {
-        FreeData();
-        return code;
-    }
+    FreeData();
+    // On a failed read, the header stays that of the last file read.
+    if (const int code = ReadImageFile(*file, name, m_file)) return code;
     ReadHeader();
 
     const int code = file.Close();
@@ -53,13 +51,15 @@ int CImageBitmap::LoadFromFile(const char* name) {
 }
 
 void CImageBitmap::ReadHeader() {
-    const auto word = [this](int offset) { return m_file[offset] | m_file[offset + 1] << kBitsPerByte; };
+    // A file too short for a header reads as zeros where it ends: its bytes, not those after them.
+    const auto byte = [this](int offset) { return offset < std::ssize(m_file) ? m_file[offset] : 0; };
+    const auto word = [&byte](int offset) { return byte(offset) | byte(offset + 1) << kBitsPerByte; };
     m_size = {word(kWidthOffset), word(kHeightOffset)};
-    m_bitsPerPixel = m_file[kDepthOffset];
+    m_bitsPerPixel = byte(kDepthOffset);
 }
 
 void CImageBitmap::FreeData() {
-    *this = CImageBitmap();
+    std::vector<uint8_t>().swap(m_file);
 }
 
 uint32_t CImageBitmap::GetPixel(TPoint2D point) const {

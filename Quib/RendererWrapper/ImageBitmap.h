@@ -8,8 +8,9 @@
 /// An uncompressed TGA file held in memory, for code that reads single pixels.
 class CImageBitmap {
 public:
-    /// 0, or a code after a report. A file that opens but cannot be read leaves the bitmap empty.
+    /// 0, or a code after a report. A file that opens but cannot be read leaves zeros, in the size of the last one.
     int LoadFromFile(const char* name);
+    /// Drops the bytes, and keeps the size.
     void FreeData();
 
     TPoint2D GetSize() const { return m_size; }

@@ -26,21 +26,35 @@ TEST_F(Images, ABitmapsRowsRunFromTheBottomUp) {
 
 TEST_F(Images, ABitmapReportsFilesThatItCannotUse) {
     files.Put("empty", "");
-    files.Put("short", SmallTga().substr(0, 17));
     files.Put("good", SmallTga());
     CImageBitmap bitmap;
-    for (const char* name : {"missing", "empty", "short"}) EXPECT_EQ(bitmap.LoadFromFile(name), -1) << name;
+    for (const char* name : {"missing", "empty"}) EXPECT_EQ(bitmap.LoadFromFile(name), -1) << name;
     files.streamCloseCode = -7;
     EXPECT_EQ(bitmap.LoadFromFile("good"), -7);
+    EXPECT_EQ(bitmap.GetPixel({0, 0}), 0x090807u);
     files.failReads = true;
     EXPECT_EQ(bitmap.LoadFromFile("good"), -1000);
     EXPECT_EQ(bitmap.GetPixel({0, 0}), 0u);
+    EXPECT_EQ(bitmap.GetSize(), TPoint2D(2, 2));
 
-    EXPECT_THAT(
-        TakeErrors(),
-        ElementsAre("Image Load Failure \"missing\", code -1", "Image Load Failure \"empty\", zero size",
-                    "Image Load Failure \"short\", code -1", "Failure to load text source from file 'good', code -7",
-                    "Failure to load text source from stream, code -1000"));
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre("Image Load Failure \"missing\", code -1", "Image Load Failure \"empty\", zero size",
+                            "Failure to load text source from file 'good', code -7",
+                            "Failure to load text source from stream, code -1000"));
+}
+
+// Read from its place whatever the file's length, the header of a file shorter than it would come from the bytes after
+// the file.
+TEST_F(Images, AShortFilesHeaderIsReadAsFarAsTheFileGoes) {
+    files.Put("short", SmallTga().substr(0, 17));
+    files.Put("tiny", "\1\2\3\4\5");
+    CImageBitmap bitmap;
+    EXPECT_EQ(bitmap.LoadFromFile("short"), 0);
+    EXPECT_EQ(bitmap.GetSize(), TPoint2D(2, 2));
+    EXPECT_EQ(bitmap.GetPixel({0, 0}), 0u);
+    EXPECT_EQ(bitmap.LoadFromFile("tiny"), 0);
+    EXPECT_EQ(bitmap.GetSize(), TPoint2D(0, 0));
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 
 TEST_F(Images, ASharedImageIsCopiedWithoutItsId) {
