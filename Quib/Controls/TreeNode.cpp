@@ -102,14 +102,6 @@ int CTreeNode::OnMouseDown(CMouseEvent* event) {
     return 0;
 }
 
-void CTreeNode::UpdateTree() {
-    const DispatchScope scope;
-    for (CBaseControl* child : ChildrenOf()) {
-        if (expanded || !dynamic_cast<CTreeNode*>(child)) child->UpdateTree();
-    }
-    if (IsAlive()) Update();
-}
-
 void CTreeNode::Update() {
     CBaseControl::Update();
     const int itemHeight = GetItemHeight();

@@ -32,7 +32,7 @@ class CTreeNodeDrawObject : public CBaseControl {
 };
 
 /// A node of a `CTreeView`. Its first child is its row, and its child nodes stand indented below that. It is as high
-/// as all that it shows; what lies in a collapsed node is neither updated nor drawn.
+/// as all that it shows. What lies in a collapsed node is laid out in every frame but never drawn.
 class CTreeNode : public CBaseControl {
     OBJ_WITH_PROPS_DECL(CTreeNode);
 
@@ -62,7 +62,6 @@ class CTreeNode : public CBaseControl {
     void Unselect();
 
     int OnMouseDown(CMouseEvent* event) override;
-    void UpdateTree() override;
     void Update() override;
     void Draw(TPoint2D origin, const TRect2D& clip, CRendererWrapper& renderer) override;
 

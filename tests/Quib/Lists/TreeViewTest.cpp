@@ -53,6 +53,13 @@ TEST_F(TreeViewTest, NodesStackBelowTheirParent) {
     Settle();
     EXPECT_EQ(b->pos, TPoint2D(0, 48));
     EXPECT_EQ(a1->draw_object->size.y, 24);
+
+    // A collapsed node's own nodes still take the height of their rows in each frame.
+    ClickRow(a, 5);
+    ASSERT_FALSE(a->expanded);
+    tree->forseh_item_height = 30;
+    Settle();
+    EXPECT_EQ(a1->size.y, 30);
 }
 
 TEST_F(TreeViewTest, ColumnsLineUpWithTheHeaderAtEveryDepth) {
