@@ -112,16 +112,19 @@ int CComboBoxPopUpWindow::CompareItems(const CBaseControl& a, const CBaseControl
 
 void CComboBoxPopUpWindow::SortItems() {
     if (!m_owner || !m_owner->combo_box_flags.Has(ComboBoxFlag::alpha_sort)) return;
-    std::vector<CBaseControl*> items;
-    for (CBaseControl* item : ChildrenOf<CComboBoxPopUpWindowItem>()) items.push_back(item);
-    std::sort(items.begin(), items.end(), [](const CBaseControl* a, const CBaseControl* b) {
-        const int order = CompareItems(*a, *b);
-        return order != 0 ? order < 0 : a->GetSerial() < b->GetSerial();
-    });
-
+    // Every pair of entries is put in order in turn, which sorts them and decides where equal captions end up. The
+    // other children keep their places between them.
+    std::vector<CBaseControl*> order;
+    for (CBaseControl* child : children) order.push_back(child);
+    const size_t count = order.size();
+    for (size_t i = 0; i < count; ++i) {
+        for (size_t j = 0; j < count; ++j) {
+            if (i == j || !AsItem(order[i]) || !AsItem(order[j])) continue;
+            if (CompareItems(*order[i], *order[j]) < 0) std::swap(order[i], order[j]);
+        }
+    }
     ControlList sorted;
-    auto next = items.begin();
-    for (CBaseControl* child : children) sorted.Add(AsItem(child) ? *next++ : child);
+    for (CBaseControl* child : order) sorted.Add(child);
     children = std::move(sorted);
 }
 

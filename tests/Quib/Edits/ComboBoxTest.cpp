@@ -54,6 +54,23 @@ TEST_F(ComboBoxTest, SortsByUnsignedBytes) {
     EXPECT_THAT(captions, ElementsAre("", "C", "a", "b", "\xe0"));
 }
 
+TEST_F(ComboBoxTest, EqualCaptionsEndWhereTheExchangeOfEveryPairLeavesThem) {
+    box->combo_box_flags = ComboBoxFlag::alpha_sort;
+    box->AddItem("x")->text.text = "first";
+    box->AddItem("x")->text.text = "second";
+    box->AddItem("a");
+    Settle();
+    const int internalParts = box->popup->children.Count() - box->GetItemCount();
+    EXPECT_EQ(box->popup->children[internalParts], box->GetItem(0));
+    // Of the pairs (0, 1), (0, 2), (1, 0), (1, 2), (2, 0), (2, 1) only (2, 0) is out of order, and its exchange puts
+    // the first "x" last.
+    std::vector<std::string> order;
+    for (int i = 0; i < box->GetItemCount(); ++i) {
+        order.push_back(box->GetItem(i)->caption.text.c_str() + std::string(" ") + box->GetItem(i)->text.text.c_str());
+    }
+    EXPECT_THAT(order, ElementsAre("a ", "x second", "x first"));
+}
+
 TEST_F(ComboBoxTest, AChooserStepsByKeysAndWheelAndTakesNoTyping) {
     box->combo_box_flags = ComboBoxFlag::drop_down;
     AddItems({"a", "b"});
