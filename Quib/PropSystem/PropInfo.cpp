@@ -35,9 +35,9 @@ bool ParseArraySuffix(std::string_view typeText, int& size) {
     const size_t close = FindLastBracket(text, ']');
     if (open == kNowhere || close == kNowhere || close < open) return false;
 
-    int32_t number = 0;
-    if (TextToInt32(TSmartStr(text.substr(open + 1, close - open - 1)), &number) != 0) return false;
-    size = number;
+    int64_t number = 0;
+    if (TextToInt64(TSmartStr(text.substr(open + 1, close - open - 1)), &number) != 0) return false;
+    size = static_cast<int>(number);
     return true;
 }
 

@@ -67,6 +67,8 @@ TEST_F(Drawing, ChildrenAreClippedToTheClientAreaUnlessTheyClaimTheHeader) {
     EXPECT_THAT(renderer.Draws(), IsEmpty());
 }
 
+// Placed at the origin that the parent hands down, which counts from the grandparent's client area, the half-tone
+// would stand off a control two levels down, and the last child's clip would cut it.
 TEST_F(Drawing, TheHalfToneCoversADisabledControlAtAnyDepth) {
     CBaseControl* form = Make(nullptr, {100, 100}, {400, 400});
     CBaseControl* panel = Make(Make(form, {10, 10}, {300, 300}), {10, 10}, {200, 200});

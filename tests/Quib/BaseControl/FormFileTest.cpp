@@ -131,6 +131,8 @@ TEST_F(Walks, GoDepthFirstAndLeavePartsOut) {
     EXPECT_THAT(ToVector(list), ElementsAre(form, other));
 }
 
+// Each child is taken where it is on the screen: placed at its position from its parent's outer corner, beside the
+// border and above the header, a selecting band would pick controls that lie a border and a header away from it.
 TEST_F(Walks, CollectWhatLiesInAScreenRectangle) {
     CBaseControl* form = Make(nullptr, {100, 100}, {300, 300});
     CBaseControl* child = Make(form, {10, 10}, {50, 50});  // from (112, 130) to (162, 180)

@@ -87,6 +87,7 @@ TEST_F(Objects, HandOutValuesButStoreOnlyText) {
     EXPECT_EQ(widget.GetPropertyValue("tag", &holder), 0);
     EXPECT_EQ(*static_cast<int*>(holder), -12);
 
+    // Nothing is stored, so the store fails: answered with 0, it would pass for done.
     EXPECT_EQ(widget.SetPropertyValue("tag", holder), -1);
     EXPECT_EQ(widget.GetPropertyValue("nope", &holder), -1);
     EXPECT_EQ(widget.SetPropertyText(nullptr, "1"), -1);

@@ -24,6 +24,8 @@ protected:
     CObjectRefList references;
 };
 
+// The two pointer lines carry serial numbers: an address of a 64-bit build fits neither in their 8 digits nor in the 32
+// bits that a reader reads them into, and a file that holds one could not be read back.
 TEST_F(ObjectText, HoldsWhatDiffersFromTheDefaultsAndLinksParentsByIndex) {
     CWidget form;
     CWidget panel;
@@ -58,6 +60,8 @@ TEST_F(ObjectText, LeavesOutChildrenCirclesAndNamelessProperties) {
     EXPECT_EQ(BodyOf(*gauge), "{\r\n\tparent_ptr 0x00000000\r\n\tparent_index -1\r\n}\r\n\r\n");
 }
 
+// A quote inside a text is doubled: written as it is, it would end the text there, and the rest would be read as
+// property lines.
 TEST_F(ObjectText, ReadsBackEqual) {
     for (const char* label : {"\"", "say \"hi\" }", "two\r\nlines // and no comment", "\xC0\xFF", " "}) {
         CGauge original;
@@ -77,6 +81,20 @@ TEST_F(ObjectText, ReadsBackEqual) {
         EXPECT_EQ(BodyOf(copy), BodyOf(original));
         EXPECT_EQ(references.FindByObject(&copy)->parent_index, -1);
     }
+}
+
+// A property that a derived class registers again hides its namesake, whose line would come after it and, read back,
+// overwrite it.
+TEST_F(ObjectText, WritesOnlyTheNamesakeThatIsReadBack) {
+    Types().FindClassInfo("CGauge")->RegisterProperty("tag", "int", field_traits::OffsetOf(&CGauge::unnamed), 0);
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre("Can not register property 'tag' of Class 'CGauge' property already registred."));
+    CGauge original;
+    original.unnamed = 7;
+    original.tag = -5;
+    CGauge copy;
+    ASSERT_EQ(Read(copy, BodyOf(original)), 0);
+    EXPECT_EQ(copy.unnamed, 7);
 }
 
 TEST_F(ObjectText, FailsWithWholeLinesWhenAMemberHasNoText) {

@@ -129,7 +129,7 @@ TEST(TypeText, IsOneWordWithStarsAndANumberedSuffix) {
         int depth;
     } rows[] = {{"int", true, 0},          {" CEdit* ", true, 1},       {"CEdit * *", true, 2},
                 {"CEdit* [ 4 ]", true, 1}, {"unsigned int*", false, 1}, {"int [x]", false, 0},
-                {"int]", false, 0},        {"int]4[", false, 0}};
+                {"int]", false, 0},        {"int]4[", false, 0},        {"int [5000000000]", true, 0}};
     for (const auto& row : rows) {
         int depth = -1;
         EXPECT_EQ(ParsePropertyType(row.text, depth), row.isLegal) << row.text;
@@ -137,6 +137,8 @@ TEST(TypeText, IsOneWordWithStarsAndANumberedSuffix) {
     }
 }
 
+// A segment after one of a type without members ends the path: looked up in the class before it, "tag.weight" would
+// find the control's own weight, and its address would be the weight's offset from the tag, outside any value.
 TEST_F(PropertyPaths, NameTheClassTheyReach) {
     const struct {
         const char* path;
