@@ -111,8 +111,9 @@ const char* COpenFileDialog::GetFileName() {
 
 void COpenFileDialog::UpdateFileName() {
     if (!sdd_right || !sdd_left_client || !sdd_left_client->cb_selected_file) return;
+    // The separator is there even where the folder already ends in one.
     file_name = sdd_right->current_dir;
-    if (!file_name.IsEmpty()) file_name += '/';
+    file_name += '/';
     file_name += GetSelectedFileText();
     std::ranges::replace(file_name, '\\', '/');
 }

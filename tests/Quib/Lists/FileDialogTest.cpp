@@ -117,11 +117,24 @@ TEST_F(FileDialogTest, TypedNameCountsAndTheOwnerMayCloseTheDialog) {
     const WeakRef<COpenFileDialog> dialog = Open("editor");
     Click(dialog->sdd_left_client->cb_selected_file);
     Type("copy.form");
+    // The property follows what is typed too: an owner that reads it would otherwise open the file clicked before.
     EXPECT_EQ(dialog->file_name, "editor/copy.form");
 
     dialog->RegisterExternalHandler(EV_DIALOG_RESULT, &COpenFileDialog::OnCloseButton, dialog.Get());
     DoubleClick(Row(dialog->sdd_left_client, "a"));
     EXPECT_FALSE(dialog);
+}
+
+TEST_F(FileDialogTest, TheComposedNameAlwaysHasItsSeparatorWhereTheOwnPathHasItOnlyWhereNeeded) {
+    COpenFileDialog* dialog = Open("editor");
+    dialog->sdd_left_client->cb_selected_file->text.text = "a.cff";
+    for (const char* folder : {"C:\\", ""}) {
+        dialog->sdd_right->current_dir = folder;
+        dialog->sdd_left_client->current_dir = folder;
+        dialog->UpdateFileName();
+        EXPECT_EQ(dialog->file_name, std::string(*folder ? "C://" : "/") + "a.cff");
+        EXPECT_EQ(std::string_view(dialog->GetFileName()), std::string(folder) + "a.cff");
+    }
 }
 
 TEST_F(FileDialogTest, MissingFolderIsReportedOnceAndReplaced) {

@@ -43,6 +43,8 @@ TEST_F(PageControlTest, DyingPageTakesItsTabAlong) {
     EXPECT_EQ(pages->header->children.Count(), 1);
 }
 
+// A page that arrives shown, from a form file or another page control, would otherwise stay visible beside the page
+// that is activated later, with no tab marked for it.
 TEST_F(PageControlTest, ShownPageBecomesActiveOnlyWhereNoneIs) {
     auto* other = Make<CPageControl>(desktop);
     first->SetParent(other);
