@@ -61,7 +61,8 @@ int CIntVariableType::Validate() const {
 int CBoolVariableType::TextToValue(const TSmartStr& text, void* value) const {
     if (!value) return -1;
     int error = 0;
-    StoreValueBits(value, TextToInt64(text, &error) != 0);
+    constexpr int64_t kLowByte = 0xFF;
+    StoreValueBits(value, (TextToInt64(text, &error) & kLowByte) != 0);
     return error;
 }
 

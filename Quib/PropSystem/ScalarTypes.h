@@ -23,7 +23,8 @@ private:
     bool m_signed;
 };
 
-/// An integer that stores every number but 0 as 1.
+/// An integer of one byte, as every other: a number keeps its low byte. A byte other than 0 is stored as 1, the only
+/// other value that a `bool` may hold.
 class CBoolVariableType : public CIntVariableType {
 public:
     CBoolVariableType() : CIntVariableType("bool", sizeof(bool), false) {}

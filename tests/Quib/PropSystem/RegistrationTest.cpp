@@ -89,6 +89,7 @@ TEST_F(Registration, ValidationReportsEveryFaultyType) {
     RegisterIntType("Huge", 9);
     RegisterEnum<TAlign>("Bare", {});
     RegisterStruct<TPoint2D>("Odd").Property("x", &TPoint2D::x, "Nothing");
+    // A type wider than its field would read and write the bytes beside it.
     RegisterStruct<TPoint2D>("Wide").Property("x", &TPoint2D::x, "TInt64");
     EXPECT_EQ(Types().ValidateAll(), -1);
     EXPECT_THAT(TakeErrors(), ElementsAre("Property 'x' of Class 'Wide' has 4 bytes, but its type 'TInt64' has 8",

@@ -18,7 +18,8 @@ TEST_F(ValueTypes, TurnTextIntoValuesAndBack) {
         {"word", "-1", 0, "65535"},
         {"dword", "4294967295", 0, "-1"},
         {"TInt64", "-1099511627776", 0, "-1099511627776"},
-        {"bool", "256", 0, "1"},
+        {"bool", "256", 0, "0"},
+        {"bool", "2", 0, "1"},  // the byte 2 would be no value of a bool
         {"bool", "true", -1, "0"},
         {"TColor32", "18", 0, "0x00000012"},
         {"TColor32", "0xff7f0000", 0, "0xFF7F0000"},
