@@ -124,6 +124,7 @@ void CRadioButton::SetChecked(bool checked) {
 }
 
 void CRadioButton::OnCheckChanged() {
+    // A button that has just been unchecked clears nothing: it would clear the one whose checking unchecked it.
     if (IsChecked()) UncheckGroup();
 }
 

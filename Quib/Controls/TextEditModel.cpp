@@ -156,7 +156,7 @@ void TextEditModel::Copy() const {
 }
 
 void TextEditModel::Cut() {
-    if (IsReadOnly() || !g_toolkit.pClipboard) return;
+    if (!g_toolkit.pClipboard) return;
     Copy();
     DeleteSelection();
 }

@@ -93,6 +93,12 @@ TEST_F(EditTest, ReadOnlyOnlyCopiesAndGivesBareLineFeedsACarriageReturn) {
     for (const Stroke& stroke : changes) PressKey(stroke.key, stroke.modifiers);
     EXPECT_EQ(Text(), "a\nb\r\nc");
     EXPECT_EQ(edit->ProcessKey(kKeyDelete, {}), kNotHandled);
+
+    // A cut is a copy and then a deletion, and only the deletion is refused.
+    g_toolkit.pClipboard->SetText(TSmartStr("other"));
+    PressKey(kKeyCtrlX, kCtrl);
+    EXPECT_EQ(ClipboardText(), "a\r\nb\r\nc");
+    EXPECT_EQ(Text(), "a\nb\r\nc");
 }
 
 TEST_F(EditTest, SelectionStaysWithinAReplacedText) {
@@ -102,6 +108,14 @@ TEST_F(EditTest, SelectionStaysWithinAReplacedText) {
     PressKey(kKeyCtrlX, kCtrl);
     EXPECT_EQ(ClipboardText(), "yz");
     EXPECT_EQ(Text(), "x");
+
+    // A caret behind a deleted selection stays with its character. Left at its index, it would stand past the end of
+    // the shorter text, where the next character would be put.
+    Reset("abcdef", 5);
+    edit->SetSelection(1, 2);
+    PressKey('x');
+    EXPECT_EQ(Text(), "adexf");
+    EXPECT_EQ(edit->GetCaret(), 4);
 }
 
 TEST_F(EditTest, EnterCommitsWhileEscapeAndLeavingRevert) {

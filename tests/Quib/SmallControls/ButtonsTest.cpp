@@ -67,6 +67,8 @@ TEST_F(ButtonsTest, OneRadioButtonOfAGroupIsChecked) {
     Click(radios[1]);
     Click(radios[1]);
     EXPECT_THAT(states(), ElementsAre(false, true, true));
+    // Only a button that is now checked clears its group. Were the one unchecked here to clear the group in turn, it
+    // would uncheck the button that has just been checked, and the group would be left with none.
     radios[0]->SetCheckState(checked);
     EXPECT_THAT(states(), ElementsAre(true, false, true));
 }
