@@ -90,6 +90,8 @@ TEST_F(AdvEditTest, TheViewFollowsTheCaretUntilTheUserScrolls) {
     EXPECT_EQ(edit->top_left.y, 19 * 12 - 126);
     EXPECT_EQ(edit->vert_sb->value, edit->top_left.y);
 
+    // The scroll range reaches the bottom of the last line: measured to the top corners of the lines only, it would
+    // stop a line short, and no bar could show the last one.
     Drag(CenterOf(edit->vert_sb->scroller), {0, 200});
     EXPECT_THAT(renderer.Texts(), Contains(ToolkitText{"line99", kTextCorner + TPoint2D(0, 126 - 12)}));
     MoveTo(edit);
