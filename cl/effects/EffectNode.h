@@ -15,6 +15,8 @@ class EffectType;
 
 /// The lifetime of an effect that ends only when its Update says so.
 inline constexpr float kUnlimitedLifetime = FLT_MAX;
+/// The same for some types that follow an owner, which give 1e30 rather than the largest float. Saved games keep it.
+inline constexpr float kLongestOwnedLifetime = 1e30f;
 
 /// A variant's top bit, which several types read as a flag.
 inline constexpr int32_t kVariantFlag = INT32_MIN;

@@ -1,5 +1,7 @@
 #include "cl/effects/kit/Instances.h"
 
+#include <algorithm>
+
 #include "cl/entity/CClEnt.h"
 #include "engine/EngineInterface.h"
 #include "engine/IEngineScene.h"
@@ -59,6 +61,13 @@ bool StopAndIsRunning(InstanceHandle handle) {
     if (!instance) return false;
     instance->StopEmitting();
     return instance->IsRunning();
+}
+
+bool StopAllAndAnyIsRunning(std::span<ISceneInstance* const> instances) {
+    for (ISceneInstance* instance : instances) {
+        if (instance) instance->StopEmitting();
+    }
+    return std::ranges::any_of(instances, [](ISceneInstance* instance) { return instance && instance->IsRunning(); });
 }
 
 ISceneInstance* FindEntityModel(const CClEnt& entity) {

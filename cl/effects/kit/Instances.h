@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 
 #include "base/XMatrix.h"
 #include "engine/ISceneInstance.h"
@@ -32,6 +33,8 @@ bool IsRunning(InstanceHandle handle);
 void StopEmitting(InstanceHandle handle);
 /// How most effects end: `return StopAndIsRunning(handle)` keeps one until its last particle has died.
 bool StopAndIsRunning(InstanceHandle handle);
+/// The same for several: each that exists is told to stop, and only then are they asked in turn whether one still runs.
+bool StopAllAndAnyIsRunning(std::span<ISceneInstance* const> instances);
 
 /// The model that an entity shows in this frame, or null.
 ISceneInstance* FindEntityModel(const CClEnt& entity);

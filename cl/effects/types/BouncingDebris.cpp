@@ -37,7 +37,11 @@ class BouncingDebris final : public EffectType {
         Piece piece(node);
         piece.moving = 1.0f;
         node.m_hHandles[0] = CreateInstance(kNoHandle);
-        if (!piece.IsShard()) node.m_hHandles[1] = CreateInstance(kNoHandle);
+        if (!piece.IsShard()) {
+            // The kinds other than these pick one of four second bodies by a draw.
+            if (piece.variant != kPlain && piece.variant != kChunk) Rand();
+            node.m_hHandles[1] = CreateInstance(kNoHandle);
+        }
     }
 
     bool Update(EffectNode& node) override {
@@ -45,10 +49,15 @@ class BouncingDebris final : public EffectType {
         const XVec3 previous = piece.position;
         PlaceInstance(node.m_hHandles[1], piece.position);
 
-        if (piece.IsMoving()) {
-            Fly(node, piece);
-        } else {
+        if (piece.IsMoving()) piece.position += piece.velocity * EffectFrameStep();
+        // A piece at rest traces too, a step of no length.
+        const TraceResult trace = TraceLine(previous, piece.position, TraceMask::Debris);
+        if (!piece.IsMoving()) {
             piece.position.y -= kSinkSpeed * EffectFrameStep();
+        } else if (trace.IsBlocked() || trace.IsInSolid()) {
+            Bounce(node, piece, previous, trace);
+        } else {
+            Fall(node, piece);
         }
         if (!piece.IsMoving()) return StopAndIsRunning(node.m_hHandles[0]);
 
@@ -58,15 +67,7 @@ class BouncingDebris final : public EffectType {
 
     void Free(EffectNode& node) override { EffectSlot_FreeTwoInstances(node); }
 
-    static void Fly(const EffectNode& node, Piece& piece) {
-        const XVec3 start = piece.position;
-        piece.position += piece.velocity * EffectFrameStep();
-
-        const TraceResult trace = TraceLine(start, piece.position, TraceMask::Debris);
-        if (trace.IsBlocked() || trace.IsInSolid()) {
-            Bounce(node, piece, start, trace);
-            return;
-        }
+    static void Fall(const EffectNode& node, Piece& piece) {
         piece.velocity.y -= piece.GetGravity() * EffectFrameStep();
         if (piece.IsShard() && node.m_fAge > 1.0f) piece.Rest();
     }

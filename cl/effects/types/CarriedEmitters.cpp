@@ -23,8 +23,11 @@ class BurningEntity final : public EffectType {
         if (cl_fx_thermoparticles->intValue) node.m_hHandles[1] = CreateInstance(m_Shimmer);
         if (!node.m_pOwner) return;
 
-        for (ISceneInstance* system : FindSystems(node)) {
-            if (system) ScaleFlames(*system, node.m_pOwner->GetWorldBounds().Size());
+        // The diagonal times the float nearest 1/1700, which may differ in the last bit from a division by 1700.
+        constexpr float kPerModelledDiagonal = 1.0f / 1700.0f;
+        const float size = node.m_pOwner->GetWorldBounds().Size().Length() * kPerModelledDiagonal;
+        for (ISceneInstance* system : {FindInstance(node.m_hHandles[0]), FindInstance(node.m_hHandles[1])}) {
+            if (system) system->SetSize(size);
         }
     }
 
@@ -34,10 +37,9 @@ class BurningEntity final : public EffectType {
         const XBBox box = node.m_pOwner->GetWorldBounds();
         node.m_vOrigin = {box.Centre().x, box.min.y, box.Centre().z};
         Flicker(node, box.Size());
-        for (ISceneInstance* system : FindSystems(node)) {
-            if (!system) continue;
-            system->Place(node.m_vOrigin);
-            SpreadFlames(*system, box.Size(), 0.0005f);
+        const auto systems = PlaceSystems(node);
+        for (ISceneInstance* system : systems) {
+            if (system) SpreadFlames(*system, box.Size(), 0.0005f);
         }
         return true;
     }
@@ -47,9 +49,14 @@ class BurningEntity final : public EffectType {
         if (node.m_hHandles[1] != kNoHandle) DeleteInstance(node.m_hHandles[1]);
     }
 
-    static std::array<ISceneInstance*, 2> FindSystems(const EffectNode& node) {
-        return {FindInstance(node.m_hHandles[0]),
-                cl_fx_thermoparticles->intValue ? FindInstance(node.m_hHandles[1]) : nullptr};
+    static std::array<ISceneInstance*, 2> PlaceSystems(const EffectNode& node) {
+        const std::array<ISceneInstance*, 2> systems{
+            FindInstance(node.m_hHandles[0]),
+            cl_fx_thermoparticles->intValue ? FindInstance(node.m_hHandles[1]) : nullptr};
+        for (ISceneInstance* system : systems) {
+            if (system) system->Place(node.m_vOrigin);
+        }
+        return systems;
     }
 
     static void Flicker(const EffectNode& node, const XVec3& size) {
@@ -65,14 +72,9 @@ class BurningEntity final : public EffectType {
         const float sinceThen = node.m_fAge - orphanedAt;
         AddFlashLight(node.m_vOrigin, kLightColor * Remaining(sinceThen, kFadeTime), 6000.0f);
 
-        bool isNoticeable = false;
-        for (ISceneInstance* system : FindSystems(node)) {
-            if (!system) continue;
-            system->Place(node.m_vOrigin);
-            system->StopEmitting();
-            isNoticeable |= system->IsRunning() || sinceThen <= kFadeTime;
-        }
-        return isNoticeable;
+        const auto systems = PlaceSystems(node);
+        if (!systems[0] && !systems[1]) return false;
+        return StopAllAndAnyIsRunning(systems) || sinceThen <= kFadeTime;
     }
 
     FxModel m_Flames{"mifs/sfx/flaming.mif"};
@@ -83,6 +85,7 @@ class BurningEntity final : public EffectType {
 class FollowingModel final : public InstanceEffect {
     void Init(EffectNode& node, const FxSpawnParams& params) override {
         EffectSlot_InitHolder(node, params);
+        node.m_fLifetime = kLongestOwnedLifetime;
         node.m_nVariant = params.m_nVariant;
         node.m_hHandles[0] = CreateInstance(kNoHandle);
         if (node.m_pOwner) node.m_vOrigin = node.m_pOwner->m_vOrigin;

@@ -23,6 +23,7 @@ class RocketFlame final : public InstanceEffect {
 
     void Init(EffectNode& node, const FxSpawnParams& params) override {
         EffectSlot_InitHolder(node, params);
+        node.m_fLifetime = kLongestOwnedLifetime;
         node.m_nVariant = params.m_nVariant;
         if (cl_fx_rocketsmoke->intValue) node.m_hHandles[0] = CreateInstance(m_Smoke);
         node.Texture() = m_Fireball;
@@ -143,7 +144,9 @@ class FlamePuff final : public EffectType {
         return true;
     }
 
-    void Free(EffectNode& node) override { EffectSlot_FreeInstanceIfSet(node); }
+    void Free(EffectNode& node) override {
+        if (HighHalf(node.m_nVariant) != kNoSmoke) EffectSlot_FreeInstance(node);
+    }
 
     static float GetFade(const EffectNode& node, float duration) {
         if (!(node.m_nVariant & kVariantFlag)) return Remaining(node.m_fAge, duration);

@@ -43,9 +43,9 @@ class GroundExplosion final : public EffectType {
             AddGrenadeFlash(node.m_vOrigin, strength, Lerp(10000.0f, 5000.0f, strength));
             return true;
         }
-        bool isRunning = false;
-        for (int index = 0; index < kInstances; ++index) isRunning |= StopAndIsRunning(node.m_hHandles[index]);
-        return isRunning;
+        ISceneInstance* instances[kInstances];
+        for (int index = 0; index < kInstances; ++index) instances[index] = FindInstance(node.m_hHandles[index]);
+        return StopAllAndAnyIsRunning(instances);
     }
 
     void Free(EffectNode& node) override {

@@ -122,6 +122,7 @@ class GlowingTrail final : public HolderEffect {
         constexpr XVec3 kColors[] = {kRed, kRed, {0.04f, 0.45f, 0.04f}, {0.16f, 0.22f, 0.35f}};
 
         HolderEffect::Init(node, params);
+        node.m_fLifetime = kLongestOwnedLifetime;
         const XVec3* color = LookUp(kColors, params.m_nVariant);
         node.m_vDir = color ? *color : kRed;
         node.m_nVariant = params.m_nVariant;

@@ -30,7 +30,8 @@ class ColorFlash final : public EffectType {
     }
 };
 
-/// Blurs the picture and lets it clear. It keeps the look that it has replaced in handle 0 and the origin.
+/// Blurs the picture and lets it clear. It keeps the look that it has replaced in handle 0 and the origin. The renderer
+/// reads each of these variables in one form, and only that one is written.
 class DeafeningBlur final : public EffectType {
     static constexpr int32_t kDeafening = 1;
     static constexpr float kBlurTime = 1.5f;
@@ -50,7 +51,7 @@ class DeafeningBlur final : public EffectType {
         node.m_fLifetime = node.m_nVariant ? kDeafeningTime : kBlurTime;
         node.m_hHandles[0] = GetVisionLook();
         node.m_vOrigin = {r_pe_param1->floatValue, r_pe_param2->floatValue, r_pe_param3->floatValue};
-        r_vision_mode->SetInt(WithLook(kVisionBlur));
+        r_vision_mode->intValue = WithLook(kVisionBlur);
         if (node.m_nVariant != kDeafening) return;
 
         SetHearing(0.0f);
@@ -72,16 +73,19 @@ class DeafeningBlur final : public EffectType {
             blur = Max(blur, 0.003f);
             afterImage = Max(afterImage, 0.25f);
         }
-        r_pe_param1->SetFloat(blur);
-        r_pe_param2->SetFloat(isDeaf ? afterImage : 0.0f);
-        r_pe_param3->SetInt(0);
+        r_pe_param1->floatValue = blur;
+        r_pe_param2->floatValue = isDeaf ? afterImage : 0.0f;
+        r_pe_param3->intValue = 0;
         return true;
     }
 
     void Free(EffectNode& node) override {
         if (!m_Single.Release(node)) return;
 
-        PostEffect{WithLook(node.m_hHandles[0]), node.m_vOrigin.x, node.m_vOrigin.y, node.m_vOrigin.z}.Apply();
+        r_vision_mode->intValue = WithLook(node.m_hHandles[0]);
+        r_pe_param1->floatValue = node.m_vOrigin.x;
+        r_pe_param2->floatValue = node.m_vOrigin.y;
+        r_pe_param3->floatValue = node.m_vOrigin.z;
         if (node.m_nVariant != kDeafening) return;
 
         gm->pSound->StopSample(g_pCLFX->m_Sounds.m_hDeafeningLoop);

@@ -34,6 +34,26 @@ TEST_F(ScreenTypesTest, OneBlurRunsAtATimeEvenAfterALoadAndGivesTheLookBack) {
     EXPECT_EQ(r_pe_param1->floatValue, 0.5f);
 }
 
+TEST_F(ScreenTypesTest, ABlurWritesEachVariableOnlyInTheFormThatTheRendererReads) {
+    r_pe_param1->SetInt(7);
+    r_pe_param3->SetFloat(2.5f);
+    Spawn(EffectId::DeafeningBlur);
+    RunEffects(10);
+    EXPECT_EQ(r_vision_mode->intValue, 4);
+    EXPECT_NEAR(r_pe_param1->floatValue, 0.0035f, 1e-5f);
+    EXPECT_EQ(r_pe_param1->intValue, 7);
+    EXPECT_STREQ(r_pe_param1->text, "7");
+    EXPECT_EQ(r_pe_param3->intValue, 0);
+    EXPECT_EQ(r_pe_param3->floatValue, 2.5f);
+
+    g_pCLFX->ClearPools();
+    EXPECT_EQ(r_vision_mode->intValue, 0);
+    EXPECT_EQ(r_pe_param1->floatValue, 7.0f);
+    EXPECT_EQ(r_pe_param1->intValue, 7);
+    EXPECT_EQ(r_pe_param3->floatValue, 2.5f);
+    EXPECT_EQ(r_pe_param3->intValue, 0);
+}
+
 TEST_F(ScreenTypesTest, BloodOnTheLensWaitsForItsDelayAndWaterDoesNot) {
     Spawn(EffectId::ScreenDrop);
     Spawn(EffectId::ScreenDrop, {.m_nVariant = 1, .m_fParam = 1.0f});
