@@ -175,7 +175,8 @@ class MetalHit final : public EffectType {
 
     bool Update(EffectNode& node) override {
         const float glowTime = node.m_nUser;
-        if (node.m_fAge >= glowTime) return false;
+        // A glow of no time would be lit and drawn with 0 / 0 for its strength.
+        if (node.m_fAge > glowTime || glowTime <= 0.0f) return false;
 
         const float glow = 1.0f - node.m_fAge / glowTime;
         AddFlashLight(node.m_vOrigin, kGlowLight * glow, 500.0f);

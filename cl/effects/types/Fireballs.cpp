@@ -184,7 +184,11 @@ class BurningDrop final : public InstanceEffect {
 
     bool Update(EffectNode& node) override {
         const XVec3 start = node.m_vOrigin;
-        if (node.m_nUser > 0.0f) Fly(node);
+        const bool isFlying = node.m_nUser > 0.0f;
+        if (isFlying) FlyStep(node, 0.0f);
+        // A drop that has landed traces too, a step of no length, and ignores what it finds.
+        const TraceResult trace = TraceLine(start, node.m_vOrigin, TraceMask::Ground);
+        if (isFlying) Fall(node, trace);
         if (node.m_nUser <= 0.0f) return StopAndIsRunning(node.m_hHandles[0]);
 
         XCLFXManager::EmitAlongSegment(FindInstance(node.m_hHandles[0]), start, node.m_vOrigin, 100.0f);
@@ -192,9 +196,7 @@ class BurningDrop final : public InstanceEffect {
         return true;
     }
 
-    static void Fly(EffectNode& node) {
-        const XVec3 start = FlyStep(node, 0.0f);
-        const TraceResult trace = TraceLine(start, node.m_vOrigin, TraceMask::Ground);
+    static void Fall(EffectNode& node, const TraceResult& trace) {
         if (HitFloor(trace)) {
             node.m_vOrigin = trace.endPos;
             node.m_nUser = -1.0f;

@@ -7,6 +7,15 @@
 
 namespace {
 
+/// Until `emissionTime` true, at that age exactly false, and after it stops the emission and lasts while it shows.
+bool StillShows(ISceneInstance* system, float age, float emissionTime) {
+    if (emissionTime < age) {
+        system->StopEmitting();
+        return system->IsRunning();
+    }
+    return age < emissionTime;
+}
+
 /// See DustSheet, from which SpawnDustQuad fills the node.
 class DustQuad final : public EffectType {
     void Precache() override { m_Pictures.Precache(); }
@@ -63,7 +72,8 @@ class TrailPiece final : public InstanceEffect {
 class DriftingSmoke final : public EffectType {
     enum Kind { kFullSize, kScaled, kPuffsOnly };
     static constexpr float kPuffInterval = 0.4f;
-    static constexpr float kModelledRadius = 6000.0f;
+    /// The float nearest 1/6000, which may differ in the last bit from a division by 6000.
+    static constexpr float kPerModelledRadius = 1.0f / 6000.0f;
 
     static int32_t GetKind(const EffectNode& node) { return node.m_nVariant & ~kVariantFlag; }
 
@@ -83,12 +93,14 @@ class DriftingSmoke final : public EffectType {
         if (node.m_fAge < puffTime && node.m_fAge - node.m_nUser > kPuffInterval) ShedPuff(node, puffTime, radius);
 
         const XVec3 start = FlyStep(node, 0.0f);
-        if (ISceneInstance* smoke = FindInstance(node.m_hHandles[0])) {
-            XCLFXManager::EmitAlongSegment(smoke, start, node.m_vOrigin, 500.0f);
-            const float growth = growthTime > 0.0f ? 1.0f + node.m_fAge / growthTime : 1.0f;
-            smoke->SetSize(GetKind(node) == kFullSize ? growth : growth * radius / kModelledRadius);
-        }
-        return node.m_fAge < growthTime || StopAndIsRunning(node.m_hHandles[0]);
+        ISceneInstance* smoke = FindInstance(node.m_hHandles[0]);
+        if (!smoke) return node.m_fAge < growthTime;
+
+        XCLFXManager::EmitAlongSegment(smoke, start, node.m_vOrigin, 500.0f);
+        // The weak jets of a large explosion have no growth time, which would make their size infinite.
+        const float growth = growthTime > 0.0f ? 1.0f + node.m_fAge / growthTime : 1.0f;
+        smoke->SetSize(GetKind(node) == kFullSize ? growth : growth * radius * kPerModelledRadius);
+        return StillShows(smoke, node.m_fAge, growthTime);
     }
 
     void Free(EffectNode& node) override { EffectSlot_FreeInstanceIfSet(node); }
@@ -119,8 +131,11 @@ class FlyingDust final : public InstanceEffect {
 
     bool Update(EffectNode& node) override {
         const XVec3 start = FlyStep(node, node.m_vAux.y);
-        XCLFXManager::EmitAlongSegment(FindInstance(node.m_hHandles[0]), start, node.m_vOrigin, 500.0f);
-        return node.m_fAge < node.m_vAux.x || StopAndIsRunning(node.m_hHandles[0]);
+        ISceneInstance* dust = FindInstance(node.m_hHandles[0]);
+        if (!dust) return node.m_fAge < node.m_vAux.x;
+
+        XCLFXManager::EmitAlongSegment(dust, start, node.m_vOrigin, 500.0f);
+        return StillShows(dust, node.m_fAge, node.m_vAux.x);
     }
 
     FxModel m_Dust{"mifs/sfx/beton_dust.mif"};

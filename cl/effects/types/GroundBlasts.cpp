@@ -71,9 +71,10 @@ class OpenGroundExplosion final : public InstanceEffect {
 
     void Init(EffectNode& node, const FxSpawnParams& params) override {
         InitUnowned(node, params);
-        node.m_hHandles[0] = CreateInstance(m_Fountain, node.m_vOrigin, node.m_vDir.ToEuler());
+        node.m_hHandles[0] = CreateInstance(m_Fountain);
         ScorchMark(node, m_Scorch);
         SpawnDebrisCone(node, 2 + Rand() % 8, kEarthDebris, 10000.0f, 2000.0f);
+        PlaceInstance(node.m_hHandles[0], node.m_vOrigin, node.m_vDir.ToEuler());
         SpawnThermalBlast(node, node.m_vOrigin);
         g_pCLFX->m_Sounds.PlayAt(EffectSound::GrenadeFireGround, node.m_vOrigin);
         node.m_vOrigin.y += kFlashHeight;
@@ -140,7 +141,7 @@ class HeavySandImpact final : public InstanceEffect {
 
     void Init(EffectNode& node, const FxSpawnParams& params) override {
         InitUnowned(node, params);
-        node.m_hHandles[0] = CreateInstance(m_Smoke, node.m_vOrigin, node.m_vDir.ToEuler());
+        node.m_hHandles[0] = CreateInstance(m_Smoke);
         for (int left = kSheets; left > 0; --left) {
             DustSheet sheet = RandomSheet(node, 2000.0f, kEarthPictures);
             sheet.growth = RandomSpread(3.0f, 3.0f);
@@ -148,6 +149,7 @@ class HeavySandImpact final : public InstanceEffect {
         }
         SpawnDebrisCone(node, 30, kEarthDebris, 15000.0f, 10000.0f);
         SpawnBurstSprite(node, node.m_vOrigin, 8000.0f, kBurstGrey);
+        PlaceInstance(node.m_hHandles[0], node.m_vOrigin, node.m_vDir.ToEuler());
     }
 
     bool Update(EffectNode& node) override {
@@ -169,7 +171,7 @@ class SandOrWaterHit final : public InstanceEffect {
 
     void Init(EffectNode& node, const FxSpawnParams& params) override {
         InitUnowned(node, params);
-        node.m_hHandles[0] = CreateInstance(m_Hits[node.m_nVariant], node.m_vOrigin, node.m_vDir.ToEuler());
+        node.m_hHandles[0] = CreateInstance(m_Hits[node.m_nVariant]);
 
         const bool isWater = node.m_nVariant != 0;
         const float scale = isWater ? 2.0f : 1.0f;
@@ -180,6 +182,7 @@ class SandOrWaterHit final : public InstanceEffect {
             sheet.lifetime = 0.3f * scale;
             SpawnDustQuad(node, sheet);
         }
+        PlaceInstance(node.m_hHandles[0], node.m_vOrigin, node.m_vDir.ToEuler());
     }
 
     FxModels<2> m_Hits{"mifs/sfx/plane_hit_sand.mif", "mifs/sfx/plane_hit_water.mif"};

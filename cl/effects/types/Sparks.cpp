@@ -59,7 +59,7 @@ class SparkShower final : public InstanceEffect {
 
     void Init(EffectNode& node, const FxSpawnParams& params) override {
         PlaceAtSpawn(node, params);
-        node.m_hHandles[0] = CreateInstance(m_Model, node.m_vOrigin, (-kWorldUp).ToEuler());
+        node.m_hHandles[0] = CreateInstance(m_Model);
 
         for (int spark = 0; spark < kSparkCount; ++spark) {
             SpawnChild(node, EffectId::Spark,
@@ -72,6 +72,8 @@ class SparkShower final : public InstanceEffect {
         }
         node.Texture() = m_Glow;
         node.m_nUser = RandomFloat();
+        // Downwards, whatever the surface.
+        PlaceInstance(node.m_hHandles[0], node.m_vOrigin, (-kWorldUp).ToEuler());
     }
 
     bool Update(EffectNode& node) override {

@@ -120,6 +120,7 @@ TEST_F(Explosions, RubbleRestsAtItsSecondLandingAndSinksBeforeItsEnd) {
 }
 
 TEST_F(Explosions, SmokeSwellsOverItsGrowthTimeIfItHasOne) {
+    // Without a growth time, as in the weak jets of a large explosion, the size would be infinite.
     for (const auto& [growthTime, size] : {std::pair{4.0f, 0.75f}, {0.0f, 0.5f}}) {
         g_pCLFX->ClearPools();
         EffectNode& smoke = Spawn(DriftingSmoke, {.m_vAux = {0, 4, 3000}, .m_nVariant = 1});
@@ -129,6 +130,13 @@ TEST_F(Explosions, SmokeSwellsOverItsGrowthTimeIfItHasOne) {
         DrawStill();
         EXPECT_FLOAT_EQ(SizeOf("expl_smoke3"), size);
     }
+}
+
+TEST_F(Explosions, AScaledColumnIsSizedByItsRadiusTimesTheFloatNearestOneIn6000) {
+    Spawn(DriftingSmoke, {.m_vAux = {0, 4, 1006}, .m_nVariant = 1});
+    DrawStill();
+    // Divided by 6000, the radius would give 0.167666674.
+    EXPECT_EQ(SizeOf("expl_smoke3"), 0.167666659f);
 }
 
 TEST_F(Explosions, ADustQuadGrowsFromItsFootAndFades) {

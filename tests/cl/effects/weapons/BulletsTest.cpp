@@ -159,4 +159,13 @@ TEST_F(BulletsTest, ProjectileTrailsShareABudgetThatALoadKeeps) {
     EXPECT_FALSE(getsSystem());
 }
 
+TEST_F(BulletsTest, AGlowOnMetalOfNoTimeIsNeitherLitNorDrawn) {
+    // Its strength would be 0 / 0.
+    Spawn(EffectId::MetalHit, {.m_vDir = {0, 0, 1}, .m_nParam = 0, .m_fParam = 40});
+    DrawStill();
+    EXPECT_TRUE(scene.frame.batches.empty());
+    EXPECT_TRUE(scene.frame.lights.empty());
+    EXPECT_EQ(CountEffects(EffectId::MetalHit), 0);
+}
+
 }  // namespace
