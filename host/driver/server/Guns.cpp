@@ -12,10 +12,12 @@ constexpr float kSights = 55.0f;
 constexpr float kIronSights = 45.0f;
 constexpr float kScope = 20.0f;
 constexpr float kPistolSights = 70.0f;
+constexpr bool kRockets = true;
+constexpr float kBladeTip = 30.0f;
 
 constexpr Gun kGuns[] = {
     {Stg44, Code::FireStg44, Code::EjectRifleShell, 0.12f, 30, 2.3f, kSights},
-    {Melee, Code::NoFire, Code::None, 0.5f, 0, 0.0f, 0.0f},
+    {Melee, Code::NoFire, Code::None, 0.5f, 0, 0.0f, 0.0f, false, kBladeTip},
     {Walter, Code::FireWalter, Code::EjectShell, 0.3f, 8, 1.5f, kPistolSights},
     {Luger, Code::FireLuger, Code::EjectShell, 0.35f, 8, 1.6f, kPistolSights},
     {Colt, Code::FireColt, Code::EjectShell, 0.35f, 7, 1.6f, kPistolSights},
@@ -29,6 +31,7 @@ constexpr Gun kGuns[] = {
     {Ppsh, Code::FirePpsh, Code::EjectShell, 0.07f, 71, 2.8f, kSights},
     {Thompson, Code::FireThompson, Code::EjectShell, 0.09f, 30, 2.4f, kSights},
     {Mg42, Code::FireMg42, Code::EjectHeavyShell, 0.06f, 50, 4.0f, kSights},
+    {Panzer, Code::LauncherBackBlast, Code::None, 1.0f, 1, 3.2f, 0.0f, kRockets},
 };
 
 }  // namespace

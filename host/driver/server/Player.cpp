@@ -31,7 +31,7 @@ constexpr int32_t kObjectUseHint = 2;
 PlayerState MakeFreshState() {
     return {.viewOffset = {0.0f, kEyeHeight, 0.0f},
             .drawWeapon = true,
-            .weaponOrigin = {-kViewWeaponPlace.z, kViewWeaponPlace.y, kViewWeaponPlace.x},
+            .weaponOrigin = kViewWeaponOrigin,
             .weaponInstance = kNoHandle,
             .weaponId = TWeaponId::Stg44,
             .handsInstance = kNoHandle,
@@ -203,8 +203,6 @@ void Player::SendState(CClEntManagerBase& client) {
     // then follows no room crossings and has to be told.
     PlayerState sent = m_State;
     sent.flags.Set(PlayerFlag::NoLerp);
-    // The hands are one model that holds the weapon where it rests, so they cannot follow it through a reload.
-    if (m_Action == Action::Reloading) sent.handsInstance = kNoHandle;
     sent.forcedRoom = m_Game.scene.GetViewer().room != body.room ? body.room : kNoRoom;
     if (std::exchange(m_bLookChanged, false)) {
         sent.flags.Set(PlayerFlag::SetViewAngles);

@@ -39,6 +39,8 @@ public:
     /// Acts on a command for this long.
     void Run(const UserCommand& command, float seconds, CClEntManagerBase& client);
     void SendState(CClEntManagerBase& client);
+    /// The client has made its HUD anew, which shows no hint until it is told again.
+    void ForgetShownHint() { m_bUseHintShown = false; }
 
 private:
     /// What the weapon in hand is doing, besides being ready.
@@ -65,6 +67,7 @@ private:
     // PlayerWeapon.cpp
     void UseWeapon(InputButtons buttons, InputButtons pressed, float seconds, CClEntManagerBase& client);
     void Fire(const Gun& gun, CClEntManagerBase& client);
+    void Burst(const TraceResult& hit);
     void Strike(const Gun& gun);
     /// Nothing to reload leaves the weapon ready.
     void StartReload(const Gun& gun);

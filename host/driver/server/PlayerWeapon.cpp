@@ -18,6 +18,8 @@ constexpr float kShotRange = 200000.0f;
 constexpr int32_t kWeaponSoundSlot = 1;
 /// The kind of tracer that every shot shows.
 constexpr int32_t kSteadyTracer = 2;
+/// A rocket bursts this far short of what it hits, so that the blast looks for the surface ahead of it.
+constexpr float kBurstStandOff = 100.0f;
 
 /// The second attack: a stroke with the butt, or the blade's stab, which is also its first.
 constexpr float kStrikeTime = 0.6f;  // seconds
@@ -28,15 +30,13 @@ constexpr float kRaiseTime = 0.35f;
 constexpr float kZoomSpeed = 400.0f;
 
 // How the weapon is held while it is reloaded: lowered, tipped up and turned on its side, in millimetres and degrees.
-// The hands keep their place, so the weapon turns about its grip.
+// The weapon turns about its grip, and the hands go with it.
 constexpr float kReloadDrop = 45.0f;
 constexpr float kReloadTip = 6.0f;
 constexpr float kReloadTurn = 15.0f;
 /// The share of a reload that it takes to lower the weapon, and again to raise it.
 constexpr float kReloadLowering = 0.2f;
 constexpr float kStrikeThrust = 260.0f;
-
-constexpr XVec3 kHeldWeapon = {-kViewWeaponPlace.z, kViewWeaponPlace.y, kViewWeaponPlace.x};
 
 const char* kShotSound = "waves/weapons/shot";
 const char* kEmptySound = "waves/weapons/empty";
@@ -81,10 +81,20 @@ void Player::Fire(const Gun& gun, CClEntManagerBase& client) {
 
     client.SetEntityEffect(kEntity, gun.muzzle, 0);
     m_pWeaponSound = kShotSound;
+    if (gun.firesRockets) return Burst(hit);
     m_Game.QueueEvent(
         {.entity = kEntity, .code = EventCode::Tracer, .param = kSteadyTracer, .origin = hit.endPos, .start = eye});
     m_Game.QueueEvent({.entity = kEntity, .code = gun.shell, .origin = eye});
     if (hit.HitSurface()) SendImpact(hit);
+}
+
+/// The launcher's round bursts just short of what it hits, or at the end of its range.
+void Player::Burst(const TraceResult& hit) {
+    const XVec3 flight = GetAim().ToForward();
+    m_Game.QueueEvent({.entity = kEntity,
+                       .code = EventCode::RocketExplosion,
+                       .origin = hit.endPos - flight * kBurstStandOff,
+                       .start = flight});
 }
 
 void Player::Strike(const Gun& gun) {
@@ -170,8 +180,8 @@ void Player::HoldWeapon() {
     const float done = m_fActionTime > 0.0f ? 1.0f - m_fActionLeft / m_fActionTime : 1.0f;
     const float lowered = m_Action == Action::Reloading ? Saturate(Min(done, 1.0f - done) / kReloadLowering) : 0.0f;
     const float thrust = m_Action == Action::Striking ? std::sin(kPi * done) : 0.0f;
-    m_State.weaponOrigin = kHeldWeapon + XVec3{0.0f, -kReloadDrop * lowered, kStrikeThrust * thrust};
-    m_State.weaponAngles = {.yaw = -kReloadTip * lowered, .pitch = -kReloadTurn * lowered};
+    m_State.weaponOrigin = kViewWeaponOrigin + XVec3{0.0f, -kReloadDrop * lowered, kStrikeThrust * thrust};
+    m_State.weaponAngles = {.yaw = GunOf(m_State.weaponId).tip - kReloadTip * lowered, .pitch = -kReloadTurn * lowered};
 }
 
 void Player::ShowAmmunition() {

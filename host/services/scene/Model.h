@@ -49,6 +49,8 @@ struct Model {
 /// Where the first-person weapon is held: ahead of the eye, above it and to its left. At this distance the muzzle lies
 /// where the client puts the flash.
 inline constexpr XVec3 kViewWeaponPlace{840.0f, -290.0f, -250.0f};
+/// The same place in the view's axes, right, up and ahead, as the player's state gives it.
+inline constexpr XVec3 kViewWeaponOrigin{-kViewWeaponPlace.z, kViewWeaponPlace.y, kViewWeaponPlace.x};
 
 inline constexpr size_t kCornersPerBox = 36;
 

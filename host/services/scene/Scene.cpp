@@ -45,6 +45,17 @@ void PlaceInView(Instance& model, const XViewer& viewer) {
     model.isInView = true;
 }
 
+/// The hands hold the weapon by its grip, so they go wherever the frame's weapon goes, through a reload, a stroke or a
+/// recoil alike. Without a weapon they rest where one is held.
+void PlaceHandsInView(Instance& hands, const XViewer& viewer, const Instance* weapon) {
+    if (!weapon || !weapon->isInView) {
+        hands.position += kViewWeaponOrigin;
+        return PlaceInView(hands, viewer);
+    }
+    hands.Place(weapon->position, weapon->angles);
+    hands.isInView = true;
+}
+
 bool IsClientsHandle(InstanceHandle handle) {
     return handle >= Scene::kFirstInstance && handle < kStaticInstanceBit;
 }
@@ -250,7 +261,13 @@ int32_t Scene::AddEntity(const RenderEntityRecord& record) {
     added.flags = record.flags;
     added.animation = record.channel0;
     const bool isFirstPerson = record.renderId == kViewWeaponRenderId || record.renderId == kViewHandsRenderId;
-    if (isFirstPerson && !record.flags.Has(RenderFlag::Attached)) PlaceInView(added, m_Viewer);
+    if (isFirstPerson && !record.flags.Has(RenderFlag::Attached)) {
+        if (record.renderId == kViewHandsRenderId) {
+            PlaceHandsInView(added, m_Viewer, GetModel(kViewWeaponRenderId));
+        } else {
+            PlaceInView(added, m_Viewer);
+        }
+    }
     if (source) {
         source->SetTransform(&record.origin, &record.angles, &record.scale);
         source->needsAdding = true;

@@ -54,10 +54,10 @@ constexpr ModelPart kPistol[] = {
 };
 
 constexpr ModelPart kLauncher[] = {
-    {{{-420, 20, -55}, {660, 130, 55}}, kOlive},
-    {{{660, -5, -80}, {900, 155, 80}}, kDarkWood},
-    {{{-30, -90, -15}, {20, 20, 15}}, kDarkMetal},
-    {{{250, 130, -50}, {290, 190, -40}}, kDarkMetal},
+    {{{-420, 45, -30}, {660, 105, 30}}, kOlive},
+    {{{660, 0, -75}, {900, 150, 75}}, kDarkWood},
+    {{{-30, -90, -15}, {20, 45, 15}}, kDarkMetal},
+    {{{250, 105, -6}, {266, 165, 6}}, kDarkMetal},
 };
 
 constexpr ModelPart kBlade[] = {
@@ -71,12 +71,19 @@ constexpr ModelPart kGrenade[] = {
     {{{-40, 20, -8}, {0, 50, 8}}, kDarkMetal},
 };
 
+/// A pistol, a blade or a grenade is held higher and nearer the middle than a long gun, where the HUD's panels at the
+/// bottom of the screen leave it and the hands in sight.
+constexpr XVec3 kHandWeaponPlace{-40.0f, 190.0f, 90.0f};
+/// A launcher rests on the shoulder.
+constexpr XVec3 kLauncherPlace{-60.0f, 170.0f, 30.0f};
+
 /// The words of a file name that choose a shape; the first row that has one of them wins, and the last fits any.
 struct WeaponRow {
     std::span<const std::string_view> words;
     std::span<const ModelPart> parts;
     XVec3 muzzle;
     bool hasScope = false;
+    XVec3 place = {};  ///< From the grip where the long guns are held, ahead, up and to the left.
 };
 
 constexpr std::string_view kPlainRifleWords[] = {"nosniper", "ithaca", "b41"};
@@ -91,11 +98,16 @@ constexpr std::string_view kGrenadeWords[] = {"grenade", "molotov"};
 constexpr std::string_view kAnyWord[] = {""};
 
 constexpr WeaponRow kWeapons[] = {
-    {kPlainRifleWords, kRifle, {720, 55, 0}},      {kSniperWords, kRifle, {720, 55, 0}, true},
-    {kRifleWords, kRifle, {720, 55, 0}},           {kLauncherWords, kLauncher, {900, 75, 0}},
-    {kMachineGunWords, kMachineGun, {840, 60, 0}}, {kSubMachineGunWords, kSubMachineGun, {500, 54, 0}},
-    {kPistolWords, kPistol, {250, 46, 0}},         {kBladeWords, kBlade, {380, 5, 0}},
-    {kGrenadeWords, kGrenade, {90, 0, 0}},         {kAnyWord, kAssaultRifle, {560, 56, 0}},
+    {kPlainRifleWords, kRifle, {720, 55, 0}},
+    {kSniperWords, kRifle, {720, 55, 0}, true},
+    {kRifleWords, kRifle, {720, 55, 0}},
+    {kLauncherWords, kLauncher, {900, 75, 0}, false, kLauncherPlace},
+    {kMachineGunWords, kMachineGun, {840, 60, 0}},
+    {kSubMachineGunWords, kSubMachineGun, {500, 54, 0}},
+    {kPistolWords, kPistol, {250, 46, 0}, false, kHandWeaponPlace},
+    {kBladeWords, kBlade, {380, 5, 0}, false, kHandWeaponPlace},
+    {kGrenadeWords, kGrenade, {90, 0, 0}, false, kHandWeaponPlace},
+    {kAnyWord, kAssaultRifle, {560, 56, 0}},
 };
 
 constexpr ModelPart kLongGunHands[] = {
@@ -104,16 +116,17 @@ constexpr ModelPart kLongGunHands[] = {
     {{{310, -15, -24}, {400, 38, 32}}, kSkin},
 };
 
+// Held high, the forearms fall away below the hands.
 constexpr ModelPart kPistolHands[] = {
     {{{-45, -80, -28}, {40, 5, 32}}, kSkin},
-    {{{-380, -100, -50}, {-45, -20, 25}}, kCloth},
+    {{{-260, -150, -45}, {-45, -40, 20}}, kCloth},
     {{{-40, -115, -70}, {45, -25, -24}}, kSkin},
-    {{{-380, -140, -130}, {-40, -60, -60}}, kCloth},
+    {{{-260, -170, -125}, {-40, -80, -65}}, kCloth},
 };
 
 constexpr ModelPart kBladeHands[] = {
     {{{-45, -40, -28}, {40, 35, 32}}, kSkin},
-    {{{-380, -70, -50}, {-45, 10, 25}}, kCloth},
+    {{{-260, -90, -45}, {-45, -5, 20}}, kCloth},
 };
 
 const WeaponRow& FindWeapon(std::string_view fileName) {
@@ -126,19 +139,20 @@ const WeaponRow& FindWeapon(std::string_view fileName) {
 }
 
 /// What leaves a gun follows the third axis of its tag.
-void AddMuzzleTags(Model& model, const XVec3& muzzle) {
+void AddMuzzleTags(Model& model, const XVec3& muzzle, const XVec3& place) {
     constexpr XEuler kAhead{.pitch = 90.0f};
     constexpr XEuler kToTheRight{.pitch = 180.0f};
     constexpr XEuler kBehind{.pitch = -90.0f};
     constexpr XVec3 kSecondMuzzle{100, 0, 0};
     constexpr XVec3 kFuse{-60, -36, 0};
     constexpr XVec3 kEjectionPort{120, 70, -25};
-    model.tags.push_back({"tag_weapon1", {}});
+    // A character holds the weapon by this tag, so the place of a hand weapon in view does not move it in the hand.
+    model.tags.push_back({"tag_weapon1", place});
     for (const char* name : {"tag_fire1", "tag_fire1_cl", "tag_fire1$mg42"})
         model.tags.push_back({name, muzzle, kAhead});
     model.tags.push_back({"tag_fire2", muzzle + kSecondMuzzle, kAhead});
     model.tags.push_back({"tag_zapal", muzzle + kFuse, kAhead});
-    model.tags.push_back({"tag_brass", kEjectionPort, kToTheRight});
+    model.tags.push_back({"tag_brass", kEjectionPort + place, kToTheRight});
     model.tags.push_back({"ass", {model.bounds.min.x, muzzle.y, 0}, kBehind});
 }
 
@@ -146,17 +160,16 @@ void AddMuzzleTags(Model& model, const XVec3& muzzle) {
 
 void MakeWeapon(Model& model, std::string_view fileName) {
     const WeaponRow& row = FindWeapon(fileName);
-    model.AddParts(row.parts);
-    if (row.hasScope) model.AddParts(kScope);
-    AddMuzzleTags(model, row.muzzle);
+    model.AddParts(row.parts, row.place);
+    if (row.hasScope) model.AddParts(kScope, row.place);
+    AddMuzzleTags(model, row.muzzle + row.place, row.place);
 }
 
 void MakeHands(Model& model, std::string_view fileName) {
-    using Parts = std::span<const ModelPart>;
-    const Parts parts = fileName.find("pistol") != std::string_view::npos  ? Parts(kPistolHands)
-                        : fileName.find("blade") != std::string_view::npos ? Parts(kBladeHands)
-                                                                           : Parts(kLongGunHands);
-    model.AddParts(parts, kViewWeaponPlace);
+    if (fileName.find("pistol") != std::string_view::npos) return model.AddParts(kPistolHands, kHandWeaponPlace);
+    if (fileName.find("blade") != std::string_view::npos) return model.AddParts(kBladeHands, kHandWeaponPlace);
+    if (fileName.find("launcher") != std::string_view::npos) return model.AddParts(kLongGunHands, kLauncherPlace);
+    model.AddParts(kLongGunHands);
 }
 
 const char* HandsFor(std::string_view weaponFileName) {
@@ -164,6 +177,7 @@ const char* HandsFor(std::string_view weaponFileName) {
     if (parts.data() == std::data(kPistol)) return "models/weapons/hands_pistol.mif";
     if (parts.data() == std::data(kBlade) || parts.data() == std::data(kGrenade))
         return "models/weapons/hands_blade.mif";
+    if (parts.data() == std::data(kLauncher)) return "models/weapons/hands_launcher.mif";
     return "models/weapons/hands.mif";
 }
 
