@@ -30,7 +30,24 @@ struct Description {
     int step = 1;
     bool wide = false;
     Pixel clear = {255, 255, 255, 0};  ///< Empty texels have the colour of the ink, so that filtering leaves no fringe.
+    /// Unless 0, every character shows as this one, but for those kept: a field for a password.
+    char16_t mask = 0;
+    std::u16string kept;
+
+    /// The character whose picture stands for this one.
+    char16_t Shown(char16_t character) const {
+        const bool isMasked = mask != 0 && character >= u' ' && kept.find(character) == std::u16string::npos;
+        return isMasked ? mask : character;
+    }
 };
+
+/// A character given by its hexadecimal code, such as 2022 for the bullet.
+char16_t CodePoint(const std::string& value) {
+    constexpr int kHexadecimal = 16;
+    const int code = std::stoi(value, nullptr, kHexadecimal);
+    if (code < ' ' || code > 0xffff) throw std::runtime_error("no character '" + value + "'");
+    return static_cast<char16_t>(code);
+}
 
 /// A character's picture and its place in the atlas. The cell's width is the character's advance.
 struct Cell {
@@ -59,6 +76,10 @@ Description ReadDescription(const std::string& text) {
             font.wide = value == "wide";
         } else if (key == "ink") {
             if (value == "black") font.clear = {};
+        } else if (key == "mask") {
+            font.mask = CodePoint(value);
+        } else if (key == "keep") {
+            font.kept += CodePoint(value);
         } else if (key != "#") {
             throw std::runtime_error("unknown key '" + key + "'");
         }
@@ -112,7 +133,8 @@ Cells DrawCells(const Description& font, const std::string& faceFolder) {
     for (const char16_t character : Characters(font)) {
         const bool isControl = character >= kDelete && character < u'\u00a0';
         const bool isSoftHyphen = character == u'\u00ad';
-        if (isControl || isSoftHyphen || !TTF_GlyphIsProvided(face.get(), character)) continue;
+        const bool isMasked = font.Shown(character) != character;
+        if (isControl || isSoftHyphen || isMasked || !TTF_GlyphIsProvided(face.get(), character)) continue;
         cells.emplace(character, Cell{DrawCell(face.get(), font, character)});
     }
     // The toolkit takes the line height from the character that breaks the line.
@@ -155,7 +177,7 @@ float InUnits(int texels, float density) {
 std::string EncodeTable(const std::string& name, const Description& font, const Cells& cells, const Bitmap& atlas) {
     Bytes file;
     const auto putRectangle = [&](char16_t character) {
-        const auto found = cells.find(character);
+        const auto found = cells.find(font.Shown(character));
         if (found == cells.end()) {
             file.Zeros(4 * sizeof(float));
             return;

@@ -20,6 +20,7 @@ namespace {
 
 constexpr int32_t kLocalPlayer = 0;
 constexpr const char* kPasswordVariable = "password";
+constexpr const char* kRefusalVariable = "connect_refusal";
 /// A longer frame, such as the one after loading, counts as this long.
 constexpr float kLongestFrame = 0.1f;
 
@@ -140,16 +141,20 @@ void Server::ReadGameConfig() {
 }
 
 /// There is no network: a server of the list is played here. A locked one lets in only those who have set `password`
-/// to its password, which is forgotten again after each try.
+/// to its password, which is forgotten again after each try. Why the last try was refused, as a key of the interface's
+/// book, stays in `connect_refusal` for the menus to show, and is empty once a try goes on.
 void Server::Connect(const std::string& address) {
     const std::string given = m_Services.cvars.GetString(kPasswordVariable);
     m_Services.cvars.SetString(kPasswordVariable, "");
+    m_Services.cvars.SetString(kRefusalVariable, "");
     for (const XServerInfo& server : ReadServerList()) {
         if (address.empty() || !server.address.View().starts_with(address)) continue;
         const std::string password = FindServerPassword(server.address.View());
         if (!password.empty() && given != password) {
-            const char* problem = given.empty() ? "asks for a password" : "does not take that password";
-            return m_Services.log.Write(LogChannel::Box, Format("The server \"%s\" %s.", server.name, problem));
+            const bool isAsked = given.empty();
+            m_Services.cvars.SetString(kRefusalVariable, isAsked ? "menu_password_ask" : "menu_password_refused");
+            const char* problem = isAsked ? "asks for a password" : "does not take that password";
+            return m_Services.log.Write(LogChannel::Print, Format("The server \"%s\" %s.", server.name, problem));
         }
         ChangeMode(std::string(server.gameRules));
         LoadLevel(std::string(server.mapName), Start::WithBriefing);

@@ -87,6 +87,7 @@ void Server::Select(Fields& line) {
 
 void Server::ResetHud(Fields&) {
     m_Client.Client_ValidateAll();
+    if (m_Match) m_Match->player.ForgetShownHint();
 }
 
 /// The fractions that a load reports come too fast to be seen; this one stays on the screen.
