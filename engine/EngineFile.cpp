@@ -30,15 +30,14 @@ std::optional<std::string> ReadEngineFile(const char* path) {
     return bytes;
 }
 
-std::vector<XPathString> ListEngineFiles(const char* pattern) {
+bool ForEachEngineFile(const char* pattern, const std::function<void(std::string_view name)>& visit) {
     FindRecord found;
     FindHandle search = gm->pFileSystem->FindFirst(pattern, found);
-    if (search == kNoSearch) return {};
+    if (search == kNoSearch) return false;
 
-    std::vector<XPathString> names;
     do {
-        names.emplace_back(found.name);
+        visit(found.name);
     } while (gm->pFileSystem->FindNext(search, found));
     gm->pFileSystem->FindClose(&search);
-    return names;
+    return true;
 }

@@ -1,9 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
-#include <vector>
+#include <string_view>
 
 #include "base/FixedString.h"
 #include "engine/IEngineFileSystem.h"
@@ -32,5 +33,6 @@ private:
 /// All the bytes of a file; nothing when it cannot be opened or read to its end.
 std::optional<std::string> ReadEngineFile(const char* path);
 
-/// The names, without their folder, of the files and folders that match a pattern such as "areas/*".
-std::vector<XPathString> ListEngineFiles(const char* pattern);
+/// Calls `visit` with the name, without its folder, of each file and folder that matches a pattern such as "areas/*",
+/// while the search is open. False when nothing matches.
+bool ForEachEngineFile(const char* pattern, const std::function<void(std::string_view name)>& visit);

@@ -59,14 +59,11 @@ bool CFormMapBrowser::RunOwnCommand(EEventCommand id) {
 
 void CFormMapBrowser::ScanForMaps() {
     m_AllMaps.clear();
-    const std::vector<XPathString> entries = ListEngineFiles("areas/*");
-    if (entries.empty()) return;
-
-    for (const XPathString& entry : entries) {
-        const auto map = ReadMap(entry);
+    const bool found = ForEachEngineFile("areas/*", [this](std::string_view entry) {
+        const auto map = ReadMap(XPathString(entry));
         if (map && m_AllMaps.size() < kMaxMaps) m_AllMaps.push_back(*map);
-    }
-    ApplyFilter();
+    });
+    if (found) ApplyFilter();
 }
 
 void CFormMapBrowser::ApplyFilter() {

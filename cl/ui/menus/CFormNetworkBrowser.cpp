@@ -51,7 +51,10 @@ const char16_t* GetMapCell(const XServerInfo& server) {
 }
 
 const char16_t* GetModeCell(const XServerInfo& server) {
-    const XString key = va("ui_mp_%s", server.gameRules);
+    constexpr std::string_view kKeyPrefix = "ui_mp_";
+    // The name is joined only where the whole key fits in a name; otherwise the prefix stands alone.
+    const bool fits = std::ssize(kKeyPrefix) + server.gameRules.Length() < XString::kMaxLength;
+    const XString key = fits ? XString(va("%s%s", kKeyPrefix, server.gameRules)) : XString(kKeyPrefix);
     ILocTextTable* texts = gm->LOC_GetBook()->GetEntry13();
     return texts->HasText(key.c_str()) ? texts->GetText(key.c_str()) : AnsiToWide(server.gameRules);
 }
@@ -238,11 +241,11 @@ void CFormNetworkBrowser::UpdateGameModes() {
 }
 
 bool CFormNetworkBrowser::ScanGameModes() {
-    const std::vector<XPathString> files = ListEngineFiles("game_rules/*.rules");
-    for (const XPathString& file : files) AddGameMode(StripExtension(file));
+    const bool found =
+        ForEachEngineFile("game_rules/*.rules", [this](std::string_view file) { AddGameMode(StripExtension(file)); });
     std::sort(m_Modes.begin(), m_Modes.end(),
               [](const TGameModeEntry& a, const TGameModeEntry& b) { return a.name.View() < b.name.View(); });
-    return !files.empty();
+    return found;
 }
 
 void CFormNetworkBrowser::AddGameMode(const XString& rulesName) {

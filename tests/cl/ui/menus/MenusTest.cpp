@@ -201,6 +201,19 @@ TEST_F(Menus, AServerIsListedOnceWhateverItsRecordHolds) {
     EXPECT_THAT(gameSide.mapsAsked, testing::Not(Contains("areas/../secret")));
 }
 
+TEST_F(Menus, AServersModeIsShownByTheInterfacesTextOfItWhereThereIsOne) {
+    WriteFile("test.book", "ui_mp_ctf \"Capture\"\nui_mp_ \"Some mode\"\n");
+    ASSERT_TRUE(gm->LOC_GetBook()->LoadBook("test.book", BookScope::Interface));
+    Open<CFormNetworkBrowser>("scrollbox serverlist { cols 4 }");
+    const std::string longName(121, 'x');
+    const std::pair<std::string, const char*> rows[] = {{"ctf", "Capture"}, {"dm", "dm"}, {longName, "Some mode"}};
+    for (const auto& [mode, cell] : rows) {
+        const XServerInfo server{.address = XString(mode.c_str()), .gameRules = XString(mode.c_str())};
+        form->OnServerInfo(&server);
+    }
+    for (int row = 0; row < 3; ++row) EXPECT_EQ(Cell("serverlist", row, 3), rows[row].second) << row;
+}
+
 TEST_F(Menus, TheSelectedServersMapIsShownWhereThereIsAPictureForIt) {
     gameSide.maps["areas/yard"] = {.picture = "pics/yard", .description = "yard_desc"};
     WriteFile("test.book", "yard_desc \"Walls\"\n");
