@@ -16,11 +16,12 @@ constexpr float kMaxU = 0.97f;
 void TagTrail::Update(float now) {
     const float tailTime = now - m_fSpan;
     DropOldSamples(tailTime);
+    bool isHeadSampled = false;
     if (!m_bStopped && MoveHead(now)) {
-        const bool isDue = m_Samples.IsEmpty() || now - m_Samples.Newest().time >= m_fSpan / kSamplesPerSpan;
-        if (isDue) m_Samples.PushOverwriting(m_Head);
+        isHeadSampled = m_Samples.IsEmpty() || now - m_Samples.Newest().time >= m_fSpan / kSamplesPerSpan;
+        if (isHeadSampled) m_Samples.PushOverwriting(m_Head);
     }
-    if (!m_Samples.IsEmpty()) Draw(tailTime);
+    if (!m_Samples.IsEmpty()) Draw(tailTime, isHeadSampled);
 }
 
 // One sample from before the tail stays, for the band to end in.
@@ -35,7 +36,7 @@ bool TagTrail::MoveHead(float now) {
     return model != nullptr;
 }
 
-void TagTrail::Draw(float tailTime) const {
+void TagTrail::Draw(float tailTime, bool isHeadSampled) const {
     const float start = Max(m_Samples.Oldest().time, tailTime);
     const float length = m_Head.time - start;
     const auto edgeOf = [&](const TrailSample& sample) {
@@ -47,7 +48,8 @@ void TagTrail::Draw(float tailTime) const {
     };
 
     for (int index = 1; index < m_Samples.Count(); ++index) join(m_Samples[index - 1], m_Samples[index]);
-    if (m_Head.time != m_Samples.Newest().time) join(m_Samples.Newest(), m_Head);
+    // A head that is no sample closes the band, even where it has not moved since the newest sample.
+    if (!isHeadSampled) join(m_Samples.Newest(), m_Head);
 }
 
 TagTrail* TagTrails::FindRunning(const CClEnt* entity, int32_t id) {

@@ -37,6 +37,20 @@ TEST_F(SidePoolsTest, ATrailDrainsAfterItsSpanAndOneWithoutSpanOrTagsShowsNothin
     EXPECT_TRUE(scene.frame.batches.empty());
 }
 
+TEST_F(SidePoolsTest, AStoppedTrailClosesItsBandWithItsHeadEvenWhereTheHeadIsItsNewestSample) {
+    g_pCLFX->StartTagTrail(&entity, "textures/sfx/trail", tagA, tagB, 1.0f, 1, kColorWhite);
+    // A sample in each of these frames, and so no section for the head.
+    RunEffects(100, 3);
+    EXPECT_EQ(scene.frame.batches.size(), 2u);
+
+    g_pCLFX->StopTagTrail(&entity, 1);
+    RunEffects(100);
+    ASSERT_EQ(scene.frame.batches.size(), 3u);
+    const host::Batch& closing = scene.frame.batches.back();
+    EXPECT_EQ(closing.vertices[0].position, closing.vertices[2].position);
+    EXPECT_EQ(closing.vertices[1].position, closing.vertices[4].position);
+}
+
 TEST_F(SidePoolsTest, AnAttachedModelIsRenewedAndEndsWithItsLifetimeOrItsCarrier) {
     const auto attach = [&](const char* tag) { g_pCLFX->AttachModel(&entity, "mifs/torch.mif", tag, 1.0f, 1.0f, 0); };
     attach(tagA);
