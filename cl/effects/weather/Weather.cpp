@@ -4,6 +4,7 @@
 #include "cl/effects/EffectKit.h"
 #include "cl/effects/NoiseField.h"
 #include "engine/CMedia.h"
+#include "engine/IEngineCvars.h"
 
 namespace {
 
@@ -156,7 +157,26 @@ void Weather::Precache() {
 }
 
 void Weather::SetDust(bool on, float fadeTime) {
-    if (!on || !m_Dust.IsFadingOut()) m_Dust.Switch(on, fadeTime);
+    if (!on || !m_Dust.IsFadingOut()) Switch(m_Dust, on, fadeTime);
+}
+
+void Weather::Switch(WeatherState& weather, bool on, float fadeTime) {
+    if (weather.Switch(on, fadeTime)) PublishKinds();
+}
+
+bool Weather::Fade(WeatherState& weather, float seconds) {
+    const bool wasOn = weather.IsOn();
+    const bool isShown = weather.Fade(seconds);
+    if (wasOn && !weather.IsOn()) PublishKinds();
+    return isShown;
+}
+
+void Weather::PublishKinds() const {
+    int32_t kinds = 0;
+    for (const WeatherState* weather : {&m_Rain, &m_Snow, &m_Dust}) {
+        if (weather->IsOn()) kinds |= static_cast<int32_t>(weather->GetKind());
+    }
+    gm->pCvars->SetInt("cl_fx_weather", kinds);
 }
 
 void Weather::Archive(CMedia& archive) {
@@ -169,9 +189,9 @@ void Weather::UpdateWeather() {
 
     m_Grid.Refresh(m_Rain.IsOn());
     // Only the rain stands still while the game is paused.
-    if (m_Snow.Fade(g_pTimer->GetFrameTime())) UpdateSnow(g_pTimer->GetTime());
-    if (m_Rain.Fade(EffectFrameStep())) UpdateRain(g_pCLFX->m_fClock);
-    if (m_Dust.Fade(g_pTimer->GetFrameTime())) UpdateDust(g_pTimer->GetTime());
+    if (Fade(m_Snow, g_pTimer->GetFrameTime())) UpdateSnow(g_pTimer->GetTime());
+    if (Fade(m_Rain, EffectFrameStep())) UpdateRain(g_pCLFX->m_fClock);
+    if (Fade(m_Dust, g_pTimer->GetFrameTime())) UpdateDust(g_pTimer->GetTime());
 }
 
 void Weather::UpdateSnow(float time) {

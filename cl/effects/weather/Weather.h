@@ -13,8 +13,8 @@ public:
     void Precache();
 
     // The fade times are in seconds.
-    void SetSnow(bool on, float fadeTime) { m_Snow.Switch(on, fadeTime); }
-    void SetRain(bool on, float fadeTime) { m_Rain.Switch(on, fadeTime); }
+    void SetSnow(bool on, float fadeTime) { Switch(m_Snow, on, fadeTime); }
+    void SetRain(bool on, float fadeTime) { Switch(m_Rain, on, fadeTime); }
     /// Dust that is fading out cannot be switched on again.
     void SetDust(bool on, float fadeTime);
 
@@ -25,6 +25,12 @@ public:
     const CTraceField& GetGrid() const { return m_Grid; }
 
 private:
+    void Switch(WeatherState& weather, bool on, float fadeTime);
+    /// False when the kind is off, or has just faded out.
+    bool Fade(WeatherState& weather, float seconds);
+    /// Writes the kinds that are on into "cl_fx_weather", which nothing here reads.
+    void PublishKinds() const;
+
     void UpdateSnow(float time);
     void UpdateRain(float time);
     void UpdateDust(float time);

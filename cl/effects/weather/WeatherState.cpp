@@ -1,19 +1,15 @@
 #include "cl/effects/weather/WeatherState.h"
 
 #include "base/Math.h"
-#include "cl/core/Variables.h"
 #include "cl/effects/EffectArchive.h"
-#include "engine/EngineInterface.h"
-#include "engine/IEngineCvars.h"
 
-void WeatherState::Switch(bool on, float fadeTime) {
-    if (m_Phase == (on ? Phase::On : Phase::Off)) return;
+bool WeatherState::Switch(bool on, float fadeTime) {
+    if (m_Phase == (on ? Phase::On : Phase::Off)) return false;
 
     m_Phase = on ? Phase::On : Phase::FadingOut;
     m_fFadeTime = fadeTime;
-    if (!on) return;
-    m_fLevel = 0.0f;
-    Publish();
+    if (on) m_fLevel = 0.0f;
+    return on;
 }
 
 bool WeatherState::Fade(float seconds) {
@@ -25,7 +21,6 @@ bool WeatherState::Fade(float seconds) {
 
     m_fLevel = 0.0f;
     m_Phase = Phase::Off;
-    Publish();
     return false;
 }
 
@@ -33,10 +28,4 @@ void WeatherState::Archive(CMedia& archive) {
     ArchiveAsUInt(archive, m_Phase);
     archive.ArchiveFloat(m_fFadeTime);
     archive.ArchiveFloat(m_fLevel);
-}
-
-void WeatherState::Publish() const {
-    const auto bit = static_cast<int32_t>(m_Kind);
-    const int32_t others = cl_fx_weather->intValue & ~bit;
-    gm->pCvars->SetInt("cl_fx_weather", IsOn() ? others | bit : others);
 }

@@ -44,6 +44,18 @@ TEST_F(WeatherTest, FadingRainStartsAgainButFadingDustDoesNot) {
     EXPECT_EQ(cl_fx_weather->intValue, 1);
 }
 
+TEST_F(WeatherTest, TheVariableShowsTheKindsThatAreOnWhateverWasWrittenIntoIt) {
+    weather.SetRain(true, 0.0f);
+    cl_fx_weather->SetInt(0);
+    weather.SetSnow(true, 0.0f);
+    EXPECT_EQ(cl_fx_weather->intValue, 3);
+
+    cl_fx_weather->SetInt(7);
+    weather.SetRain(false, 0.0f);
+    RunEffects(20, 2);
+    EXPECT_EQ(cl_fx_weather->intValue, 2);
+}
+
 TEST_F(WeatherTest, RainWetsTheLensAndSurvivesALoadAndBadSettings) {
     weather.SetRain(true, 0.0f);
     RunEffects(100, 7);
