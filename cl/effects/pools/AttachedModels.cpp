@@ -3,9 +3,9 @@
 #include <cstring>
 
 #include "base/Text.h"
-#include "cl/core/ClientGlobals.h"
 #include "cl/effects/EffectArchive.h"
 #include "cl/effects/EffectKit.h"
+#include "engine/CSysTimer.h"
 
 namespace {
 
@@ -44,7 +44,7 @@ void AttachedModels::AttachModel(CClEnt& entity, const char* modelName, const ch
                                  float fadeTime, int32_t id) {
     ISceneInstance* carrier = entity.GetInstance();
     const int32_t tag = carrier ? carrier->FindTag(tagName) : kNoTag;
-    const float now = g_pTimer->GetTime();
+    const float now = gm->pTimer->GetTime();
 
     for (AttachedModel& model : m_Pool) {
         if (model.m_pEntity != &entity || model.m_nTagIndex != tag || !Shows(model, modelName)) continue;
@@ -84,7 +84,7 @@ void AttachedModels::DetachEntity(const CClEnt* entity) {
 void AttachedModels::UpdateAttachedModels() {
     for (AttachedModel& model : m_Pool) {
         const bool exists = PlaceAttachedModel(model);
-        model.m_fAge = g_pTimer->GetTime() - model.m_fStartTime;
+        model.m_fAge = gm->pTimer->GetTime() - model.m_fStartTime;
         if (!(exists && model.m_fAge <= model.m_fLifetime)) Free(model);
     }
 }

@@ -6,7 +6,7 @@
 class CClEnt;
 class CMedia;
 
-/// A model that hangs on a tag of an entity for a while. Times are seconds of the client's timer.
+/// A model that hangs on a tag of an entity for a while. Times are seconds of the engine's timer.
 struct AttachedModel {
     CClEnt* m_pEntity = nullptr;
     InstanceHandle m_hInstance = kNoHandle;

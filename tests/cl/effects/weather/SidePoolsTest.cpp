@@ -64,6 +64,15 @@ TEST_F(SidePoolsTest, AnAttachedModelIsRenewedAndEndsWithItsLifetimeOrItsCarrier
     EXPECT_EQ(scene.CountInstances("torch"), 0u);
 }
 
+TEST_F(SidePoolsTest, AnAttachedModelAgesByTheEnginesTimeWhileTheClientsTimerStands) {
+    g_pCLFX->AttachModel(&entity, "mifs/torch.mif", tagA, 1.0f, 1.0f, 0);
+    timer.Pause();
+    RunEffects(100, 9);
+    EXPECT_EQ(scene.CountInstances("torch"), 1u);
+    RunEffects(100, 2);
+    EXPECT_EQ(scene.CountInstances("torch"), 0u);
+}
+
 TEST_F(SidePoolsTest, BloodSpreadsOnFloorsUntilItIsNearlyItsSize) {
     pools.bloodMarks.AddBloodMark({}, {0.0f, 0.7f, 0.714f}, 100.0f);
     pools.bloodMarks.AddBloodMark({}, kWorldUp, 100.0f);
