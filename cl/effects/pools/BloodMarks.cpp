@@ -1,7 +1,7 @@
 #include "cl/effects/pools/BloodMarks.h"
 
-#include "cl/core/ClientGlobals.h"
 #include "cl/effects/EffectKit.h"
+#include "engine/CSysTimer.h"
 
 namespace {
 
@@ -15,7 +15,7 @@ void BloodMark::Start(const XVec3& centre, const XVec3& normal, float maxRadius)
     m_bGrowing = true;
     m_vCentre = centre;
     m_fMaxRadius = maxRadius;
-    m_fStartTime = g_pTimer->GetTime();
+    m_fStartTime = gm->pTimer->GetTime();
     m_fSpread = RandomSpread(200.0f, 50.0f);
 
     const XVec3 u = Cross(normal, {normal.z, normal.x, normal.y}).Normalized();
@@ -44,7 +44,7 @@ float BloodMark::BulgeTowards(const XVec3& direction) const {
 }
 
 void BloodMark::GrowBloodMark() {
-    const float age = g_pTimer->GetTime() - m_fStartTime;
+    const float age = gm->pTimer->GetTime() - m_fStartTime;
     const float step = (age - m_fAge) * (1.0f - m_fReached / m_fMaxRadius);
     m_fAge = age;
     m_fBase += m_fSpread * step;

@@ -6,7 +6,7 @@
 #include "cl/effects/kit/Assets.h"
 #include "engine/IEngineScene.h"
 
-/// A pool of blood that spreads over a floor in an irregular outline, and further downhill.
+/// A pool of blood that spreads over a floor in an irregular outline, and further downhill, by the engine's time.
 class BloodMark {
 public:
     void Start(const XVec3& centre, const XVec3& normal, float maxRadius);

@@ -85,6 +85,15 @@ TEST_F(SidePoolsTest, BloodSpreadsOnFloorsUntilItIsNearlyItsSize) {
     EXPECT_NEAR(radius, 95.0f, 0.5f);
 }
 
+TEST_F(SidePoolsTest, BloodSpreadsByTheEnginesTimeWhileTheClientsTimerStands) {
+    pools.bloodMarks.AddBloodMark({}, kWorldUp, 100000.0f);
+    timer.Pause();
+    RunEffects(100, 5);
+    ASSERT_EQ(scene.frame.growingPools.size(), 1u);
+    // At least 200 a second for more than four tenths of a second, on a floor where nothing slows it.
+    EXPECT_GT(scene.frame.growingPools[0].vertices[1].position.Length(), 80.0f);
+}
+
 TEST_F(SidePoolsTest, AStripHasNineteenQuadsForItsDuration) {
     pools.spriteStrips.SpawnSpriteStrip("textures/sfx/trail", {}, {800.0f, 0.0f, 0.0f}, 2.0f);
     RunEffects(190, 10);
