@@ -94,7 +94,6 @@ void XCLFXManager::DetachEntity(const CClEnt* entity, EntityLife life) {
     }
     m_pSidePools->tagTrails.DetachEntity(entity);
     m_pSidePools->attachedModels.DetachEntity(entity);
-    m_pFlameStreams->DetachEntity(entity);
 }
 
 void XCLFXManager::ClearScreenDrops() {

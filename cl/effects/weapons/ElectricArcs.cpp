@@ -44,7 +44,8 @@ float GetSwing(int point, float phase) {
 /// Flickers, and fades out over the last fifth of the life.
 int GetAlpha(float progress, float phase) {
     constexpr float kFadeStart = 0.8f;
-    const int faded = ColorByte(1.0f - (progress - kFadeStart) / (1.0f - kFadeStart));
+    constexpr float kFadeRate = 5.0000005f;  // a little more than 1 / (1 - kFadeStart)
+    const int faded = ColorByte(1.0f - (progress - kFadeStart) * kFadeRate);
     return ScaleChannel(faded, std::sin(127.0f * phase) * 0.3f + 0.7f);
 }
 

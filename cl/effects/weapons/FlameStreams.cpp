@@ -56,12 +56,13 @@ void EmitFlameParticles(FlameStream& stream) {
     const FlameParticle last =
         continues ? *newest : FlameParticle{.m_vPos = nozzle->position, .m_vDir = nozzle->direction};
     const int count = continues ? Truncate(Distance(nozzle->position, last.m_vPos) * kParticlesPerUnit) : 1;
-    const float ageStep = last.m_fAge / (static_cast<float>(count) + 1.0f);
+    const float ageStep = -last.m_fAge / (static_cast<float>(count) + 1.0f);
 
-    for (int index = 0; index < count && !stream.m_Particles.IsFull(); ++index) {
+    float age = last.m_fAge + ageStep;
+    for (int index = 0; index < count && !stream.m_Particles.IsFull(); ++index, age += ageStep) {
         const float along = static_cast<float>(index) / static_cast<float>(count);
         *stream.m_Particles.Take() = {.m_fLifetime = DrawLifetime(stream),
-                                      .m_fAge = last.m_fAge - ageStep * static_cast<float>(index + 1),
+                                      .m_fAge = age,
                                       .m_vPos = Lerp(last.m_vPos, nozzle->position, along),
                                       .m_vDir = Lerp(last.m_vDir, nozzle->direction, along).Normalized(),
                                       .m_fSpeed = kMuzzleSpeed,
@@ -118,12 +119,6 @@ FlameStream* FlameStreams::FindOrCreateFlameStream(const CClEnt* owner) {
     return stream;
 }
 
-void FlameStreams::DetachEntity(const CClEnt* entity) {
-    for (FlameStream& stream : m_Streams) {
-        if (stream.m_pOwner == entity) stream.m_pOwner = nullptr;
-    }
-}
-
 void FlameStreams::UpdateFlameStreams() {
     for (FlameStream& stream : m_Streams) {
         UpdateFlameStream(stream);
@@ -132,7 +127,7 @@ void FlameStreams::UpdateFlameStreams() {
 }
 
 void FlameStreams::UpdateFlameStream(FlameStream& stream) {
-    const bool isFed = stream.m_pOwner && gm->pTimer->GetTime() - stream.m_fLastFeed < kFeedTimeout;
+    const bool isFed = gm->pTimer->GetTime() - stream.m_fLastFeed < kFeedTimeout;
     if (isFed) {
         EmitFlameParticles(stream);
         DrawFlameRibbon(stream);

@@ -24,8 +24,8 @@ struct FlameParticle {
 struct FlameStream {
     static constexpr int kMaxParticles = 256;
 
-    const CClEnt* m_pOwner = nullptr;  ///< Becomes null when the entity goes.
-    float m_fLastFeed = 0.0f;          ///< Engine time.
+    const CClEnt* m_pOwner = nullptr;
+    float m_fLastFeed = 0.0f;  ///< Engine time.
     FxPool<FlameParticle> m_Particles{kMaxParticles};
     int32_t m_nGeneration = 1;  ///< Grows in a pause, so that the next burst is not joined to the last.
     int32_t m_nCounter = 0;     ///< Counts down to the next particle that burns longer.
@@ -45,8 +45,6 @@ public:
     FlameStream* FindOrCreateFlameStream(const CClEnt* owner);
     /// Emits, moves and draws, and frees the streams that have burnt out.
     void UpdateFlameStreams();
-    /// The entity's stream emits no more.
-    void DetachEntity(const CClEnt* entity);
     void Clear() { m_Streams.Init(); }
 
     int Count() const { return m_Streams.Count(); }

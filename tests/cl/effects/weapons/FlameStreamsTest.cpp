@@ -34,7 +34,7 @@ TEST_F(FlameStreamsTest, AWallStopsTheFlame) {
     for (const FlameParticle& particle : stream.m_Particles) EXPECT_LT(particle.m_vPos.x, 1500.0f);
 }
 
-TEST_F(FlameStreamsTest, StartsEmptyAfterAClearAndBurnsOutWithoutItsOwner) {
+TEST_F(FlameStreamsTest, StartsEmptyAfterAClearAndBurnsOutOnceNobodyFeedsIt) {
     Feed();
     RunEffects(20, 3);
     g_pCLFX->ClearPools();
@@ -42,9 +42,14 @@ TEST_F(FlameStreamsTest, StartsEmptyAfterAClearAndBurnsOutWithoutItsOwner) {
     EXPECT_TRUE(stream.m_Particles.IsEmpty());
 
     RunEffects(20);
-    RemoveEntity(guard);
-    RunEffects(20);
     EXPECT_EQ(stream.m_Particles.Count(), 1);
+    RunEffects(100, 3);
+    // A third of a second after the last feed, each frame begins a new generation and emits nothing.
+    const int32_t generation = stream.m_nGeneration;
+    const int count = stream.m_Particles.Count();
+    RunEffects(20);
+    EXPECT_EQ(stream.m_nGeneration, generation + 1);
+    EXPECT_LE(stream.m_Particles.Count(), count);
     RunEffects(100, 22);
     EXPECT_EQ(g_pCLFX->GetFlameStreams().Count(), 0);
 }
