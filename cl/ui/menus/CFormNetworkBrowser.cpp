@@ -39,14 +39,16 @@ bool IsPlainAddress(std::string_view address) {
     });
 }
 
-std::optional<XMapInfo> FindMapOf(const XServerInfo& server) {
+/// The description of the server's map, read from `mapPath`, which is its name in "areas/".
+std::optional<XMapInfo> FindMapOf(const XServerInfo& server, const char* mapPath) {
     XMapInfo map{.name = server.mapName, .picture = kDefaultPicture};
-    if (!StaysInFolder(server.mapName) || !gm->GetMapInfo(va("areas/%s", server.mapName), map)) return std::nullopt;
+    if (!StaysInFolder(server.mapName) || !gm->GetMapInfo(mapPath, map)) return std::nullopt;
     return map;
 }
 
 const char16_t* GetMapCell(const XServerInfo& server) {
-    const auto map = FindMapOf(server);
+    const XString mapPath = va("areas/%s", server.mapName);  // as far as a name holds it
+    const auto map = FindMapOf(server, mapPath.c_str());
     return map ? BookText(map->title) : Utf8ToWide(server.mapTitle);
 }
 
@@ -57,6 +59,13 @@ const char16_t* GetModeCell(const XServerInfo& server) {
     const XString key = fits ? XString(va("%s%s", kKeyPrefix, server.gameRules)) : XString(kKeyPrefix);
     ILocTextTable* texts = gm->LOC_GetBook()->GetEntry13();
     return texts->HasText(key.c_str()) ? texts->GetText(key.c_str()) : AnsiToWide(server.gameRules);
+}
+
+/// The path of the map whose details are shown: without the name when the whole would not fit in a path.
+XPathString GetDetailsPath(const XServerInfo& server) {
+    constexpr std::string_view kFolder = "areas/";
+    const bool fits = std::ssize(kFolder) + server.mapName.Length() < XPathString::kMaxLength;
+    return fits ? XPathString(va("%s%s", kFolder, server.mapName)) : XPathString(kFolder);
 }
 
 void ChangeMode(const XString& name) {
@@ -196,7 +205,7 @@ XStringW CFormNetworkBrowser::GetNameCell(const XServerInfo& server) const {
 void CFormNetworkBrowser::ShowServerDetails() const {
     const MenuControl picture = InRole(map_shot);
     const XServerInfo* server = InRole(server_list).FindSelected(m_Servers);
-    const auto map = server ? FindMapOf(*server) : std::nullopt;
+    const auto map = server ? FindMapOf(*server, GetDetailsPath(*server).c_str()) : std::nullopt;
     if (map) {
         picture.ShowPreview(va("%s_small", map->picture));
         InRole(map_desc).SetText("text", BookText(map->description));

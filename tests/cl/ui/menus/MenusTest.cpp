@@ -232,6 +232,17 @@ TEST_F(Menus, TheSelectedServersMapIsShownWhereThereIsAPictureForIt) {
     // Without a picture, the description is left as it was.
     Open<CFormNetworkBrowser>("scrollbox serverlist { cols 4 } text mades { text \"old\" }");
     EXPECT_EQ(Value("mades", "text"), "old");
+
+    // The map's column asks for its path as far as a name holds it, its details as far as a path does.
+    for (const size_t length : {125, 253}) {
+        const std::string name(length, 'm');
+        const XServerInfo far{.address = "far:1", .mapName = name.c_str()};
+        Open<CFormNetworkBrowser>("scrollbox serverlist { cols 4 } sprite mapshot { }");
+        gameSide.mapsAsked.clear();
+        form->OnServerInfo(&far);
+        EXPECT_THAT(gameSide.mapsAsked, Contains(("areas/" + name).substr(0, 127))) << length;
+        EXPECT_THAT(gameSide.mapsAsked, Contains(length < 253 ? "areas/" + name : "areas/")) << length;
+    }
 }
 
 // A rules name goes into a console line, and one with a ";" in it would add a command of its own.
