@@ -1,5 +1,7 @@
 // A burning piece that careers off like a rocket, and the sparks in which it ends.
 
+#include <array>
+
 #include "cl/effects/EffectKit.h"
 #include "cl/effects/kit/Flight.h"
 
@@ -59,8 +61,9 @@ class FireworkRocket final : public EffectType {
         rocket.axisChangedAt = Rocket::kStraightTime;
         rocket.axis = RandomDirection();
 
-        node.m_hHandles[0] = CreateInstance(m_Trail, rocket.position, rocket.velocity.ToEuler());
+        node.m_hHandles[0] = CreateInstance(m_Trail);
         node.m_hHandles[1] = CreateInstance(m_Flames);
+        PlaceInstance(node.m_hHandles[0], rocket.position, rocket.velocity.ToEuler());
         if (ISceneInstance* flames = FindInstance(node.m_hHandles[1])) {
             flames->SetSize(0.2309401f);
             flames->SetEmitVolume({0.2f, 0.4f, 0.2f});
@@ -83,11 +86,9 @@ class FireworkRocket final : public EffectType {
         ISceneInstance* flames = FindInstance(node.m_hHandles[1]);
         if (!trail || !flames) return false;
 
-        for (ISceneInstance* instance : {trail, flames}) {
-            XCLFXManager::EmitAlongSegment(instance, start, rocket.position, kSpacing);
-            if (!isBurning) instance->StopEmitting();
-        }
-        return isBurning || EffectSlot_UpdateWhileEitherInstanceRuns(node);
+        const std::array systems{trail, flames};
+        for (ISceneInstance* system : systems) XCLFXManager::EmitAlongSegment(system, start, rocket.position, kSpacing);
+        return isBurning || StopAllAndAnyIsRunning(systems);
     }
 
     void Free(EffectNode& node) override { EffectSlot_FreeTwoInstances(node); }

@@ -10,12 +10,10 @@ namespace {
 /// Emits up to an age, then lasts until its particles have run out.
 class TimedEmitter : public EffectType {
 protected:
-    virtual float GetEmissionTime(const EffectNode& node) const = 0;
+    virtual bool IsEmitting(const EffectNode& node) const = 0;
 
 private:
-    bool Update(EffectNode& node) final {
-        return node.m_fAge <= GetEmissionTime(node) || StopAndIsRunning(node.m_hHandles[0]);
-    }
+    bool Update(EffectNode& node) final { return IsEmitting(node) || StopAndIsRunning(node.m_hHandles[0]); }
 
     void Free(EffectNode& node) final { EffectSlot_FreeInstanceIfSet(node); }
 };
@@ -32,7 +30,7 @@ class GroundFire final : public TimedEmitter {
         node.m_hHandles[0] = CreateInstance(m_Fires[node.m_nVariant], node.m_vOrigin, kWorldUp.ToEuler());
     }
 
-    float GetEmissionTime(const EffectNode& node) const override { return node.m_vAux.z - kDyingTime; }
+    bool IsEmitting(const EffectNode& node) const override { return node.m_fAge <= node.m_vAux.z - kDyingTime; }
 
     FxModels<1> m_Fires{"mifs/sfx/fuel_fire_small.mif"};
 };
@@ -49,7 +47,8 @@ class SurfaceDust final : public TimedEmitter {
             CreateInstance(surfaces->GetEffectModel(node.m_nVariant), node.m_vOrigin, node.m_vDir.ToEuler());
     }
 
-    float GetEmissionTime(const EffectNode& node) const override { return node.m_vAux.x; }
+    /// Unlike the others, it stops at the age of its time itself.
+    bool IsEmitting(const EffectNode& node) const override { return node.m_fAge < node.m_vAux.x; }
 };
 
 /// Smoke along a direction. Its time is given in tenths, by the variant unless the type fixes it.
@@ -65,9 +64,9 @@ private:
         node.m_hHandles[0] = CreateInstance(m_Smoke, node.m_vOrigin, node.m_vDir.ToEuler());
     }
 
-    float GetEmissionTime(const EffectNode& node) const override {
-        if (!FindInstance(node.m_hHandles[0])) return -1.0f;
-        return static_cast<float>(m_nTenths.value_or(node.m_nVariant)) * 0.1f;
+    bool IsEmitting(const EffectNode& node) const override {
+        return FindInstance(node.m_hHandles[0]) &&
+               node.m_fAge <= static_cast<float>(m_nTenths.value_or(node.m_nVariant)) * 0.1f;
     }
 
     FxModel m_Smoke;

@@ -168,6 +168,15 @@ TEST_F(Explosions, AFireworkSparksUntilItBurstsOnTheGround) {
     EXPECT_THAT(bursts[0].params.m_vOrigin, IsNear({0, -400, 0}));
 }
 
+TEST_F(Explosions, AFireworkFromADamagedSaveOwesNoMoreSparksThanItsAgeCouldHaveMade) {
+    Spy({Spark});
+    EffectNode& rocket = Spawn(FireworkRocket, {.m_vOrigin = {0, 5000, 0}, .m_vDir = {1000, 0, 0}});
+    // Sparks owed since an age that no rocket reaches: adding 0.005 to it would never catch up.
+    rocket.m_nUser = -1e30f;
+    RunEffects(50);
+    EXPECT_THAT(TakeSpawns(Spark), SizeIs(AllOf(Ge(9), Le(10))));
+}
+
 TEST_F(Explosions, TheLightOfAFireFadesAfterItsOwnerHasGone) {
     CClEnt& owner = AddEntity(1);
     EffectNode& fire = Spawn(BurningEntity, {.m_pOwner = &owner});
@@ -194,6 +203,22 @@ TEST_F(Explosions, AVehicleBlastEndsWithItsFireballAndLeavesItsSmoke) {
     RunEffects(50, 2);
     EXPECT_EQ(CountEffects(VehicleDestroyed), 0);
     EXPECT_EQ(CountEffects(SmokeColumn), 1);
+}
+
+TEST_F(Explosions, AColumnOfSmokeStaysUntilTheEffectsAreClearedWhateverBecomesOfItsModel) {
+    DeleteInstance(Spawn(SmokeColumn).m_hHandles[0]);
+    RunEffects(50, 2);
+    EXPECT_EQ(CountEffects(SmokeColumn), 1);
+}
+
+TEST_F(Explosions, TheDustOfAContactStopsAtTheAgeOfItsDurationAndAJetOnlyAfterIt) {
+    gameSide.surfaces.effectDuration = 100;
+    Spawn(SurfaceDust, {.m_nVariant = static_cast<int32_t>(Surface::Concrete)});
+    Spawn(HeavySmoke, {.m_nVariant = 1});
+    // The first update comes at the age 0.1, the time of both.
+    RunEffects(100);
+    EXPECT_TRUE(scene.FindInstances("concrete_contact_dust").at(0)->particles->IsStopped());
+    EXPECT_FALSE(scene.FindInstances("heavy_smoke").at(0)->particles->IsStopped());
 }
 
 }  // namespace
