@@ -170,7 +170,7 @@ TEST_F(FormTextReader, LoadingClearsFirstAlsoWhenTheFileIsMissing) {
 }
 
 TEST_F(FormTextReader, EveryShippedFormComesBackFromItsFileAsTheGameReadIt) {
-    for (const char* font : {"font/menu", "font/text", "font/title"}) WriteTestFont(font);
+    for (const char* font : {"font/menu", "font/password", "font/text", "font/title"}) WriteTestFont(font);
     for (const char* name : {"briefing", "ingamemenu", "loadgame", "mainmenu", "mp_create", "mp_main", "options_audio",
                              "options_controls", "options_video", "savegame", "skills", "tutorial"}) {
         const std::string path = Format("ui/%s.form", name);
