@@ -40,12 +40,17 @@ class MountedGunBlast final : public EffectType {
         if (!node.m_pOwner) return false;
 
         const CClEnt& owner = *node.m_pOwner;
-        const XMatrix muzzle = FindTagMatrixAt(owner, node.m_nVariant).value_or(PlacementOf(owner));
-        node.m_vDir = muzzle.Row(0);
+        // Without its tag the gun fires from the owner's origin, where the owner looks.
+        XVec3 muzzle = owner.m_vOrigin;
+        node.m_vDir = owner.m_vAngles.ToForward();
+        if (const std::optional<XMatrix> tag = FindTagMatrixAt(owner, node.m_nVariant)) {
+            muzzle = tag->GetTranslation();
+            node.m_vDir = tag->Row(0);
+        }
         const bool isOverAtOnce = TakeFirstUpdate(node) && g_pTimer->GetFrameTime() > kGrowthTime;
-        const float growth = isOverAtOnce ? 1.0f : Min(node.m_fAge / kGrowthTime, 1.0f);
+        const float growth = isOverAtOnce ? 1.0f : Min(node.m_fAge * (1.0f / kGrowthTime), 1.0f);
 
-        const XVec3 tip = DrawTongue(node, muzzle.GetTranslation() + node.m_vDir * (kSpeed * node.m_fAge), growth);
+        const XVec3 tip = DrawTongue(node, muzzle + node.m_vDir * (kSpeed * node.m_fAge), growth);
         AddFlashLight(tip, XVec3{1.0f, 0.8f, 0.6f} * (1.0f - growth), 15000.0f * (1.0f - growth));
         return true;
     }
@@ -108,7 +113,7 @@ class FlakBlast final : public EffectType {
 
         for (int ring = 0; ring < kRingCount; ++ring) {
             const auto index = static_cast<float>(ring);
-            const float lifetime = RandomSpread(0.3f, 0.3f);
+            const float lifetime = 0.3f * (1.0f + RandomFloat());
             for (const XVec3& arm : {muzzle.Row(0), -muzzle.Row(0), -muzzle.Row(1), muzzle.Row(1)}) {
                 SpawnChild(node, EffectId::FireBurst,
                            {.m_vOrigin = muzzle.GetTranslation() + arm * (kRingSpacing * (index + 1.0f)),

@@ -101,6 +101,8 @@ TEST_F(MuzzleTest, EachWeaponHasItsFlashAndItsSmoke) {
     }
 }
 
+// Kept for as long as their owner has a muzzle, shots whose smoke is gone would each hold a node of the pool for good,
+// until no effect could be spawned any more.
 TEST_F(MuzzleTest, ShotsWithoutSmokeEndWhileTheirOwnerStays) {
     scene.DeleteInstance(Spawn(EffectId::Mp40Smoke, {.m_pOwner = &guard}).m_hHandles[0]);
     Spawn(EffectId::FlakBlast, {.m_pOwner = &guard, .m_nVariant = 1});
