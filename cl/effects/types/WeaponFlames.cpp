@@ -30,8 +30,11 @@ class FlamethrowerFlame final : public EffectType {
             node.m_nUser = kDying;
             return true;
         }
-        return PlaceInstance(node.m_hHandles[0], *nozzle) && PlaceInstance(node.m_hHandles[1], *nozzle) &&
-               EffectSlot_UpdateWhileEitherInstanceRuns(node);
+        // Neither jet moves unless both are there.
+        if (!FindInstance(node.m_hHandles[0]) || !FindInstance(node.m_hHandles[1])) return false;
+        PlaceInstance(node.m_hHandles[0], *nozzle);
+        PlaceInstance(node.m_hHandles[1], *nozzle);
+        return EffectSlot_UpdateWhileEitherInstanceRuns(node);
     }
 
     void Free(EffectNode& node) override { EffectSlot_FreeTwoInstances(node); }

@@ -143,6 +143,17 @@ TEST_F(MuzzleTest, AFlameThatPointsAtTheViewerHasItsOwnModels) {
     }
 }
 
+TEST_F(MuzzleTest, AFlameThatHasLostOneOfItsJetsEndsWithoutMovingTheOther) {
+    EffectNode& flame = Spawn(EffectId::FlamethrowerFlame, {.m_pOwner = &guard});
+    host::Instance& jet = *scene.GetInstance(flame.m_hHandles[0]);
+    jet.position = {-1.0f, -1.0f, -1.0f};
+    scene.DeleteInstance(flame.m_hHandles[1]);
+
+    g_pCLFX->Update(EffectPass::BeforeScene);
+    EXPECT_EQ(jet.position, (XVec3{-1.0f, -1.0f, -1.0f}));
+    EXPECT_FALSE(flame.IsAlive());
+}
+
 TEST_F(MuzzleTest, TheFuseBurnsOnlyInFirstPersonAndForOneFrame) {
     Spawn(EffectId::FuseSparks, {.m_pOwner = &guard});
     Spawn(EffectId::FuseSparks, {.m_pOwner = &AddPlayerEntity()});
