@@ -31,6 +31,7 @@ class FuseSparks final : public EffectType {
 
     void Init(EffectNode& node, const FxSpawnParams& params) override {
         EffectSlot_InitHolder(node, params);
+        node.m_fLifetime = kLongestOwnedLifetime;
         node.m_nVariant = params.m_nVariant;
         node.Texture(0) = m_Jet;
         node.Texture(1) = m_Flare;
@@ -55,8 +56,9 @@ class FuseSparks final : public EffectType {
 
         const std::optional<WeaponTagTransform> muzzle = GetWeaponTagTransform(node.m_pOwner, kMuzzleTag);
         if (!muzzle) return;
-        DrawSpriteRow(node.Texture(0), muzzle->effect.TransformPoint({-200.0f, -30.0f, 0.0f}), muzzle->effect.Row(0),
-                      3.0f * size, 0xFF1E1E3F);
+        const XMatrix& frame = muzzle->effect;
+        const XVec3 glow = frame.GetTranslation() - frame.Row(0) * 200.0f - frame.Row(1) * 30.0f;
+        DrawSpriteRow(node.Texture(0), glow, frame.Row(0), 3.0f * size, 0xFF1E1E3F);
     }
 
     FxTexture m_Jet{"textures/sfx/lflare"};

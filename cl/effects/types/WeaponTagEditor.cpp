@@ -8,18 +8,22 @@
 
 namespace {
 
-struct KeyPair {
-    Key less;
-    Key more;
+/// A key that moves or turns the stand-in along one axis while it is held.
+struct EditKey {
+    Key key;
+    int axis;
+    float sign;
 };
 
-constexpr KeyPair kMoveKeys[] = {{Key::J, Key::I}, {Key::K, Key::O}, {Key::L, Key::P}};
-constexpr KeyPair kTurnKeys[] = {{Key::Delete, Key::Insert}, {Key::End, Key::Home}, {Key::PageDown, Key::PageUp}};
+// In the order in which the keys are asked for.
+constexpr EditKey kMoveKeys[] = {{Key::J, 0, -1.0f}, {Key::I, 0, 1.0f},  {Key::K, 1, -1.0f},
+                                 {Key::O, 1, 1.0f},  {Key::L, 2, -1.0f}, {Key::P, 2, 1.0f}};
+constexpr EditKey kTurnKeys[] = {{Key::Insert, 0, 1.0f}, {Key::Delete, 0, -1.0f}, {Key::Home, 1, 1.0f},
+                                 {Key::End, 1, -1.0f},   {Key::PageUp, 2, 1.0f},  {Key::PageDown, 2, -1.0f}};
 constexpr Key kFastKey = Key::M;
 
-void Nudge(float& value, const KeyPair& keys, float step) {
-    if (gm->pInput->IsKeyDown(keys.less)) value -= step;
-    if (gm->pInput->IsKeyDown(keys.more)) value += step;
+void Nudge(float& value, const EditKey& key, float step) {
+    if (gm->pInput->IsKeyDown(key.key)) value += key.sign * step;
 }
 
 void DrawAxes(const XMatrix& frame) {
@@ -32,6 +36,11 @@ void DrawAxes(const XMatrix& frame) {
 }
 
 class WeaponTagEditor final : public HolderEffect {
+    void Init(EffectNode& node, const FxSpawnParams& params) override {
+        HolderEffect::Init(node, params);
+        node.m_fLifetime = kLongestOwnedLifetime;
+    }
+
     bool UpdateOnOwner(EffectNode&, CClEnt& owner) override {
         const std::optional<XMatrix> muzzle = HoldsKnownWeapon(owner) ? UpdateMuzzle(owner) : std::nullopt;
         if (muzzle && cl_edittags->intValue != 0) DrawAxes(*muzzle);
@@ -55,8 +64,8 @@ class WeaponTagEditor final : public HolderEffect {
 
     void EditStandIn() {
         const float step = gm->pInput->IsKeyDown(kFastKey) ? 10.0f : 0.1f;
-        for (int axis = 0; axis < 3; ++axis) Nudge(m_vPosition[axis], kMoveKeys[axis], step);
-        for (int axis = 0; axis < 3; ++axis) Nudge(m_vAngles[axis], kTurnKeys[axis], step);
+        for (const EditKey& key : kMoveKeys) Nudge(m_vPosition[key.axis], key, step);
+        for (const EditKey& key : kTurnKeys) Nudge(m_vAngles[key.axis], key, step);
 
         g_EditTagsMatrix = XMatrix::FromMatrix3(XMatrix3::FromQuat(XQuat::FromEuler(m_vAngles)), m_vPosition);
         gm->DPrintf("wattach %.1f %.1f %.1f %.1f %.1f %.1f", m_vPosition.x, m_vPosition.y, m_vPosition.z, m_vAngles[0],
