@@ -91,9 +91,11 @@ class ElectricWeapon final : public EffectType {
         constexpr int kSparkCount = 5;
         const XVec3 toOwner = node.m_pOwner ? (node.m_pOwner->m_vOrigin - node.m_vOrigin).Normalized() : XVec3{};
         for (int spark = 0; spark < kSparkCount; ++spark) {
+            const XVec3 scatter = RandomSignedVector();
+            const float speedUp = RandomFloat();
             SpawnChild(node, EffectId::BouncingSpark,
                        {.m_vOrigin = node.m_vOrigin,
-                        .m_vDir = WithRandomLength(toOwner * 4000.0f + RandomSignedVector() * 12000.0f, 0.7f, 0.7f),
+                        .m_vDir = (toOwner * 4000.0f + scatter * 12000.0f) * 0.7f * (1.0f + speedUp),
                         .m_nVariant = ColorParam(WithAlphaByte(kArcColor, 0))});
         }
     }
@@ -109,13 +111,16 @@ class ElectricWeapon final : public EffectType {
         const float bulge = 100.0f * electrodes.pulse;
         moveArc(0, second, first, (first + second) * 0.5f - frame.Row(2) * bulge);
 
-        // A horn on either side arcs across to the electrode on the other.
-        const XVec3 farHorn = frame.TransformPoint({173.2f, 0.0f, 80.6f});
-        const XVec3 nearHorn = frame.TransformPoint({-86.8f, 0.0f, 80.6f});
+        // A horn on either side arcs across to the electrode on the other. The axes are the tag's, as long as they are.
+        const auto besideFirst = [&](float alongX, float alongZ) {
+            return first + frame.Row(0) * alongX + frame.Row(2) * alongZ;
+        };
+        const XVec3 farHorn = besideFirst(173.2f, 80.6f);
+        const XVec3 nearHorn = besideFirst(-86.8f, 80.6f);
         DrawGlow(node.Texture(), farHorn, electrodes.flareSize, kFlareColor);
         DrawGlow(node.Texture(), nearHorn, electrodes.flareSize, kFlareColor);
-        moveArc(1, farHorn, second, frame.TransformPoint({193.2f, 0.0f, bulge - 100.6f}));
-        moveArc(2, nearHorn, first, frame.TransformPoint({-106.8f, 0.0f, bulge - 100.6f}));
+        moveArc(1, farHorn, second, besideFirst(193.2f, bulge - 100.6f));
+        moveArc(2, nearHorn, first, besideFirst(-106.8f, bulge - 100.6f));
     }
 
     static void Strike(const EffectNode& node, const Electrodes& electrodes) {
