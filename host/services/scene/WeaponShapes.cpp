@@ -39,12 +39,19 @@ constexpr ModelPart kSubMachineGun[] = {
 };
 
 constexpr ModelPart kMachineGun[] = {
-    {{{-330, 0, -20}, {-60, 70, 20}}, kDarkWood},   {{{-60, 15, -25}, {320, 95, 25}}, kDarkMetal},
-    {{{-30, -90, -15}, {20, 20, 15}}, kDarkMetal},  {{{320, 36, -24}, {760, 84, 24}}, kGunmetal},
-    {{{360, 50, -25}, {400, 70, 25}}, kDarkMetal},  {{{480, 50, -25}, {520, 70, 25}}, kDarkMetal},
-    {{{600, 50, -25}, {640, 70, 25}}, kDarkMetal},  {{{760, 50, -9}, {840, 70, 9}}, kDarkMetal},
-    {{{80, -110, 25}, {230, 40, 85}}, kOlive},      {{{680, -190, -45}, {695, 40, -33}}, kDarkMetal},
-    {{{680, -190, 33}, {695, 40, 45}}, kDarkMetal}, {{{100, 95, -6}, {120, 130, 6}}, kDarkMetal},
+    {{{-330, 0, -20}, {-60, 70, 20}}, kDarkWood},
+    {{{-60, 15, -25}, {320, 95, 25}}, kDarkMetal},
+    {{{-30, -90, -15}, {20, 20, 15}}, kDarkMetal},
+    {{{320, 36, -24}, {760, 84, 24}}, kGunmetal},
+    {{{360, 50, -25}, {400, 70, 25}}, kDarkMetal},
+    {{{480, 50, -25}, {520, 70, 25}}, kDarkMetal},
+    {{{600, 50, -25}, {640, 70, 25}}, kDarkMetal},
+    {{{760, 50, -9}, {840, 70, 9}}, kDarkMetal},
+    // The belt's box hangs on the left, and the bipod's legs lie folded under the barrel.
+    {{{110, -90, 25}, {210, 20, 65}}, kOlive},
+    {{{500, 22, -40}, {700, 34, -28}}, kDarkMetal},
+    {{{500, 22, 28}, {700, 34, 40}}, kDarkMetal},
+    {{{100, 95, -6}, {120, 130, 6}}, kDarkMetal},
 };
 
 constexpr ModelPart kPistol[] = {
