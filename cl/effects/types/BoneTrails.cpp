@@ -1,17 +1,24 @@
 // The blur of a character that moves very fast: a particle trail on each of eight bones.
 
 #include "cl/effects/EffectKit.h"
-#include "cl/effects/TrailBones.h"
 #include "engine/CSysTimer.h"
 
 namespace {
 
 enum TrailModel { kHead, kLegs, kSpine };
 
-/// For each of kTrailBones, whose trail is in the handle of the same number.
-constexpr TrailModel kBoneModels[] = {kSpine, kSpine, kHead, kLegs, kLegs, kLegs, kSpine, kSpine};
+/// A bone that a trail follows, in the handle of the same number.
+struct TrailBone {
+    const char* name;
+    TrailModel model;
+};
+
+constexpr TrailBone kTrailBones[] = {
+    {"Bip01_Pelvis_lo", kSpine}, {"Bip01_Spine1", kSpine},   {"Bip01_Head", kHead},       {"tag_origin", kLegs},
+    {"Bip01_L_Calf_lo", kLegs},  {"Bip01_R_Calf_lo", kLegs}, {"Bip01_R_ForeArm", kSpine}, {"Bip01_L_ForeArm", kSpine},
+};
 constexpr int kBoneCount = std::size(kTrailBones);
-static_assert(std::size(kBoneModels) == kBoneCount && kBoneCount <= EffectNode::kFirstTexture);
+static_assert(kBoneCount <= EffectNode::kFirstTexture);
 
 class BoneTrails final : public HolderEffect {
     // The variant of a node.
@@ -24,7 +31,7 @@ class BoneTrails final : public HolderEffect {
         HolderEffect::Init(node, params);
         node.m_fParam = 0.2f;
         for (int bone = 0; bone < kBoneCount; ++bone)
-            node.m_hHandles[bone] = CreateInstance(m_Models[kBoneModels[bone]]);
+            node.m_hHandles[bone] = CreateInstance(m_Models[kTrailBones[bone].model]);
     }
 
     bool UpdateOnOwner(EffectNode& node, CClEnt& owner) override {
@@ -47,13 +54,12 @@ class BoneTrails final : public HolderEffect {
         for (int bone = 0; bone < kBoneCount; ++bone) DeleteInstance(node.m_hHandles[bone]);
     }
 
+    /// Without a render entity, and for a bone that its model lacks, at the owner's state origin.
     static void PlaceTrails(const EffectNode& node, const CClEnt& owner) {
         ISceneInstance* body = FindRenderEntity(owner);
         for (int bone = 0; bone < kBoneCount; ++bone) {
-            const auto& [name, fallbackOffset] = kTrailBones[bone];
-            const std::optional<XMatrix> frame = FindTagMatrix(body, name);
-            PlaceInstance(node.m_hHandles[bone],
-                          frame ? frame->GetTranslation() : owner.current.origin + fallbackOffset);
+            const std::optional<XMatrix> frame = FindTagMatrix(body, kTrailBones[bone].name);
+            PlaceInstance(node.m_hHandles[bone], frame ? frame->GetTranslation() : owner.current.origin);
         }
     }
 

@@ -239,11 +239,12 @@ class SteamJet final : public EffectType {
         node.m_hHandles[0] = CreateInstance(m_Steam);
         if (!node.m_pOwner) return;
 
+        const XVec3 jet = FollowOwner(node);
         const SampleHandle hiss = g_pCLFX->m_Sounds[EffectSound::Steam];
         node.m_nVariant = gm->pSound->CreateChannel(hiss, SoundSpace::World);
-        FollowOwner(node);
         if (node.m_nVariant == kNoChannel) return;
 
+        gm->pSound->SetChannelPosition(node.m_nVariant, jet);
         if (ISoundSample* sample = gm->pSound->GetSample(hiss)) {
             gm->pSound->SetChannelVolume(node.m_nVariant, sample->GetVolume());
         }
@@ -265,11 +266,13 @@ class SteamJet final : public EffectType {
         EffectSlot_FreeInstance(node);
     }
 
-    static void FollowOwner(const EffectNode& node) {
+    /// Returns where the jet is in the world.
+    static XVec3 FollowOwner(const EffectNode& node) {
         const XMatrix rotation = XMatrix::FromMatrix3(XMatrix3::FromQuat(XQuat::FromEuler(node.m_pOwner->m_vAngles)));
         const XVec3 position = rotation.TransformPoint(node.m_vOrigin) + node.m_pOwner->m_vOrigin;
         PlaceInstance(node.m_hHandles[0], position, rotation.TransformPoint(node.m_vDir).ToEuler());
         if (node.m_nVariant != kNoChannel) gm->pSound->SetChannelPosition(node.m_nVariant, position);
+        return position;
     }
 
     static void Silence(EffectNode& node) {

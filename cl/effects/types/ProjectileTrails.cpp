@@ -56,7 +56,7 @@ class ProjectileTrail final : public EffectType {
     }
 
     void Free(EffectNode& node) override {
-        DeleteInstance(node.m_hHandles[kSystem]);
+        if (node.m_hHandles[kSystem] != kNoHandle) DeleteInstance(node.m_hHandles[kSystem]);
         Uncount(node);
     }
 

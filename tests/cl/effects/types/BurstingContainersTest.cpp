@@ -48,6 +48,13 @@ TEST_F(BurstingContainers, ABlastShakesTheViewAndEndsEvenWithoutItsModel) {
     EXPECT_EQ(CountEffects(EffectId::ExtinguisherExplosion), 0);
 }
 
+TEST_F(BurstingContainers, ABurstContainerWithoutItsModelEndsAfterItsShake) {
+    // Kept on, it would hold its node, and go into every saved game, until the level ends.
+    gm->pScene->DeleteInstance(Spawn(EffectId::ContainerBurst).m_hHandles[0]);
+    RunEffects(50, 5);
+    EXPECT_EQ(CountEffects(EffectId::ContainerBurst), 0);
+}
+
 TEST_F(BurstingContainers, TheVariantPicksAFragmentsModelAndTrail) {
     const struct {
         int32_t variant;

@@ -48,4 +48,20 @@ TEST_F(TypeStarts, AnEntitysFlamesAreSizedByItsDiagonalTimesTheFloatNearestOneIn
     EXPECT_EQ(scene.FindInstances("flaming.mif").at(0)->particles->controls.size, 0.588235259f);
 }
 
+TEST_F(TypeStarts, ASteamJetHissesOnlyOnAnOwnerAndPlacesItsChannelBeforeItPlays) {
+    Spawn(SteamJet, {.m_vOrigin = {100, 0, 0}});
+    EXPECT_THAT(TakeCalls("CreateChannel"), testing::IsEmpty());
+
+    Spawn(SteamJet, {.m_vOrigin = {100, 0, 0}, .m_pOwner = &owner});
+    std::vector<std::string> sounds;
+    for (const std::string& call : TakeCalls()) {
+        if (call.starts_with("CreateChannel") || call.starts_with("SetChannel")) sounds.push_back(call);
+    }
+    ASSERT_EQ(sounds.size(), 4u);
+    EXPECT_THAT(sounds[0], testing::StartsWith("CreateChannel(\"waves/weapons/explosions/steam\""));
+    EXPECT_THAT(sounds[1], testing::StartsWith("SetChannelPosition"));
+    EXPECT_THAT(sounds[2], testing::StartsWith("SetChannelVolume"));
+    EXPECT_THAT(sounds[3], testing::StartsWith("SetChannelPlaying"));
+}
+
 }  // namespace

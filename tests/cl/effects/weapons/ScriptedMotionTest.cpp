@@ -10,10 +10,11 @@ TEST_F(ScriptedMotionTest, BoneTrailsFollowWhatBonesThereAreUntilTheBlurEnds) {
     RunEffects(50, 10);
     EXPECT_THAT(Showing("head_trail").position, IsNear(FindTagMatrix(guard, "Bip01_Head")->GetTranslation()));
 
+    // A bone that the model lacks is not asked for; its trail stays at the state origin, as all do without a body.
     scene.ObtainModel("mifs/characters/guard.mif").tags.clear();
     guard.current.renderFlags = RenderFlag::Visible;
     RunEffects(150);
-    EXPECT_EQ(Showing("head_trail").position, (XVec3{100, 1500, 0}));
+    EXPECT_EQ(Showing("head_trail").position, guard.current.origin);
     EXPECT_FALSE(Showing("head_trail").particles->IsStopped());
     EXPECT_TRUE(RunUntilAllEnd());
 }
