@@ -113,10 +113,17 @@ private:
 
     bool Update(EffectNode& node) override {
         if (m_Kind.isStopped) return node.m_fAge <= kStopAge || StopAndIsRunning(node.m_hHandles[0]);
-        return EffectSlot_UpdateWhileEitherInstanceRuns(node);
+        return m_Kind.smokeModel ? EffectSlot_UpdateWhileEitherInstanceRuns(node)
+                                 : EffectSlot_UpdateWhileInstanceRuns(node);
     }
 
-    void Free(EffectNode& node) override { EffectSlot_FreeTwoInstances(node); }
+    void Free(EffectNode& node) override {
+        if (m_Kind.smokeModel) {
+            EffectSlot_FreeTwoInstances(node);
+        } else {
+            EffectSlot_FreeInstance(node);
+        }
+    }
 
     /// What cannot happen takes no draw.
     static bool Happens(float chance) { return chance > 0.0f && RandomFloat() < chance; }

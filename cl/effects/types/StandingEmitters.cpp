@@ -8,14 +8,12 @@
 namespace {
 
 /// Emits up to an age, then lasts until its particles have run out.
-class TimedEmitter : public EffectType {
+class TimedEmitter : public InstanceEffect {
 protected:
     virtual bool IsEmitting(const EffectNode& node) const = 0;
 
 private:
     bool Update(EffectNode& node) final { return IsEmitting(node) || StopAndIsRunning(node.m_hHandles[0]); }
-
-    void Free(EffectNode& node) final { EffectSlot_FreeInstanceIfSet(node); }
 };
 
 /// `m_vAux.z` is the age by which it should have burnt down.
@@ -49,6 +47,8 @@ class SurfaceDust final : public TimedEmitter {
 
     /// Unlike the others, it stops at the age of its time itself.
     bool IsEmitting(const EffectNode& node) const override { return node.m_fAge < node.m_vAux.x; }
+
+    void Free(EffectNode& node) override { EffectSlot_FreeInstanceIfSet(node); }
 };
 
 /// Smoke along a direction. Its time is given in tenths, by the variant unless the type fixes it.
