@@ -2,6 +2,8 @@
 
 #include "engine/EntityState.h"
 #include "engine/ModelLinkBlock.h"
+#include "engine/WorldLimits.h"
+#include "host/services/scene/Model.h"
 #include "tests/support/EngineRig.h"
 
 namespace {
@@ -133,6 +135,43 @@ TEST_F(SceneTest, AWeaponHangsInTheHandOfATurnedCharacter) {
 
     scene.RenderScene();
     EXPECT_EQ(scene.GetModel(7), nullptr);
+}
+
+TEST_F(SceneTest, TheHandsHoldTheViewWeaponByItsGripWhereverItGoes) {
+    XViewer viewer;
+    viewer.origin = {1000, 1650, -2000};
+    viewer.anglesSet = true;
+    viewer.angles = {.yaw = 10, .pitch = 30};
+    scene.SetViewEntity(viewer);
+    const InstanceHandle weapon = scene.CreateEntityInstance("models/weapons/stg44.mif").handle;
+    const InstanceHandle hands = scene.CreateEntityInstance("models/weapons/hands.mif").handle;
+
+    struct Pose {
+        XVec3 offset;
+        XEuler angles;
+    };
+    // At rest, lowered and turned for a reload, and thrust ahead in a stroke.
+    for (const Pose pose : {Pose{}, Pose{{0, -45, 0}, {.yaw = -6, .pitch = -15}}, Pose{{0, 0, 260}, {}}}) {
+        scene.AddEntity({.handle = weapon,
+                         .renderId = kViewWeaponRenderId,
+                         .origin = host::kViewWeaponOrigin + pose.offset,
+                         .angles = pose.angles});
+        scene.AddEntity({.handle = hands, .renderId = kViewHandsRenderId});
+        const host::Instance& held = *scene.GetModel(kViewWeaponRenderId);
+        const host::Instance& holding = *scene.GetModel(kViewHandsRenderId);
+        EXPECT_EQ(holding.GetPlacement().TransformPoint({}), held.GetPlacement().TransformPoint({})) << pose.offset.y;
+        EXPECT_EQ(holding.GetPlacement().TransformPoint({400, 0, 0}), held.GetPlacement().TransformPoint({400, 0, 0}))
+            << pose.offset.y;
+        engine.renderer.EndFrame();
+    }
+
+    // Without a weapon they rest where one would be held.
+    scene.AddEntity({.handle = weapon, .renderId = kViewWeaponRenderId, .origin = host::kViewWeaponOrigin});
+    const XVec3 grip = scene.GetModel(kViewWeaponRenderId)->GetPlacement().TransformPoint({});
+    engine.renderer.EndFrame();
+    scene.AddEntity({.handle = hands, .renderId = kViewHandsRenderId});
+    EXPECT_EQ(scene.GetModel(kViewWeaponRenderId), nullptr);
+    EXPECT_EQ(scene.GetModel(kViewHandsRenderId)->GetPlacement().TransformPoint({}), grip);
 }
 
 TEST_F(SceneTest, AnAddedModelIsNewInEveryFrameWhateverTheLastOneDidToIt) {
