@@ -1,6 +1,7 @@
 #include <map>
 
 #include "cl/effects/EffectKit.h"
+#include "cl/effects/kit/Fire.h"
 #include "tests/cl/effects/EffectsRig.h"
 
 using testing::AllOf;
@@ -219,6 +220,15 @@ TEST_F(Explosions, TheDustOfAContactStopsAtTheAgeOfItsDurationAndAJetOnlyAfterIt
     RunEffects(100);
     EXPECT_TRUE(scene.FindInstances("concrete_contact_dust").at(0)->particles->IsStopped());
     EXPECT_FALSE(scene.FindInstances("heavy_smoke").at(0)->particles->IsStopped());
+}
+
+TEST_F(Explosions, ABurstOfNoDurationIsDrawnAtItsEndRatherThanAtAPhaseOfZeroByZero) {
+    Spawn(FireBurst, {.m_vAux = {100, 0, 0}, .m_nVariant = kBurstWithoutSmoke, .m_nParam = -1});
+    DrawStill();
+    const std::vector<host::DrawnSprite> sprites = TakeDraws().sprites;
+    ASSERT_FALSE(sprites.empty());
+    EXPECT_EQ(sprites[0].phase, 1.0f);
+    EXPECT_EQ(AlphaOf(sprites[0].color), 0);
 }
 
 }  // namespace

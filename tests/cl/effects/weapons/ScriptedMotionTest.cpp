@@ -33,6 +33,8 @@ TEST_F(ScriptedMotionTest, ASecondWeaponBlendTurnsTheFirstFromWhereItIs) {
 }
 
 TEST_F(ScriptedMotionTest, AWeaponBlendOfNegativeDurationJumpsEvenWhenSavedAtOnce) {
+    // Kept negative, its lifetime would leave the blend marked as running after its node is freed: every later blend
+    // would be refused and would turn that freed node instead.
     Spawn(EffectId::WeaponOffsetBlend, {.m_vOrigin = {7, 0, 0}, .m_fParam = -1});
     SaveAndLoad();
     world.weaponKick = {};
