@@ -138,6 +138,7 @@ TEST_F(EffectArchiveTest, TheFlashTheClockAndTheScreenModesComeBack) {
 
     EXPECT_TRUE(Load());
     EXPECT_EQ(g_pCLFX->m_fClock, 12.0f);
+    // The clearing that a load begins with puts the flash out; without the saved kind after it, the flash was lost.
     EXPECT_EQ(g_pCLFX->m_nFlashKind, FlashKind::Grey);
     EXPECT_EQ(r_pe_param4->intValue, 3);
     EXPECT_EQ(TakeCalls("Play3D(\"waves/players/sfx/start_sniper\"").size(), 1u);
@@ -152,6 +153,7 @@ TEST_F(EffectArchiveTest, ActiveEntitiesGetTheirFireEffectsAgain) {
     EXPECT_EQ(spawns[0].params.m_pOwner, world.FindEntity(1));
 }
 
+// A damaged save may name a type outside the table, whose operations would be looked up beyond its end.
 TEST_F(EffectArchiveTest, RecordsWithoutATypeOrANodeAreDroppedAndAMissingOwnerIsNone) {
     for (const int type : {94, 94, 0, 174, -1}) Spawn(kType).m_nType = EffectId{type};
     Spawn(kType, {.m_pOwner = &AddEntity(3)});

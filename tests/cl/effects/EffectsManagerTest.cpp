@@ -170,6 +170,7 @@ TEST_F(ManagerTest, ClearingFreesEveryEffectWithoutShowingItItsOwner) {
     EXPECT_EQ(counters.frees, 2);
     EXPECT_EQ(CountEffects(kType), 1);
 
+    // At the end of a level the entities are cleared first: a Free that reached its owner would read a gone entity.
     g_pCLFX->ClearPools();
     EXPECT_EQ(counters.frees, 3);
     EXPECT_FALSE(counters.hadOwnerAtFree);

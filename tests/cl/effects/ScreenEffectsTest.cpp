@@ -112,6 +112,7 @@ TEST_F(ScreenEffectsTest, ALensFlareNeedsALightInFrontAndNearTheMiddle) {
     EXPECT_EQ(quads[2].size, (XVec2{100.0f, 70.0f}));
     EXPECT_EQ(quads[2].color, PackColor(255, 19, 15, 7));
 
+    // A light in the eye's plane or behind it divides by a w of 0 or below, and would flare in the middle of the view.
     for (const XVec3 light : {XVec3{51, 0, 100}, XVec3{0, 0, 0}, XVec3{0, 0, -100}}) {
         g_pCLFX->DrawLensFlare(light, 1.0f, 100.0f);
     }

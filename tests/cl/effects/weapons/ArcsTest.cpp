@@ -66,6 +66,13 @@ TEST_F(ArcsTest, ADischargeNeedsASurfaceThatIsNeitherTooFarNorTooNear) {
     for (const ElectricArc& arc : Arcs()) EXPECT_NEAR(arc.m_Points[31].m_vPos.y, 0.0f, 1.0f);
 }
 
+// The count comes from an event's numbers. A billion attempts, each with its traces, would hold the frame for minutes,
+// and no more than the pool's 64 arcs can show.
+TEST_F(ArcsTest, ADischargeMakesAFewThousandAttemptsAtMost) {
+    SpawnDischargeArcs({0, 200, 0}, 1'000'000'000, 1.0f, 1000.0f, 1.0f, 1.0f);
+    EXPECT_EQ(Arcs().Count(), ElectricArcs::kCapacity);
+}
+
 TEST_F(ArcsTest, TheElectricWeaponOwnsItsArcsButNotAfterALoad) {
     Spawn(EffectId::ElectricWeapon, {.m_pOwner = &guard});
     RunEffects(10);

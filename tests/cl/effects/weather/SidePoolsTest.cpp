@@ -85,6 +85,14 @@ TEST_F(SidePoolsTest, BloodSpreadsOnFloorsUntilItIsNearlyItsSize) {
     EXPECT_NEAR(radius, 95.0f, 0.5f);
 }
 
+// Without a size to reach, the rim's slow-down divides 0 by 0, and the pool's outline would be numbers that are none.
+TEST_F(SidePoolsTest, BloodWithoutASizeMakesNoPool) {
+    pools.bloodMarks.AddBloodMark({}, kWorldUp, 0.0f);
+    RunEffects(20, 2);
+    EXPECT_TRUE(scene.frame.growingPools.empty());
+    EXPECT_TRUE(scene.pools.empty());
+}
+
 TEST_F(SidePoolsTest, BloodSpreadsByTheEnginesTimeWhileTheClientsTimerStands) {
     pools.bloodMarks.AddBloodMark({}, kWorldUp, 100000.0f);
     timer.Pause();
@@ -111,6 +119,7 @@ TEST_F(SidePoolsTest, ACaseWithoutVelocityGoesUpAndAnUnknownTypeIsReported) {
     EXPECT_THAT(TakeLog(), testing::Contains("Unknown brass type, using default"));
 }
 
+// A model restored without its carrier would be placed on a tag of no entity in the next frame.
 TEST_F(SidePoolsTest, AStormAndAnAttachedModelAreSavedButNotAModelWhoseCarrierIsGone) {
     SpyOnAll();
     CClEnt& leaver = AddEntity(8);
