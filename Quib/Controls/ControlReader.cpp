@@ -58,7 +58,6 @@ int ReadObjectBlock(CInterpriter& script, CObjectRefList& objects, const ObjectB
     const int bodyStart = script.GetPosition();
     const int result = control->ReadObjectBody(script, objects);
     if (result == 0) return 0;
-    if (hooks.stopAtBadBlock) return result;
     script.SetPosition(bodyStart);
     return SkipBraces(script);
 }

@@ -15,15 +15,12 @@ struct ObjectBlockHooks {
     std::function<CBaseControl*(const TSmartStr& className)> firstObject;
     /// Reads the block that follows a word other than "construct_object", or skips it: 0 or an error code.
     std::function<int(const TSmartStr& word)> otherBlock;
-    /// A block with a bad line ends the reading with its error, instead of being skipped.
-    bool stopAtBadBlock = false;
 };
 
 /// Reads the "Object" and "Parent" lines with which a form file begins: 0 or an error code.
 int ReadFormHeader(CInterpriter& script);
 /// Makes a control without a parent of each object block up to the end of the text: 0 or the script's error code. A
-/// block whose class cannot be created is skipped, and so is the rest of one with a bad line, unless the hooks say
-/// otherwise.
+/// block whose class cannot be created is skipped, and so is the rest of one with a bad line.
 int ReadObjectBlocks(CInterpriter& script, CObjectRefList& objects, const ObjectBlockHooks& hooks = {});
 /// Skips the braces that follow an unknown word, or else one token: 0 or an error code.
 int SkipOtherBlock(CInterpriter& script);

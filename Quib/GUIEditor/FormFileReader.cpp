@@ -45,8 +45,8 @@ int CGUIEditorMainForm::ReadFormFile() {
         CObjWithProps* last = objects.GetCount() > 0 ? (objects.end() - 1)->object : nullptr;
         return ReadEventMap(script, static_cast<CBaseControl*>(last), events);
     };
-    const bool isRead = ReadFormHeader(script) == 0 &&
-                        ReadObjectBlocks(script, objects, {.otherBlock = otherBlock, .stopAtBadBlock = true}) == 0;
+    const bool isRead =
+        ReadFormHeader(script) == 0 && ReadObjectBlocks(script, objects, {.otherBlock = otherBlock}) == 0;
     if (!isRead) {
         // The design stays as it was: what the file made so far goes, with the handlers bound to it.
         ReportToolkitError("Script Error");

@@ -47,7 +47,6 @@ bool IsTicked(const CCheckBox* box) {
     return box && box->IsChecked();
 }
 
-/// Opens, writes and closes; a failure is printed.
 /// One of the files that a save writes.
 struct SavedFile {
     TSmartStr path;

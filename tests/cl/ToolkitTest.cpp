@@ -349,6 +349,7 @@ TEST_F(ClientToolkitTest, CanLoadGivesBackTheTextureItTried) {
     EXPECT_EQ(engine.renderer.textures.CountReferences(), references);
 }
 
+// A font file named without a folder finds its atlas beside it, not in a folder named after the font file itself.
 TEST_F(ClientToolkitTest, AFaceIsNamedAfterTheAtlasBesideItsFile) {
     for (const auto& [file, atlas] : {std::pair{"font/arial", "font\\atlas"}, {"arial", "atlas"}}) {
         WriteFile(Format("%s.jfn", file), TestFontBytes("atlas.tga"));

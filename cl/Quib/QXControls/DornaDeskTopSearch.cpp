@@ -8,8 +8,8 @@
 
 namespace {
 
-constexpr TButtonMask kSelectionKeys =
-    Button::Shift | Button::Ctrl | Button::LeftShift | Button::RightShift | Button::LeftCtrl | Button::RightCtrl;
+constexpr TButtonMask kCtrlKeys = Button::Ctrl | Button::LeftCtrl | Button::RightCtrl;
+constexpr TButtonMask kSelectionKeys = kCtrlKeys | Button::Shift | Button::LeftShift | Button::RightShift;
 
 }  // namespace
 
@@ -34,7 +34,7 @@ void CDornaDeskTop::SearchControls() {
     const TButtonMask modifiers = GetMouseButtons();
     const DesignControlList found = FindControlsByText(*form, search->GetQuery(), SearchScopeOf(search->GetScope()));
     if (!modifiers.HasAny(kSelectionKeys)) selection.Clear();
-    const bool ctrl = IsCtrlHeld();
+    const bool ctrl = modifiers.HasAny(kCtrlKeys);
     for (CControl* control : found) {
         if (control->dependent) continue;
         if (ctrl) {

@@ -50,7 +50,6 @@ private:
     /// A glyph of `DrawGlyphs` that the clip cuts, or that is scaled; gives the count of quads until the next flush.
     int DrawCutGlyph(IEngineRenderer& renderer, const CImage& image, TColor32 color, const TPlacedGlyph& glyph,
                      int quadsUntilFlush) const;
-    /// The quad that fills a rectangle of the screen, which is clipped already.
 
     Texture m_white;
     Texture m_halfTone;

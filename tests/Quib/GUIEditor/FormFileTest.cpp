@@ -106,7 +106,6 @@ TEST_F(FormFileTest, AFileThatCannotBeReadLeavesTheDesignAsItWas) {
     const std::string goodBlock = Block("CMainForm", 0, -1, "\tids \"Stray\"\r\n");
     const std::string broken[] = {
         header + goodBlock + "events_map\r\n{\r\n\tevent_handler \"OnMouseClick\"",
-        header + goodBlock + Block("CButton", 1, 0, "\tno_such_property 1\r\n"),
         header + "events_map\r\n{\r\n}\r\n" + goodBlock,
         "Parent CMainForm\r\n" + goodBlock,
     };
@@ -123,6 +122,19 @@ TEST_F(FormFileTest, AFileThatCannotBeReadLeavesTheDesignAsItWas) {
     EXPECT_THAT(DesignedNames(), ElementsAre("MainForm1", "Button1"));
     EXPECT_EQ(designer->form_name, "Kept");
     EXPECT_EQ(designer->GetEventMap()->Count(), 1);
+}
+
+TEST_F(FormFileTest, AnObjectThatCannotReadItsBlockKeepsWhatItReadAndTheRestOfTheFileIsRead) {
+    // Reading on from inside the broken block would take its remaining lines for blocks of the file, and skip the
+    // next object; so the rest of that block is passed over, its parent line too.
+    files.Put("editor/Odd.cff", "Object X\r\nParent CMainForm\r\n" + Block("CPanel", 0, -1, "\tids \"First\"\r\n") +
+                                    Block("CButton", 1, -1, "\tids \"Odd\"\r\n\tno_such_property 1\r\n") +
+                                    Block("CLabel", 2, 0, "\tids \"Next\"\r\n"));
+    EXPECT_EQ(Open("Odd.cff", true), 0);
+    TakeErrors();
+    EXPECT_THAT(DesignedNames(), ElementsAre("MainForm1", "Button1", "First", "Odd", "Next"));
+    EXPECT_FALSE(designer->open_dialog);
+    EXPECT_EQ(designer->form_name, "Odd");
 }
 
 TEST_F(FormFileTest, MergingAddsTheFileAndUnlinkableBlocksLandOnTheDesigner) {
@@ -253,6 +265,8 @@ TEST_F(FormFileTest, TheClassRegistersTheFormsOwnHandlersOnItself) {
     EXPECT_THAT(header, testing::EndsWith("#endif // ! _CCUSTOMMAINFORM_H_INCLUDED_"));
 }
 
+// Written as it stood, the empty text would replace the form file with nothing, while the header and the source saved
+// with it still bind a member to every control that the file no longer makes.
 TEST_F(FormFileTest, AnEmptiedFormTextIsWrittenAnew) {
     CGUIEditorSaveForm* saver = OpenSaveForm();
     saver->OnPageSelected(saver->text_page.Get());

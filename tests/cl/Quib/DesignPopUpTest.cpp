@@ -99,6 +99,23 @@ TEST_F(DesignPopUp, AMovedClickOrADisabledPopUpOpensNothing) {
     EXPECT_FALSE(menu.IsVisible());
 }
 
+TEST_F(DesignPopUp, AnEntryOfAControlThatWentWhileTheMenuWasOpenDoesNothing) {
+    CControl& gone = Make("sprite", "gone", {100, 100, 200, 200});
+    Make("sprite", "stays", {100, 100, 200, 200});
+    RightClick({150, 150});
+    CMenuItem* select = Entry(menu.mi_select, "gone");
+    CMenuItem* destroy = Entry(menu.mi_destroy, "gone");
+    ASSERT_TRUE(select && destroy);
+
+    // The entries still point at the control, which no longer exists: selecting or destroying it again would touch
+    // freed memory.
+    CFormManager::RemoveControl(&gone, form);
+    Choose(select);
+    Choose(destroy);
+    EXPECT_THAT(Selected(), IsEmpty());
+    EXPECT_THAT(ControlNames(), ElementsAre("stays"));
+}
+
 TEST_F(DesignPopUp, CtrlTurnsClearingIntoToggling) {
     Make("sprite", "a", {100, 100, 200, 200});
     Make("sprite", "b", {100, 100, 200, 200});

@@ -146,7 +146,8 @@ TEST_F(DesktopSelection, OnlyTheShownFormFramesItsSelectedControls) {
     desktop.SelectControl(&a, true);
     EXPECT_GT(quadsDrawn(), unselectedOnMenu);
 
-    // Back in the game, the menu keeps its selection for its next showing.
+    // Back in the game, the menu keeps its selection for its next showing, but framing it would draw frames around
+    // controls that nothing shows, over the view.
     g_pFormManager->CloseAllForms();
     const size_t selectedInGame = quadsDrawn();
     EXPECT_THAT(Selected(), ElementsAre("a"));
