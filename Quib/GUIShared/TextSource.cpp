@@ -62,6 +62,7 @@ int CTextSource::LoadFromFile(const char* name) {
         return code;
     }
     const int loadCode = LoadFromStream(*file);
+    if (loadCode == kStreamOk) m_fileName = ViewOf(name);
     const int closeCode = file.Close();
     if (closeCode != kStreamOk) {
         ReportToolkitError("Failure to load text source from file '%s', code %d", name, closeCode);
@@ -102,6 +103,7 @@ void CTextSource::SetText(const char* text) {
 
 void CTextSource::FreeText() {
     m_text = std::string();
+    m_fileName.clear();
     m_position = 0;
     m_tokenStarts.clear();
 }
@@ -198,6 +200,10 @@ int CTextSource::FindText(const TSmartStr& text, int from) const {
     if (from < 0) return kNotFound;
     const size_t found = m_text.find(text.View(), from);
     return found == std::string::npos ? kNotFound : static_cast<int>(found);
+}
+
+int CTextSource::GetLineNumber() const {
+    return static_cast<int>(std::count(m_text.begin(), m_text.begin() + m_position, '\n')) + 1;
 }
 
 TPoint2D CTextSource::GetCoordinates(int position) const {

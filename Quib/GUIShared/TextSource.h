@@ -37,6 +37,10 @@ public:
     int SaveToFile(const char* name) const;
 
     const char* GetText() const { return m_text.c_str(); }
+    /// The file that the text was loaded from; empty for a text from elsewhere.
+    std::string_view GetFileName() const { return m_fileName; }
+    /// The line of the position, counted from 1.
+    int GetLineNumber() const;
     int GetLength() const { return static_cast<int>(m_text.size()); }
     /// Replaces the text and goes to its start.
     void SetText(const char* text);
@@ -96,6 +100,7 @@ private:
     void InsertCharacters(std::string_view text, int at);
 
     std::string m_text;
+    std::string m_fileName;
     int32_t m_position = 0;
     std::vector<int32_t> m_tokenStarts;
     std::vector<TTokenizerState> m_states;

@@ -1,6 +1,8 @@
 #include "Quib/PropSystem/StringTypes.h"
 
+#include "Quib/GUIShared/Toolkit.h"
 #include "Quib/Interpreter/Interpriter.h"
+#include "base/DataName.h"
 #include "base/Memory.h"
 
 namespace {
@@ -46,6 +48,14 @@ int CXStrVariableType::ReadFromScript(TSmartStr& text, CTextSource& source) cons
         text += rest;
     }
     return result;
+}
+
+int CFileNameVariableType::ReadFromScript(TSmartStr& text, CTextSource& source) const {
+    if (const int result = CXStrVariableType::ReadFromScript(text, source)) return result;
+    if (IsNameInsideGame(text.View())) return 0;
+    ReportToolkitError("%s", DescribeNameOutsideGame(text.View(), source.GetFileName(), source.GetLineNumber()));
+    text.Clear();
+    return 0;
 }
 
 int CXStrVariableType::Compare(const void* a, const void* b) const {

@@ -18,10 +18,14 @@ public:
     int CopyValue(void* destination, const void* source) const override;
 };
 
-/// Strings for which the property inspector offers a file dialog and a picture dialog.
+/// Strings for which the property inspector offers a file dialog and a picture dialog. A name that a script gives is
+/// taken inside the game's folder: one outside it is reported to the error hook with the script's file and line, and
+/// reads as empty.
 class CFileNameVariableType : public CXStrVariableType {
 public:
     explicit CFileNameVariableType(std::string_view name = "CFileName") : CXStrVariableType(name) {}
+
+    int ReadFromScript(TSmartStr& text, CTextSource& source) const override;
 };
 
 class CImageFileNameVariableType : public CFileNameVariableType {

@@ -2,12 +2,14 @@
 
 #include <utility>
 
+#include "base/DataName.h"
 #include "base/Format.h"
 #include "base/ParseNumber.h"
 #include "base/Text.h"
 #include "engine/IEngineSound.h"
 #include "host/services/CallTrace.h"
 #include "host/services/Lines.h"
+#include "host/services/Log.h"
 #include "platform/Encoding.h"
 #include "platform/FileSystem.h"
 
@@ -71,15 +73,23 @@ void Book::Add(BookEntry entry, BookScope scope) {
     table.entries[found->second] = std::move(entry);
 }
 
-void Book::Parse(std::string_view source, BookScope scope) {
-    for (const std::string_view line : ContentLines(source)) Add(ParseEntry(line), scope);
+void Book::Parse(std::string_view source, BookScope scope, std::string_view path) {
+    for (const std::string_view line : ContentLines(source)) {
+        BookEntry entry = ParseEntry(line);
+        if (!IsNameInsideGame(entry.voice)) {
+            m_Log.Write(LogChannel::Warning,
+                        DescribeNameOutsideGame(entry.voice, path, LineOfName(source, "voice=" + entry.voice)));
+            entry.voice.clear();
+        }
+        Add(std::move(entry), scope);
+    }
 }
 
 bool Book::LoadBook(const char* path, const BookScope& scope) {
     m_Trace.Note("LoadBook", path, scope);
     if (Table& table = TableOf(scope); &table != &m_Interface) table = {};
     const auto source = platform::ReadWholeFile(ViewOf(path));
-    if (source) Parse(*source, scope);
+    if (source) Parse(*source, scope, ViewOf(path));
     return source.has_value();
 }
 

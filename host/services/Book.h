@@ -14,6 +14,7 @@ class IEngineSound;
 namespace host {
 
 class CallTrace;
+class Log;
 
 struct BookEntry {
     std::string key;
@@ -32,12 +33,12 @@ struct BookEntry {
 /// In a text, \n is a line feed, \" a quote and \\ a backslash. A key that the book lacks reads as itself.
 class Book final : public ILocBook {
 public:
-    Book(IEngineSound& sound, CallTrace& trace) : m_Sound(sound), m_Trace(trace) {}
+    Book(IEngineSound& sound, Log& log, CallTrace& trace) : m_Sound(sound), m_Log(log), m_Trace(trace) {}
 
     /// Adds an entry, or replaces that of the same key.
     void Add(BookEntry entry, BookScope scope = BookScope::Interface);
-    /// Adds the entries of a book file's text.
-    void Parse(std::string_view source, BookScope scope = BookScope::Interface);
+    /// Adds the entries of a book file's text, which is at `path`. A voice outside the game's folder is left out.
+    void Parse(std::string_view source, BookScope scope = BookScope::Interface, std::string_view path = {});
 
     /// Replaces what a level's or the rules' scope held; the interface's books add up.
     bool LoadBook(const char* path, const BookScope& scope) override;
@@ -70,6 +71,7 @@ private:
     std::vector<const BookEntry*> ListDiary() const;
 
     IEngineSound& m_Sound;
+    Log& m_Log;
     CallTrace& m_Trace;
     Table m_Interface;
     Table m_Level;

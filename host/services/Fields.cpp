@@ -97,4 +97,8 @@ std::string_view Fields::FindUnread() const {
     return {};
 }
 
+void Fields::Forget(std::string_view name) {
+    std::erase_if(m_Fields, [name](const Field& field) { return EqualsNoCase(field.name, name); });
+}
+
 }  // namespace host

@@ -41,6 +41,9 @@ public:
     /// A name that nobody has asked for, and so probably a misspelt one; empty when there is none.
     std::string_view FindUnread() const;
 
+    /// Takes the named value out of the line, as if it had never been given.
+    void Forget(std::string_view name);
+
 private:
     struct Field {
         std::string name;

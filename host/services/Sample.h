@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,7 +27,9 @@ public:
     const char* GetWaveName(int32_t index) override;
 
     /// Takes the values and waves of a description file ("XSAMPLE 1.0"); keys that it does not know are passed over.
-    void ReadDescription(std::string_view text);
+    /// A wave outside the game's folder is left out, and `refuse` hears what is said of it with the file's `path`.
+    void ReadDescription(std::string_view text, std::string_view path = {},
+                         const std::function<void(const std::string& message)>& refuse = {});
 
     std::string name;
     std::vector<std::string> waves;

@@ -53,9 +53,9 @@ public:
     Commands commands{cvars, log, trace};
     FileSystem files{trace};
     Input input{commands, trace};
-    Sound sound{trace};
+    Sound sound{log, trace};
     Resources resources{sound, trace};
-    Book book{sound, trace};
+    Book book{sound, log, trace};
     Renderer renderer{cvars, trace};
     CSysTimer timer;
     AppWindowInfo windowInfo;

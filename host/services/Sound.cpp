@@ -4,6 +4,7 @@
 
 #include "base/Text.h"
 #include "host/services/CallTrace.h"
+#include "host/services/Log.h"
 #include "host/services/Names.h"
 #include "platform/FileSystem.h"
 
@@ -128,7 +129,8 @@ SampleHandle Sound::Obtain(const char* name) {
     const auto [entry, isNew] = m_Samples.try_emplace(sample, name);
     if (isNew && EndsWithNoCase(ViewOf(name), ".xsa")) {
         if (const std::optional<std::string> text = platform::ReadWholeFile(ViewOf(name))) {
-            entry->second.ReadDescription(*text);
+            const auto warn = [this](const std::string& message) { m_Log.Write(LogChannel::Warning, message); };
+            entry->second.ReadDescription(*text, ViewOf(name), warn);
         }
     }
     return sample;

@@ -9,6 +9,7 @@
 namespace host {
 
 class CallTrace;
+class Log;
 
 /// One playing of a sample.
 struct SoundChannel {
@@ -42,7 +43,7 @@ struct SoundMix {
 /// A mixer that makes no noise. Any name loads as a sample, and channels start, play for its length and end.
 class Sound final : public IEngineSound {
 public:
-    explicit Sound(CallTrace& trace) : m_Trace(trace) {}
+    Sound(Log& log, CallTrace& trace) : m_Log(log), m_Trace(trace) {}
 
     /// Lets the sounds play on; those that are played once end.
     void Advance(float seconds);
@@ -112,6 +113,7 @@ private:
     /// The trace names a sample, since its handle would tell a reader nothing.
     const char* NameOf(SampleHandle sample);
 
+    Log& m_Log;
     CallTrace& m_Trace;
     SoundMix m_Mix;
     std::map<std::string, SampleHandle> m_SamplesByName;

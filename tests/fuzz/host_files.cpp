@@ -49,13 +49,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     host::ReadMapInfo("areas/fuzz", map, ignore);
     {
         host::GameSide game(rig.engine);
-        std::vector<host::Fields> lines = host::ReadLevelFile("areas/fuzz");
+        std::vector<host::Fields> lines = host::ReadLevelFile("areas/fuzz", ignore);
         BuildFrom(lines, game, rig.engine);
         for (const auto& [number, entity] : game.world.entities) host::DescribeEntity(entity, game);
     }
     XGameRules rules;
     host::ReadGameRules("fuzz", rules, ignore);
-    host::ReadServerList();
+    host::ReadServerList(ignore);
     rig.gameSide.obstacles.Load("obstacles.cfg");
     Forget(rig);
     return 0;

@@ -2,8 +2,10 @@
 
 #include <utility>
 
+#include "base/DataName.h"
 #include "cl/core/Variables.h"
 #include "engine/EngineInterface.h"
+#include "engine/Print.h"
 
 namespace {
 
@@ -15,6 +17,12 @@ void PrintRoom(int32_t number, const RoomRecord& room) {
 }
 
 }  // namespace
+
+bool IsRoomSoundInsideGame(const XString& name) {
+    if (IsNameInsideGame(name.View())) return true;
+    PrintWarning("%s", DescribeNameOutsideGame(name.View(), "", 0));
+    return false;
+}
 
 void RoomSound::Reset() {
     for (RoomRecord& room : m_Rooms) room = {};

@@ -14,6 +14,10 @@ struct RoomRecord {
     XString ambient;
 };
 
+/// Whether a room's sound that the server or a saved game names lies inside the game's folder; one that does not is
+/// reported.
+bool IsRoomSoundInsideGame(const XString& name);
+
 /// The acoustics, music and ambience of the level's rooms, and which of them the listener is in.
 class RoomSound {
 public:

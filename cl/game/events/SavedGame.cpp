@@ -23,6 +23,10 @@ void ArchiveRooms(CMedia& archive, RoomSound& sound) {
         ArchiveAsUInt(archive, room.preset);
         archive.Archive(room.track);
         archive.Archive(room.ambient);
+        if (!archive.IsLoading()) continue;
+        for (XString* sound : {&room.track, &room.ambient}) {
+            if (!IsRoomSoundInsideGame(*sound)) sound->Clear();
+        }
     }
 }
 

@@ -75,7 +75,7 @@ void SetRoomAcoustics(CClEntManager&, const ServerEventRecord& event) {
 void SetRoomAmbience(CClEntManager& game, const ServerEventRecord& event) {
     RoomSound& rooms = game.m_RoomSound;
     RoomRecord* room = rooms.FindRoom(event.param);
-    if (!room) return;
+    if (!room || !IsRoomSoundInsideGame(event.text)) return;
     room->ambient = event.text;
     if (event.param != rooms.m_nCurrentRoom) return;
     gm->pSound->PlayAmbient(event.text.c_str());

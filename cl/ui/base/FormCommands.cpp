@@ -2,6 +2,7 @@
 
 #include <compare>
 
+#include "base/DataName.h"
 #include "base/JoinIfFits.h"
 #include "base/Text.h"
 #include "cl/core/Variables.h"
@@ -12,6 +13,7 @@
 #include "engine/EngineInterface.h"
 #include "engine/IEngineCommands.h"
 #include "engine/IEngineCvars.h"
+#include "engine/Print.h"
 #include "engine/XGameRules.h"
 
 namespace {
@@ -38,6 +40,7 @@ struct Call {
     }
 
     CForm& form;
+    const FormBlockCommand& command;
     const XString line;
     const CVarsContainer arguments;
     const bool isRepeat;  ///< The command has asked to wait, and runs again.
@@ -150,6 +153,12 @@ void ChangeProp(CProperty& property, const Call& call) {
     if (value.starts_with("$gamemode_name")) {
         const XGameRules* rules = gm->GetGameRules();
         value = rules ? rules->title.View() : "";
+    }
+    // A script names pictures inside the game's folder alone.
+    if (property.GetType() == PropertyType::Image && !IsNameInsideGame(value)) {
+        return PrintError("%s",
+                          DescribeNameOutsideGame(value, call.command.block ? call.command.block->file.View() : "",
+                                                  call.command.line));
     }
     property.SetText(Utf8ToWide(value));
 }
@@ -320,7 +329,8 @@ constexpr CommandRow kCommands[] = {
 CommandResult CForm::ExecuteCommand(const FormBlockCommand& command) {
     for (const CommandRow& row : kCommands) {
         if (row.id != command.id) continue;
-        return row.handler({*this, command.commandLine, CVarsContainer(command.commandLine.c_str()), command.runs > 0});
+        return row.handler(
+            {*this, command, command.commandLine, CVarsContainer(command.commandLine.c_str()), command.runs > 0});
     }
     return Unhandled;
 }

@@ -10,6 +10,7 @@
 // on stand for the items of the parameter text with which they were started.
 
 class CVarsContainer;
+struct FormBlock;
 
 /// What a command tells the block that runs it.
 enum class CommandResult : int32_t {
@@ -22,9 +23,11 @@ enum class CommandResult : int32_t {
 
 struct FormBlockCommand {
     EEventCommand id = EEventCommand::ActivateForm;
-    XString commandLine = {};   ///< The arguments with the parameters filled in.
-    int32_t runs = 0;           ///< How often it has run since its block started.
-    XString argumentText = {};  ///< The arguments as written.
+    XString commandLine = {};          ///< The arguments with the parameters filled in.
+    int32_t runs = 0;                  ///< How often it has run since its block started.
+    XString argumentText = {};         ///< The arguments as written.
+    const FormBlock* block = nullptr;  ///< The block that it was read into; null for one that code gives.
+    int32_t line = 0;                  ///< Where it stands in the block's file, counted from 1.
 };
 using FormCommandList = CAdvList<std::unique_ptr<FormBlockCommand>>;
 
@@ -41,7 +44,8 @@ struct FormBlock {
     XString SubstituteParam(const char* item, const CVarsContainer& parameterItems) const;
 
     EEvent type = EEvent::None;
-    XString element;  ///< A control's name, "form", or a free name.
+    XString element;   ///< A control's name, "form", or a free name.
+    XPathString file;  ///< The script that it was read from; empty for a text from elsewhere.
     FormCommandList commands;
 
     bool running = false;

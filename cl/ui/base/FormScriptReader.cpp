@@ -114,6 +114,7 @@ void CForm::ReadBlock(CScript& script) {
     const XString typeKeyword = script.GetTokenStr();
     block->type = GetBlockTypeId(typeKeyword);
     block->element = script.GetTokenStr();
+    block->file = ScriptInReading::GetPath();
     if (block->type == EEvent::None) {
         PrintError("Incorrect block type '%s' in form '%s'", typeKeyword, name);
         return;
@@ -125,9 +126,11 @@ void CForm::ReadBlock(CScript& script) {
             PrintError("Incorrect command '%s' in form '%s'", token, name);
             return;
         }
+        const int32_t line = script.Line() + 1;
         char arguments[kMaxCommandLineBytes];
         script.ReadLine(arguments);
-        block->commands.Emplace(FormBlockCommand{.id = id, .argumentText = arguments});
+        block->commands.Emplace(
+            FormBlockCommand{.id = id, .argumentText = arguments, .block = block.get(), .line = line});
     }
     blocks.Add(std::move(block));
 }

@@ -217,12 +217,14 @@ int CForm::ParseBlock(CInterpriter& source) {
     FormBlock& block = blocks.Emplace();
     block.type = type;
     block.element = element.View();
+    block.file = ScriptInReading::GetPath();
     if (source.Expect("{") != xOK) return xFailed;
 
     for (TSmartStr token; ReadBodyToken(source, token);) {
         const EEventCommand id = GetCommandId(token.View());
         if (id == EEventCommand::None) return Fail(source, "Неизвестный тип блока '%s'."_ansi, token);
-        FormBlockCommand& command = block.commands.Emplace(FormBlockCommand{.id = id});
+        FormBlockCommand& command =
+            block.commands.Emplace(FormBlockCommand{.id = id, .block = &block, .line = source.GetLineNumber()});
         if (source.GetPosition() >= source.GetLength()) return Fail(source, "Конец файла. Ожидались параметры."_ansi);
         const std::string_view arguments = ReadRestOfLine(source);
         if (arguments == "}") break;
@@ -243,10 +245,12 @@ void CForm::Clear() {
 int CForm::Load(const char* path) {
     Clear();
     const XString defaultPath = Format("ui\\%s.form", name);
-    const std::optional<std::string> text = ReadEngineFile(path ? path : defaultPath.c_str());
+    if (!path) path = defaultPath.c_str();
+    const std::optional<std::string> text = ReadEngineFile(path);
     if (!text) {
         ReportRuntimeError("failure to open stream");
         return kOpenFailed;
     }
+    const ScriptInReading reading(path);
     return ReadFromText(text->c_str());
 }

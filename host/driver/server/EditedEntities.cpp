@@ -39,7 +39,7 @@ void Server::TakeEditedEntities(std::vector<Fields>& lines, const std::string& m
     const std::string path = EditedEntitiesPath(mapFolder);
     if (!platform::Exists(path)) return;
     std::erase_if(lines, [](const Fields& line) { return line.Word(0) == "entity"; });
-    for (Fields& line : ReadFieldLines(path)) lines.push_back(std::move(line));
+    for (Fields& line : ReadLevelLines(path, m_Game.WarnOfName())) lines.push_back(std::move(line));
 }
 
 }  // namespace host

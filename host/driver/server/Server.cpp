@@ -147,7 +147,7 @@ void Server::Connect(const std::string& address) {
     const std::string given = m_Services.cvars.GetString(kPasswordVariable);
     m_Services.cvars.SetString(kPasswordVariable, "");
     m_Services.cvars.SetString(kRefusalVariable, "");
-    for (const XServerInfo& server : ReadServerList()) {
+    for (const XServerInfo& server : ReadServerList(m_Game.WarnOfName())) {
         if (address.empty() || !server.address.View().starts_with(address)) continue;
         const std::string password = FindServerPassword(server.address.View());
         if (!password.empty() && given != password) {
@@ -181,7 +181,7 @@ bool Server::LoadLevel(const std::string& map, Start start, std::vector<Fields>*
     m_Game.world.mapFolder = folder.substr(0, folder.size() - 1);
     m_Match.emplace(MapNameOf(map), Player(m_Services, m_Game), EntityFeed(m_Game, Client()),
                     Objectives(m_Services, m_Game));
-    std::vector<Fields> lines = ReadLevelFile(map);
+    std::vector<Fields> lines = ReadLevelFile(map, m_Game.WarnOfName());
     if (!saved) TakeEditedEntities(lines, folder);
     BuildLevel(lines, !saved);
     if (saved) BuildLevel(*saved, true);

@@ -1,6 +1,7 @@
 #include "host/services/game/Descriptions.h"
 
 #include "base/DataName.h"
+#include "base/Format.h"
 #include "base/Text.h"
 #include "base/UserPath.h"
 #include "engine/CMedia.h"
@@ -34,16 +35,30 @@ struct DataFile {
     std::vector<Fields> lines;
 };
 
-/// The name of a file that the data gives, which stays inside the game's folder or is left as it was.
+/// The line of a field's first appearance in a file of lines, as `name=value` or with the value in quotes.
+int LineOfField(std::string_view text, std::string_view name, const std::string& value) {
+    for (const char* form : {"%s=%s", "%s=\"%s\""}) {
+        if (const int line = LineOfName(text, Format(form, name, value))) return line;
+    }
+    return LineOfName(text, value);
+}
+
+bool IsInsideGameOrRefused(std::string_view name, const std::string& given, std::string_view path,
+                           std::string_view text, const NameRefusal& refuse) {
+    if (IsNameInsideGame(given)) return true;
+    refuse(DescribeNameOutsideGame(given, path, LineOfField(text, name, given)));
+    return false;
+}
+
+/// The name of a file that the data gives, which stays inside the game's folder or is left as it was. False for one
+/// that was refused.
 template <int N>
-void ReadFileName(Fields& line, std::string_view name, FixedString<N>& text, const DataFile& file,
+bool ReadFileName(Fields& line, std::string_view name, FixedString<N>& text, const DataFile& file,
                   const NameRefusal& refuse) {
     const std::string given = line.Get(name, std::string(text));
-    if (IsNameInsideGame(given)) {
-        text = given;
-    } else {
-        refuse(DescribeNameOutsideGame(given, file.path, LineOfName(file.text, given)));
-    }
+    if (!IsInsideGameOrRefused(name, given, file.path, file.text, refuse)) return false;
+    text = given;
+    return true;
 }
 
 void ReadPanel(Fields& line, BriefingPanel& panel, float& textX, float& textY) {
@@ -61,7 +76,8 @@ void ReadMapLine(Fields& line, XMapInfo& info, const DataFile& file, const NameR
     ReadFileName(line, "picture", info.picture, file, refuse);
     ReadText(line, "title", info.title);
     ReadText(line, "description", info.description);
-    ReadText(line, "rules", info.gameRules);
+    // The rules are a file's name too: "game_rules/NAME.rules".
+    ReadFileName(line, "rules", info.gameRules, file, refuse);
     ReadText(line, "hints", info.hintArguments);
     info.flags = MapFlags::FromBits(line.Get("flags", info.flags.Bits()));
 }
@@ -82,8 +98,25 @@ std::string MapFolderOf(std::string_view mapPath) {
     return std::string(kMapsFolder) + MapNameOf(mapPath) + '/';
 }
 
-std::vector<Fields> ReadLevelFile(std::string_view mapPath) {
-    return ReadFieldLines(MapFolderOf(mapPath) + "level.txt");
+void ForgetNamesOutsideGame(std::vector<Fields>& lines, std::string_view path, std::string_view text,
+                            const NameRefusal& refuse) {
+    for (Fields& line : lines) {
+        for (const std::string_view name : {"model", "sound", "track", "path"}) {
+            if (line.Has(name) && !IsInsideGameOrRefused(name, line.Get<std::string>(name), path, text, refuse)) {
+                line.Forget(name);
+            }
+        }
+    }
+}
+
+std::vector<Fields> ReadLevelLines(std::string_view path, const NameRefusal& refuse) {
+    DataFile file(path);
+    ForgetNamesOutsideGame(file.lines, file.path, file.text, refuse);
+    return std::move(file.lines);
+}
+
+std::vector<Fields> ReadLevelFile(std::string_view mapPath, const NameRefusal& refuse) {
+    return ReadLevelLines(MapFolderOf(mapPath) + "level.txt", refuse);
 }
 
 bool ReadMapInfo(std::string_view mapPath, XMapInfo& info, const NameRefusal& refuse) {
@@ -119,18 +152,21 @@ std::string GameConfigToRead(const XGameRules* rules) {
     return platform::Exists(written) ? written : std::string(rules->gameConfigFile.View());
 }
 
-std::vector<XServerInfo> ReadServerList() {
+std::vector<XServerInfo> ReadServerList(const NameRefusal& refuse) {
     std::vector<XServerInfo> servers;
-    for (Fields& line : ReadFieldLines("scripts/servers.txt")) {
-        XServerInfo& server = servers.emplace_back(XServerInfo{.name = line.Word(0)});
+    DataFile file("scripts/servers.txt");
+    for (Fields& line : file.lines) {
+        XServerInfo server{.name = line.Word(0)};
         ReadText(line, "address", server.address);
-        ReadText(line, "map", server.mapName);
+        // A map is the folder "areas/MAP/", and the rules are "game_rules/RULES.rules".
+        if (!ReadFileName(line, "map", server.mapName, file, refuse)) continue;
+        if (!ReadFileName(line, "rules", server.gameRules, file, refuse)) continue;
         ReadText(line, "title", server.mapTitle);
-        ReadText(line, "rules", server.gameRules);
         line.Read("players", server.players);
         line.Read("maxPlayers", server.maxPlayers);
         server.flags.Set(ServerFlag::Password, !line.Get<std::string>("password").empty());
         server.flags.Set(ServerFlag::Dedicated, line.Get("dedicated", false));
+        servers.push_back(server);
     }
     return servers;
 }

@@ -56,7 +56,7 @@ bool GameSide::ReadSaveInfo(const char* saveName, XString& mapName) {
 }
 
 void GameSide::RefreshServerList() {
-    const std::vector<XServerInfo> servers = ReadServerList();
+    const std::vector<XServerInfo> servers = ReadServerList(WarnOfName());
     foundServers.assign(servers.begin(), servers.end());
 }
 

@@ -1,3 +1,5 @@
+#include "Quib/Controls/Button.h"
+#include "Quib/Controls/ControlCast.h"
 #include "Quib/Controls/ControlReader.h"
 #include "Quib/Interpreter/Interpriter.h"
 #include "Quib/PropSystem/ObjectRefList.h"
@@ -76,6 +78,21 @@ TEST_F(FormFiles, ABadBlockCostsNoOtherObject) {
     EXPECT_EQ(form->ok->parent->parent, form);
     EXPECT_TRUE(form->ok->Can(Ability::part_of_another));
     EXPECT_FALSE(form->Can(Ability::part_of_another));
+}
+
+TEST_F(FormFiles, APictureOutsideTheGameIsRefusedWithTheFileAndLine) {
+    CProbeForm* form =
+        MakeForm(Block("CBaseForm", 0, "") +
+                 Block("CImageButton", 1, "parent_index 0\r\n\tim_default.file_name \"../outside/picture\"") +
+                 Block("CImageButton", 2, "parent_index 0\r\n\tim_default.file_name \"textures/gui/inside\""));
+    EXPECT_THAT(TakeErrors(),
+                Contains("test.cff, line 14: \"../outside/picture\" lies outside the game's folder and is not used"));
+    ASSERT_TRUE(form);
+    std::vector<std::string> pictures;
+    for (CBaseControl* child : form->children) {
+        if (const auto* button = ControlCast<CImageButton>(child)) pictures.emplace_back(button->im_default->file_name);
+    }
+    EXPECT_THAT(pictures, ElementsAre("", "textures/gui/inside"));
 }
 
 TEST_F(FormFiles, ABrokenFileLeavesNothingBehind) {

@@ -111,6 +111,34 @@ TEST_F(ServerEvents, MusicThatPlaysIsNotStartedAgain) {
     EXPECT_THAT(TakeCalls("PlayStream"), SizeIs(1));
 }
 
+TEST_F(ServerEvents, ARoomSoundOutsideTheGameIsRefusedFromTheServerAndFromASave) {
+    RoomSound& rooms = game.m_RoomSound;
+    Send(213, {.param = 2, .text = "../outside/wind"});
+    Send(213, {.param = 3, .text = "waves/wind"});
+    EXPECT_THAT(TakeLog(), ElementsAre(R"("../outside/wind" lies outside the game's folder and is not used)"));
+    EXPECT_EQ(rooms.m_Rooms[2].ambient, "");
+    EXPECT_EQ(rooms.m_Rooms[3].ambient, "waves/wind");
+
+    // A saved game is written as the client holds it, and read as data.
+    rooms.m_Rooms[4] = {.track = "C:/music/hall", .ambient = "\\outside\\drips"};
+    rooms.m_Rooms[5] = {.track = "music/hall"};
+    CMedia written;
+    ASSERT_TRUE(written.OpenWrite("rooms", "jcl"));
+    game.Archive(&written);
+    written.Close();
+    rooms.Reset();
+    CMedia read(true);
+    ASSERT_TRUE(read.OpenRead("rooms", "jcl"));
+    game.Archive(&read);
+    EXPECT_FALSE(read.HasFailed());
+    EXPECT_THAT(TakeLog(), IsSupersetOf({R"("C:/music/hall" lies outside the game's folder and is not used)",
+                                         R"("\outside\drips" lies outside the game's folder and is not used)"}));
+    EXPECT_EQ(rooms.m_Rooms[4].track, "");
+    EXPECT_EQ(rooms.m_Rooms[4].ambient, "");
+    EXPECT_EQ(rooms.m_Rooms[5].track, "music/hall");
+    EXPECT_EQ(rooms.m_Rooms[3].ambient, "waves/wind");
+}
+
 TEST_F(ServerEvents, TheHitMarkerStaysFor15Seconds) {
     gm->pCvars->SetInt("cl_debug_showhits", 1);
     for (const int32_t surface : {3, 15}) Send(73, {.param = surface, .origin = {4000.0f, 900.0f, 0.0f}});

@@ -4,6 +4,7 @@
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::IsSupersetOf;
 
 namespace {
 
@@ -95,6 +96,20 @@ TEST_F(FormBlocks, FaultsAreReported) {
         EXPECT_THAT(TakeLog(), Contains(row.message));
         EXPECT_EQ(!TakeCommands().empty(), row.goesOn) << row.command;
     }
+}
+
+TEST_F(FormBlocks, AScriptSetsOnlyAPictureInsideTheGame) {
+    Run("change_prop b image ../outside/picture\nchange_prop c image C:/picture\nchange_prop d image "
+        "textures/ui/inside",
+        "button b { image \"textures/ui/first\" }\nbutton c { }\nbutton d { }");
+    EXPECT_THAT(TakeLog(),
+                IsSupersetOf({
+                    R"(ui/test.form, line 5: "../outside/picture" lies outside the game's folder and is not used)",
+                    R"(ui/test.form, line 6: "C:/picture" lies outside the game's folder and is not used)",
+                }));
+    EXPECT_EQ(Value("b", "image"), "textures/ui/first");
+    EXPECT_NE(Value("c", "image"), "C:/picture");
+    EXPECT_EQ(Value("d", "image"), "textures/ui/inside");
 }
 
 TEST_F(FormBlocks, ACalledBlockIsWaitedFor) {
