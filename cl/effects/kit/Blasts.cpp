@@ -3,15 +3,20 @@
 #include "cl/effects/EffectKit.h"
 
 void SpawnDebris(const EffectNode& parent, const XVec3& position, const XVec3& velocity, int32_t variant,
-                 float lifeSpan) {
-    SpawnChild(parent, EffectId::Debris,
-               {.m_vOrigin = position, .m_vDir = velocity, .m_vAux = {.z = lifeSpan}, .m_nVariant = variant});
+                 float lifeSpan, FxSpawnParams request) {
+    request.m_vOrigin = position;
+    request.m_vDir = velocity;
+    request.m_vAux.z = lifeSpan;
+    request.m_nVariant = variant;
+    SpawnChild(parent, EffectId::Debris, request);
 }
 
-void SpawnDebrisCone(const EffectNode& parent, int count, int32_t variant, float speed, float speedSpread) {
+void SpawnDebrisCone(const EffectNode& parent, int count, int32_t variant, float speed, float speedSpread,
+                     const FxSpawnParams& request) {
     for (int piece = 0; piece < count; ++piece) {
         const XVec3 direction = RandomCentredVector() * 0.5f + parent.m_vDir;
-        SpawnDebris(parent, parent.m_vOrigin, WithRandomLength(direction, speed, speedSpread), variant);
+        SpawnDebris(parent, parent.m_vOrigin, WithRandomLength(direction, speed, speedSpread), variant, kDebrisLifeSpan,
+                    request);
     }
 }
 

@@ -16,11 +16,13 @@ enum DebrisVariant : int32_t { kEarthDebris, kLargeDebris, kMetalDebris, kConcre
 inline constexpr float kDebrisLifeSpan = 13.0f;
 inline constexpr float kBurningDebrisLifeSpan = 6.0f;
 
+/// Some blasts hand on the request that they were started with, of which only `m_vAux` x and y stay as they were.
 void SpawnDebris(const EffectNode& parent, const XVec3& position, const XVec3& velocity, int32_t variant,
-                 float lifeSpan = kDebrisLifeSpan);
+                 float lifeSpan = kDebrisLifeSpan, FxSpawnParams request = {});
 
 /// Throws pieces from the node's origin, in a cone about its direction.
-void SpawnDebrisCone(const EffectNode& parent, int count, int32_t variant, float speed, float speedSpread);
+void SpawnDebrisCone(const EffectNode& parent, int count, int32_t variant, float speed, float speedSpread,
+                     const FxSpawnParams& request = {});
 
 /// One draw, for the kind of brick.
 void SpawnBrick(const EffectNode& parent, const XVec3& position, const XVec3& velocity);

@@ -56,7 +56,7 @@ class LargeExplosion final : public EffectType {
 
         const bool strong = node.m_nVariant == 0;
         SpawnSmokeCloud(node, strong);
-        if (strong) SpawnDebrisCone(node, 7, kLargeDebris, 20000.0f, 30000.0f);
+        if (strong) SpawnDebrisCone(node, 7, kLargeDebris, 20000.0f, 30000.0f, params);
         SpawnThermalBlast(node, node.m_vOrigin, 1.5f);
     }
 
@@ -81,7 +81,7 @@ class ConcreteExplosion final : public InstanceEffect {
         SpawnBurstSprite(node, node.m_vOrigin + kWorldUp * 5000.0f, 50000.0f, kColorWhite, 2.0f);
         for (int sheet = 0; sheet < kSheets; ++sheet) RaiseDust(node);
         node.m_hHandles[0] = CreateInstance(m_Smoke, node.m_vOrigin, kWorldUp.ToEuler());
-        SpawnDebrisCone(node, 40, kLargeDebris, 30000.0f, 30000.0f);
+        SpawnDebrisCone(node, 40, kLargeDebris, 30000.0f, 30000.0f, params);
         gm->pSound->Play3D(g_pCLFX->m_Sounds[EffectSound::BigExplosion], &kZeroVector, SoundSpace::Listener);
     }
 
@@ -295,7 +295,8 @@ class RockBlast final : public InstanceEffect {
         node.m_hHandles[0] = CreateInstance(m_Blasts[node.m_nVariant != 0], node.m_vOrigin, node.m_vDir.ToEuler());
         for (int piece = 0; piece < kPieces; ++piece) {
             const XVec3 direction = node.m_vDir + RandomSignedVector();
-            SpawnDebris(node, node.m_vOrigin, WithRandomLength(direction, 6000.0f, 2000.0f), kEarthDebris);
+            SpawnDebris(node, node.m_vOrigin, WithRandomLength(direction, 6000.0f, 2000.0f), kEarthDebris,
+                        kDebrisLifeSpan, params);
         }
     }
 

@@ -73,7 +73,7 @@ class OpenGroundExplosion final : public InstanceEffect {
         InitUnowned(node, params);
         node.m_hHandles[0] = CreateInstance(m_Fountain);
         ScorchMark(node, m_Scorch);
-        SpawnDebrisCone(node, 2 + Rand() % 8, kEarthDebris, 10000.0f, 2000.0f);
+        SpawnDebrisCone(node, 2 + Rand() % 8, kEarthDebris, 10000.0f, 2000.0f, params);
         PlaceInstance(node.m_hHandles[0], node.m_vOrigin, node.m_vDir.ToEuler());
         SpawnThermalBlast(node, node.m_vOrigin);
         g_pCLFX->m_Sounds.PlayAt(EffectSound::GrenadeFireGround, node.m_vOrigin);
@@ -107,7 +107,7 @@ class HeavyConcreteImpact final : public InstanceEffect {
         SpawnChild(node, EffectId::GroundExplosion,
                    {.m_vOrigin = node.m_vOrigin, .m_vDir = node.m_vDir, .m_nVariant = 1});
         SpawnTrailFountain(node, 20, kConcreteTrail, 30000.0f);
-        SpawnDebrisCone(node, 30, kEarthDebris, 10000.0f, 10000.0f);
+        SpawnDebrisCone(node, 30, kEarthDebris, 10000.0f, 10000.0f, params);
     }
 
     bool Update(EffectNode& node) override {
@@ -147,7 +147,7 @@ class HeavySandImpact final : public InstanceEffect {
             sheet.growth = RandomSpread(3.0f, 3.0f);
             SpawnDustQuad(node, sheet);
         }
-        SpawnDebrisCone(node, 30, kEarthDebris, 15000.0f, 10000.0f);
+        SpawnDebrisCone(node, 30, kEarthDebris, 15000.0f, 10000.0f, params);
         SpawnBurstSprite(node, node.m_vOrigin, 8000.0f, kBurstGrey);
         PlaceInstance(node.m_hHandles[0], node.m_vOrigin, node.m_vDir.ToEuler());
     }

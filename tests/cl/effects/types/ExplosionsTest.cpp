@@ -8,6 +8,7 @@ using testing::AllOf;
 using testing::Ge;
 using testing::IsEmpty;
 using testing::Le;
+using testing::Not;
 using testing::SizeIs;
 using enum EffectId;
 
@@ -55,6 +56,22 @@ TEST_F(Explosions, EachStartsWithItsChildren) {
         std::map<EffectId, int> children;
         for (const Spawned& child : TakeSpawns()) ++children[child.type];
         EXPECT_EQ(children, row.children) << static_cast<int>(row.type);
+    }
+}
+
+TEST_F(Explosions, SomeHandTheirOwnRequestOnToTheirDebris) {
+    Spy({Debris});
+    for (const EffectId type :
+         {HeavyConcreteImpact, HeavySandImpact, OpenGroundExplosion, ConcreteExplosion, LargeExplosion, RockBlast}) {
+        Spawn(type, {.m_vDir = kWorldUp, .m_vAux = {7, 8, 9}, .m_nParam = 5, .m_fParam = 6});
+        const std::vector<Spawned> pieces = TakeSpawns(Debris);
+        ASSERT_THAT(pieces, Not(IsEmpty())) << static_cast<int>(type);
+        for (const Spawned& piece : pieces) {
+            EXPECT_EQ(piece.params.m_vAux, (XVec3{7, 8, 13})) << static_cast<int>(type);
+            EXPECT_EQ(piece.params.m_nParam, 5) << static_cast<int>(type);
+            EXPECT_EQ(piece.params.m_fParam, 6.0f) << static_cast<int>(type);
+        }
+        g_pCLFX->ClearPools();
     }
 }
 
