@@ -95,6 +95,8 @@ TEST_F(PropertyGridTest, AnArrowKeyEitherMovesOnOrStepsButNeverBoth) {
     EXPECT_EQ(grid->selected_path, "pos.x");
 }
 
+// The editor of values that differ starts empty: written back on leaving the row as it stood, that empty text would
+// replace the value of every shown object.
 TEST_F(PropertyGridTest, LeavingARowStoresOnlyWhatWasTyped) {
     Inspect({button, other});
     Click(Select<CIntVarEditorControl>("size.y")->spin_edit);
@@ -113,6 +115,8 @@ TEST_F(PropertyGridTest, LeavingARowStoresOnlyWhatWasTyped) {
     EXPECT_EQ(commits, 1);
 }
 
+// Each class registers its own "event_code" at its own place: written through the first object's class, the value
+// would land at the wrong place of the second.
 TEST_F(PropertyGridTest, ObjectsOfDifferentClassesShareRowsByNameAndType) {
     auto* item = Make<CMenuItem>(desktop);
     Inspect({item, button});

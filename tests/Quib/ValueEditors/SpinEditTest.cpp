@@ -73,6 +73,21 @@ TEST_F(SpinEditTest, CommitsOnlyNumbers) {
     EXPECT_EQ(commits, 2);
 }
 
+// Cut to their low 32 bits, the limits of a "dword" would be 0 and -1: the bar would span nothing, and its first move
+// would write -1. The bar spans what 32 bits can hold instead.
+TEST_F(SpinEditTest, ThePopUpOfAnIntegerWhoseLimitsPass32BitsSpansWhatItCan) {
+    auto* spin = AddSpin<CSpinEdit64>();
+    spin->spin_data = {0, 0xFFFFFFFF, 5, 0, SpinFlag::max_limit};
+    Click(spin->ib_up, Button::Right);
+    ASSERT_TRUE(spin->popup->IsVisible());
+    const CScrollBar& bar = *spin->popup->scroll_bar;
+    EXPECT_EQ(bar.min, 0);
+    EXPECT_EQ(bar.max, INT32_MAX);
+    EXPECT_EQ(bar.value, 5);
+    Drag(CenterOf(spin->popup->scroll_bar->scroller), {0, 300});
+    EXPECT_EQ(spin->spin_data.value, INT32_MAX);
+}
+
 TEST_F(SpinEditTest, ThePopUpSpansTheRangeOfAFloatWithoutCommitting) {
     auto* spin = AddSpin<CDoubleSpinEdit>();
     Enter(spin, "2.5.1");

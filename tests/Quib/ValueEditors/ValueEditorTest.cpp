@@ -81,6 +81,8 @@ TEST_F(ValueEditorTest, ADeadObjectStopsTheWriting) {
 }
 
 TEST_F(ValueEditorTest, IntegersStepWithinTheirType) {
+    // Shown with the sign that the text of a 4-byte type carries, 4000000000 would lie below the limit 0, and one step
+    // down would write 0.
     uint32_t large = 4000000000;
     Edit<CIntVarEditorControl>("dword", {&large});
     PressKey(kKeyDown);
@@ -93,6 +95,17 @@ TEST_F(ValueEditorTest, IntegersStepWithinTheirType) {
 
     int64_t wide = INT64_MIN + 1;
     EXPECT_EQ(Edit<CIntVarEditorControl>("TInt64", {&wide})->spin_edit->spin_data.min, INT64_MIN);
+}
+
+// Set through the box's own event, showing the value would write it back at once: a 2 that a script left would
+// become 1, and the owner would hear of a change that nobody made.
+TEST_F(ValueEditorTest, ShowingATruthValueWritesNothingBack) {
+    uint8_t stored = 2;
+    auto* editor = Edit<CBoolVarEditorControl>("bool", {&stored});
+    EXPECT_EQ(editor->check_box->GetCheckState(), TCheckBoxState::checked);
+    EXPECT_EQ(editor->check_box->caption.text, "true");
+    EXPECT_EQ(stored, 2);
+    EXPECT_EQ(commits, 0);
 }
 
 TEST_F(ValueEditorTest, TruthValuesThatDifferAreUnknownUntilClicked) {
