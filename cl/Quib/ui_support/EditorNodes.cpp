@@ -54,7 +54,7 @@ CImageButton* AddRowButton(CTreeNode& row, const RowButtonLook& look) {
     if (!button) return nullptr;
     button->SetSize(look.width, button->size.y);
     if (look.docked) button->SetAlign(TAlign::right);
-    button->window_color = look.color;
+    button->window_color = look.tinted ? button->window_color | look.color : look.color;
     if (look.caption) button->caption.text = look.caption;
     if (look.image && button->im_default) {
         button->im_default->SetFileName(look.image);
@@ -71,8 +71,6 @@ CComboBox* AddRowCombo(CTreeNode& row, TColor32 color) {
     combo->draw_flags.Clear(ControlDraw::border);
     combo->window_color = color;
     combo->state_flags.Set(ControlState::read_only);
-    // Nothing can be typed, so a click anywhere opens the list.
-    combo->combo_box_flags.Set(ComboBoxFlag::drop_down);
     combo->caption.font.color = kColorBlack;
     return combo;
 }

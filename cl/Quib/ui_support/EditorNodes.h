@@ -62,7 +62,8 @@ struct RowButtonLook {
     const char* caption = nullptr;
     int width = 16;
     TColor32 color = 0xffc0c07f;
-    bool docked = true;  ///< at the right end; otherwise the row places it
+    bool docked = true;   ///< at the right end; otherwise the row places it
+    bool tinted = false;  ///< `color` is OR-ed into the button's own colour, not put in its place
 };
 
 /// An image button on the row object; null when it cannot be made.

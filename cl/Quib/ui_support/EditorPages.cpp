@@ -133,8 +133,6 @@ bool CUIEditorControl::ReplaceRoot(CTreeView& tree, const char* rootClass) {
 void CUIEditorControl::BindTreeEvents(CTreeView& tree) {
     tree.RegisterExternalHandler(EV_THIS_CONTROL_SELECT_ITEM, &CUIEditorControl::OnTreeSelect, this);
     tree.RegisterExternalHandler(EV_THIS_CONTROL_DESELECT_ITEM, &CUIEditorControl::OnTreeDeselect, this);
-    tree.RegisterExternalHandler(EV_THIS_CONTROL_CHECK_STATE_CHANGED, &CUIEditorControl::OnTransitionCheckChanged,
-                                 this);
 }
 
 bool CUIEditorControl::BuildFormsPage() {
@@ -153,6 +151,8 @@ bool CUIEditorControl::BuildFormsPage() {
 
     if (!(fp_tv_forms = pg_forms_page->CreateChild<CTreeView>())) return false;
     fp_tv_forms->SetAlign(TAlign::client);
+    fp_tv_forms->RegisterExternalHandler(EV_THIS_CONTROL_CHECK_STATE_CHANGED,
+                                         &CUIEditorControl::OnTransitionCheckChanged, this);
     fp_tv_forms->RegisterExternalHandler(EV_TREE_NODE_EXPANDED, &CUIEditorControl::OnNodeExpandedOrCollapsed, this);
     fp_tv_forms->RegisterExternalHandler(EV_TREE_NODE_COLLAPSED, &CUIEditorControl::OnNodeExpandedOrCollapsed, this);
     if (!ReplaceRoot(*fp_tv_forms, CFormsInfoTreeNode::kClassName)) return false;

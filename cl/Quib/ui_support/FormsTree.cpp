@@ -20,19 +20,19 @@ namespace {
 constexpr TColor32 kFormRowColor = 0xff1f1f1f;
 
 /// One group of rows under a form row, bound to a part of the live form when it is made. Its item rows are made at once
-/// by `fill`, or else at its first opening.
+/// by `fill`, or at its first opening; the control rows are made once every group stands.
 struct FormGroup {
     const char* className;
     const char* itemClass;
     void (*bind)(CTreeNode& group, CForm& form);
-    void (*fill)(CUIEditorControl& panel, CTreeNode& group, CForm& form) = nullptr;
+    void (*fill)(CTreeNode& group, CForm& form) = nullptr;
 };
 
 void BindFonts(CTreeNode& group, CForm& form) {
     static_cast<CUIFontsInfoTreeNode&>(group).form = &form;
 }
 
-void FillFonts(CUIEditorControl& /*panel*/, CTreeNode& group, CForm& form) {
+void FillFonts(CTreeNode& group, CForm& form) {
     for (CNamedFont* font : form.fonts) static_cast<CUIFontsInfoTreeNode&>(group).AddFontNode(font);
 }
 
@@ -50,18 +50,11 @@ void BindControls(CTreeNode& group, CForm& form) {
     static_cast<CControlsInfoTreeNode&>(group).form = &form;
 }
 
-void FillControls(CUIEditorControl& panel, CTreeNode& group, CForm& form) {
-    for (CControl* control : form.GetControls()) {
-        if (!control) break;
-        panel.AddControlNode(control, &static_cast<CControlsInfoTreeNode&>(group));
-    }
-}
-
-/// In the order in which they stand under the form row.
+/// In the order in which they stand under the form row. The control rows come once all four groups stand.
 constexpr FormGroup kFormGroups[] = {
     {CUIFontsInfoTreeNode::kClassName, CUIFontInfoTreeNode::kClassName, BindFonts, FillFonts},
     {CTransitionsInfoTreeNode::kClassName, CTransitionInfoTreeNode::kClassName, BindTransitions},
-    {CControlsInfoTreeNode::kClassName, CControlInfoTreeNode::kClassName, BindControls, FillControls},
+    {CControlsInfoTreeNode::kClassName, CControlInfoTreeNode::kClassName, BindControls},
     {CBlocksInfoTreeNode::kClassName, CBlockInfoTreeNode::kClassName, BindBlocks},
 };
 
@@ -117,6 +110,7 @@ bool FormsTreeUpkeep::AddFormRow(CForm& form) {
 void FormsTreeUpkeep::BuildFormNode(CFormInfoTreeNode* row, CForm* form) {
     if (!row || !form) return;
     const DispatchScope scope;
+    CControlsInfoTreeNode* controls = nullptr;
     for (const FormGroup& kind : kFormGroups) {
         auto* group = dynamic_cast<CTreeNode*>(row->FindChild(nullptr, kind.className));
         if (!group) {
@@ -127,7 +121,12 @@ void FormsTreeUpkeep::BuildFormNode(CFormInfoTreeNode* row, CForm* form) {
             if (group->expanded) group->Collapse();
         }
         group->DestroyChildren(kind.itemClass);
-        if (kind.fill) kind.fill(m_panel, *group, *form);
+        if (kind.fill) kind.fill(*group, *form);
+        if (!controls) controls = dynamic_cast<CControlsInfoTreeNode*>(group);
+    }
+    for (CControl* control : form->GetControls()) {
+        if (!control) break;
+        m_panel.AddControlNode(control, controls);
     }
 }
 

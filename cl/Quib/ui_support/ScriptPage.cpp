@@ -38,7 +38,7 @@ void StartAgain(CForm& form) {
 
 int CUIEditorControl::OnScriptButton(CMouseEvent* event) {
     const CBaseControl* clicked = event ? event->cn_mouse_clicked_at : nullptr;
-    if (!clicked) return kNotHandled;
+    if (!clicked) return 0;
     if (clicked == se_bt_load.Get()) OnScriptLoad();
     if (clicked == se_bt_save.Get()) OnScriptSave();
     if (clicked == se_bt_get.Get()) OnScriptGet();

@@ -99,8 +99,8 @@ void CUIEditorControl::ShowSelectedControl(CControl* control, CForm* form, bool 
 void CUIEditorControl::ShowControlUnderMouse(TPoint2D point, TButtonMask /*buttons*/) {
     if (!status_bar || cl_show_vkr_ui->intValue == 0) return;
     if (CBaseControl* desktop = g_toolkit.pDeskTopControl) {
-        const CBaseControl* found = desktop->FindControlAt(point, kShownWindowsOnly);
-        if (found && found != desktop) return;
+        // Over a toolkit window, or off the desktop, nothing is named.
+        if (desktop->FindControlAt(point, kShownWindowsOnly) != desktop) return;
     }
     const CControl* control = FindFormControlAt(point, 0);
     const std::string under = control ? Format("control [%s]", control->name) : std::string("[no control]");

@@ -37,10 +37,14 @@ void PlaceAtNameColumnEnd(const CTreeNode& row, CImageButton* button) {
     button->SetPos(edge.x - button->size.x - kEdgeMargin, y);
 }
 
-/// A button whose colour is the row's with the green of the transition rows.
-RowButtonLook TintedLook(const CTreeNode& row, const char* image, const char* caption = nullptr) {
-    const TColor32 color = row.draw_object ? row.draw_object->window_color : TColor32{};
-    return {.image = image, .caption = caption, .width = kButtonWidth, .color = color | kButtonTint};
+/// A button of its own colour with the green of the transition rows.
+RowButtonLook TintedLook(const char* image, const char* caption = nullptr) {
+    return {.image = image, .caption = caption, .width = kButtonWidth, .color = kButtonTint, .tinted = true};
+}
+
+/// A button that keeps its own colour.
+constexpr RowButtonLook PlainLook(const char* image) {
+    return {.image = image, .width = kButtonWidth, .color = 0, .tinted = true};
 }
 
 }  // namespace
@@ -56,7 +60,7 @@ int CTransitionsInfoTreeNode::InitInstance() {
     if (!AddPlaceholder(*this)) return -1;
     caption.text = "Transitions";
     draw_object->window_color = kRowColor;
-    ib_add = AddRowButton(*this, TintedLook(*this, kPlusImage), &CTransitionsInfoTreeNode::OnAddClick, this);
+    ib_add = AddRowButton(*this, TintedLook(kPlusImage), &CTransitionsInfoTreeNode::OnAddClick, this);
     return ib_add ? 0 : -1;
 }
 
@@ -128,10 +132,10 @@ int CTransitionInfoTreeNode::InitInstance() {
     if (const int result = CTreeNode::InitInstance()) return result;
     if (!AddPlaceholder(*this)) return -1;
     draw_object->window_color = kRowColor;
-    ib_remove = AddRowButton(*this, TintedLook(*this, kMinusImage), &CTransitionInfoTreeNode::OnRemoveClick, this);
+    ib_remove = AddRowButton(*this, TintedLook(kMinusImage), &CTransitionInfoTreeNode::OnRemoveClick, this);
     if (!ib_remove) return -1;
     // The row has no caption, so the copy button stands at the right end of the Name column.
-    RowButtonLook copyLook = TintedLook(*this, nullptr, "C");
+    RowButtonLook copyLook = TintedLook(nullptr, "C");
     copyLook.docked = false;
     ib_copy = AddRowButton(*this, copyLook, &CTransitionInfoTreeNode::OnCopyClick, this);
     if (!ib_copy) return -1;
@@ -210,9 +214,7 @@ int CActionsInfoTreeNode::InitInstance() {
     if (const int result = CTreeNode::InitInstance()) return result;
     caption.text = "Actions";
     if (!AddPlaceholder(*this)) return -1;
-    const TColor32 color = draw_object->window_color;
-    ib_add = AddRowButton(*this, {.image = kPlusImage, .width = kButtonWidth, .color = color},
-                          &CActionsInfoTreeNode::OnAddClick, this);
+    ib_add = AddRowButton(*this, PlainLook(kPlusImage), &CActionsInfoTreeNode::OnAddClick, this);
     return ib_add ? 0 : -1;
 }
 
@@ -277,11 +279,12 @@ int CActionInfoTreeNode::InitInstance() {
     column_texts.AddString("");
     if (!AddPlaceholder(*this)) return -1;
     const auto onClick = &CActionInfoTreeNode::OnButtonClick;
-    ib_remove = AddRowButton(*this, {.image = kMinusImage, .width = kButtonWidth, .color = kRowColor}, onClick, this);
+    ib_remove = AddRowButton(*this, PlainLook(kMinusImage), onClick, this);
     if (!ib_remove) return -1;
     var_type = FindRegisteredType("XString");
-    ib_check = AddRowButton(*this, {.image = kCheckedImage, .width = kButtonWidth, .color = kRowColor, .docked = false},
-                            onClick, this);
+    RowButtonLook checkLook = PlainLook(kCheckedImage);
+    checkLook.docked = false;
+    ib_check = AddRowButton(*this, checkLook, onClick, this);
     if (!ib_check) return -1;
     if (ib_check->im_pressed) {
         ib_check->im_pressed->SetFileName(kUncheckedImage);

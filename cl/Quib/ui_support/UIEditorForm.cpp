@@ -34,8 +34,8 @@ CUIEditorForm::CUIEditorForm() {
 
 int CUIEditorForm::InitInstance() {
     if (const int result = CBaseForm::InitInstance()) return result;
-    if (!(editor_panel = CreateChild<CUIEditorControl>())) return -1;
-    editor_panel->SetAlignValue(TAlign::client);
+    // Without its panel the window still stands, empty; every handler asks for the panel first.
+    if ((editor_panel = CreateChild<CUIEditorControl>())) editor_panel->SetAlignValue(TAlign::client);
     return 0;
 }
 

@@ -108,8 +108,9 @@ void ValueEditing::OpenNameEditor(CTreeNode* row, CTreeView* tree, XString* name
     __ec->SetParent(tree->client_ctrl);
     __ec->SetObject(name);
     __ec->ValueToEditor();
-    // The name lives in the row's item, which may go while the editor is open.
-    Opened(*row);
+    // The name lives in the row's item, which may go while the editor is open. A name is no property of the form,
+    // so closing this editor stores no script values.
+    prop_editors.edited_node = row;
 }
 
 // Closing

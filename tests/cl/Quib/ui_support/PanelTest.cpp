@@ -79,6 +79,9 @@ TEST_F(Panel, TheStatusBarNamesTheControlUnderTheBarePointer) {
     EXPECT_STREQ(panel->status_bar->text.text.c_str(), "250x200 - [no control]");
     panel->ShowControlUnderMouse({300, 300}, {});
     EXPECT_STREQ(panel->status_bar->text.text.c_str(), "250x200 - [no control]");
+    // Off the desktop the desktop finds nothing, which is not the desktop itself.
+    panel->ShowControlUnderMouse({-5, 310}, {});
+    EXPECT_STREQ(panel->status_bar->text.text.c_str(), "250x200 - [no control]");
     engine.cvars.SetInt("cl_show_vkr_ui", 0);
     panel->ShowControlUnderMouse({30, 310}, {});
     EXPECT_STREQ(panel->status_bar->text.text.c_str(), "250x200 - [no control]");

@@ -109,6 +109,48 @@ TEST_F(TransitionRows, ActionsCountAndSwitchTheirKind) {
     EXPECT_EQ(transition.actions.Count(), 1);
 }
 
+TEST_F(TransitionRows, TheTransitionButtonsAddGreenToTheirOwnColourAndTheActionButtonsKeepIt) {
+    MakeTransition("t", 1.0f);
+    auto* plain = CreateControl<CImageButton>(nullptr);
+    ASSERT_NE(plain, nullptr);
+    const TColor32 own = plain->window_color;
+    DestroyControl(plain);
+    const TColor32 tinted = own | 0xff007f00;
+
+    auto& list = Group<CTransitionsInfoTreeNode>();
+    CTransitionInfoTreeNode& transition = *Rows<CTransitionInfoTreeNode>(list).front();
+    auto& actions = Child<CActionsInfoTreeNode>(transition);
+    CActionInfoTreeNode& action = *Rows<CActionInfoTreeNode>(actions).front();
+    const std::pair<const CImageButton*, TColor32> buttons[] = {
+        {list.ib_add, tinted}, {transition.ib_remove, tinted}, {transition.ib_copy, tinted},
+        {actions.ib_add, own}, {action.ib_remove, own},        {action.ib_check, own},
+    };
+    for (size_t index = 0; index < std::size(buttons); ++index) {
+        const auto& [button, color] = buttons[index];
+        ASSERT_NE(button, nullptr) << index;
+        EXPECT_EQ(button->window_color, color) << index;
+    }
+}
+
+TEST_F(TransitionRows, AnElementsModifierTakesTheNameTypedIntoItsNameBox) {
+    FormAction& element = *MakeTransition("t", 1.0f).actions.First();
+    element.isControl = false;
+    auto& list = Group<CTransitionsInfoTreeNode>();
+    auto& actions = Child<CActionsInfoTreeNode>(*Rows<CTransitionInfoTreeNode>(list).front());
+    auto& modifiers = Child<CActionModifiersTreeNode>(*Rows<CActionInfoTreeNode>(actions).front());
+    modifiers.cb_type->text.text = "float";
+    for (const char key : std::string_view("alpha")) {
+        auto event = MakeEvent<CKeyboardEvent>(EV_THIS_CONTROL_KEY_PRESS, modifiers.cb_name, modifiers.cb_name);
+        event.key = static_cast<unsigned char>(key);
+        SendEvent(&event);
+    }
+    EXPECT_STREQ(modifiers.cb_name->text.text.c_str(), "alpha");
+    Click(modifiers.ib_add, Button::Left);
+    const CProperty* added = element.fromValues.FindProperty("alpha", Lookup::Quiet);
+    ASSERT_NE(added, nullptr);
+    EXPECT_EQ(added->GetType(), PropertyType::Float);
+}
+
 TEST_F(TransitionRows, AControlActionRunsOnTheNameItIsGiven) {
     Make("button", "b", {0, 0, 10, 10});
     Make("button", "other", {0, 0, 10, 10});

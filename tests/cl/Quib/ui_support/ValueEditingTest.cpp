@@ -100,6 +100,19 @@ TEST_F(ValueEditing, TheNameEditorOfAControlRowRenamesItAndLetsGoWhenTheControlI
     Frame();
 }
 
+TEST_F(ValueEditing, ClosingTheNameEditorOfAControlRowStoresNoScriptValues) {
+    CControl& button = Make("button", "old", {10, 0, 10, 10});
+    form->StoreScriptProperties();
+    button.properties.FindProperty("x", Lookup::Quiet)->SetInt(40);
+    CControlInfoTreeNode& row = OpenControlRow(button);
+    panel->fp_tv_forms->SelectNode(&row, false);
+    ASSERT_TRUE(panel->values.__ec);
+    panel->DetachValueEditors();
+    EXPECT_FALSE(panel->values.IsOpen());
+    EXPECT_EQ(button.x.Get(), 40);
+    EXPECT_EQ(button.scriptValues.FindProperty("x", Lookup::Quiet)->GetInt(), 10);
+}
+
 TEST_F(ValueEditing, OpeningOrClosingARowAroundTheEditorClosesItAndKeepsTheRowShown) {
     CControl& button = Make("button", "start", {10, 20, 100, 30});
     CControlInfoTreeNode& row = OpenControlRow(button);
