@@ -122,6 +122,21 @@ TEST_F(InspectorTest, SoundsAndTriggersCarryTheirOwnFields) {
     EXPECT_EQ(*info.sound.entity, &sound);
 }
 
+// Texts that the world does not give are emptied: kept, they would show the entity selected before and, stored, be
+// written into the new one.
+TEST_F(InspectorTest, ASoundWithoutASampleShowsNoSampleOfTheSoundBefore) {
+    WorldEntity& humming = Spawn(2, host::EntityType::Sound, "hum");
+    humming.state.loopSound = engine.sound.Obtain("waves/hum");
+    WorldEntity& quiet = Spawn(3, host::EntityType::Sound, "quiet");
+    ASSERT_TRUE(Inspector());
+    EntityInfoRecord& info = inspector->GetInfo();
+    inspector->SelectEntity(&humming, false);
+    ASSERT_EQ(info.sound.name, "waves/hum");
+    inspector->SelectEntity(&quiet, false);
+    EXPECT_EQ(info.sound.handle, kNoHandle);
+    EXPECT_EQ(info.sound.name, "");
+}
+
 TEST_F(InspectorTest, TheEntityListFollowsTheTwoOptions) {
     Spawn(2, host::EntityType::Prop, "crate");
     Spawn(3, host::EntityType::Prop, "UNNAMED");
