@@ -81,7 +81,8 @@ int CDoorSoundsTable::Load(const std::string& path) {
         return -1;
     }
     CScript script;
-    if (!script.LoadFile(path.c_str())) return -1;
+    // Only a missing file is a failure; one that does not load changes nothing.
+    if (!script.LoadFile(path.c_str())) return 0;
 
     script.ExpectToken(kHeader);
     while (!script.IsEnd()) {

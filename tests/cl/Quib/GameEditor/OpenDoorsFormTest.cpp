@@ -2,6 +2,7 @@
 
 #include "Quib/Controls/Button.h"
 #include "Quib/Controls/ComboBox.h"
+#include "Quib/Dialogs/OpenFileDialog.h"
 #include "Quib/GUIManager.h"
 #include "cl/Quib/QXControls/DornaDeskTop.h"
 #include "tests/cl/ClientRig.h"
@@ -65,6 +66,35 @@ TEST_F(OpenDoorsFormTest, AfterALevelChangeItSavesThatLevelsDoors) {
 
     gameSide.world.mapFolder.clear();
     EXPECT_EQ(form->SaveDoorsInformation(), -1);
+}
+
+TEST_F(OpenDoorsFormTest, AChosenSoundGoesToTheDoorAtOnceButOneWithAQuoteIsRefused) {
+    WriteFile("waves/doors/shut.xsa", "");
+    WriteFile("waves/doors/say\"hi.xsa", "");
+    COpenDoorsForm* form = Open();
+    ASSERT_NE(form, nullptr);
+    form->doors->SetSelectedItem(form->doors->GetItem(1));
+    const auto choose = [&](const char* file) {
+        form->OnChooseCloseSound();
+        auto* dialog = dynamic_cast<COpenFileDialog*>(form->FindChild(nullptr, COpenFileDialog::kClassName));
+        if (!dialog) return false;
+        dialog->SetDirectory("waves/doors");
+        RunFrame();
+        dialog->sdd_left_client->cb_selected_file->text.text = file;
+        const WeakRef<COpenFileDialog> watched = dialog;
+        dialog->FireDialogResult(COpenFileDialog::kResultOk);
+        return !watched;
+    };
+    WorldEntity* hatch = gameSide.world.FindEntityById(3);
+    ASSERT_NE(hatch, nullptr);
+    ASSERT_TRUE(choose("shut.xsa"));
+    EXPECT_EQ(form->close_sound_button->caption.text, "Close sound: \"waves/doors/shut.xsa\"");
+    EXPECT_EQ(hatch->closeSound, "waves/doors/shut.xsa");
+
+    // The doors file has no escape for a quote, so such a name would not read back as it was written.
+    ASSERT_TRUE(choose("say\"hi.xsa"));
+    EXPECT_EQ(form->close_sound_button->caption.text, "Close sound: \"waves/doors/shut.xsa\"");
+    EXPECT_EQ(hatch->closeSound, "waves/doors/shut.xsa");
 }
 
 TEST_F(OpenDoorsFormTest, ClosingHidesItAndGoToFindsTheDoorInItsRoom) {
