@@ -150,6 +150,29 @@ TEST_F(ClientTextTest, ALongTextReachesTheEngineWholeAndInOrderWithAFlushEvery12
     EXPECT_EQ(TakeCalls("SetStage").size(), 2u);
 }
 
+TEST_F(ClientToolkitTest, TheEngineDrawsWhatItHasEvery129QuadsCountedAcrossARestart) {
+    constexpr int kQuadsPerFlush = 129;
+    const auto fill = [](int count) {
+        for (int index = 0; index < count; ++index) GetRendererWrapper()->FillRect({0, 0, 1, 1}, kColorWhite);
+    };
+    TakeCalls();
+    for (int drawn = 0; TakeCalls("SetStage").empty(); ++drawn) {
+        ASSERT_LT(drawn, kQuadsPerFlush);
+        fill(1);
+    }
+    fill(100);
+    EXPECT_THAT(TakeCalls("SetStage"), IsEmpty());
+
+    client.Client_Shutdown();
+    client.Client_Init();
+    GetRendererWrapper()->ResetViewport();
+    TakeCalls();
+    fill(kQuadsPerFlush - 100 - 1);
+    EXPECT_THAT(TakeCalls("SetStage"), IsEmpty());
+    fill(1);
+    EXPECT_EQ(TakeCalls("SetStage").size(), 1u);
+}
+
 TEST_F(ClientToolkitTest, ClippingCutsTheTextureInProportionAndKeepsEmptyQuads) {
     const auto image = renderer.CreateImage("picture", 0);
     renderer.SetClipRect({5, 0, 100, 100}, false);

@@ -15,6 +15,10 @@ constexpr float kHalfPixelBack = -0.5f;
 constexpr TColor32 kHalfToneColor = 0x7f000000;
 constexpr QuadFlags kToolkitQuadFlags = QuadFlag::Unfiltered | QuadFlag::Pixels;
 
+/// Counted for the whole program, across frames and renderers: a renderer made after a restart goes on where the last
+/// one stopped.
+constinit int g_quadsUntilFlush = kQuadsPerFlush;
+
 void Flush() {
     gm->pRenderer->SetStage(RenderStage::World);
 }
@@ -127,8 +131,7 @@ inline void PlaceGlyph(Quad& quad, const TRect2D& destination, const TTexRect& s
 CQXRendererWrapper::CQXRendererWrapper()
     : m_white("textures/GUI/system/white_blend"),
       m_halfTone("textures/GUI/system/50_perc_fill"),
-      m_smallFont(MakeTagged<CNamedFont>(MemoryTag::Default)),
-      m_quadsUntilFlush(kQuadsPerFlush) {
+      m_smallFont(MakeTagged<CNamedFont>(MemoryTag::Default)) {
     m_smallFont->Load("font/small");
     CreateSystemImages(this);
 }
@@ -163,7 +166,7 @@ inline bool CQXRendererWrapper::ToScreen(const TRect2D& rect, TRect2D& onScreen)
 void CQXRendererWrapper::FillRect(const TRect2D& rect, TColor32 color) {
     TRect2D onScreen;
     if (!ToScreen(rect, onScreen)) return;
-    Submit(*gm->pRenderer, SolidQuad(m_white, onScreen, HalfSize(onScreen), WithGamma(color)), m_quadsUntilFlush);
+    Submit(*gm->pRenderer, SolidQuad(m_white, onScreen, HalfSize(onScreen), WithGamma(color)), g_quadsUntilFlush);
 }
 
 void CQXRendererWrapper::FillRects(const TRect2D& bounds, std::span<const TFilledRect> rects) {
@@ -178,13 +181,13 @@ void CQXRendererWrapper::FillRects(const TRect2D& bounds, std::span<const TFille
     IEngineRenderer& renderer = *gm->pRenderer;
     // Read once: nothing that the loop calls moves this wrapper, draws with it or changes the gamma.
     const bool reducesGamma = g_bReduceGamma;
-    int quadsUntilFlush = m_quadsUntilFlush;
+    int quadsUntilFlush = g_quadsUntilFlush;
     for (const TFilledRect& fill : rects) {
         const TColor32 color = reducesGamma ? HalfBrightness(fill.color) : fill.color;
         const TRect2D onScreen = TRect2D(fill.rect).AddPoint(origin);
         Submit(renderer, SolidQuad(white, onScreen, HalfSizeWithin(onScreen), color), quadsUntilFlush);
     }
-    m_quadsUntilFlush = quadsUntilFlush;
+    g_quadsUntilFlush = quadsUntilFlush;
 }
 
 void CQXRendererWrapper::FillRectHalfTone(const TRect2D& rect) {
@@ -193,7 +196,7 @@ void CQXRendererWrapper::FillRectHalfTone(const TRect2D& rect) {
     // Reduced gamma leaves this black as it is, and must not make it opaque.
     Quad quad = SolidQuad(m_halfTone, onScreen, HalfSize(onScreen), kHalfToneColor);
     quad.centre += {kHalfPixelBack, kHalfPixelBack};
-    Submit(*gm->pRenderer, quad, m_quadsUntilFlush);
+    Submit(*gm->pRenderer, quad, g_quadsUntilFlush);
 }
 
 void CQXRendererWrapper::DrawImage(const CImage* image, const TRect2D& destination, TColor32 color,
@@ -206,7 +209,7 @@ void CQXRendererWrapper::DrawGlyphs(const CImage* image, TColor32 color, std::sp
     IEngineRenderer& renderer = *gm->pRenderer;
     Quad quad = TexturedQuad(*image, color);
     // Kept in a register over the loop: nothing that it calls draws with this wrapper.
-    int quadsUntilFlush = m_quadsUntilFlush;
+    int quadsUntilFlush = g_quadsUntilFlush;
     for (const TPlacedGlyph& glyph : glyphs) {
         const TRect2D destination = TRect2D(glyph.destination).AddPoint(GetOrigin());
         // Nearly every glyph is whole, and needs no more.
@@ -217,7 +220,7 @@ void CQXRendererWrapper::DrawGlyphs(const CImage* image, TColor32 color, std::sp
         PlaceGlyph(quad, destination, *glyph.source);
         Submit(renderer, quad, quadsUntilFlush);
     }
-    m_quadsUntilFlush = quadsUntilFlush;
+    g_quadsUntilFlush = quadsUntilFlush;
 }
 
 int CQXRendererWrapper::DrawCutGlyph(IEngineRenderer& renderer, const CImage& image, TColor32 color,
@@ -246,7 +249,7 @@ void CQXRendererWrapper::DrawTextured(const CImage* image, const TRect2D& destin
     }
     Quad quad = TexturedQuad(*image, color);
     PlaceTextured(quad, onScreen.destination, onScreen.source, shift);
-    Submit(*gm->pRenderer, quad, m_quadsUntilFlush);
+    Submit(*gm->pRenderer, quad, g_quadsUntilFlush);
 }
 
 std::optional<TRect2D> CQXRendererWrapper::CutOnScreen(const TRect2D& within) const {

@@ -54,6 +54,5 @@ private:
     Texture m_white;
     Texture m_halfTone;
     std::unique_ptr<CNamedFont> m_smallFont;
-    int m_quadsUntilFlush;  ///< The engine draws what it has after every so many quads.
     bool m_hasReportedSlantedLine = false;
 };
