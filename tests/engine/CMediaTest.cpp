@@ -119,6 +119,8 @@ TEST_F(Archive, LoadsWhatItSaved) {
     EXPECT_THAT(TakeLog(), IsEmpty());
 }
 
+// A strict archive fails on a short read too, rather than print and go on: otherwise a save cut inside its last value
+// would load as a success, with that value half read from the file and half left as it was.
 TEST_F(Archive, ACutFileFailsAndLeavesNoValueHalfRead) {
     const Values saved = SampleValues();
     const std::string bytes = Save([&](CMedia& out) { Values(saved).Transfer(out); });

@@ -32,7 +32,8 @@ TEST_F(EventArguments, ReadInEveryForm) {
         {XVec3{1, 2, 3}, "(1.000000, 2.000000, 3.000000)", 0, 0.0f, {1, 2, 3}},
         {{}, "", 0, 0.0f, {}},
     };
-    // One variable takes them all in turn, so a cached form that outlived its value would show.
+    // One variable takes them all in turn, so a cached form that outlived its value would show. The last, none, reads
+    // as zero in every form: had its vector been left unchanged, a none would read back the vector held before it.
     CEventVar variable;
     for (const auto& c : cases) {
         variable = c.value;
