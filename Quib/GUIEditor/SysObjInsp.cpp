@@ -30,21 +30,13 @@ CRollUpControl* MakeRollUp(CBaseControl& form, TAlign side, const char* title) {
     return rollUp;
 }
 
+/// The class's own properties, in their order; those of its ancestors belong to their own entries.
 void AppendClassLines(TSmartStr& text, const CClassInfo& info) {
-    int count = 0;
-    for (const CClassInfo* level = &info; level; level = level->GetParent()) {
-        count += static_cast<int>(level->GetProperties().size());
-    }
     text.Append(Format("\nHierarhy \"%s\"\n", info.GetPath()));
-    text.Append(Format("Registred %d Propertyes\n", count));
-    // From the root class down, each class's own properties in their order.
-    std::vector<const CClassInfo*> chain;
-    for (const CClassInfo* level = &info; level; level = level->GetParent()) chain.insert(chain.begin(), level);
-    for (const CClassInfo* level : chain) {
-        for (const CPropInfo& property : level->GetProperties()) {
-            text.Append(Format("Property \"%s\" of type \"%s\", flags %d\n", property.name ? property.name : "",
-                               property.type_text, static_cast<int>(property.flags)));
-        }
+    text.Append(Format("Registred %d Propertyes\n", static_cast<int>(info.GetProperties().size())));
+    for (const CPropInfo& property : info.GetProperties()) {
+        text.Append(Format("Property \"%s\" of type \"%s\", flags %d\n", property.name ? property.name : "",
+                           property.type_text, static_cast<int>(property.flags)));
     }
 }
 

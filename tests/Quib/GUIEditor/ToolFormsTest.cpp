@@ -18,6 +18,7 @@
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 
 namespace {
 
@@ -105,7 +106,9 @@ TEST_F(SysObjInspTest, DescribesATypeFoundByName) {
     const std::string text(browser->ae_type_info->text.text.View());
     EXPECT_THAT(text, HasSubstr("Type class (7), name \"CCheckBox\"\nInstance Size "));
     EXPECT_THAT(text, HasSubstr("\nHierarhy \"CObjWithProps@CBaseControl@CCheckBox\"\n"));
+    EXPECT_THAT(text, HasSubstr("Registred 5 Propertyes\nProperty \"im_checked\" of type "));
     EXPECT_THAT(text, HasSubstr("Property \"check_box_state\" of type \"TCheckBoxState\""));
+    EXPECT_THAT(text, Not(HasSubstr("Property \"pos\"")));  // the base control's, described in its own entry
 
     browser->cb_search->text.text = "NoSuchType";
     PressKey(13);
