@@ -28,8 +28,8 @@ class BlastVisionPulse final : public EffectType {
 
         const float progress = node.Progress();
         const bool isRising = progress < kRiseTime;
-        const float strength =
-            isRising ? progress / kRiseTime : 1.0f - Square((progress - kRiseTime) / (1.0f - kRiseTime));
+        // Up to full strength by a fifth of the way, and down to none by the end.
+        const float strength = isRising ? 5.0f * progress : 1.0f - Square((progress - kRiseTime) * 1.25f);
         r_pe_param1->floatValue = (isRising ? 0.002f : 0.004f) * strength;
         r_pe_param2->floatValue = 0.3f * strength;
         r_pe_param3->intValue = 1;

@@ -64,16 +64,23 @@ class FragmentEffect : public EffectType {
 protected:
     explicit FragmentEffect(const FragmentMotion& motion) : m_Motion(motion) {}
 
-    /// Returns the piece's instance, or null.
+    /// Places the piece, but not yet its trail: AimTrail comes after whatever else Init does to the piece. Returns the
+    /// piece's instance, or null.
     ISceneInstance* Launch(EffectNode& node, const FxSpawnParams& params, ModelHandle model, ModelHandle trail) const {
         Fragment fragment(node);
         node.m_fLifetime = kUnlimitedLifetime;
         node.m_nVariant = params.m_nVariant;
+        fragment.model = CreateInstance(model);
+        fragment.trail = CreateInstance(trail);
         fragment.position = params.m_vOrigin;
         fragment.velocity = params.m_vDir;
-        fragment.model = CreateInstance(model);
-        fragment.trail = CreateInstance(trail, fragment.position, fragment.velocity.ToEuler());
         return PlaceAtRandomAngles(fragment.model, fragment.position, m_Motion.startAngleRange);
+    }
+
+    /// The trail points along the flight.
+    static void AimTrail(EffectNode& node) {
+        Fragment fragment(node);
+        PlaceInstance(fragment.trail, fragment.position, fragment.velocity.ToEuler());
     }
 
 private:
@@ -87,7 +94,7 @@ private:
         if (node.m_fAge > duration - kSinkTime) fragment.position.y -= kSinkSpeed * step;
 
         PlaceSpinning(fragment.model, fragment.position, fragment.IsMoving() ? m_Motion.spin : 0.0f);
-        PlaceInstance(fragment.trail, fragment.position, fragment.velocity.ToEuler());
+        AimTrail(node);
 
         if (m_Motion.stopsTrailEarly && (node.m_fAge > kTrailTime || fragment.HasLanded())) {
             StopEmitting(fragment.trail);
@@ -139,11 +146,13 @@ private:
     void Init(EffectNode& node, const FxSpawnParams& params) override {
         const int32_t variant = params.m_nVariant;
         const ModelHandle model = m_Pieces[variant == kBarrelGas ? 0 : variant & ~kVariantFlag];
-        ISceneInstance* piece = Launch(node, params, model, ChooseTrail(variant));
-        if (!piece) return;
-
-        piece->SetFlags(piece->GetFlags() & RenderFlag::TextureSetMask);
-        if (!(variant & kVariantFlag)) piece->SetFlags(piece->GetFlags() | RenderFlag::SecondTextureSet);
+        if (ISceneInstance* piece = Launch(node, params, model, ChooseTrail(variant))) {
+            piece->SetFlags(piece->GetFlags() & RenderFlag::TextureSetMask);
+            // An extinguisher's piece keeps the set that the mask left it.
+            const RenderFlags paint = variant & kVariantFlag ? RenderFlags{} : RenderFlag::SecondTextureSet;
+            piece->SetFlags(piece->GetFlags() | paint);
+        }
+        AimTrail(node);
     }
 
     ModelHandle ChooseTrail(int32_t variant) const {
@@ -169,6 +178,7 @@ private:
 
     void Init(EffectNode& node, const FxSpawnParams& params) override {
         Launch(node, params, m_Pieces[params.m_nVariant], m_Trail);
+        AimTrail(node);
     }
 
     FxModels<2> m_Pieces{"mifs/sfx/gas_gib.mif", "mifs/sfx/bochka_gib.mif"};

@@ -124,6 +124,9 @@ TEST_F(BurstingContainers, OneVisionPulseRunsAndPutsTheLookBackEvenInAnotherRun)
     EXPECT_EQ(r_vision_mode->intValue, 4);
     EXPECT_NEAR(r_pe_param1->floatValue, 0.001f, 1e-6f);
     EXPECT_NEAR(r_pe_param2->floatValue, 0.15f, 1e-4f);
+    DrawStill();
+    EXPECT_FLOAT_EQ(r_pe_param1->floatValue, 0.004f) << "at a fifth of its life, the blur's first value doubles";
+    EXPECT_FLOAT_EQ(r_pe_param2->floatValue, 0.3f);
 
     Save();
     RestartManager();
