@@ -32,10 +32,15 @@ void InterpolateOverlay(const AnimChannelState& previous, const AnimChannelState
         out.overlayAnim = kNoOverlayAnim;
         return;
     }
-    const AnimChannelState& from = previous.overlayAnim < 0 ? current : previous;
     out.overlayAnim = current.overlayAnim;
-    out.overlayTime = Lerp(from.overlayTime, current.overlayTime, Max(t, 0.0f));
-    out.overlayWeight = Lerp(from.overlayWeight, current.overlayWeight, Max(t, 0.0f));
+    if (previous.overlayAnim < 0) {
+        out.overlayTime = current.overlayTime;
+        out.overlayWeight = current.overlayWeight;
+        return;
+    }
+    const float s = Max(t, 0.0f);
+    out.overlayTime = Lerp(previous.overlayTime, current.overlayTime, s);
+    out.overlayWeight = (1.0f - s) * previous.overlayWeight + s * current.overlayWeight;
 }
 
 }  // namespace

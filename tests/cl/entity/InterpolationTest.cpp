@@ -93,14 +93,18 @@ TEST_F(Interpolation, ABlendRunsOnlyOnceBothStatesAgree) {
 
 TEST_F(Interpolation, AnOverlayStartsAtOnceAndIsThenInterpolated) {
     const AnimChannelState none{.overlayAnim = kNoOverlayAnim};
-    const AnimChannelState light{.overlayAnim = 4, .overlayWeight = 0.2f};
-    const AnimChannelState heavy{.overlayAnim = 5, .overlayWeight = 1.0f};
+    const AnimChannelState light{.overlayAnim = 4, .overlayWeight = 0.1f, .overlayTime = 0.1f};
+    const AnimChannelState heavy{.overlayAnim = 5, .overlayWeight = 0.7f, .overlayTime = 0.7f};
     AnimChannelState out;
 
     InterpolateAnimChannel(none, heavy, out, 0.25f);
-    EXPECT_EQ(out.overlayWeight, 1.0f);
-    InterpolateAnimChannel(light, heavy, out, 0.25f);
-    EXPECT_FLOAT_EQ(out.overlayWeight, 0.4f);
+    EXPECT_EQ(out.overlayWeight, 0.7f);
+    EXPECT_EQ(out.overlayTime, 0.7f);
+    // The weight is (1 - t) 0.1 + t 0.7 and the time 0.1 + (0.7 - 0.1) t, in single precision: at t = 0.45 the two
+    // ways of writing it part by one step.
+    InterpolateAnimChannel(light, heavy, out, 0.45f);
+    EXPECT_EQ(out.overlayWeight, 0.370000005f);
+    EXPECT_EQ(out.overlayTime, 0.369999975f);
     EXPECT_EQ(out.overlayAnim, 5);
     InterpolateAnimChannel(heavy, none, out, 0.25f);
     EXPECT_EQ(out.overlayAnim, kNoOverlayAnim);

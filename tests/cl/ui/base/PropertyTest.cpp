@@ -173,8 +173,14 @@ TEST_F(Property, GroupsCopyValuesAsTexts) {
     EXPECT_EQ(target.Count(), 2);
     target.CopyValues(source, Missing::Add);
 
+    // A copy holds clones, values and all, that its own names find. Made as new plain properties that take only the
+    // names, and left out of the name table, its properties would lose their values and could not be found.
+    const CPropertyGroup copy(target);
+    ASSERT_NE(copy.FindProperty("z", Lookup::Quiet), nullptr);
+    EXPECT_NE(copy.FindProperty("z"), target.FindProperty("z"));
+    EXPECT_STREQ(copy.FindProperty("z")->GetAnsi(), "0.500000");
     TSmartStr lines;
-    CPropertyGroup(target).WriteScript(lines);
+    copy.WriteScript(lines);
     EXPECT_EQ(lines.View(), "\t\tx\t16\n\t\ty\t\"say 'Да'\"\n\t\tz\t0.500000\n");
 }
 
