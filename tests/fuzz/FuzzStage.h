@@ -12,8 +12,9 @@ struct FuzzStage final : EventsTest {
     void TestBody() override {}
 
     /// The level as it was loaded, for an input that may change anything in it: entities, effects, the HUD's values
-    /// and the player's state.
-    void RestartLevel() {
+    /// and the player's state. It has run the frames in which the player's state arrives, unless `frames` is 0, as
+    /// after a saved game's level, into which the client's archive is read at once.
+    void RestartLevel(int frames = 2) {
         game.FreeResources();
         // The same script again, so the game's indexes of the HUD's elements hold.
         HUD()->Initialize();
@@ -24,8 +25,7 @@ struct FuzzStage final : EventsTest {
         Spawn(kPlayer);
         state = startState;
         command = {};
-        Step();
-        Step();
+        for (int frame = 0; frame < frames; ++frame) Step();
     }
 
     const PlayerState startState = state;

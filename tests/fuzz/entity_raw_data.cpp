@@ -50,9 +50,11 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    // An entity keeps its record for the whole level, and with it what the last input left there.
+    // An entity keeps its record for as long as it lives, and with it what the last input left there. An input
+    // reaches nothing but that record and what the entity starts, so the level stays and only the entity is made anew:
+    // removing it as the server does takes the rest away.
     FuzzStage& stage = FuzzRig<FuzzStage>();
-    stage.RestartLevel();
+    stage.game.RemoveEntity(kEntity);
     CClEnt& entity = stage.Spawn(kEntity, {2000.0f, 0.0f, 0.0f});
     entity.current.instance = gm->pScene->CreateInstance(gm->pResources->PrecacheModel("models/characters/guard.mif"));
     entity.previous = entity.hostState = entity.current;

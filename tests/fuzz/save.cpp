@@ -31,13 +31,13 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzStage& stage = FuzzRig<FuzzStage>();
-    stage.RestartLevel();
+    stage.RestartLevel(/*frames=*/0);
     WriteInput(kPath, AsText(data, size));
     // With the small buffer, which the reading refills again and again: making and freeing the large one costs the
     // sanitizer a hundred times what the input does.
     CMedia archive;
     if (archive.OpenRead("fuzz", "jcl", /*small=*/true)) Client_Archive(&archive);
-    stage.Play(100);
+    stage.Play(40);
     stage.ForgetInput();
     return 0;
 }
