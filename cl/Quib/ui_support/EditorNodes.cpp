@@ -71,6 +71,8 @@ CComboBox* AddRowCombo(CTreeNode& row, TColor32 color) {
     combo->draw_flags.Clear(ControlDraw::border);
     combo->window_color = color;
     combo->state_flags.Set(ControlState::read_only);
+    // Nothing can be typed, so a click anywhere opens the list.
+    combo->combo_box_flags.Set(ComboBoxFlag::drop_down);
     combo->caption.font.color = kColorBlack;
     return combo;
 }

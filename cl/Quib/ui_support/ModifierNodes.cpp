@@ -69,7 +69,9 @@ int CActionModifiersTreeNode::InitInstance() {
     if (!ib_add || !AddPlaceholder(*this)) return -1;
 
     if (!(cb_name = AddRowCombo(*this, kButtonColor))) return -1;
+    // The name of an element's modifier is typed.
     cb_name->state_flags.Clear(ControlState::read_only);
+    cb_name->combo_box_flags.Clear(ComboBoxFlag::drop_down);
     cb_name->AddItem("");
     cb_name->RegisterExternalHandler(EV_OPEN_POP_UP, &CActionModifiersTreeNode::OnNamePopUp, this);
 
