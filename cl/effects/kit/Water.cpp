@@ -38,7 +38,7 @@ void ThrowWater(const EffectNode& parent, const WaterDrops& drops) {
                    {.m_vOrigin = parent.m_vOrigin + scatter * drops.scatter,
                     .m_vDir = velocity,
                     .m_vAux = {RandomSpread(drops.size, drops.sizeSpread),
-                               RandomSpread(drops.growth, drops.growthSpread), drops.lifetime},
+                               RandomSpread(drops.growth, drops.growthSpread) * drops.growthScale, drops.lifetime},
                     .m_nVariant = texture,
                     .m_vAux2 = scatter});
     }

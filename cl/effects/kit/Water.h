@@ -32,6 +32,7 @@ struct WaterDrops {
     float sizeSpread = 0.0f;
     float growth = 0.0f;
     float growthSpread = 0.0f;
+    float growthScale = 1.0f;  ///< Of the growth drawn.
     float lifetime = 0.0f;
 };
 

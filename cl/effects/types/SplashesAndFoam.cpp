@@ -101,7 +101,7 @@ class BubbleBurst final : public EffectType {
 
 /// `m_fParam` is the size of what fell. With a variant other than 0, a tall jet stands in a second splash.
 class BigWaterSplash final : public EffectType {
-    static constexpr float kNormalSize = 15000.0f;
+    static constexpr float kPerSize = 6.6666667e-05f;  // the scale of a thing 15000 across is 1
     static constexpr float kMaxScale = 1.25f;
     static constexpr float kFoamHeight = 100.0f;
 
@@ -112,7 +112,7 @@ class BigWaterSplash final : public EffectType {
 
     void Init(EffectNode& node, const FxSpawnParams& params) override {
         const bool hasJet = params.m_nVariant != 0;
-        const float scale = Min(params.m_fParam / kNormalSize, kMaxScale);
+        const float scale = Min(params.m_fParam * kPerSize, kMaxScale);
         PlaceAtSpawn(node, params);
         node.m_nVariant = params.m_nVariant;
         node.m_nUser = scale;
@@ -131,8 +131,9 @@ class BigWaterSplash final : public EffectType {
                           .speed = 3000.0f,
                           .size = 600.0f,
                           .sizeSpread = 500.0f,
-                          .growth = 5.0f * scale,
-                          .growthSpread = 3.0f * scale,
+                          .growth = 5.0f,
+                          .growthSpread = 3.0f,
+                          .growthScale = scale,
                           .lifetime = 1.5f});
 
         node.m_vOrigin.y += kFoamHeight;
