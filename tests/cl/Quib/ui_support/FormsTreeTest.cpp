@@ -142,6 +142,21 @@ TEST_F(FormsTree, RemovingASelectedControlRebuildsTheSelectedPageInTheNextFrame)
     (void)b;
 }
 
+// The root keeps the controls of a multiple selection only while that selection lasts. Kept past it, the removal of
+// one of them would rebuild the Selected page from the old selection in place of the one shown.
+TEST_F(FormsTree, RemovingAControlOfAnEarlierSelectionLeavesTheShownOne) {
+    CControl& a = Make("button", "a", {0, 0, 10, 10});
+    CControl& b = Make("button", "b", {0, 0, 10, 10});
+    CControl& c = Make("text", "c", {0, 0, 10, 10});
+    Select({&a, &b});
+    Select({&c});
+    Click(panel->FindControlNode(&a)->ib_remove, Button::Left);
+    Frame();
+    EXPECT_EQ(SelectedControlRow().control, &c);
+    EXPECT_STREQ(panel->status_bar->text.text.c_str(), "Selected 'text' 'c'");
+    (void)b;
+}
+
 TEST_F(FormsTree, AFormReadAgainGetsItsRowsAnewAndItsEditorIsDiscarded) {
     CControl& a = Make("button", "a", {0, 0, 10, 10});
     Select({&a});
