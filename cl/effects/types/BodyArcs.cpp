@@ -59,7 +59,7 @@ private:
     void Strike(const EffectNode&, const XVec3& first, const XVec3& second) const override {
         const XVec3 sparkEnd = RandomSignedVector() * kSparkReach;
         const XVec3 sparkStart = RandomSignedVector().Normalized() * kSparkReach;
-        SpawnThinArc(0.1f, first, second, Lerp(first, second, 0.5f));
+        SpawnThinArc(0.1f, first, second, (first + second) * 0.5f);
         for (const XVec3& electrode : {first, second}) {
             SpawnThinArc(RandomArcTime(), electrode + sparkStart, electrode + sparkEnd, electrode + sparkStart);
         }
@@ -86,7 +86,9 @@ private:
 
         node.m_fLifetime = RandomSpread(1.0f, 0.5f);
         node.m_pOwner = params.m_pOwner;
-        node.m_vOrigin = params.m_vOrigin - (params.m_vOrigin - node.m_pOwner->m_vOrigin).Normalized() * kShortfall;
+        const XVec3& attacker = node.m_pOwner->m_vOrigin;
+        const XVec3 toTarget = params.m_vOrigin - attacker;
+        node.m_vOrigin = attacker + toTarget.Normalized() * (toTarget.Length() - kShortfall);
         SpawnParticleModel(node, m_Model, node.m_vOrigin, kZeroVector);
     }
 

@@ -19,7 +19,7 @@ bool FlyAndEmit(EffectNode& node, float speedFactor, float gravity, float spacin
 
     const float step = EffectFrameStep();
     const XVec3 start = node.m_vOrigin;
-    node.m_vOrigin += node.m_vDir * (step * speedFactor);
+    node.m_vOrigin += node.m_vDir * step * speedFactor;
     node.m_vDir.y -= gravity * step;
     XCLFXManager::EmitAlongSegment(instance, start, node.m_vOrigin, spacing);
     return instance->IsRunning();
@@ -98,12 +98,13 @@ class GrowingPlume final : public InstanceEffect {
     }
 
     bool Update(EffectNode& node) override {
-        Plume plume(node);
-        plume.position += plume.direction * (EffectFrameStep() * plume.speed);
-        ISceneInstance* instance = PlaceInstance(node.m_hHandles[0], plume.position, plume.direction.ToEuler());
+        ISceneInstance* instance = FindInstance(node.m_hHandles[0]);
         if (!instance) return false;
 
-        const float growth = node.m_fAge < plume.growthTime ? node.m_fAge / plume.growthTime : 1.0f;
+        Plume plume(node);
+        const float growth = node.m_fAge < plume.growthTime ? node.m_fAge * (1.0f / plume.growthTime) : 1.0f;
+        plume.position += plume.direction * (EffectFrameStep() * plume.speed);
+        instance->Place(plume.position, plume.direction.ToEuler());
         instance->SetSize(Min(Lerp(1.0f, plume.finalScale, growth), kMaxScale));
         if (node.m_fAge > plume.emissionTime) instance->StopEmitting();
         return instance->IsRunning();
@@ -129,7 +130,9 @@ class VehicleTrail final : public InstanceEffect {
         const float emissionTime = node.m_fParam;
         if (node.m_fAge > emissionTime) StopEmitting(node.m_hHandles[0]);
 
-        const float speedFactor = emissionTime > 0.0f ? Lerp(1.0f, 0.25f, node.m_fAge / emissionTime) : 0.0f;
+        // Without a time to emit, it would be thrown infinitely far.
+        const float speedFactor =
+            emissionTime > 0.0f ? 0.25f + 0.75f * (emissionTime - node.m_fAge) / emissionTime : 0.0f;
         return FlyAndEmit(node, speedFactor, node.m_nVariant == 0 ? kAirplaneGravity : kSubmarineGravity, kSpacing);
     }
 

@@ -44,9 +44,10 @@ class FoamPatch final : public EffectType {
 
     /// A quarter while it holds, up to a half in the first quarter of the fade, and then down to nothing.
     static float WellingBrightness(const Foam& foam, float age) {
+        const float rise = 0.25f * foam.fadeTime;
         if (age < foam.holdTime) return 0.25f;
-        const float fade = (age - foam.holdTime) / foam.fadeTime;
-        return fade < 0.25f ? 0.25f + fade : 0.5f * (1.0f - fade) / 0.75f;
+        if (age < foam.holdTime + rise) return 0.25f + 0.25f * (age - foam.holdTime) / rise;
+        return 0.5f - 0.5f * (age - foam.holdTime - rise) / (0.75f * foam.fadeTime);
     }
 
     FxTexture m_Texture{"textures/sfx/pena"};
