@@ -43,9 +43,10 @@ constexpr PostEffect kLivingLook{kVisionPlain, 0.003f, 1.0f, 0.0f};
 
 /// The look changes fast at first, and is complete halfway through the fade.
 PostEffect LookAt(float fade) {
-    const float t = Min(std::sqrt(2.0f * fade), 1.0f);
-    return {kVisionFilm, Lerp(kFirstLook.param1, kLastLook.param1, t), Lerp(kFirstLook.param2, kLastLook.param2, t),
-            Lerp(kFirstLook.param3, kLastLook.param3, t)};
+    const float s = Min(std::sqrt(2.0f * fade), 1.0f);
+    const float r = 1.0f - s;
+    return {kVisionFilm, kLastLook.param1 * s + kFirstLook.param1 * r, kLastLook.param2 * s,
+            kLastLook.param3 * s + kFirstLook.param3 * r};
 }
 
 }  // namespace
@@ -152,10 +153,12 @@ void DeathCamera::Run() {
             return;
         }
     }
-    ApplyDeathFade();
+    LoadPictureOnceFaded();
+    m_SavedVolumes->Apply(1.0f - GetFade());
     // The cry alone is heard to its end.
     if (m_hSample != kNoHandle) gm->pSound->SetSampleVolume(m_hSample, m_SavedVolumes->effects);
-    DarkenScreen();
+    if (g_pCLFX) g_pCLFX->m_TintQueue.Add(WithAlpha(kColorBlack, 1.0f - GetFade()));
+    LookAt(GetFade()).Apply();
 }
 
 void DeathCamera::MoveCamera() {
@@ -183,10 +186,9 @@ void DeathCamera::OfferSavedGames() {
     if (!g_pFormManager->IsCurrentForm(FormName::LoadGame)) g_pFormManager->ActivateForm(FormName::LoadGame);
 }
 
-void DeathCamera::DarkenScreen() {
+void DeathCamera::LoadPictureOnceFaded() {
     LevelInfo& level = m_Game.m_Level;
     if (GetFade() > kFadeOfPictureLoad && !level.m_hScreenshot.IsLoaded()) {
         level.m_hScreenshot.Load(level.m_ScreenshotPath.c_str());
     }
-    if (g_pCLFX) g_pCLFX->m_TintQueue.Add(WithAlpha(kColorBlack, 1.0f - GetFade()));
 }

@@ -55,7 +55,8 @@ private:
     void Run();
     void MoveCamera();
     void OfferSavedGames();
-    void DarkenScreen();
+    /// The last picture, which the HUD shows over a lost level, once the fade is far enough.
+    void LoadPictureOnceFaded();
 
     CClEntManager& m_Game;
     State m_nState = State::Idle;

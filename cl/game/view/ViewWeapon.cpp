@@ -83,8 +83,9 @@ void AddHands(const CClEntManager& game, const XVec3& offset) {
     RenderEntityRecord record = ViewModel(game, current.handsInstance, kViewHandsRenderId);
     record.origin = offset;
     record.channel0.anim = record.channel0.previousAnim = current.handsAnim;
+    const float t = game.m_fLerpFraction;
     record.channel0.time = current.handsAnim == previous.handsAnim
-                               ? Lerp(previous.handsTime, current.handsTime, game.m_fLerpFraction)
+                               ? t * current.handsTime + (1.0f - t) * previous.handsTime
                                : current.handsTime;
     gm->pScene->AddEntity(record);
 }

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cmath>
+
 #include "tests/cl/game/StageFixture.h"
 
 namespace {
@@ -65,6 +68,28 @@ TEST_F(Death, FadesUntilTheCryHasEnded) {
     EXPECT_FALSE(game.m_DeathCam.IsIdle());
 }
 
+TEST_F(Death, LoadsTheLastPictureBeforeItTurnsTheVolumesDownAndTakesTheLookInItsSteps) {
+    engine.sound.GetSample(game.m_DeathCam.GetSample())->length = 6.0f;
+    Die();
+    Play(500);
+    // A tenth of the fade: s = sqrt(0.2), r = 1 - s.
+    const float s = std::sqrt(2.0f * (500.0f * 0.0002f));
+    EXPECT_EQ(r_pe_param3->floatValue, 0.7f * s + 0.3f * (1.0f - s));
+    EXPECT_EQ(r_pe_param1->floatValue, 0.004f * s + 0.0003f * (1.0f - s));
+    EXPECT_EQ(r_pe_param2->floatValue, 0.8f * s);
+
+    Play(3240);
+    TakeCalls();
+    Step();
+    const Lines calls = TakeCalls();
+    const auto first = [&calls](std::string_view name) {
+        return std::ranges::find_if(calls, [name](const std::string& call) { return call.starts_with(name); });
+    };
+    ASSERT_NE(first("LoadTexture("), calls.end());
+    EXPECT_LT(first("LoadTexture("), first("SetFloat(\"cl_vol_snd\""));
+    EXPECT_LT(first("SetVolumes("), first("SetSampleVolume("));
+}
+
 TEST_F(Death, InANetworkGameHoldsTheSilenceUntilTheRespawn) {
     g_gamemode->SetInt(1);
     Die();
@@ -76,6 +101,8 @@ TEST_F(Death, InANetworkGameHoldsTheSilenceUntilTheRespawn) {
     EXPECT_EQ(cl_vol_ambient->floatValue, 0.6f);
 }
 
+// A death that ends in the frame after the picture was asked for has saved no volumes yet. Restoring them anyway would
+// set the volumes to those of an earlier death, or to silence.
 TEST_F(Death, OfOneFrameLeavesTheVolumesAlone) {
     Die();
     Revive();

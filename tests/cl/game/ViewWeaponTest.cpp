@@ -41,6 +41,13 @@ TEST_F(Weapon, IsInterpolatedUnlessItHasJustChanged) {
     EXPECT_THAT(Added()[0].origin, IsAbout(XVec3{51, 20, 0}));
     EXPECT_EQ(Added()[1].renderId, 8191);
     EXPECT_EQ(Added()[1].channel0.time, 0.25f);
+    // The hands' time is t 0.7 + (1 - t) 0.1 in single precision, which 0.1 + (0.7 - 0.1) t misses by one step.
+    state.handsTime = 0.1f;
+    Step();
+    game.SetLerpFactor(0.45f);
+    state.handsTime = 0.7f;
+    Step();
+    EXPECT_EQ(Added()[1].channel0.time, 0.370000005f);
 
     state.weaponId = TWeaponId::Luger;
     state.weaponOrigin = {300, 80, 0};
