@@ -80,9 +80,9 @@ class SphereArcs final : public EffectType {
         const XVec3 direction = RandomSignedVector();
         const XVec3 sideways = RandomSignedVector();
         const XVec3 centre = *gm->pScene->GetEffectCentre();
-        const float radius = *gm->pScene->GetEffectRadiusA() * 0.9f;
-        const XVec3 foot = centre + direction.Normalized() * radius;
-        const XVec3 tip = Rand() & 1 ? centre + (direction + sideways).Normalized() * radius : centre;
+        const float radius = *gm->pScene->GetEffectRadiusA();
+        const XVec3 foot = centre + direction.Normalized() * radius * 0.9f;
+        const XVec3 tip = Rand() & 1 ? centre + (direction + sideways).Normalized() * radius * 0.9f : centre;
         const float time = RandomSpread(0.1f, 0.2f);
         SpawnElectricArc(time, {.start = foot,
                                 .end = foot,

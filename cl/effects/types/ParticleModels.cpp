@@ -12,17 +12,23 @@ void Launch(EffectNode& node, const FxSpawnParams& params, ModelHandle model, co
     node.m_hHandles[0] = CreateInstance(model, node.m_vOrigin, velocity.ToEuler());
 }
 
-/// Moves the node, lays its particles along the way, and lets it fall. False when nothing is left to see.
-bool FlyAndEmit(EffectNode& node, float speedFactor, float gravity, float spacing) {
+/// Moves the node, lays its particles along the way, and lets it fall. Returns its instance, or null when that has
+/// gone.
+ISceneInstance* FlyAndEmit(EffectNode& node, float speedFactor, float gravity, float spacing) {
     ISceneInstance* instance = FindInstance(node.m_hHandles[0]);
-    if (!instance) return false;
+    if (!instance) return nullptr;
 
     const float step = EffectFrameStep();
     const XVec3 start = node.m_vOrigin;
     node.m_vOrigin += node.m_vDir * step * speedFactor;
     node.m_vDir.y -= gravity * step;
     XCLFXManager::EmitAlongSegment(instance, start, node.m_vOrigin, spacing);
-    return instance->IsRunning();
+    return instance;
+}
+
+/// Whether the instance that FlyAndEmit returned still has particles.
+bool StillRuns(ISceneInstance* instance) {
+    return instance && instance->IsRunning();
 }
 
 /// The variant is the model. It stays at the origin, or where its owner was at the start.
@@ -62,7 +68,7 @@ class BallisticEmitter final : public InstanceEffect {
         Launch(node, params, params.m_nVariant, WithRandomLength(params.m_vDir.Normalized(), 100000.0f, 25000.0f));
     }
 
-    bool Update(EffectNode& node) override { return FlyAndEmit(node, 1.0f, kGravity, kSpacing); }
+    bool Update(EffectNode& node) override { return StillRuns(FlyAndEmit(node, 1.0f, kGravity, kSpacing)); }
 };
 
 /// A plume's use of the node's saved fields. The times are ages.
@@ -133,7 +139,8 @@ class VehicleTrail final : public InstanceEffect {
         // Without a time to emit, it would be thrown infinitely far.
         const float speedFactor =
             emissionTime > 0.0f ? 0.25f + 0.75f * (emissionTime - node.m_fAge) / emissionTime : 0.0f;
-        return FlyAndEmit(node, speedFactor, node.m_nVariant == 0 ? kAirplaneGravity : kSubmarineGravity, kSpacing);
+        return StillRuns(
+            FlyAndEmit(node, speedFactor, node.m_nVariant == 0 ? kAirplaneGravity : kSubmarineGravity, kSpacing));
     }
 
     FxModels<2> m_Trails{"mifs/sfx/airplane_trail.mif", "mifs/sfx/submarine_trail.mif"};
@@ -152,8 +159,9 @@ class FinalBlastGib final : public InstanceEffect {
     }
 
     bool Update(EffectNode& node) override {
-        const bool isShowing = FlyAndEmit(node, 1.0f, -node.m_vAux.x, kSpacing);
-        return node.m_fAge > node.m_fParam ? StopAndIsRunning(node.m_hHandles[0]) : isShowing;
+        ISceneInstance* instance = FlyAndEmit(node, 1.0f, -node.m_vAux.x, kSpacing);
+        if (instance && node.m_fAge > node.m_fParam) instance->StopEmitting();
+        return StillRuns(instance);
     }
 
     FxModel m_Model{"mifs/sfx/final_explosion_gib.mif"};

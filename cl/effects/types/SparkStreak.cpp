@@ -16,10 +16,10 @@ struct Streak {
           boostTime(node.m_vAux.z),
           flightTime(node.m_fParam),
           gravity(node.m_vAux2.x),
-          fadeRate(0.001f * static_cast<float>(static_cast<uint32_t>(node.m_nParam))) {}
+          fadeRate(static_cast<float>(static_cast<uint32_t>(node.m_nParam))) {}
 
     /// From 1 at its birth to 0 at the end of the boost.
-    float Boost() const { return age < boostTime ? 1.0f - age / boostTime : 0.0f; }
+    float Boost() const { return Max(0.0f, (boostTime - age) * (1.0f / boostTime)); }
     /// The fade counts from the flight time, so an early landing moves the age there.
     void Land(const XVec3& place) {
         position = place;
@@ -34,7 +34,7 @@ struct Streak {
     float boostTime;
     float flightTime;
     float gravity;
-    float fadeRate;
+    float fadeRate;  ///< Thousandths of the opacity in a unit of age.
 };
 
 /// A streak that starts fast and large, falls, bounces, and fades where it has landed.
@@ -57,7 +57,7 @@ class SparkStreak final : public EffectType {
             Fly(spark, boost);
         } else {
             spark.velocity = spark.velocity.Normalized() * kLandedSpeed;
-            opacity = Saturate(1.0f - (spark.age - spark.flightTime) * spark.fadeRate);
+            opacity = Saturate(1.0f - (spark.age - spark.flightTime) * spark.fadeRate * 0.001f);
         }
         Draw(spark, node.Texture(), boost, opacity);
         return opacity > 0.0f;
@@ -66,7 +66,7 @@ class SparkStreak final : public EffectType {
     static void Fly(Streak& spark, float boost) {
         const float step = EffectFrameStep();
         const XVec3 start = spark.position;
-        spark.position += spark.velocity * (step * (1.0f + 4.0f * boost));
+        spark.position += spark.velocity * step * (1.0f + 4.0f * boost);
 
         const TraceResult trace = TraceLine(start, spark.position, TraceMask::Particles);
         if (trace.IsInSolid()) {
@@ -91,8 +91,8 @@ class SparkStreak final : public EffectType {
     }
 
     static void Draw(const Streak& spark, TextureHandle texture, float boost, float opacity) {
-        const XVec3 tail = spark.position - spark.velocity * (spark.length * (1.0f + 5.0f * boost));
-        const XVec3 side = SideFacingEye(tail, spark.position) * (spark.width * (1.0f + 2.0f * boost));
+        const XVec3 tail = spark.position - spark.velocity * spark.length * (1.0f + 5.0f * boost);
+        const XVec3 side = SideFacingEye(tail, spark.position) * spark.width * (1.0f + 2.0f * boost);
         const uint32_t color = WithAlpha(kColorWhite, opacity);
         DrawRibbonSegment(texture, RibbonEdge::Around(tail, side, 0.0f, color),
                           RibbonEdge::Around(spark.position, side, 1.0f, color));
