@@ -44,8 +44,8 @@ class BodyHealing final : public HolderEffect {
             LightBones(node, owner);
         }
         if (node.m_fAge > kTintStart) {
-            const float progress = (node.m_fAge - kTintStart) / (node.m_fLifetime - kTintStart);
-            g_pCLFX->m_TintQueue.Add(WithAlpha(kTint, 1.0f - 0.75f * std::sin(kPi * progress)));
+            const float angle = kPi * (node.m_fAge - kTintStart) / (node.m_fLifetime - kTintStart);
+            g_pCLFX->m_TintQueue.Add(WithAlpha(kTint, 1.0f - 0.75f * std::sin(angle)));
         }
         return true;
     }

@@ -5,13 +5,18 @@
 
 namespace {
 
-/// A value for each plume of a column, counted from the lowest.
+/// A value for each plume of a column, counted from the lowest: first + step * plume / divisor.
 struct Ramp {
-    constexpr float operator[](int plume) const { return first + step * static_cast<float>(plume); }
+    constexpr float operator[](int plume) const { return first + step * static_cast<float>(plume) / divisor; }
 
     float first = 0.0f;
     float step = 0.0f;
+    float divisor = 1.0f;
 };
+
+constexpr int Cube(int value) {
+    return value * value * value;
+}
 
 /// Plumes stacked over a point. The higher ones are faster, grow larger and smoke longer.
 struct PlumeColumn {
@@ -32,8 +37,9 @@ void SpawnPlumeColumn(const EffectNode& node, ModelHandle model, const XVec3& ax
     for (int plume = 0; plume < column.count; ++plume) {
         const XVec3 scatter = XVec3{RandomCentred(), 0.0f, RandomCentred()} * column.scatter;
         const XVec3 direction = (axis + scatter + toViewer * column.lean[plume]).Normalized();
-        const float above = 1.0f - static_cast<float>(plume) / static_cast<float>(column.count);
-        const float finalScale = 0.5f + column.swell * static_cast<float>(plume) * (1.0f - above * above * above);
+        const float finalScale = 0.5f + column.swell * static_cast<float>(plume) *
+                                            static_cast<float>(Cube(column.count) - Cube(column.count - plume)) /
+                                            static_cast<float>(Cube(column.count));
         SpawnChild(
             node, EffectId::GrowingPlume,
             {.m_vOrigin = node.m_vOrigin + toViewer * column.towardsViewer[plume] + kWorldUp * column.height[plume],
@@ -75,8 +81,8 @@ class FinalBlast final : public InstanceEffect {
     static constexpr PlumeColumn kColumn{.count = 7,
                                          .height = {-4000.0f, 1000.0f},
                                          .scatter = 0.25f,
-                                         .speed = {3000.0f, 10000.0f / 7},
-                                         .emissionTime = {2.0f, 3.0f / 7}};
+                                         .speed = {3000.0f, 10000.0f, 7.0f},
+                                         .emissionTime = {2.0f, 3.0f, 7.0f}};
 
     void Precache() override {
         PrecacheAssets(m_Explosion, m_Plume);
@@ -194,7 +200,7 @@ public:
                      .height = {-2000.0f, 1000.0f},
                      .towardsViewer = {500.0f, 300.0f},
                      .scatter = 0.25f,
-                     .speed = {3000.0f, 10000.0f / 6},
+                     .speed = {3000.0f, 10000.0f, 6.0f},
                      .swell = 0.75f,
                      .emissionTime = {2.0f, 0.5f}}) {}
 };
