@@ -14,6 +14,7 @@ namespace {
 constexpr float kMaxSwayedTilt = 89.9f;  // degrees
 constexpr float kCrouchedStrength = 0.5f;
 constexpr float kFullBobSpeedSquared = 50000.0f;
+constexpr float kPerFullBobSpeedSquared = 1.0f / kFullBobSpeedSquared;
 
 /// A wave of the jiggle, in degrees and seconds.
 struct Wave {
@@ -70,7 +71,7 @@ float Lean(float angle, float move, const Slope& slope, float seconds) {
 
 /// In radians. The time is wrapped so that the waves stay smooth in a long game.
 double Phase(float period) {
-    return std::fmod(static_cast<double>(g_pTimer->GetTime()), 360.0) * kPi * (2.0f / period);
+    return std::fmod(static_cast<double>(g_pTimer->GetTime()), 360.0) * kPi * (2.0 / period);
 }
 
 float Sine(const Wave& wave) {
@@ -117,6 +118,9 @@ float ViewBob(const PlayerState& state, const PlayerInput& input) {
     if (!walking || cl_roll->intValue == 0 || state.m_nGameState == ViewMode::Spectator) return 0.0f;
 
     const float height = (IsRunning(input) ? cl_run_ud_delta : cl_move_ud_delta)->floatValue;
-    const float pace = Min(state.velocity.LengthSquared() / kFullBobSpeedSquared, 1.0f);
-    return Cosine({height, kStridePeriod}) * Strength(state) * pace;
+    float bob = Cosine({height, kStridePeriod}) * Strength(state);
+    // Up to full height, with the square of the speed.
+    const float speedSquared = state.velocity.LengthSquared();
+    if (speedSquared < kFullBobSpeedSquared) bob = bob * speedSquared * kPerFullBobSpeedSquared;
+    return bob;
 }

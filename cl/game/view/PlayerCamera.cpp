@@ -139,9 +139,11 @@ void PlayerCamera::PlaceEye(const Pose& pose) {
         eye = shot.origin;
         forward = shot.angles.ToForward();
     }
-    eye.y += ViewBob(m_State, m_Game.m_Input);
+    const float bob = ViewBob(m_State, m_Game.m_Input);
     m_View.m_vViewOrigin = eye;
     m_View.m_vViewTarget = eye + forward * kLookDistance;
+    m_View.m_vViewOrigin.y += bob;
+    m_View.m_vViewTarget.y += bob;
     m_View.m_Viewer.roll += pose.viewAngles.roll;
     death.EndDeathCamera();
 }

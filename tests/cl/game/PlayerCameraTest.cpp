@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "cl/hud/CHUD.h"
 #include "cl/hud/instruments/CHUDCrosshair.h"
 #include "tests/cl/game/StageFixture.h"
@@ -209,6 +211,16 @@ TEST_F(View, BobGrowsWithSpeedAndPace) {
         Step(300);
         EXPECT_NEAR(Camera().origin.y, row.height, 0.01f);
     }
+}
+
+TEST_F(View, BelowFullSpeedTheBobTakesTheSquareOfTheSpeedTimesTheFloatNearestToItsInverse) {
+    game.m_Input.ButtonBits = InputButton::Forward;
+    state.velocity.x = 100.0f;
+    Step(310);
+    // h cos(w 2 / 0.6) |v|^2 k, with w = fmod(T, 360) pi and k the float nearest to 1 / 50000.
+    const double w = std::fmod(static_cast<double>(g_pTimer->GetTime()), 360.0) * 3.1415927f;
+    const float wave = static_cast<float>(std::cos(w * (2.0 / 0.6f)));
+    EXPECT_EQ(Camera().origin.y, 30.0f * wave * 10000.0f * (1.0f / 50000.0f));
 }
 
 }  // namespace

@@ -48,6 +48,8 @@ TEST_F(RoomsFile, NamesBecomePathsAndCarryOverToTheNextBlock) {
     EXPECT_EQ(infos[0].room, 2);
 }
 
+// The writer itself writes "_INVALID_" for a kind that the obstacle list no longer names. Were the reading to stop
+// there, every pair after it would be lost, and lost from the file too at the editor's next save.
 TEST_F(RoomsFile, UnknownObstacleIsPassedOver) {
     EXPECT_EQ(Load("room_absticle[ hall, cellar ] = _INVALID_\nroom_absticle[ hall, attic ] = door\n"
                    "room_absticle[ yard, hall ] = wall"),
@@ -56,6 +58,7 @@ TEST_F(RoomsFile, UnknownObstacleIsPassedOver) {
     EXPECT_EQ(obstacles.GetRoomObstacle(0, 2), kWall);
 }
 
+// A reading that stops early says so and where, rather than answer 0 as if the whole file had been read.
 TEST_F(RoomsFile, MistakeIsReportedAndKeepsWhatCameBefore) {
     for (const std::string mistake :
          {"room attic { }", "room cellar }", "room cellar { Echo 1 }", "room_absticle[ hall yard ] = door"}) {
@@ -66,6 +69,8 @@ TEST_F(RoomsFile, MistakeIsReportedAndKeepsWhatCameBefore) {
     }
 }
 
+// Written through the lookup, the obstacles would be left out of the file while occlusions are off; written with its
+// blank name, a room without one would end the reading of the file at its block.
 TEST_F(RoomsFile, IsWrittenWholeWhileOcclusionsAreOffAndReadsBack) {
     scene.level.rooms[1].name.clear();
     rooms[0] = {.preset = 25, .track = "waves/a"};

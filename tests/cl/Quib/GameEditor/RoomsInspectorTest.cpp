@@ -1,6 +1,8 @@
+#include "Quib/Controls/TreeNode.h"
 #include "Quib/EventSystem/Notice.h"
 #include "Quib/GUIManager.h"
 #include "Quib/PropSystem/ObjectManager.h"
+#include "Quib/VisualDataEditors/PropsTreeView.h"
 #include "cl/Quib/GameEditor/RoomsInspectorForm.h"
 #include "cl/Quib/QXControls/DornaDeskTop.h"
 #include "cl/game/CClEntManager.h"
@@ -54,6 +56,20 @@ TEST_F(RoomsInspectorTest, AnEditReachesItsRoomWhenAnotherIsChosenAndResetDiscar
     EXPECT_EQ(rooms[1].preset, 2);
 }
 
+// The record is read from its room before the grid is handed it: the grid takes the values as it is given the record,
+// and would otherwise show those of the record before the read.
+TEST_F(RoomsInspectorTest, TheGridShowsTheRoomsPresentValuesAsSoonAsTheRoomIsChosen) {
+    rooms[1].preset = kCave;
+    inspector->SelectRoom(1);
+    auto* grid = static_cast<CPropsTreeView*>(inspector->FindChild(nullptr, CPropsTreeView::kClassName));
+    ASSERT_TRUE(grid && grid->root);
+    const auto* row = static_cast<CTreeNode*>(grid->root->FindChild("EAXPreset", CTreeNode::kClassName));
+    ASSERT_NE(row, nullptr);
+    EXPECT_STREQ(row->column_texts[CPropsTreeView::kValueText]->c_str(), "cave");
+}
+
+// After a level change, the records follow the new level's rooms by number, as the grid and Apply look them up; kept in
+// the order of the rooms file, the record shown for a room would be another room's.
 TEST_F(RoomsInspectorTest, AfterALevelChangeEachRoomHasItsOwnRecord) {
     MakeRooms({"cellar", "attic"});
     WriteFile("areas/test/rooms_info", "room attic { EAXPreset cave }\nroom cellar { EAXPreset arena }\n");
