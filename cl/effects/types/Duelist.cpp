@@ -36,15 +36,17 @@ class EyeAndKnifeGlow final : public HolderEffect {
     }
 
     /// Three sheets on each side of the blade, each further out, narrower and shorter than the last, and each breathing
-    /// and scrolling in a phase of its own.
+    /// and scrolling in a phase of its own. Each sheet's axes are the last sheet's, scaled anew.
     static void DrawKnifeGlow(const EffectNode& node, const XMatrix& tag) {
         constexpr int kLayers = 3;
         constexpr uint32_t kColor = 0x20FFFFFF;
 
         const float age = node.m_fAge;
-        const XVec3 blade = -tag.Row(0).Normalized();
+        XVec3 reach = -tag.Row(0);
+        XVec3 across = tag.Row(2);
         XVec3 offset = -tag.Row(1);
-        for (int side = 0; side < 2; ++side, offset = -offset) {
+        for (int side = 0; side < 2; ++side) {
+            if (side > 0) offset = -offset;
             float distance = 30.0f;
             float halfWidth = 50.0f;
             float length = 800.0f;
@@ -54,18 +56,19 @@ class EyeAndKnifeGlow final : public HolderEffect {
                 distance *= 1.1f;
                 halfWidth *= 0.95f;
                 length *= 0.97f;
-                offset = offset.Normalized() * (distance * breath(0.05f)) + blade * 7.0f;
+                offset = offset.Normalized() * distance * breath(0.05f);
+                across = across.Normalized() * halfWidth * breath(0.35f);
+                reach = reach.Normalized() * length;
+                offset += reach.Normalized() * 7.0f;
 
                 const XVec3 hilt = tag.GetTranslation() + offset;
-                const XVec3 tip = hilt + blade * length;
-                const XVec3 across = tag.Row(2).Normalized() * (halfWidth * breath(0.35f));
                 const float u = age * 0.125f + phase;
                 const float v = age * 0.25f + phase;
                 DrawQuad3D(node.Texture(), {{
                                                {hilt - across, kColor, u, v},
                                                {hilt + across, kColor, u + 0.1f, v},
-                                               {tip - across, kColor, u, v + 0.4f},
-                                               {tip + across, kColor, u + 0.1f, v + 0.4f},
+                                               {hilt - across + reach, kColor, u, v + 0.4f},
+                                               {hilt + across + reach, kColor, u + 0.1f, v + 0.4f},
                                            }});
             }
         }

@@ -52,7 +52,7 @@ void SpawnCrackleArc(const XVec3& origin) {
 void AddPulsingLight(const EffectNode& node, const CClEnt& owner, float radius) {
     constexpr XVec3 kBlue{0.3f, 0.5f, 1.0f};
     constexpr float kHeight = 1000.0f;
-    AddFlashLight(owner.m_vOrigin + kWorldUp * kHeight, kBlue, radius + 100.0f * std::sin(node.m_fAge * 4.0f * kPi));
+    AddFlashLight(owner.m_vOrigin + kWorldUp * kHeight, kBlue, radius + 100.0f * std::sin(node.m_fAge * kPi * 4.0f));
 }
 
 /// Loops that crawl over the scene's effect sphere for as long as that shows.
@@ -150,7 +150,7 @@ class LightningHit final : public InstanceEffect {
 
     static void SpawnArc(const EffectNode& node, const XVec3& source) {
         const bool isThick = node.m_nVariant != 0;
-        const XVec3 control = Lerp(node.m_vOrigin, source, 0.5f) + RandomSignedVector().Normalized() * 100.0f;
+        const XVec3 control = (node.m_vOrigin + source) * 0.5f + RandomSignedVector().Normalized() * 100.0f;
         const float time = RandomSpread(0.05f, 0.1f);
         SpawnElectricArc(time, {.start = node.m_vOrigin,
                                 .end = source,

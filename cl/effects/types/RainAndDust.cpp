@@ -105,13 +105,13 @@ class RainWave final : public EffectType {
     static void Draw(const EffectNode& node, const Ripple& ripple) {
         constexpr float kFloorLift = 100.0f;
 
-        const float progress = 1.0f - ripple.countdown / ripple.period;
+        const float progress = (ripple.period - ripple.countdown) * (1.0f / ripple.period);
         const float swell = std::sin(kPi * progress);
         if (swell < 0.0f) return;
 
         const Tangents plane = SurfaceTangents(ripple.normal);
         const XVec3 downhill = Cross(Cross(kWorldUp, ripple.normal), ripple.normal).Normalized();
-        const XVec3 offset = ripple.IsOnFloor() ? kWorldUp * kFloorLift : downhill * (progress * ripple.slide);
+        const XVec3 offset = ripple.IsOnFloor() ? kWorldUp * kFloorLift : downhill * progress * ripple.slide;
         DrawEffectQuad({.texture = node.Texture(kWave),
                         .centre = ripple.centre + offset,
                         .halfU = plane.u * ripple.halfSize,
@@ -120,11 +120,12 @@ class RainWave final : public EffectType {
                         .order = QuadOrder::Repeating});
         if (cl_rain_quality_level->intValue <= 1) return;
 
-        const float halfSize = ripple.IsOnFloor() ? ripple.halfSize : 0.5f * ripple.halfSize;
+        // Off a floor, the shimmer has half the wave's size.
+        const float shrink = ripple.IsOnFloor() ? 1.0f : 0.5f;
         const EffectQuad shimmer{.texture = node.Texture(kNormalMap),
                                  .centre = ripple.origin + ripple.normal * 20.0f,
-                                 .halfU = plane.u * halfSize,
-                                 .halfV = plane.v * halfSize,
+                                 .halfU = plane.u * ripple.halfSize * shrink,
+                                 .halfV = plane.v * ripple.halfSize * shrink,
                                  .color = WithAlpha(0x0F0F0F, 0.4f * swell),
                                  .mode = BatchMode::Distortion,
                                  .order = QuadOrder::Repeating};
