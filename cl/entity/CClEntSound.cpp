@@ -186,7 +186,8 @@ float CClEnt::GetLoopVolume() const {
 
     float level = m_Loop.fadeTo;
     if (IsLoopFading() && !current.flags.Has(EntityFlag::NoLoopFade)) {
-        level = ::Lerp(m_Loop.fadeFrom, m_Loop.fadeTo, (g_pTimer->GetTime() - m_Loop.fadeStart) / kLoopFadeTime);
+        const float rate = 1.0f / (m_Loop.fadeEnd - m_Loop.fadeStart);
+        level = m_Loop.fadeFrom + (m_Loop.fadeTo - m_Loop.fadeFrom) * rate * (g_pTimer->GetTime() - m_Loop.fadeStart);
     }
     const int32_t obstacle = g_pEntityWorld->ObstacleForRoom(current.room);
     const float attenuation = obstacle == kNoObstacle ? 1.0f : gm->GetObstacles()->GetAttenuation(obstacle);

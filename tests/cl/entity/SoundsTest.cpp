@@ -91,4 +91,21 @@ TEST_F(Sounds, ALoopFadesOverTwoSecondsAndStopsWithTheEntityUnlessPaused) {
     EXPECT_THAT(Playing(), IsEmpty());
 }
 
+TEST_F(Sounds, ALoopFadeGoesByTheTimesThatItsStartAndEndWereStoredAt) {
+    SampleOf(a).volume = 0.8f;
+    entity.current.loopSound = a;
+    entity.CreateLoopChannel();
+    // Just before 4096 s, the end lies where floats are twice as far apart, and two seconds become a little more or
+    // less for most starts.
+    RunFrame(4095000);
+    for (int tries = 0; tries < 50 && g_pTimer->GetTime() + 2.0f - g_pTimer->GetTime() == 2.0f; ++tries) RunFrame(1);
+    const float start = g_pTimer->GetTime();
+    const float end = start + 2.0f;
+    ASSERT_NE(end - start, 2.0f);
+    entity.StartLoopFade(1.0f);
+    RunFrame(500);
+    const float now = g_pTimer->GetTime();
+    EXPECT_EQ(entity.GetLoopVolume(), 0.8f * (0.0f + (1.0f - 0.0f) * (1.0f / (end - start)) * (now - start)));
+}
+
 }  // namespace
