@@ -13,7 +13,7 @@ namespace {
 /// How many tags the model has of a series that is numbered from 0 without a gap.
 int32_t CountNumberedTags(ISceneInstance& model, const char* format, int32_t most = INT32_MAX) {
     int32_t count = 0;
-    while (count < most && model.FindTag(va(format, count)) != kNoTag) ++count;
+    while (model.FindTag(va(format, count)) != kNoTag && count < most) ++count;
     return count;
 }
 
@@ -165,7 +165,7 @@ class BodySmokePuffs final : public HolderEffect {
         const XVec3 toViewer = g_pEffectWorld->GetViewOrigin() - drift.target;
         const XVec3 across = Cross(owner.m_vAngles.ToForward(), toViewer);
         DrawEffectQuad({.texture = node.Texture(node.m_nVariant),
-                        .centre = Lerp(drift.start, drift.target, progress),
+                        .centre = drift.start * (1.0f - progress) + drift.target * progress,
                         .halfU = across.Normalized() * bounds.Size().x,
                         .halfV = Cross(across, toViewer).Normalized() * bounds.Size().z,
                         .color = WithAlpha(kColor, 0.25f * std::sin(progress * kPi))});
@@ -200,20 +200,27 @@ class BodyWaterDrips final : public EffectType {
     bool Update(EffectNode& node) override {
         if (node.m_nVariant < kNotCounted || node.m_nVariant > kMaxDrips) return false;
 
+        ISceneInstance* model = nullptr;
         if (node.m_pOwner) {
-            ISceneInstance* model = FindEntityModel(*node.m_pOwner);
+            model = FindEntityModel(*node.m_pOwner);
             if (!model) return true;
             if (node.m_nVariant == kNotCounted) CreateDrips(node, *model);
             WetScreen(*node.m_pOwner);
-            FollowTags(node, *model);
         } else {
             for (const InstanceHandle drip : Drips(node)) StopEmitting(drip);
         }
 
-        for (const InstanceHandle drip : Drips(node)) {
-            if (IsRunning(drip)) return true;
+        // Each drip follows its tag while there is an owner; the first that runs keeps the effect.
+        bool isAlive = false;
+        for (int32_t drip = 0; drip < static_cast<int32_t>(Drips(node).size()); ++drip) {
+            const InstanceHandle handle = node.m_hHandles[drip];
+            if (!FindInstance(handle)) continue;
+            if (const auto tag = model ? FindTagMatrix(model, va(kDripTag, drip)) : std::nullopt) {
+                PlaceInstance(handle, *tag);
+            }
+            if (!isAlive) isAlive = IsRunning(handle);
         }
-        return false;
+        return isAlive;
     }
 
     void Free(EffectNode& node) override {
@@ -227,12 +234,6 @@ class BodyWaterDrips final : public EffectType {
     void CreateDrips(EffectNode& node, ISceneInstance& model) const {
         node.m_nVariant = CountNumberedTags(model, kDripTag, kMaxDrips);
         for (InstanceHandle& drip : Drips(node)) drip = CreateInstance(m_Model);
-    }
-
-    static void FollowTags(const EffectNode& node, ISceneInstance& model) {
-        for (int32_t drip = 0; drip < node.m_nVariant; ++drip) {
-            if (const auto tag = FindTagMatrix(&model, va(kDripTag, drip))) PlaceInstance(node.m_hHandles[drip], *tag);
-        }
     }
 
     static void WetScreen(const CClEnt& owner) {

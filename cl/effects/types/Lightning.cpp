@@ -230,8 +230,8 @@ class BodyLightning final : public HolderEffect {
         node.m_nUser = RandomSpread(0.1f, 0.1f);
 
         const XBBox bounds = owner.GetWorldBounds();
-        const XVec3 source = RandomPointInBox(bounds);
-        const XVec3 hit = RandomPointInBox(bounds);
+        const XVec3 source = bounds.Centre() + Scale(RandomSignedVector(), bounds.Size()) * 0.5f;
+        const XVec3 hit = bounds.Centre() + Scale(RandomSignedVector(), bounds.Size()) * 0.5f;
         RandomFloat();  // a duration that no hit reads; the draws after it depend on it
         SpawnStrike(node, {.hit = hit, .source = source, .thickness = 1});
         return true;

@@ -72,11 +72,13 @@ private:
 
     void Init(EffectNode& node, const FxSpawnParams& params) override {
         PlaceAtSpawn(node, params);
-        node.m_hHandles[0] = CreateInstance(m_Model, node.m_vOrigin, node.m_vDir.ToEuler());
+        node.m_hHandles[0] = CreateInstance(m_Model);
 
         for (int clod = 0; clod < kClods; ++clod) ThrowClod(node);
         for (int chunk = 0; chunk < kChunks; ++chunk) ThrowChunk(node);
         SpawnBurstSprite(node, node.m_vOrigin, 12000.0f, 0x80C0C0C0);
+        // Only now, after its children.
+        PlaceInstance(node.m_hHandles[0], node.m_vOrigin, node.m_vDir.ToEuler());
     }
 
     bool Update(EffectNode& node) override {
