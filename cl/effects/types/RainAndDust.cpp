@@ -193,10 +193,10 @@ class RainCurtain final : public HolderEffect {
         const float reach = ReachOf(owner);
         const int32_t count = Truncate(reach * 0.002f + 1.0f);
         const XVec3 forward = owner.m_vAngles.ToForward();
-        const XVec3 first = owner.m_vOrigin - forward * reach + kWorldUp * (100.0f - node.m_nUser);
-        for (int32_t spot = 0; spot < count; ++spot) {
-            const XVec3 point = first + forward * (2.0f * reach * static_cast<float>(spot) / static_cast<float>(count));
-            if (!SpawnChild(node, EffectId::RainWave, {.m_vOrigin = point, .m_vDir = kWorldUp})) return;
+        const XVec3 step = forward * (2.0f * reach / static_cast<float>(count));
+        XVec3 point = owner.m_vOrigin - forward * reach + kWorldUp * (100.0f - node.m_nUser);
+        for (int32_t spot = 0; spot < count; ++spot, point += step) {
+            SpawnChild(node, EffectId::RainWave, {.m_vOrigin = point, .m_vDir = kWorldUp});
             SpawnChild(node, EffectId::FixedParticleModel,
                        {.m_vOrigin = point, .m_vDir = kWorldUp, .m_nVariant = m_Splash});
         }
@@ -207,18 +207,18 @@ class RainCurtain final : public HolderEffect {
         constexpr float kTexturesPerUnit = 0.0005f;
 
         const float reach = ReachOf(owner);
-        const XVec3 top = owner.m_vOrigin + owner.m_vAngles.ToUp() * sheet.offset;
-        const XVec3 bottom = top - kWorldUp * node.m_nUser;
+        const XVec3 centre = owner.m_vOrigin + owner.m_vAngles.ToUp() * sheet.offset;
+        const XVec3 drop = kWorldUp * node.m_nUser;
         const XVec3 ahead = owner.m_vAngles.ToForward() * reach;
         const float left = node.m_fAge * sheet.scroll.x;
         const float right = left + reach * kTexturesPerUnit * sheet.density.x;
         const float upper = node.m_fAge * sheet.scroll.y;
         const float lower = upper + node.m_nUser * kTexturesPerUnit * sheet.density.y;
         DrawQuad3D(node.Texture(), {{
-                                       {top - ahead, kColor, left, upper},
-                                       {top + ahead, kColor, right, upper},
-                                       {bottom - ahead, kColor, left, lower},
-                                       {bottom + ahead, kColor, right, lower},
+                                       {centre - ahead, kColor, left, upper},
+                                       {centre + ahead, kColor, right, upper},
+                                       {centre - ahead - drop, kColor, left, lower},
+                                       {centre + ahead - drop, kColor, right, lower},
                                    }});
     }
 
@@ -238,11 +238,13 @@ class DustCloud final : public HolderEffect {
         if (!Countdown(node.m_nUser)) return true;
         node.m_nUser = kInterval;
 
-        const XBBox bounds = owner.GetWorldBounds();
-        const XVec3 offset{RandomSpread(kMargin, bounds.Size().x - 2.0f * kMargin), kMargin,
-                           RandomSpread(kMargin, bounds.Size().z - 2.0f * kMargin)};
-        SpawnChild(node, EffectId::DustPuff,
-                   {.m_vOrigin = bounds.min + offset, .m_vDir = owner.m_vAngles.ToForward(), .m_fParam = kPuffSeconds});
+        // Over a box narrower than both margins, the span is negative and the puffs spread to both sides.
+        const auto [low, high] = owner.GetWorldBounds();
+        const float x = low.x + kMargin + RandomFloat() * (high.x - 2.0f * kMargin - low.x);
+        const float z = low.z + kMargin + RandomFloat() * (high.z - 2.0f * kMargin - low.z);
+        SpawnChild(
+            node, EffectId::DustPuff,
+            {.m_vOrigin = {x, low.y + kMargin, z}, .m_vDir = owner.m_vAngles.ToForward(), .m_fParam = kPuffSeconds});
         return true;
     }
 };
