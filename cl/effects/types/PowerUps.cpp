@@ -91,9 +91,13 @@ bool StartRestartOrSwitchOff(EffectNode& node, const FxSpawnParams& params) {
         running->m_fAge = 0.0f;
         running->m_fLifetime = lifetime;
         if (switchesOff) running->m_pOwner = nullptr;
+        SingleInstance::Refuse(node);
         return false;
     }
-    if (switchesOff) return false;
+    if (switchesOff) {
+        SingleInstance::Refuse(node);
+        return false;
+    }
 
     node.m_nVariant = variant;
     node.m_fLifetime = lifetime;

@@ -277,9 +277,13 @@ TEST_F(BodyEffects, ASecondPowerUpRestartsTheFirstEvenAfterALoad) {
 }
 
 TEST_F(BodyEffects, ACharacterHasEachSignOnceUntilItIsSwitchedOff) {
-    const auto request = [&](EffectId type, XVec3 values) { Spawn(type, {.m_vOrigin = values, .m_pOwner = &body}); };
+    const auto request = [&](EffectId type, XVec3 values) -> EffectNode& {
+        return Spawn(type, {.m_vOrigin = values, .m_pOwner = &body});
+    };
     request(EffectId::OverheadLight, {1.7f, 10, 0});
-    request(EffectId::OverheadLight, {1, 10, 0});
+    // A repeat and a switch-off of a sign that is not there leave at once, without an update of their own.
+    EXPECT_EQ(request(EffectId::OverheadLight, {1, 10, 0}).m_fLifetime, -1.0f);
+    EXPECT_EQ(request(EffectId::OverheadLight, {0, 10, 1}).m_fLifetime, -1.0f);
     RunEffects(10);
     ASSERT_THAT(scene.frame.lights, SizeIs(1));
     EXPECT_EQ(scene.frame.lights[0].blue, 1.0f);
