@@ -180,7 +180,9 @@ void Player::Run(const UserCommand& command, float seconds, CClEntManagerBase& c
         m_fLookLR = command.lookLR;
         m_fLookUD = command.lookUD;
     }
-    if (seconds <= 0.0f || m_State.IsDead() || m_State.IsInCutScene()) return;
+    if (seconds <= 0.0f) return;
+    FlyRockets(seconds);
+    if (m_State.IsDead() || m_State.IsInCutScene()) return;
 
     const InputButtons pressed = command.buttons.Without(std::exchange(m_Held, command.buttons));
     Walk(command, seconds);

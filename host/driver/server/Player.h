@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/PlayerState.h"
 #include "engine/UserCommand.h"
 #include "host/driver/server/Arsenal.h"
@@ -39,12 +41,21 @@ public:
     /// Acts on a command for this long.
     void Run(const UserCommand& command, float seconds, CClEntManagerBase& client);
     void SendState(CClEntManagerBase& client);
+    /// Whether the entity is a rocket of the player's on its way, which a saved game does not keep.
+    bool IsRocket(int32_t entity) const;
     /// The client has made its HUD anew, which shows no hint until it is told again.
     void ForgetShownHint() { m_bUseHintShown = false; }
 
 private:
     /// What the weapon in hand is doing, besides being ready.
     enum class Action { Ready, Reloading, Striking };
+    /// A launcher's rocket on its way: an entity of the world that flies straight until it has gone the way to what
+    /// it was aimed at.
+    struct Rocket {
+        int32_t entity;
+        XVec3 flight;
+        float wayLeft;
+    };
 
     WorldEntity& GetEntity();
     XEuler GetAim() const { return {-m_fLookUD, -m_fLookLR, 0.0f}; }
@@ -67,7 +78,9 @@ private:
     // PlayerWeapon.cpp
     void UseWeapon(InputButtons buttons, InputButtons pressed, float seconds, CClEntManagerBase& client);
     void Fire(const Gun& gun, CClEntManagerBase& client);
-    void Burst(const TraceResult& hit);
+    void Launch(const TraceResult& hit);
+    void FlyRockets(float seconds);
+    void Burst(const XVec3& point, const XVec3& flight);
     void Strike(const Gun& gun);
     /// Nothing to reload leaves the weapon ready.
     void StartReload(const Gun& gun);
@@ -106,6 +119,7 @@ private:
     /// From -1, all the way to the right, to 1, to the left.
     float m_fLean = 0.0f;
     bool m_bUseHintShown = false;
+    std::vector<Rocket> m_Rockets;
     /// What the weapon has sounded since the last state was sent; null for nothing.
     const char* m_pWeaponSound = nullptr;
 };

@@ -1,5 +1,6 @@
 // The player's weapon: shots, the second attack, reloads that take their time, the sights, and the choice of weapon.
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -20,6 +21,10 @@ constexpr int32_t kWeaponSoundSlot = 1;
 constexpr int32_t kSteadyTracer = 2;
 /// A rocket bursts this far short of what it hits, so that the blast looks for the surface ahead of it.
 constexpr float kBurstStandOff = 100.0f;
+/// A rocket leaves this far ahead of the eye, where the launcher's mouth is, and flies this fast, in units a second.
+constexpr float kRocketStart = 900.0f;
+constexpr float kRocketSpeed = 30000.0f;
+constexpr const char* kRocketModel = "models/props/rocket.mif";
 
 /// The second attack: a stroke with the butt, or the blade's stab, which is also its first.
 constexpr float kStrikeTime = 0.6f;  // seconds
@@ -81,20 +86,57 @@ void Player::Fire(const Gun& gun, CClEntManagerBase& client) {
 
     client.SetEntityEffect(kEntity, gun.muzzle, 0);
     m_pWeaponSound = kShotSound;
-    if (gun.firesRockets) return Burst(hit);
+    if (gun.firesRockets) return Launch(hit);
     m_Game.QueueEvent(
         {.entity = kEntity, .code = EventCode::Tracer, .param = kSteadyTracer, .origin = hit.endPos, .start = eye});
     m_Game.QueueEvent({.entity = kEntity, .code = gun.shell, .origin = eye});
     if (hit.HitSurface()) SendImpact(hit);
 }
 
-/// The launcher's round bursts just short of what it hits, or at the end of its range.
-void Player::Burst(const TraceResult& hit) {
+/// The launcher's rocket flies at what the player aims at, with its flame and smoke, to burst just short of it or at
+/// the end of its range.
+void Player::Launch(const TraceResult& hit) {
+    const XVec3 eye = GetEye();
     const XVec3 flight = GetAim().ToForward();
-    m_Game.QueueEvent({.entity = kEntity,
-                       .code = EventCode::RocketExplosion,
-                       .origin = hit.endPos - flight * kBurstStandOff,
-                       .start = flight});
+    const float way = Max((hit.endPos - eye).Length() - kBurstStandOff, 0.0f);
+    const float start = Min(kRocketStart, way);
+
+    const int32_t number = m_Game.world.FindFreeNumber();
+    // With no room for another entity in the world, it bursts at once.
+    if (number >= kMaxEntities) return Burst(eye + flight * way, flight);
+    WorldEntity& rocket = m_Game.world.Spawn(number, EntityType::Prop);
+    rocket.state.origin = eye + flight * start;
+    rocket.state.angles = flight.ToEuler();
+    rocket.state.flags |= EntityFlag::NotSolid;
+    rocket.state.flags |=
+        EntityFlags::FromBits(static_cast<uint32_t>(EventCode::RocketFlight) << EntityState::kFireCodeShift);
+    m_Game.world.SetModel(rocket, kRocketModel);
+    m_Rockets.push_back({number, flight, way - start});
+}
+
+/// Each rocket goes on its way, and bursts at its end. One that has gone from the world goes from here too.
+void Player::FlyRockets(float seconds) {
+    std::erase_if(m_Rockets, [&](Rocket& rocket) {
+        WorldEntity* entity = m_Game.world.FindEntityById(rocket.entity);
+        if (!entity) return true;
+        const float step = Min(kRocketSpeed * seconds, rocket.wayLeft);
+        rocket.wayLeft -= step;
+        entity->state.origin += rocket.flight * step;
+        entity->state.room = m_Game.scene.level.RoomAt(entity->state.origin);
+        if (rocket.wayLeft > 0.0f) return false;
+
+        Burst(entity->state.origin, rocket.flight);
+        m_Game.world.Remove(rocket.entity);
+        return true;
+    });
+}
+
+bool Player::IsRocket(int32_t entity) const {
+    return std::ranges::any_of(m_Rockets, [entity](const Rocket& rocket) { return rocket.entity == entity; });
+}
+
+void Player::Burst(const XVec3& point, const XVec3& flight) {
+    m_Game.QueueEvent({.entity = kEntity, .code = EventCode::RocketExplosion, .origin = point, .start = flight});
 }
 
 void Player::Strike(const Gun& gun) {

@@ -154,7 +154,9 @@ void Server::Connect(const std::string& address) {
             const bool isAsked = given.empty();
             m_Services.cvars.SetString(kRefusalVariable, isAsked ? "menu_password_ask" : "menu_password_refused");
             const char* problem = isAsked ? "asks for a password" : "does not take that password";
-            return m_Services.log.Write(LogChannel::Print, Format("The server \"%s\" %s.", server.name, problem));
+            // The menus tell the player; the console has it only for developers, or it would still show over the game
+            // once the player has joined.
+            return m_Services.log.Write(LogChannel::Developer, Format("The server \"%s\" %s.", server.name, problem));
         }
         ChangeMode(std::string(server.gameRules));
         LoadLevel(std::string(server.mapName), Start::WithBriefing);

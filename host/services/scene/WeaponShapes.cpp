@@ -81,8 +81,10 @@ constexpr ModelPart kGrenade[] = {
 /// A pistol, a blade or a grenade is held higher and nearer the middle than a long gun, where the HUD's panels at the
 /// bottom of the screen leave it and the hands in sight.
 constexpr XVec3 kHandWeaponPlace{-40.0f, 190.0f, 90.0f};
-/// A launcher rests on the shoulder.
+/// A launcher rests on the shoulder. In a character's hand it lies along the outside of the arm, which its tube
+/// would otherwise run back through.
 constexpr XVec3 kLauncherPlace{-60.0f, 170.0f, 30.0f};
+constexpr XVec3 kLauncherBesideArm{0.0f, 0.0f, 75.0f};
 
 /// The words of a file name that choose a shape; the first row that has one of them wins, and the last fits any.
 struct WeaponRow {
@@ -90,7 +92,8 @@ struct WeaponRow {
     std::span<const ModelPart> parts;
     XVec3 muzzle;
     bool hasScope = false;
-    XVec3 place = {};  ///< From the grip where the long guns are held, ahead, up and to the left.
+    XVec3 place = {};   ///< From the grip where the long guns are held, ahead, up and to the left.
+    XVec3 inHand = {};  ///< From the place to where a character's hand holds it.
 };
 
 constexpr std::string_view kPlainRifleWords[] = {"nosniper", "ithaca", "b41"};
@@ -108,7 +111,7 @@ constexpr WeaponRow kWeapons[] = {
     {kPlainRifleWords, kRifle, {720, 55, 0}},
     {kSniperWords, kRifle, {720, 55, 0}, true},
     {kRifleWords, kRifle, {720, 55, 0}},
-    {kLauncherWords, kLauncher, {900, 75, 0}, false, kLauncherPlace},
+    {kLauncherWords, kLauncher, {900, 75, 0}, false, kLauncherPlace, kLauncherBesideArm},
     {kMachineGunWords, kMachineGun, {840, 60, 0}},
     {kSubMachineGunWords, kSubMachineGun, {500, 54, 0}},
     {kPistolWords, kPistol, {250, 46, 0}, false, kHandWeaponPlace},
@@ -146,7 +149,7 @@ const WeaponRow& FindWeapon(std::string_view fileName) {
 }
 
 /// What leaves a gun follows the third axis of its tag.
-void AddMuzzleTags(Model& model, const XVec3& muzzle, const XVec3& place) {
+void AddMuzzleTags(Model& model, const XVec3& muzzle, const XVec3& place, const XVec3& hand) {
     constexpr XEuler kAhead{.pitch = 90.0f};
     constexpr XEuler kToTheRight{.pitch = 180.0f};
     constexpr XEuler kBehind{.pitch = -90.0f};
@@ -154,7 +157,7 @@ void AddMuzzleTags(Model& model, const XVec3& muzzle, const XVec3& place) {
     constexpr XVec3 kFuse{-60, -36, 0};
     constexpr XVec3 kEjectionPort{120, 70, -25};
     // A character holds the weapon by this tag, so the place of a hand weapon in view does not move it in the hand.
-    model.tags.push_back({"tag_weapon1", place});
+    model.tags.push_back({"tag_weapon1", hand});
     for (const char* name : {"tag_fire1", "tag_fire1_cl", "tag_fire1$mg42"})
         model.tags.push_back({name, muzzle, kAhead});
     model.tags.push_back({"tag_fire2", muzzle + kSecondMuzzle, kAhead});
@@ -169,7 +172,7 @@ void MakeWeapon(Model& model, std::string_view fileName) {
     const WeaponRow& row = FindWeapon(fileName);
     model.AddParts(row.parts, row.place);
     if (row.hasScope) model.AddParts(kScope, row.place);
-    AddMuzzleTags(model, row.muzzle + row.place, row.place);
+    AddMuzzleTags(model, row.muzzle + row.place, row.place, row.place + row.inHand);
 }
 
 void MakeHands(Model& model, std::string_view fileName) {
