@@ -12,6 +12,7 @@
 #include "platform/ConsoleWindow.h"
 #include "platform/win32/ConsoleResources.h"
 #include "platform/win32/Win32.h"
+#include "tests/support/win32/ThreadWindow.h"
 
 namespace platform {
 namespace {
@@ -33,7 +34,7 @@ public:
 
 class ConsoleDialog : public testing::Test {
 protected:
-    ConsoleDialog() : window(CreateConsoleWindow(owner)), dialog(FindWindowA(nullptr, CONSOLE_TITLE)) {}
+    ConsoleDialog() : window(CreateConsoleWindow(owner)), dialog(FindThreadWindow(CONSOLE_TITLE)) {}
 
     HWND Control(int id) const { return GetDlgItem(dialog, id); }
 

@@ -4,6 +4,7 @@
 #include "platform/win32/ConsoleResources.h"
 #include "platform/win32/Win32.h"
 #include "tests/support/CoreRig.h"
+#include "tests/support/win32/ThreadWindow.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ TEST(DedicatedConsole, TakesALineInItsDialogAndClosingItExits) {
     sv_dedicated->SetInt(1);
     Console console;
     console.Create();
-    const HWND dialog = FindWindowA(nullptr, CONSOLE_TITLE);
+    const HWND dialog = FindThreadWindow(CONSOLE_TITLE);
     ASSERT_TRUE(dialog);
     const HWND input = GetDlgItem(dialog, IDC_CONSOLE_INPUT);
 
