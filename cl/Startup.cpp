@@ -81,7 +81,7 @@ void Client_Init() {
     Create(g_pScreen);
     Checkpoint("after create XCLScreen");
 
-    g_pConsole->Create();
+    g_pConsole->Create(0, nullptr);
     Checkpoint("after console->Create( NULL, NULL )");
 
     Create(g_pCLFX);

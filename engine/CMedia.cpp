@@ -34,7 +34,8 @@ CMedia::~CMedia() {
 bool CMedia::OpenWrite(const char* name, const char* extension) {
     if (!Prepare(name, extension) || !platform::CreateParentFolders(m_Path)) return false;
     m_bSaving = true;
-    m_File = platform::File::Create(GetTemporaryName());
+    // Nobody reads a save while it is being written.
+    m_File = platform::File::Create(GetTemporaryName(), platform::FileSharing::None);
     return AllocateBuffer(kLargeBufferSize);
 }
 
@@ -97,8 +98,10 @@ bool CMedia::Commit() {
 
 /// Lets go of file and buffer. A save that is still open is thrown away.
 void CMedia::Abandon() {
-    if (m_bSaving && m_File.IsOpen()) platform::DeleteFile(GetTemporaryName());
+    // Windows deletes no file that is still open.
+    const bool unfinished = m_bSaving && m_File.IsOpen();
     m_File.Close();
+    if (unfinished) platform::DeleteFile(GetTemporaryName());
     if (m_pBuffer) gm->pAllocator->Free(m_pBuffer);
     m_pBuffer = nullptr;
     m_nPosition = m_nCapacity = m_nFilled = 0;

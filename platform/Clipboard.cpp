@@ -5,6 +5,7 @@
 
 #include "platform/CodePage.h"
 #include "platform/Encoding.h"
+#include "platform/SystemClipboard.h"
 #include "platform/Window.h"
 
 namespace platform::clipboard {
@@ -45,6 +46,7 @@ void Share(Store& store, std::string_view ansi) {
 }  // namespace
 
 Format RegisterFormat(std::string_view name) {
+    if (ISystemClipboard* system = SystemClipboard()) return system->RegisterFormat(name);
     std::vector<std::string>& names = CurrentStore().formatNames;
     Format index = 0;
     while (index < names.size() && !EqualsNoCase(names[index], name)) ++index;
@@ -53,26 +55,31 @@ Format RegisterFormat(std::string_view name) {
 }
 
 void Empty() {
+    if (ISystemClipboard* system = SystemClipboard()) return system->Empty();
     Store& store = CurrentStore();
     store.blocks.clear();
     Share(store, "");
 }
 
 int CountFormats() {
+    if (ISystemClipboard* system = SystemClipboard()) return system->CountFormats();
     return static_cast<int>(CurrentStore().blocks.size());
 }
 
 bool HasFormat(Format format) {
+    if (ISystemClipboard* system = SystemClipboard()) return system->HasFormat(format);
     return CurrentStore().blocks.contains(format);
 }
 
 void SetData(Format format, std::string_view bytes) {
+    if (ISystemClipboard* system = SystemClipboard()) return system->SetData(format, bytes);
     Store& store = CurrentStore();
     store.blocks[format] = bytes;
     if (format == kText) Share(store, BeforeZero(bytes));
 }
 
 std::optional<std::string> GetData(Format format) {
+    if (ISystemClipboard* system = SystemClipboard()) return system->GetData(format);
     const auto& blocks = CurrentStore().blocks;
     const auto block = blocks.find(format);
     if (block == blocks.end()) return std::nullopt;
@@ -80,7 +87,11 @@ std::optional<std::string> GetData(Format format) {
 }
 
 void SetText(std::string_view text) {
-    CurrentStore().blocks.clear();
+    if (ISystemClipboard* system = SystemClipboard()) {
+        system->Empty();
+    } else {
+        CurrentStore().blocks.clear();
+    }
     SetData(kText, std::string(text) + '\0');
 }
 

@@ -5,8 +5,9 @@
 #include <string>
 #include <string_view>
 
-// The clipboard holds one block of bytes for each format, inside the process. Its text is shared with the window's
-// clipboard where there is one: when another program copies something, that replaces all the formats.
+// The clipboard holds one block of bytes for each format. On the system's own desktop it is the system's clipboard.
+// With a host's window the process holds the blocks, and shares the text with the window's clipboard where there is
+// one: when another program copies something, that replaces all the formats.
 
 namespace platform::clipboard {
 

@@ -32,10 +32,15 @@ public:
     virtual void Print(std::u16string_view line) = 0;
 };
 
-/// The system's console window; none when it cannot be made. The owner outlives it.
-std::unique_ptr<IConsoleWindow> CreateConsoleWindow(IConsoleOwner& owner);
+/// A window of the system's own, as the host hands it over: on Windows a window handle. Null for none.
+using SystemWindowHandle = void*;
 
-using ConsoleWindowMaker = std::function<std::unique_ptr<IConsoleWindow>(IConsoleOwner& owner)>;
+/// The system's console window, which belongs to `parent` where the system has windows; none when it cannot be made.
+/// The owner outlives it.
+std::unique_ptr<IConsoleWindow> CreateConsoleWindow(IConsoleOwner& owner, SystemWindowHandle parent);
+
+using ConsoleWindowMaker =
+    std::function<std::unique_ptr<IConsoleWindow>(IConsoleOwner& owner, SystemWindowHandle parent)>;
 
 /// Hands on every message that waits for the thread's windows, and what waits in the console window, which may be
 /// null. Never blocks.

@@ -21,10 +21,10 @@ std::optional<Cursor> Cursor::Create(CursorPicture picture) {
     return Cursor(handle, std::move(picture), true);
 }
 
-std::optional<Cursor> Cursor::BorrowCurrent() {
-    const CursorHandle handle = Window().GetCursor();
-    if (handle == CursorHandle::None) return std::nullopt;
-    return Cursor(handle, std::nullopt, false);
+std::optional<Cursor> Cursor::DecodeFile(const char* name, FileReader read) {
+    const std::optional<std::string> bytes = read(name);
+    std::optional<CursorPicture> picture = bytes ? CursorPicture::Decode(*bytes) : std::nullopt;
+    return picture ? Create(std::move(*picture)) : std::nullopt;
 }
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "platform/CursorPicture.h"
 
@@ -10,11 +11,17 @@ namespace platform {
 /// it made it.
 class Cursor {
 public:
+    using FileReader = std::optional<std::string> (*)(const char* name);
+
     /// None when the window refuses the picture.
     static std::optional<Cursor> Create(CursorPicture picture);
-    /// The system's arrow, shared with every program, or where the system has none the built-in one.
+    /// The cursor of a ".cur" file. The system's desktop loads the file itself, and the picture is read back from its
+    /// cursor; any other window is handed the file's first picture, of the bytes that `read` finds.
+    static std::optional<Cursor> LoadFile(const char* name, FileReader read);
+    /// The system's arrow, shared with every program, on the system's desktop; elsewhere the built-in one.
     static std::optional<Cursor> StandardArrow();
-    /// Whatever cursor the window shows now, if any. It has no picture, and stays the window's.
+    /// Whatever cursor the window shows now, if any. It stays the window's, and has a picture where the system's
+    /// desktop shows it.
     static std::optional<Cursor> BorrowCurrent();
 
     Cursor(Cursor&& other) noexcept;
@@ -26,6 +33,8 @@ public:
 
 private:
     Cursor(CursorHandle handle, std::optional<CursorPicture> picture, bool owned);
+
+    static std::optional<Cursor> DecodeFile(const char* name, FileReader read);
 
     CursorHandle m_hCursor;
     std::optional<CursorPicture> m_Picture;

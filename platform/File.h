@@ -17,6 +17,13 @@ enum class FileCreation {
     CreateNew,      ///< Fails when it exists.
 };
 
+/// Whom else the system lets open a file while it is being written. One that is opened for reading only is open to all.
+/// Systems without such locks let anyone.
+enum class FileSharing {
+    None,
+    Reading,  ///< Others may read it.
+};
+
 enum class SeekOrigin { Start, Current, End };
 
 /// An unbuffered file, closed by its destructor. Everything fails on a closed one. See Path.h for the form of paths,
@@ -30,10 +37,11 @@ public:
 
     /// The result is closed when opening fails, as it does for a folder.
     [[nodiscard]] static File Open(std::string_view path, FileAccess access = FileAccess::Read,
-                                   FileCreation creation = FileCreation::OpenExisting);
+                                   FileCreation creation = FileCreation::OpenExisting,
+                                   FileSharing sharing = FileSharing::Reading);
 
-    [[nodiscard]] static File Create(std::string_view path) {
-        return Open(path, FileAccess::Write, FileCreation::CreateOrEmpty);
+    [[nodiscard]] static File Create(std::string_view path, FileSharing sharing = FileSharing::Reading) {
+        return Open(path, FileAccess::Write, FileCreation::CreateOrEmpty, sharing);
     }
 
     bool IsOpen() const { return m_hFile != kClosed; }

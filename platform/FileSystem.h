@@ -21,8 +21,9 @@ struct FolderEntry {
 bool Exists(std::string_view path);
 bool IsFolder(std::string_view path);
 
-/// The entries that match a path whose last part is a pattern, such as "saves/*.jsv": "." and ".." first (if they
-/// match, and never in the root), then the names in order without regard to case. Empty when the folder cannot be read.
+/// The entries that match a path whose last part is a pattern, such as "saves/*.jsv", in the order of the system's
+/// search. Windows has an order of its own; elsewhere "." and ".." come first (if they match, and never in the root),
+/// then the names in order without regard to case. Empty when the folder cannot be read.
 std::vector<FolderEntry> ListFolder(std::string_view pattern);
 
 std::optional<std::string> ReadWholeFile(std::string_view path);

@@ -21,8 +21,11 @@ public:
     void DestroyCursor(CursorHandle cursor) override;
     CursorHandle GetCursor() override { return m_hCursor; }
     void SetCursor(CursorHandle cursor) override { m_hCursor = cursor; }
-    bool IsCursorShown() override { return m_bCursorShown; }
-    void ShowCursor(bool show) override { m_bCursorShown = show; }
+    std::optional<bool> IsCursorShown() override { return m_bCursorShown; }
+    bool ShowCursor(bool show) override {
+        m_bCursorShown = show;
+        return true;
+    }
 
     const char* GetClipboardText() override { return nullptr; }
     void SetClipboardText(const char*) override {}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 namespace platform {
 
@@ -34,8 +35,11 @@ public:
     virtual void DestroyCursor(CursorHandle cursor) = 0;
     virtual CursorHandle GetCursor() = 0;
     virtual void SetCursor(CursorHandle cursor) = 0;
-    virtual bool IsCursorShown() = 0;
-    virtual void ShowCursor(bool show) = 0;
+    /// None when the system cannot tell.
+    virtual std::optional<bool> IsCursorShown() = 0;
+    /// Shows or hides the cursor whatever came before. False when the system's count of showings and hidings does not
+    /// then stand exactly where showing or hiding has just taken it.
+    virtual bool ShowCursor(bool show) = 0;
 
     /// Valid until the next clipboard call. Empty when the clipboard holds no text; null when there is no clipboard.
     virtual const char* GetClipboardText() = 0;

@@ -34,16 +34,11 @@ std::string NormalizeName(const char* fileName) {
     return name;
 }
 
-std::optional<platform::Cursor> LoadCursorFile(const char* name) {
-    const std::optional<std::string> bytes = ReadToolkitFile(name);
-    std::optional<platform::CursorPicture> picture = bytes ? platform::CursorPicture::Decode(*bytes) : std::nullopt;
-    return picture ? platform::Cursor::Create(std::move(*picture)) : std::nullopt;
-}
-
 std::optional<platform::Cursor> LoadBestCursor(const char* name) {
     const bool commonFirst = GetToolkitStartupInfo()->bCommonCursorFirst;
-    if (auto cursor = LoadCursorFile(commonFirst ? kCommonCursorFile : name)) return cursor;
-    if (auto cursor = LoadCursorFile(commonFirst ? name : kCommonCursorFile)) return cursor;
+    using platform::Cursor;
+    if (auto cursor = Cursor::LoadFile(commonFirst ? kCommonCursorFile : name, ReadToolkitFile)) return cursor;
+    if (auto cursor = Cursor::LoadFile(commonFirst ? name : kCommonCursorFile, ReadToolkitFile)) return cursor;
     if (auto cursor = platform::Cursor::StandardArrow()) return cursor;
     return platform::Cursor::BorrowCurrent();
 }
@@ -164,6 +159,5 @@ void CMousePointerEx::Draw(CRendererWrapper* renderer) const {
 
 bool ShowSystemCursor(bool show) {
     platform::IWindow& system = platform::Window();
-    if (system.IsCursorShown() != show) system.ShowCursor(show);
-    return system.IsCursorShown() == show;
+    return system.IsCursorShown() == show || system.ShowCursor(show);
 }

@@ -84,9 +84,9 @@ void WindowFrontEnd::SetCursor(CursorHandle cursor) {
     SDL_SetCursor(found != m_Cursors.end() ? found->second.get() : SDL_GetDefaultCursor());
 }
 
-void WindowFrontEnd::ShowCursor(bool show) {
+bool WindowFrontEnd::ShowCursor(bool show) {
     HeadlessWindow::ShowCursor(show);
-    SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE);
+    return SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE) == (show ? SDL_ENABLE : SDL_DISABLE);
 }
 
 const char* WindowFrontEnd::GetClipboardText() {

@@ -36,7 +36,7 @@ private:
                                         platform::Point hotSpot) override;
     void DestroyCursor(platform::CursorHandle cursor) override;
     void SetCursor(platform::CursorHandle cursor) override;
-    void ShowCursor(bool show) override;
+    bool ShowCursor(bool show) override;
     const char* GetClipboardText() override;
     void SetClipboardText(const char* text) override;
     platform::BoxAnswer AskYesNoCancel(const char* caption, const char* text) override;

@@ -35,7 +35,7 @@ int Descriptor(intptr_t handle) {
 
 }  // namespace
 
-File File::Open(std::string_view path, FileAccess access, FileCreation creation) {
+File File::Open(std::string_view path, FileAccess access, FileCreation creation, FileSharing /*sharing*/) {
     File file;
     file.m_hFile = open(ResolvePath(path).c_str(), OpenFlags(access, creation) | O_CLOEXEC, kNewFileMode);
 

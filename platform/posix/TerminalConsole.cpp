@@ -33,7 +33,8 @@ std::unique_ptr<IConsoleWindow> CreateTerminalConsole(IConsoleOwner& owner, Term
     return std::make_unique<TerminalConsole>(owner, std::move(terminal));
 }
 
-std::unique_ptr<IConsoleWindow> CreateConsoleWindow(IConsoleOwner& owner) {
+// A terminal has no parent window.
+std::unique_ptr<IConsoleWindow> CreateConsoleWindow(IConsoleOwner& owner, SystemWindowHandle /*parent*/) {
     return CreateTerminalConsole(owner, Terminal());
 }
 

@@ -48,9 +48,9 @@ public:
         if (m_hDialog) DestroyWindow(m_hDialog);
     }
 
-    bool Create() {
+    bool Create(HWND parent) {
         // The dialog procedure meets this object at WM_INITDIALOG, inside the call.
-        m_hDialog = CreateDialogParamA(OwnModule(), MAKEINTRESOURCEA(IDD_CONSOLE), nullptr, ConsoleDialogProc,
+        m_hDialog = CreateDialogParamA(OwnModule(), MAKEINTRESOURCEA(IDD_CONSOLE), parent, ConsoleDialogProc,
                                        reinterpret_cast<LPARAM>(this));
         if (!m_hDialog) return false;
         ShowWindow(m_hDialog, SW_SHOW);
@@ -143,9 +143,9 @@ LRESULT CALLBACK ConsoleEditProc(HWND edit, UINT message, WPARAM wParam, LPARAM 
 
 }  // namespace
 
-std::unique_ptr<IConsoleWindow> CreateConsoleWindow(IConsoleOwner& owner) {
+std::unique_ptr<IConsoleWindow> CreateConsoleWindow(IConsoleOwner& owner, SystemWindowHandle parent) {
     auto dialog = std::make_unique<ConsoleDialog>(owner);
-    if (!dialog->Create()) return nullptr;
+    if (!dialog->Create(static_cast<HWND>(parent))) return nullptr;
     return dialog;
 }
 

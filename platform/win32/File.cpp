@@ -28,9 +28,10 @@ DWORD Disposition(FileAccess access, FileCreation creation) {
     return OPEN_EXISTING;
 }
 
-/// A file being read may be replaced meanwhile, as on other systems; one being written may only be read.
-DWORD Sharing(FileAccess access) {
-    return access == FileAccess::Read ? FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE : FILE_SHARE_READ;
+/// A file being read may be replaced meanwhile, as on other systems.
+DWORD Sharing(FileAccess access, FileSharing sharing) {
+    if (access == FileAccess::Read) return FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+    return sharing == FileSharing::Reading ? FILE_SHARE_READ : 0;
 }
 
 /// At most what one call can move.
@@ -40,14 +41,15 @@ DWORD ChunkOf(size_t size) {
 
 }  // namespace
 
-File File::Open(std::string_view path, FileAccess access, FileCreation creation) {
+File File::Open(std::string_view path, FileAccess access, FileCreation creation, FileSharing sharing) {
     const DWORD rights = access == FileAccess::Read    ? GENERIC_READ
                          : access == FileAccess::Write ? GENERIC_WRITE
                                                        : GENERIC_READ | GENERIC_WRITE;
     // Without backup semantics a folder does not open, as a file must not.
     File file;
-    file.m_hFile = reinterpret_cast<Handle>(CreateFileA(ResolvePath(path).c_str(), rights, Sharing(access), nullptr,
-                                                        Disposition(access, creation), FILE_ATTRIBUTE_NORMAL, nullptr));
+    file.m_hFile =
+        reinterpret_cast<Handle>(CreateFileA(ResolvePath(path).c_str(), rights, Sharing(access, sharing), nullptr,
+                                             Disposition(access, creation), FILE_ATTRIBUTE_NORMAL, nullptr));
     return file;
 }
 

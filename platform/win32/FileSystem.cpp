@@ -63,7 +63,6 @@ std::vector<FolderEntry> ListFolder(std::string_view pattern) {
         if (MatchesPattern(found.cFileName, namePattern)) entries.push_back(EntryOf(found));
     } while (FindNextFileA(search, &found));
     FindClose(search);
-    SortListing(entries);
     return entries;
 }
 

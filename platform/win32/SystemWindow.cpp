@@ -11,6 +11,9 @@ namespace {
 
 /// How often showing or hiding is repeated until the system's display count says it took.
 constexpr int kMaxShowRepeats = 1000;
+/// The display counts at which the cursor has just been shown, and just been hidden.
+constexpr int kShownCount = 0;
+constexpr int kHiddenCount = -1;
 
 /// The process's own window: the one that is active on this thread, if any.
 HWND OwnWindow() {
@@ -90,18 +93,20 @@ public:
     CursorHandle GetCursor() override { return FromSystemCursor(::GetCursor()); }
     void SetCursor(CursorHandle cursor) override { ::SetCursor(ToSystemCursor(cursor)); }
 
-    bool IsCursorShown() override {
+    std::optional<bool> IsCursorShown() override {
         CURSORINFO info{.cbSize = sizeof info};
-        return GetCursorInfo(&info) && (info.flags & CURSOR_SHOWING);
+        if (!GetCursorInfo(&info)) return std::nullopt;
+        return (info.flags & CURSOR_SHOWING) != 0;
     }
 
-    // The system counts showings and hidings; this shows or hides whatever the count was.
-    void ShowCursor(bool show) override {
+    // The system counts showings and hidings, and shows the cursor from 0 up.
+    bool ShowCursor(bool show) override {
         ::ShowCursor(!show);
         int count = ::ShowCursor(show);
         for (int repeat = 0; repeat < kMaxShowRepeats && (show ? count < 0 : count >= 0); ++repeat) {
             count = ::ShowCursor(show);
         }
+        return count == (show ? kShownCount : kHiddenCount);
     }
 
     const char* GetClipboardText() override {

@@ -237,15 +237,20 @@ TEST_F(Archive, AnEndlessArgumentCountEndsWithTheFile) {
     EXPECT_EQ(g_EventPool.GetCount(), 0);
 }
 
-TEST_F(Archive, ASaveThatFailsOrIsNotClosedKeepsTheOldOne) {
-    SKIP_WITHOUT_FULL_DISK();
+TEST_F(Archive, ASaveThatIsNotClosedKeepsTheOldOneAndLeavesNothingBeside) {
     WriteFile(kFile, "good");
     {
         CMedia unclosed;
         ASSERT_TRUE(unclosed.OpenWrite("game", "sav"));
         unclosed.Mark("new");
     }
+    EXPECT_EQ(ReadFile(kFile), "good");
+    EXPECT_EQ(platform::ListFolder("saves/game*").size(), 1u);
+}
 
+TEST_F(Archive, ASaveThatFailsKeepsTheOldOne) {
+    SKIP_WITHOUT_FULL_DISK();
+    WriteFile(kFile, "good");
     CMedia out;
     ASSERT_TRUE(out.OpenWrite("game", "sav"));
     out.Mark("longer than the disk has room for");

@@ -68,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // A new log for each console, since emptying the old one would have it written out to the disk.
     platform::DeleteFile(MakeUserPath("kavlo.log"));
     Console console;
-    console.Create();
+    console.Create(0, nullptr);
     console.SetActive(true);
 
     FuzzedDataProvider input(data, size);

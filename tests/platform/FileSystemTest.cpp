@@ -92,7 +92,9 @@ TEST(Pattern, MatchesStarsAndQuestionMarks) {
 
 TEST_F(Files, ListsDotsFirstAndThenNamesInOrder) {
 #ifdef _WIN32
-    GTEST_SKIP() << "MinGW's C++ library makes no symbolic links";
+    GTEST_SKIP()
+        << "Windows lists in its own order, which tests/platform/win32 checks, and MinGW's C++ library makes no "
+           "symbolic links";
 #endif
     for (const char* name : {"d/b.jsv", "d/C.JSV", "d/!a", "d/Я.jsv", "d/Sub/x"}) Put(name, "12345");
     fs::create_directory_symlink("Sub", "d/link");

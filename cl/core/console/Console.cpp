@@ -28,15 +28,18 @@ Console* g_pConsole = nullptr;
 
 Console::Console() : m_log(CreateLog()) {}
 
-void Console::Create(const platform::ConsoleWindowMaker& makeWindow) {
+int Console::Create(uint32_t /*reserved*/, platform::SystemWindowHandle parent,
+                    const platform::ConsoleWindowMaker& makeWindow) {
+    m_parent = parent;
     if (sv_dedicated->intValue != 0) {
         m_inGame = false;
-        m_window = makeWindow(*this);
+        m_window = makeWindow(*this, m_parent);
         if (!m_window) gm->LevelPrintf(PrintLevel::Error, "Can't create console window");
-        return;
+    } else {
+        m_output.SetVisibleLines(kPanelLines);
+        m_white.Load("textures/system/white");
     }
-    m_output.SetVisibleLines(kPanelLines);
-    m_white.Load("textures/system/white");
+    return 1;
 }
 
 void Console::SetMiniConsole(bool shown) {

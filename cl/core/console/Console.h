@@ -19,8 +19,9 @@ public:
     /// Starts an empty log.
     Console();
 
-    /// Chooses the console's face by "sv_dedicated".
-    void Create(const platform::ConsoleWindowMaker& makeWindow = platform::CreateConsoleWindow);
+    /// Chooses the console's face by "sv_dedicated". A dedicated server's window belongs to `parent`. Always 1.
+    int Create(uint32_t reserved, platform::SystemWindowHandle parent,
+               const platform::ConsoleWindowMaker& makeWindow = platform::CreateConsoleWindow);
 
     void SetMiniConsole(bool shown) override;
     void SetActive(bool active) override { m_active = active; }
@@ -51,6 +52,7 @@ private:
     void Complete();
 
     platform::File m_log;
+    platform::SystemWindowHandle m_parent = nullptr;     ///< The one that Create was given.
     bool m_inGame = true;                                ///< Else a dedicated server's, which draws nothing.
     std::unique_ptr<platform::IConsoleWindow> m_window;  ///< A dedicated server's, when the system could make it.
     Texture m_white;

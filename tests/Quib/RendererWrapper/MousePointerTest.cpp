@@ -34,9 +34,20 @@ struct TestWindow : platform::HeadlessWindow {
     CursorHandle CreateCursor(const uint32_t* pixels, int32_t width, int32_t height, platform::Point hotSpot) override {
         return makesCursors ? HeadlessWindow::CreateCursor(pixels, width, height, hotSpot) : CursorHandle::None;
     }
+    std::optional<bool> IsCursorShown() override {
+        return tellsCursor ? HeadlessWindow::IsCursorShown() : std::nullopt;
+    }
+    bool ShowCursor(bool show) override {
+        ++cursorShowings;
+        HeadlessWindow::ShowCursor(show);
+        return countsRight;
+    }
 
     bool foreground = true;
     bool makesCursors = true;
+    bool tellsCursor = true;
+    bool countsRight = true;
+    int cursorShowings = 0;
 };
 
 class MousePointer : public ToolkitTest {
@@ -92,9 +103,6 @@ TEST_F(MousePointer, TheCommonFileComesFirstOrLast) {
 }
 
 TEST_F(MousePointer, WithoutACursorOfItsOwnAPointerBorrowsTheCurrentOne) {
-#ifdef _WIN32
-    GTEST_SKIP() << "under Wine a cursor file that is not there still gives a pointer: to be found out";
-#endif
     window.makesCursors = false;
     EXPECT_FALSE(pointers.SetPointerByFile("A/B.cur", true));
     EXPECT_THAT(TakeErrors(), ElementsAre("Cursor \"a\\b.cur\" not loaded"));
@@ -121,13 +129,26 @@ TEST_F(MousePointer, UpdateKeepsTheSystemCursorInStep) {
     window.SetCursor(CursorHandle{77});
     pointers.Update();
     EXPECT_EQ(window.GetCursor(), cursor);
-    EXPECT_FALSE(window.IsCursorShown());
+    EXPECT_EQ(window.IsCursorShown(), false);
     pointers.SetCursorLocked(true);
     pointers.Update();
-    EXPECT_TRUE(window.IsCursorShown());
+    EXPECT_EQ(window.IsCursorShown(), true);
     pointers.SetHardwareCursor(false);
     pointers.Update();
-    EXPECT_FALSE(window.IsCursorShown());
+    EXPECT_EQ(window.IsCursorShown(), false);
+}
+
+TEST_F(MousePointer, TheSystemCursorIsShownOrHiddenUnlessTheSystemSaysItIsSoAlready) {
+    EXPECT_TRUE(ShowSystemCursor(true));
+    EXPECT_EQ(window.cursorShowings, 0);
+    EXPECT_TRUE(ShowSystemCursor(false));
+    EXPECT_EQ(window.cursorShowings, 1);
+
+    // Where the system cannot tell, the cursor is hidden all the same, and the count says whether that took.
+    window.tellsCursor = false;
+    window.countsRight = false;
+    EXPECT_FALSE(ShowSystemCursor(false));
+    EXPECT_EQ(window.cursorShowings, 2);
 }
 
 TEST_F(MousePointer, AnUnregisteredCursorIsNeverSetAgain) {

@@ -17,7 +17,7 @@ class ConsoleTest : public CoreTest {
 protected:
     ConsoleTest() {
         engine.renderer.SetScreenSize(640, 480);
-        console.Create();
+        console.Create(0, nullptr);
     }
 
     /// Takes texts and editing codes.
@@ -191,13 +191,19 @@ TEST_F(ConsoleTest, ADedicatedServersWindowTypesIntoTheLineAndClosingItExits) {
     sv_dedicated->SetInt(1);
     platform::IConsoleOwner* owner = nullptr;
     FakeConsoleWindow* window = nullptr;
-    console.Create([&](platform::IConsoleOwner& made) {
-        owner = &made;
-        auto fake = std::make_unique<FakeConsoleWindow>();
-        window = fake.get();
-        return fake;
-    });
+    int hostsWindow = 0;
+    platform::SystemWindowHandle parent = nullptr;
+    EXPECT_EQ(console.Create(0, &hostsWindow,
+                             [&](platform::IConsoleOwner& made, platform::SystemWindowHandle given) {
+                                 owner = &made;
+                                 parent = given;
+                                 auto fake = std::make_unique<FakeConsoleWindow>();
+                                 window = fake.get();
+                                 return fake;
+                             }),
+              1);
     ASSERT_TRUE(owner);
+    EXPECT_EQ(parent, &hostsWindow);
 
     for (const char16_t code : u"say hix") owner->KeyEvent(code ? code : Backspace);
     EXPECT_EQ(owner->InputText(), "say hi");
@@ -213,7 +219,8 @@ TEST_F(ConsoleTest, ADedicatedServersWindowTypesIntoTheLineAndClosingItExits) {
 
 TEST_F(ConsoleTest, ADedicatedServerWithoutAWindowSaysSoAndPrintsOnlyToTheLog) {
     sv_dedicated->SetInt(1);
-    console.Create([](platform::IConsoleOwner&) { return nullptr; });
+    EXPECT_EQ(
+        console.Create(0, nullptr, [](platform::IConsoleOwner&, platform::SystemWindowHandle) { return nullptr; }), 1);
     EXPECT_THAT(TakeLog(), Contains(testing::HasSubstr("Can't create console window")));
     console.Print(u"kept");
     EXPECT_THAT(Draw(), IsEmpty());

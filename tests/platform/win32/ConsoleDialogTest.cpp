@@ -34,7 +34,7 @@ public:
 
 class ConsoleDialog : public testing::Test {
 protected:
-    ConsoleDialog() : window(CreateConsoleWindow(owner)), dialog(FindThreadWindow(CONSOLE_TITLE)) {}
+    ConsoleDialog() : window(CreateConsoleWindow(owner, nullptr)), dialog(FindThreadWindow(CONSOLE_TITLE)) {}
 
     HWND Control(int id) const { return GetDlgItem(dialog, id); }
 
@@ -89,6 +89,18 @@ TEST_F(ConsoleDialog, IsMadeFromItsTemplate) {
     GetWindowRect(Control(IDC_CONSOLE_OUTPUT), &list);
     EXPECT_GT(client.right, 2 * client.bottom);
     EXPECT_GT(list.right - list.left, client.right * 9 / 10);
+}
+
+TEST(ConsoleDialogOwner, IsTheWindowThatTheHostGives) {
+    const HWND parent =
+        CreateWindowExA(0, "STATIC", "host", WS_POPUP, 0, 0, 64, 64, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_TRUE(parent);
+    Owner owner;
+    std::unique_ptr<IConsoleWindow> window = CreateConsoleWindow(owner, parent);
+    ASSERT_TRUE(window);
+    EXPECT_EQ(GetWindow(FindThreadWindow(CONSOLE_TITLE), GW_OWNER), parent);
+    window.reset();
+    DestroyWindow(parent);
 }
 
 /// Reads the dialog template of the program's resources as the system lays it out in memory.

@@ -58,6 +58,22 @@ TEST_F(System, ListsWithSizesAndTimesOfTheSystemsSearch) {
     EXPECT_TRUE(ListFolder("missing/*.*").empty());
 }
 
+TEST_F(System, ListsInTheOrderOfTheSystemsSearch) {
+    for (const char* name : {"b.map", "_a.map", "C.map", "[c].map", "a.txt"}) ASSERT_TRUE(ReplaceFile(name, ""));
+    std::vector<std::string> searched;
+    WIN32_FIND_DATAA found{};
+    const HANDLE search = FindFirstFileA("*.map", &found);
+    ASSERT_NE(search, INVALID_HANDLE_VALUE);
+    do searched.emplace_back(found.cFileName);
+    while (FindNextFileA(search, &found));
+    FindClose(search);
+
+    std::vector<std::string> listed;
+    for (const FolderEntry& entry : ListFolder("*.map")) listed.push_back(entry.name);
+    EXPECT_EQ(listed, searched);
+    EXPECT_EQ(listed.size(), 4u);
+}
+
 TEST_F(System, OpensAsAskedAndNeverAFolder) {
     ASSERT_TRUE(ReplaceFile("kept.txt", "kept"));
     EXPECT_FALSE(File::Open("kept.txt", FileAccess::Write, FileCreation::CreateNew).IsOpen());
@@ -75,6 +91,15 @@ TEST_F(System, OpensAsAskedAndNeverAFolder) {
     EXPECT_EQ(file.Size(), 6);
     EXPECT_TRUE(file.Close());
     EXPECT_FALSE(file.Close());
+}
+
+TEST_F(System, AFileBeingWrittenIsOpenToReadersOnlyWhenItSharesThem) {
+    const File log = File::Create("kavlo.log");
+    EXPECT_TRUE(File::Open("kavlo.log").IsOpen());
+    EXPECT_FALSE(File::Open("kavlo.log", FileAccess::Write).IsOpen());
+
+    const File save = File::Create("game.sav", FileSharing::None);
+    EXPECT_FALSE(File::Open("game.sav").IsOpen());
 }
 
 TEST_F(System, AProtectedFileIsNotReplacedAndNothingIsLeftBeside) {
@@ -143,6 +168,45 @@ TEST(Desktop, SharesTheClipboardsTextInTheCodePage) {
     SetClipboardData(CF_TEXT, block);
     CloseClipboard();
     EXPECT_EQ(clipboard::GetText(), "other");
+
+    // Every byte of the code page goes there and back, the unassigned 0x98 too, also once the process has let go.
+    std::string everyByte;
+    for (int byte = 1; byte < 256; ++byte) everyByte += static_cast<char>(byte);
+    clipboard::SetText(everyByte);
+    ASSERT_TRUE(OpenClipboard(nullptr));
+    const auto* kept = static_cast<const char*>(GlobalLock(GetClipboardData(CF_TEXT)));
+    EXPECT_EQ(kept ? kept : "", everyByte);
+    GlobalUnlock(GetClipboardData(CF_TEXT));
+    CloseClipboard();
+    clipboard::Release();
+    EXPECT_EQ(clipboard::GetText(), everyByte);
+    Shutdown();
+}
+
+TEST(Desktop, KeepsEveryFormatOnTheSystemsClipboard) {
+    AttachWindow(&SystemWindow());
+    const clipboard::Format format = clipboard::RegisterFormat("Kavlo controls");
+    EXPECT_EQ(format, RegisterClipboardFormatA("KAVLO CONTROLS"));
+    const std::string block("\3\0\0\0abc", 7);
+    clipboard::SetText("text");
+    clipboard::SetData(format, block);
+
+    // Other programs see it there.
+    ASSERT_TRUE(OpenClipboard(nullptr));
+    const HANDLE shared = GetClipboardData(format);
+    ASSERT_TRUE(shared);
+    const auto* bytes = static_cast<const char*>(GlobalLock(shared));
+    ASSERT_TRUE(bytes);
+    EXPECT_EQ(std::string(bytes, block.size()), block);
+    GlobalUnlock(shared);
+    CloseClipboard();
+
+    EXPECT_TRUE(clipboard::HasFormat(format));
+    EXPECT_EQ(clipboard::GetData(format).value_or("").substr(0, block.size()), block);
+    EXPECT_EQ(clipboard::GetText(), "text");
+    clipboard::Empty();
+    EXPECT_FALSE(clipboard::HasFormat(format));
+    EXPECT_EQ(clipboard::CountFormats(), 0);
     Shutdown();
 }
 
@@ -174,6 +238,56 @@ TEST(Desktop, MakesCursorsOfPicturesAndReadsTheSystemsArrow) {
     Shutdown();
 }
 
+/// A ".cur" file of one 32 by 32 picture at 32 bits a pixel: white on black, but for one red pixel at the top left.
+std::string CursorFile(uint16_t hotX, uint16_t hotY) {
+    constexpr int kSide = 32;
+    std::string file;
+    const auto put = [&file](auto value) { file.append(reinterpret_cast<const char*>(&value), sizeof value); };
+    put(uint16_t{0}), put(uint16_t{2}), put(uint16_t{1});
+    put(uint8_t{kSide}), put(uint8_t{kSide}), put(uint16_t{0}), put(hotX), put(hotY);
+    const uint32_t pixelBytes = kSide * kSide * 4;
+    const uint32_t maskBytes = kSide * kSide / 8;
+    put(40 + pixelBytes + maskBytes), put(uint32_t{22});
+    put(uint32_t{40}), put(int32_t{kSide}), put(int32_t{2 * kSide}), put(uint16_t{1}), put(uint16_t{32});
+    for (int i = 0; i < 6; ++i) put(uint32_t{0});
+    // Rows from the bottom; the left half is white.
+    for (int y = kSide - 1; y >= 0; --y) {
+        for (int x = 0; x < kSide; ++x) put(y == 0 && x == 0 ? 0xffff0000u : x < kSide / 2 ? 0xffffffffu : 0xff000000u);
+    }
+    file.append(maskBytes, '\0');
+    return file;
+}
+
+TEST(Desktop, LoadsCursorFilesItselfAndReadsTheirPicturesBack) {
+    const TemporaryFolder folder;
+    ASSERT_TRUE(ReplaceFile("pointer.cur", CursorFile(5, 7)));
+    const auto unread = [](const char*) -> std::optional<std::string> { return std::nullopt; };
+    AttachWindow(&SystemWindow());
+    {
+        const std::optional<Cursor> loaded = Cursor::LoadFile("pointer.cur", unread);
+        ASSERT_TRUE(loaded);
+        ASSERT_TRUE(loaded->Picture());
+        const CursorPicture& picture = *loaded->Picture();
+        EXPECT_EQ(picture.hotSpot, (Point{5, 7}));
+        ASSERT_EQ(picture.width, 32);
+        ASSERT_EQ(picture.pixels.size(), 32u * 32u);
+        EXPECT_EQ(picture.pixels[0], 0xffff0000u);
+        EXPECT_EQ(picture.pixels[33], 0xffffffffu);
+        EXPECT_EQ(picture.pixels[31], 0u);  // black is transparent
+        EXPECT_FALSE(Cursor::LoadFile("missing.cur", unread));
+
+        // The cursor that the system shows now is read back too.
+        ::SetCursor(ToSystemCursor(loaded->Handle()));
+        const std::optional<Cursor> borrowed = Cursor::BorrowCurrent();
+        ASSERT_TRUE(borrowed);
+        EXPECT_EQ(borrowed->Handle(), loaded->Handle());
+        ASSERT_TRUE(borrowed->Picture());
+        EXPECT_EQ(borrowed->Picture()->hotSpot, (Point{5, 7}));
+        ::SetCursor(LoadCursorA(nullptr, IDC_ARROW));
+    }
+    Shutdown();
+}
+
 TEST(Desktop, ShowsAndHidesTheCursorWhateverItsCount) {
     // The system tells of the cursor of the foreground window's thread.
     const HWND window =
@@ -181,7 +295,7 @@ TEST(Desktop, ShowsAndHidesTheCursorWhateverItsCount) {
     SetForegroundWindow(window);
     IWindow& desktop = SystemWindow();
     for (const bool show : {false, true, true, false, true}) {
-        desktop.ShowCursor(show);
+        EXPECT_TRUE(desktop.ShowCursor(show)) << show;
         EXPECT_EQ(desktop.IsCursorShown(), show) << show;
     }
     DestroyWindow(window);

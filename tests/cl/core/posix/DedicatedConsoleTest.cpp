@@ -16,7 +16,7 @@ TEST(DedicatedConsole, UsesTheTerminalAndLosesNoPipedLine) {
     ASSERT_EQ(pipe(input) | pipe(output), 0);
     sv_dedicated->SetInt(1);
     Console console;
-    console.Create([&](platform::IConsoleOwner& owner) {
+    console.Create(0, nullptr, [&](platform::IConsoleOwner& owner, platform::SystemWindowHandle) {
         return platform::CreateTerminalConsole(owner, {input[0], output[1]});
     });
 

@@ -21,7 +21,7 @@ TEST(DedicatedConsole, TakesALineInItsDialogAndClosingItExits) {
     CoreRig rig;
     sv_dedicated->SetInt(1);
     Console console;
-    console.Create();
+    console.Create(0, nullptr);
     const HWND dialog = FindThreadWindow(CONSOLE_TITLE);
     ASSERT_TRUE(dialog);
     const HWND input = GetDlgItem(dialog, IDC_CONSOLE_INPUT);

@@ -2,6 +2,9 @@
 
 #include "platform/Cursor.h"
 #include "platform/win32/CursorHandles.h"
+#include "platform/win32/Desktop.h"
+
+// The system draws cursors of its own on its desktop; a host's window makes them all of pictures.
 
 namespace platform {
 namespace {
@@ -50,10 +53,24 @@ std::optional<CursorPicture> PictureOf(HCURSOR cursor) {
 
 }  // namespace
 
+std::optional<Cursor> Cursor::LoadFile(const char* name, FileReader read) {
+    if (!ShowsOnTheDesktop()) return DecodeFile(name, read);
+    const HCURSOR cursor = LoadCursorFromFileA(name);
+    if (!cursor) return std::nullopt;
+    return Cursor(FromSystemCursor(cursor), PictureOf(cursor), true);
+}
+
 std::optional<Cursor> Cursor::StandardArrow() {
+    if (!ShowsOnTheDesktop()) return Create(CursorPicture::StandardArrow());
     const HCURSOR arrow = LoadCursorA(nullptr, IDC_ARROW);
     if (!arrow) return std::nullopt;
     return Cursor(FromSystemCursor(arrow), PictureOf(arrow), false);
+}
+
+std::optional<Cursor> Cursor::BorrowCurrent() {
+    const CursorHandle handle = Window().GetCursor();
+    if (handle == CursorHandle::None) return std::nullopt;
+    return Cursor(handle, ShowsOnTheDesktop() ? PictureOf(ToSystemCursor(handle)) : std::nullopt, false);
 }
 
 }  // namespace platform
