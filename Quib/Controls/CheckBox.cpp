@@ -61,7 +61,7 @@ int CCheckBox::OnRecreateImages(CBaseEvent* event) {
 void CCheckBox::SetCheckState(TCheckBoxState state) {
     if (SignificantPart(state) == GetCheckState()) return;
     const DispatchScope scope;
-    check_box_state = SignificantPart(state);
+    check_box_state = WithSignificantPart(check_box_state, state);
     OnCheckChanged();
 }
 

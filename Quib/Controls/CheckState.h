@@ -9,6 +9,12 @@ constexpr TCheckBoxState SignificantPart(TCheckBoxState state) {
     return static_cast<TCheckBoxState>(static_cast<uint8_t>(state));
 }
 
+/// The low byte of `state` under the upper bits of `stored`, which a form file may have set and which are kept.
+constexpr TCheckBoxState WithSignificantPart(TCheckBoxState stored, TCheckBoxState state) {
+    const auto upper = static_cast<uint32_t>(stored) & ~0xffu;
+    return static_cast<TCheckBoxState>(upper | static_cast<uint8_t>(state));
+}
+
 /// What a click makes of a state.
 constexpr TCheckBoxState NextCheckState(TCheckBoxState state, bool allowGrayed) {
     using enum TCheckBoxState;

@@ -191,7 +191,8 @@ int32_t CScrollBar::ClampValue(int64_t wanted) const {
 }
 
 void CScrollBar::ScrollOwner() {
-    if (CScrolledControl* owner = scrolled_ctrl) Along(GetAxis(), owner->top_left) = value;
+    CScrolledControl* owner = scrolled_ctrl;
+    if (owner && kind != TScrollBarKind::other) Along(GetAxis(), owner->top_left) = value;
 }
 
 void CScrollBar::OnValueChanged() {
@@ -287,7 +288,9 @@ int CScrollBar::OnMouseClick(CMouseEvent* event) {
 }
 
 int CScrollBar::GetClickStep() const {
-    if (const CScrolledControl* owner = scrolled_ctrl) return Along(GetAxis(), owner->GetScrollStep());
+    if (const CScrolledControl* owner = scrolled_ctrl) {
+        return kind != TScrollBarKind::other ? Along(GetAxis(), owner->GetScrollStep()) : 1;
+    }
     if (GetRange() < 100) return 20;
     if (GetRange() < 200) return 50;
     return Truncate(static_cast<double>(GetRange()) * 0.01 * 5.0);
@@ -335,7 +338,9 @@ void CScrollBar::RepeatHeldArrow() {
 }
 
 int64_t CScrollBar::GetRepeatStep() const {
-    if (const CScrolledControl* owner = scrolled_ctrl) return Along(GetAxis(), owner->GetScrollStep());
+    if (const CScrolledControl* owner = scrolled_ctrl) {
+        return kind != TScrollBarKind::other ? Along(GetAxis(), owner->GetScrollStep()) : 0;
+    }
     const uint32_t heldMs = press_time ? GetToolkitTime() - *press_time : 0;
     for (const auto& row : kRepeatSteps) {
         if (heldMs < row.heldBelowMs) return row.step;

@@ -196,9 +196,10 @@ void CDeskTop::ChoosePointerShape(const CBaseControl& control, TPoint2D point) {
 void CDeskTop::UpdateMouseEnterLeave() {
     const WeakRef<CBaseControl> control = FindDeepestAt(pointer_position);
     if (control.Get() == m_hotControl) return;
-    if (m_hotControl) SendEvent(m_hotControl, EV_MOUSE_LEAVE);
+    // Before the event system stands, or after it has gone, the hot control is followed in silence.
+    if (m_hotControl && g_toolkit.pEventQueue) SendEvent(m_hotControl, EV_MOUSE_LEAVE);
     m_hotControl = control;
-    if (control) SendEvent(control, EV_MOUSE_ENTER);
+    if (control && g_toolkit.pEventQueue) SendEvent(control, EV_MOUSE_ENTER);
 }
 
 void CDeskTop::TrackEnteredControls(CBaseControl* control) {
@@ -267,7 +268,11 @@ void CDeskTop::SynthesizeClick(const CMouseEvent& event) {
         if (m_pendingClick.control && m_pendingClick.control->Can(Ability::allow_dbl_click)) {
             CheckDelayedClick(event.butons);
             if (m_pendingClick.control && now - m_pendingClick.time <= g_doubleClickMs) {
-                return SendClickEvent(EV_THIS_CONTROL_MOUSE_DBL_CLICK);
+                // A first press whose control a modal window has blocked since gives no double click, and this
+                // press waits as a first one.
+                const bool reaches = !GetBlockingModal(m_pendingClick.control);
+                SendClickEvent(EV_THIS_CONTROL_MOUSE_DBL_CLICK);
+                if (reaches) return;
             }
         }
         m_pendingClick = {m_mouseControl, now, event.butons, event.coords};
@@ -276,7 +281,7 @@ void CDeskTop::SynthesizeClick(const CMouseEvent& event) {
 
 void CDeskTop::CheckDelayedClick(TButtonMask buttons) {
     const CBaseControl* pending = m_pendingClick.control;
-    if (!pending || !m_pendingClick.buttons || buttons.HasAny(kMouseButtons)) return;
+    if (!pending || !m_pendingClick.buttons || !m_pendingClick.time || buttons.HasAny(kMouseButtons)) return;
     if (GetToolkitTime() - m_pendingClick.time < g_doubleClickMs) return;
     if (FindDeepestAt(pointer_position) == pending) SendClickEvent(EV_THIS_CONTROL_MOUSE_CLICK);
 }

@@ -18,7 +18,7 @@ public:
     void Add(TypeKind kind, const char* editorClass, const char* typePattern = nullptr);
 
     /// The first row whose pattern names the type, else the first row of its kind, else null. Good until the next
-    /// `Add`.
+    /// `Add`. Without a name only the kind counts; an empty name is one.
     const TVarEditorControlInfo* Find(TypeKind kind, std::string_view typeName = {}) const;
     /// The editor of that row, or null. It has no parent, is bound to nothing, and belongs to the caller.
     CUncknownVarEditorControl* CreateEditor(TypeKind kind, std::string_view typeName = {}) const;

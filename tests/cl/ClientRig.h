@@ -3,6 +3,7 @@
 #include "Quib/Controls/ControlFlags.h"
 #include "Quib/GUIManager.h"
 #include "Quib/GUIShared/Toolkit.h"
+#include "cl/Quib/GameEditor/EditorFileDialog.h"
 #include "engine/ClientTable.h"
 #include "tests/support/EngineRig.h"
 #include "tests/support/GameData.h"
@@ -25,6 +26,7 @@ protected:
         // What a host never sees again, since it unloads the module.
         GetToolkitStartupInfo()->pTimeSource = nullptr;
         g_GUIModeFlags = {};
+        ForgetDialogFolder();
     }
 
     void RunFrame(uint32_t milliseconds = 20) {

@@ -29,3 +29,7 @@ void RememberDialogFolder(COpenFileDialog& dialog) {
 const char* GetLastDialogFolder() {
     return g_lastFolder.c_str();
 }
+
+void ForgetDialogFolder() {
+    g_lastFolder.Assign("");
+}

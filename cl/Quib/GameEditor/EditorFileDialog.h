@@ -25,3 +25,5 @@ COpenFileDialog* OpenFileDialog(CBaseForm& owner, const FileDialogRequest& reque
 /// characters, and empty at start.
 void RememberDialogFolder(COpenFileDialog& dialog);
 const char* GetLastDialogFolder();
+/// Back to empty, as a module that has just been loaded has it.
+void ForgetDialogFolder();

@@ -295,7 +295,7 @@ void CEntityInspectorForm::FillEntityList() {
         const char* name = WorldText(world->GetEntityName(entity));
         if (!listUnnamed && IsUnnamed(name)) continue;
         if (!listExisting && !world->IsEditorEntity(entity)) continue;
-        cb_name->AddItem(name);
+        if (CBaseControl* item = cb_name->AddItem(name)) item->user_data = entity;
     }
     if (cb_name->GetItemCount() == 0) cb_name->AddItem("");
 }

@@ -181,10 +181,11 @@ void CLuaDebuggerForm::PrepareWatchTree() {
 void CLuaDebuggerForm::OpenScript(const char* path, bool alreadyLoaded) {
     if (!alreadyLoaded && view) view->LoadFile(path);
     // The engine names a script by its whole path, and its breakpoints by the path in the working folder.
-    // Windows names the working folder with backslashes.
+    // Windows names the working folder with backslashes. Only a path that begins with the folder lies in it: one that
+    // holds it further on names another script.
     const std::string folder = std::string(ToForwardSlashes(platform::WorkingFolder())) + '/';
     const char* name = ToForwardSlashes(ViewOf(path));
-    if (StartsWithNoCase(name, folder)) name += folder.size();
+    if (std::string_view(name).starts_with(folder)) name += folder.size();
     script_name = XString(name).View();
     caption.text = Format("Lua Debugger - %s", script_name);
 }

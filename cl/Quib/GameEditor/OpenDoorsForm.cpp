@@ -80,7 +80,7 @@ void COpenDoorsForm::RebuildDoorList() {
     for (WorldEntity* entity = nullptr; world->NextEntity(&iterator, &entity);) {
         if (!IsDoor(*world, entity)) continue;
         const std::string name = DoorListName(*world, entity);
-        doors->AddItem(name.c_str());
+        if (CBaseControl* item = doors->AddItem(name.c_str())) item->user_data = entity;
         m_Table.Add(name);
     }
 }

@@ -64,12 +64,17 @@ CImageButton* AddRowButton(CTreeNode& row, const RowButtonLook& look) {
 }
 
 CComboBox* AddRowCombo(CTreeNode& row, TColor32 color) {
+    CComboBox* combo = AddRowCombo(row);
+    if (combo) combo->window_color = color;
+    return combo;
+}
+
+CComboBox* AddRowCombo(CTreeNode& row) {
     if (!row.draw_object) return nullptr;
     auto* combo = row.draw_object->CreateChild<CComboBox>();
     if (!combo) return nullptr;
     combo->SetAlign(TAlign::right);
     combo->draw_flags.Clear(ControlDraw::border);
-    combo->window_color = color;
     combo->state_flags.Set(ControlState::read_only);
     // Nothing can be typed, so a click anywhere opens the list.
     combo->combo_box_flags.Set(ComboBoxFlag::drop_down);

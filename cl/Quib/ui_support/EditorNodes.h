@@ -75,7 +75,9 @@ CImageButton* AddRowButton(CTreeNode& row, const RowButtonLook& look, Handler ha
     return button;
 }
 
-/// A read-only chooser docked at the right end of the row; null when it cannot be made.
+/// A read-only chooser docked at the right end of the row; null when it cannot be made. Without a colour it keeps the
+/// combo box's own.
+CComboBox* AddRowCombo(CTreeNode& row);
 CComboBox* AddRowCombo(CTreeNode& row, TColor32 color);
 /// Makes the chooser as wide as the tree's client area less the first column, a margin and the button beside it.
 void FitRowCombo(const CTreeNode& row, CComboBox* combo, const CBaseControl* button);

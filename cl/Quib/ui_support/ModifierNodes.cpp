@@ -68,14 +68,14 @@ int CActionModifiersTreeNode::InitInstance() {
                           &CActionModifiersTreeNode::OnAddClick, this);
     if (!ib_add || !AddPlaceholder(*this)) return -1;
 
-    if (!(cb_name = AddRowCombo(*this, kButtonColor))) return -1;
+    if (!(cb_name = AddRowCombo(*this))) return -1;
     // The name of an element's modifier is typed.
     cb_name->state_flags.Clear(ControlState::read_only);
     cb_name->combo_box_flags.Clear(ComboBoxFlag::drop_down);
     cb_name->AddItem("");
     cb_name->RegisterExternalHandler(EV_OPEN_POP_UP, &CActionModifiersTreeNode::OnNamePopUp, this);
 
-    if (!(cb_type = AddRowCombo(*this, kButtonColor))) return -1;
+    if (!(cb_type = AddRowCombo(*this))) return -1;
     for (const PropertyType type : kModifierTypes) {
         if (!cb_type->AddItem(GetPropertyTypeName(type))) return -1;
     }

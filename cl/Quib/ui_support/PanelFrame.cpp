@@ -37,15 +37,6 @@ void CUIEditorControl::Update() {
         const TPoint2D caret = se_ae->GetCharPos();
         se_caret_label->text.text = Format("%d:%d", caret.x, caret.y);
     }
-    FollowGlobalState();
-    PlaceValueEditor();
-    preview.Step();
-    // The preview's strip shows only while a transition is previewed, over a page with a tree.
-    const bool previewing = g_GUIModeFlags.Has(GUIMode::keep_script_values);
-    if (ctrl_bottom) ctrl_bottom->state_flags.Set(ControlState::hidden, !(previewing && GetActiveTree()));
-}
-
-void CUIEditorControl::FollowGlobalState() {
     if (cp_options_hot_spot) {
         cp_options_hot_spot->check_box_state =
             g_GUIModeFlags.Has(GUIMode::editor_option) ? TCheckBoxState::checked : TCheckBoxState::unchecked;
@@ -53,8 +44,18 @@ void CUIEditorControl::FollowGlobalState() {
     if (fp_cb_select_form) {
         const int width = GetClientRect(kClientArea).Width() - 2 * fp_cb_select_form->pos.x - kChooserMargins;
         fp_cb_select_form->SetSize(width, fp_cb_select_form->size.y);
-        if (const CForm* form = GetCurrentForm()) fp_cb_select_form->text.text = form->name.c_str();
     }
+    PlaceValueEditor();
+    if (const CForm* form = GetCurrentForm(); form && fp_cb_select_form)
+        fp_cb_select_form->text.text = form->name.c_str();
+    // The preview's strip shows only while a transition is previewed, over a page with a tree.
+    const bool previewing = g_GUIModeFlags.Has(GUIMode::keep_script_values);
+    if (ctrl_bottom) ctrl_bottom->state_flags.Set(ControlState::hidden, !(previewing && GetActiveTree()));
+    preview.Step();
+    FollowOptionVariables();
+}
+
+void CUIEditorControl::FollowOptionVariables() {
     if (cp_options_show_names && cp_options_show_rects) {
         const TCheckBoxState rects = cp_options_show_rects->GetCheckState();
         if (rects != TCheckBoxState::grayed) cp_options_show_names->SetDisabled(rects == TCheckBoxState::unchecked);

@@ -196,6 +196,7 @@ private:
     int OnTreeDeselect(CTreeNode* row);
     int OnOwnEditorToValue(CBaseControl* editor);
 
-    void FollowGlobalState();
+    /// Show Names follows Show Rects, and the size/move chooser its variable.
+    void FollowOptionVariables();
     void PlaceValueEditor();
 };

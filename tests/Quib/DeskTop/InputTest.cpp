@@ -71,6 +71,36 @@ TEST_F(InputTest, ClickWaitsUntilItCanNoLongerBeADoubleClick) {
     EXPECT_THAT(TakeHeard(), ElementsAre(kDown, kUp, kClick));
 }
 
+// A click waits while its control, buttons and time are all set; a press stamped 0 leaves none waiting.
+TEST_F(InputTest, PressAtTimeZeroLeavesNoClickWaiting) {
+    Listen(plain);
+    MoveTo(plain);
+    clock.Advance(-clock.GetTimeMs());
+    Press();
+    Release();
+    Wait(500);
+    EXPECT_THAT(TakeHeard(), ElementsAre(kDown, kUp));
+}
+
+// Enter and leave are events of the event system; while it does not stand, the hot control follows the pointer alone.
+TEST_F(InputTest, EnterAndLeaveAreSentOnlyWhileThereIsAnEventQueue) {
+    MoveTo(plain);
+    EXPECT_TRUE(plain->Is(ControlState::mouse_entered));
+
+    CEventQueue* queue = std::exchange(g_toolkit.pEventQueue, nullptr);
+    MoveTo(button);
+    g_toolkit.pEventQueue = queue;
+    EXPECT_EQ(desktop->GetHotControl(), button);
+    EXPECT_TRUE(plain->Is(ControlState::mouse_entered));
+    EXPECT_FALSE(button->Is(ControlState::mouse_entered));
+
+    MoveTo(plain);
+    EXPECT_FALSE(button->Is(ControlState::mouse_entered)) << "the button was never entered, so it is not left";
+    MoveTo(button);
+    EXPECT_TRUE(button->Is(ControlState::mouse_entered));
+    EXPECT_FALSE(plain->Is(ControlState::mouse_entered));
+}
+
 TEST_F(InputTest, UnhandledInputTravelsUpTheAncestors) {
     Listen(form, {EV_ANY_MOUSE_MOVE, EV_ANY_MOUSE_DOWN, EV_ANY_KEY_PRESS});
     Click(plain);
@@ -256,6 +286,25 @@ TEST_F(ModalTest, BlocksItsOwnerUntilItCloses) {
     dialog->Close();
     Click(button);
     EXPECT_THAT(TakeHeard(), Contains(kClick));
+}
+
+// The first press's control is blocked by now, so no double click is sent, and the second press waits as a first one.
+TEST_F(ModalTest, PressAfterOneOnAControlBlockedSinceGivesItsOwnClick) {
+    Listen(plain);
+    MoveTo(plain);
+    Press();
+    Release();
+    auto* dialog = Add<CBaseForm>({120, 120}, {200, 200});
+    CBaseControl* inside = Add({10, 10}, {80, 60}, dialog);
+    Listen(inside);
+    dialog->ShowModal(form);
+    Settle();
+    ASSERT_EQ(ControlAt(CenterOf(plain)), inside);
+    ASSERT_TRUE(desktop->GetBlockingModal(plain));
+    Press();
+    Release();
+    Wait(300);
+    EXPECT_THAT(TakeHeard(), ElementsAre(kDown, kUp, kDown, kUp, kClick));
 }
 
 // By slot alone, a window shown into a freed lower slot would be drawn beneath an older one, and the older one would

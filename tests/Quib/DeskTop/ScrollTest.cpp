@@ -143,6 +143,23 @@ TEST_F(ScrolledControlTest, BarScrollsTheContentUntilThatFitsAgain) {
     EXPECT_EQ(panel->top_left, TPoint2D());
 }
 
+// A bar that has no direction yet scrolls neither coordinate of its control, and its arrow click steps by one.
+TEST_F(ScrolledControlTest, LinkedBarWithoutADirectionStepsByOne) {
+    auto* bar = Add<CScrollBar>({100, 400}, {264, 16});
+    bar->scrolled_ctrl = panel;
+    bar->kind = TScrollBarKind::other;
+    bar->max = 100;
+    panel->scroll_step = {7, 9};
+    auto click = MakeEvent<CMouseEvent>(EV_THIS_CONTROL_MOUSE_CLICK, bar, bar);
+    click.butons = Button::Left;
+    click.cn_mouse_clicked_at = bar->more;
+    EXPECT_EQ(SendEvent(&click), 0);
+    EXPECT_EQ(bar->value, 1);
+    EXPECT_EQ(panel->top_left, TPoint2D());
+    bar->StepMore();
+    EXPECT_EQ(bar->value, 1);
+}
+
 TEST_F(ScrolledControlTest, WheelDoesNotScrollBehindAPopUp) {
     SetContent({100, 400});
     Make<CPopUpWindow>(desktop)->PopUp(500, 100);

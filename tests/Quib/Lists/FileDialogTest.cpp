@@ -137,6 +137,9 @@ TEST_F(FileDialogTest, TheComposedNameAlwaysHasItsSeparatorWhereTheOwnPathHasItO
     }
 }
 
+// Announced before it is read, a folder that cannot be read would send the following pane there too, and the one
+// failure would be reported by both panes. A pane that falls back lists where it fell back to: left unlisted, it would
+// name a folder over none of its entries.
 TEST_F(FileDialogTest, MissingFolderIsReportedOnceAndReplaced) {
     COpenFileDialog* dialog = Open("editor");
     dialog->sdd_right->current_dir = "gone/";

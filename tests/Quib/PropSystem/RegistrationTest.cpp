@@ -121,6 +121,9 @@ TEST_F(Registration, ChoosesAnEditorByNameBeforeKind) {
     EXPECT_EQ(editors.Find(TypeKind::Float, "file_name")->editor_class, "File");
     EXPECT_EQ(editors.Find(TypeKind::Int)->editor_class, "Check");
     EXPECT_EQ(editors.Find(TypeKind::Float, "float"), nullptr);
+    // An empty name is matched by the first empty pattern, whatever the kind.
+    EXPECT_EQ(editors.Find(TypeKind::Int, "")->editor_class, "Plain");
+    EXPECT_EQ(editors.Find(TypeKind::Float, "")->editor_class, "Plain");
 }
 
 TEST(TypeText, IsOneWordWithStarsAndANumberedSuffix) {

@@ -34,6 +34,23 @@ TEST_F(ButtonsTest, LeftClicksCycleACheckBox) {
     EXPECT_THAT(seen, ElementsAre(checked, unchecked, checked, grayed, unchecked));
 }
 
+// The state is 32 bits wide in form files, and the box reads and writes only its low byte.
+TEST_F(ButtonsTest, ACheckBoxChangesOnlyTheLowByteOfItsState) {
+    auto* box = Add<CCheckBox>({100, 100}, {190, 20});
+    int changes = 0;
+    box->RegisterExternalHandler(
+        EV_THIS_CONTROL_CHECK_STATE_CHANGED, [&] { ++changes; }, box);
+    box->check_box_state = static_cast<TCheckBoxState>(0x12345601);
+    EXPECT_TRUE(box->IsChecked());
+    box->SetCheckState(static_cast<TCheckBoxState>(0x7f000001));
+    EXPECT_EQ(changes, 0);
+    box->SetCheckState(grayed);
+    EXPECT_EQ(static_cast<uint32_t>(box->check_box_state), 0x12345602u);
+    Click(box);
+    EXPECT_EQ(static_cast<uint32_t>(box->check_box_state), 0x12345600u);
+    EXPECT_EQ(changes, 2);
+}
+
 TEST_F(ButtonsTest, ACheckBoxSetByAHandlerStaysSilent) {
     auto* first = Make<CCheckBox>(desktop);
     auto* second = Make<CCheckBox>(desktop);

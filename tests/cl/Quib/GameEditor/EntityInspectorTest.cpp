@@ -138,7 +138,7 @@ TEST_F(InspectorTest, ASoundWithoutASampleShowsNoSampleOfTheSoundBefore) {
 }
 
 TEST_F(InspectorTest, TheEntityListFollowsTheTwoOptions) {
-    Spawn(2, host::EntityType::Prop, "crate");
+    WorldEntity& crate = Spawn(2, host::EntityType::Prop, "crate");
     Spawn(3, host::EntityType::Prop, "UNNAMED");
     ASSERT_TRUE(Inspector());
     inspector->cb_type->text.text = "sound";
@@ -157,6 +157,7 @@ TEST_F(InspectorTest, TheEntityListFollowsTheTwoOptions) {
     EXPECT_THAT(listed(), testing::ElementsAre("hum"));
     inspector->chb_edit_existing->SetCheckState(TCheckBoxState::checked);
     EXPECT_THAT(listed(), testing::ElementsAre("$client0", "crate", "hum"));
+    EXPECT_EQ(inspector->cb_name->GetItem(1)->user_data, &crate) << "each item holds its entity";
     inspector->chb_skip_unnamed->SetCheckState(TCheckBoxState::checked);
     EXPECT_THAT(listed(), testing::ElementsAre("$client0", "crate", "UNNAMED", "hum"));
     inspector->chb_edit_existing->SetCheckState(TCheckBoxState::unchecked);

@@ -1,3 +1,5 @@
+#include <cctype>
+
 #include "Quib/Controls/TreeNode.h"
 #include "Quib/Controls/TreeView.h"
 #include "cl/Quib/GameEditor/LuaDebuggerForm.h"
@@ -148,6 +150,17 @@ TEST_F(LuaDebuggerTest, NamesOutsideTheWorkingFolderStayWholeAndLongOnesAreCut) 
     debugger.OpenScript(longName.c_str(), false);
     EXPECT_EQ(debugger.GetScriptName(), longName.substr(0, 127));
     EXPECT_EQ(TakeLog(host::LogChannel::Developer), Lines{"Failure to open file " + longName});
+
+    // The working folder met further on, and not at the start, is no sign that the script lies in it: such a script
+    // would take the breakpoints of the one in the working folder.
+    const std::string elsewhere = "/copy" + platform::WorkingFolder() + "/scripts/a.lua";
+    debugger.OpenScript(elsewhere.c_str(), true);
+    EXPECT_EQ(debugger.GetScriptName(), elsewhere);
+    std::string otherCase = platform::WorkingFolder() + "/scripts/a.lua";
+    for (char& c : otherCase)
+        c = static_cast<char>(std::islower(static_cast<unsigned char>(c)) ? std::toupper(c) : std::tolower(c));
+    debugger.OpenScript(otherCase.c_str(), true);
+    EXPECT_EQ(debugger.GetScriptName(), otherCase);
 }
 
 }  // namespace

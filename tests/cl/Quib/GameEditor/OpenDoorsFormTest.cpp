@@ -32,6 +32,19 @@ protected:
 
     COpenDoorsForm* Open() { return CreateControl<COpenDoorsForm>(GetDornaDeskTop()); }
 
+    /// Chooses a file of waves/doors as the close sound; false when the dialog stays open.
+    bool ChooseCloseSound(COpenDoorsForm& form, const char* file) {
+        form.OnChooseCloseSound();
+        auto* dialog = dynamic_cast<COpenFileDialog*>(form.FindChild(nullptr, COpenFileDialog::kClassName));
+        if (!dialog) return false;
+        dialog->SetDirectory("waves/doors");
+        RunFrame();
+        dialog->sdd_left_client->cb_selected_file->text.text = file;
+        const WeakRef<COpenFileDialog> watched = dialog;
+        dialog->FireDialogResult(COpenFileDialog::kResultOk);
+        return !watched;
+    }
+
     std::vector<std::string> Items(const COpenDoorsForm& form) {
         std::vector<std::string> items;
         for (int index = 0; index < form.doors->GetItemCount(); ++index) {
@@ -45,11 +58,24 @@ TEST_F(OpenDoorsFormTest, ListsTheDoorsByEntityAndRoomWithTheirSounds) {
     COpenDoorsForm* form = Open();
     ASSERT_NE(form, nullptr);
     EXPECT_THAT(Items(*form), ElementsAre("gate:hall", "hatch:"));
+    EXPECT_EQ(form->doors->GetItem(1)->user_data, gameSide.world.FindEntityById(3)) << "each item holds its door";
     form->doors->SetSelectedItem(form->doors->GetItem(0));
     EXPECT_EQ(form->open_sound_button->caption.text, "Open sound: \"waves/open.xsa\"");
     EXPECT_EQ(form->close_sound_button->caption.text, "Close sound: \"\"");
     form->doors->SetSelectedItem(form->doors->GetItem(1));
     EXPECT_EQ(form->open_sound_button->caption.text, "Open sound: \"\"");
+}
+
+// Cut to 127 characters for reading, the path of a deep level's doors file would not be the one that it is saved to,
+// and the sounds saved there would be lost at the next opening.
+TEST_F(OpenDoorsFormTest, ADeepLevelsDoorsAreReadFromWhereTheyAreSaved) {
+    const std::string folder = "areas/" + std::string(130, 'd');
+    gameSide.world.mapFolder = folder;
+    WriteFile(folder + "/doors_info", "door_sounds \"gate:hall\" \"waves/open.xsa\" \"\"");
+    COpenDoorsForm* form = Open();
+    ASSERT_NE(form, nullptr);
+    form->doors->SetSelectedItem(form->doors->GetItem(0));
+    EXPECT_EQ(form->open_sound_button->caption.text, "Open sound: \"waves/open.xsa\"");
 }
 
 TEST_F(OpenDoorsFormTest, AfterALevelChangeItSavesThatLevelsDoors) {
@@ -74,17 +100,7 @@ TEST_F(OpenDoorsFormTest, AChosenSoundGoesToTheDoorAtOnceButOneWithAQuoteIsRefus
     COpenDoorsForm* form = Open();
     ASSERT_NE(form, nullptr);
     form->doors->SetSelectedItem(form->doors->GetItem(1));
-    const auto choose = [&](const char* file) {
-        form->OnChooseCloseSound();
-        auto* dialog = dynamic_cast<COpenFileDialog*>(form->FindChild(nullptr, COpenFileDialog::kClassName));
-        if (!dialog) return false;
-        dialog->SetDirectory("waves/doors");
-        RunFrame();
-        dialog->sdd_left_client->cb_selected_file->text.text = file;
-        const WeakRef<COpenFileDialog> watched = dialog;
-        dialog->FireDialogResult(COpenFileDialog::kResultOk);
-        return !watched;
-    };
+    const auto choose = [&](const char* file) { return ChooseCloseSound(*form, file); };
     WorldEntity* hatch = gameSide.world.FindEntityById(3);
     ASSERT_NE(hatch, nullptr);
     ASSERT_TRUE(choose("shut.xsa"));
@@ -95,6 +111,24 @@ TEST_F(OpenDoorsFormTest, AChosenSoundGoesToTheDoorAtOnceButOneWithAQuoteIsRefus
     ASSERT_TRUE(choose("say\"hi.xsa"));
     EXPECT_EQ(form->close_sound_button->caption.text, "Close sound: \"waves/doors/shut.xsa\"");
     EXPECT_EQ(hatch->closeSound, "waves/doors/shut.xsa");
+}
+
+// A record named "" would be saved, and read back as the sounds of every door whose entity has no name.
+TEST_F(OpenDoorsFormTest, ASoundChosenWithNoDoorNamedGoesNowhere) {
+    WriteFile("waves/doors/shut.xsa", "");
+    AddEntity(5, "", host::EntityType::Door, {500.0f, 0.0f, 500.0f});
+    COpenDoorsForm* form = Open();
+    ASSERT_NE(form, nullptr);
+    ASSERT_THAT(Items(*form), ElementsAre("gate:hall", "hatch:", ":hall"));
+    form->doors->text.text = "";
+    ASSERT_TRUE(ChooseCloseSound(*form, "shut.xsa"));
+    EXPECT_EQ(form->SaveDoorsInformation(), 0);
+    EXPECT_EQ(ReadFile("areas/one/doors_info"),
+              "door_sounds\r\n\r\n\"gate:hall\"\r\n\"waves/open.xsa\"\r\n\"\"\r\n\r\n");
+
+    form->LoadDoorsInformation();
+    form->doors->SetSelectedItem(form->doors->GetItem(2));
+    EXPECT_EQ(form->close_sound_button->caption.text, "Close sound: \"\"");
 }
 
 TEST_F(OpenDoorsFormTest, ClosingHidesItAndGoToFindsTheDoorInItsRoom) {

@@ -58,6 +58,8 @@ TEST_F(FontRows, RemovingAFontLetsGoOfItsScaleEditor) {
     Frame();
 }
 
+// The row hears the dialog's result, not the click of its Ok button alone: the file dialog does not close itself, so
+// with only Ok heard, Cancel would leave the modal dialog standing and a double-clicked file would add nothing.
 TEST_F(FontRows, TheDialogListsFontsFirstAndOkOrCancelEndsIt) {
     WriteFile("font/title.jfn", TestFontBytes("title"));
     auto& fonts = Group<CUIFontsInfoTreeNode>();

@@ -1,3 +1,8 @@
+#include <utility>
+
+#include "Quib/GUIManager.h"
+#include "Quib/PropSystem/ClassInfo.h"
+#include "Quib/PropSystem/TypesList.h"
 #include "cl/Quib/QXControls/xCVarCheckBox.h"
 #include "cl/core/Variables.h"
 #include "tests/cl/Quib/ui_support/FormEditorRig.h"
@@ -13,6 +18,17 @@ TEST_F(Panel, IsBuiltOnItsScriptPageInsideTheInspector) {
     EXPECT_TRUE(panel->cp_options_undo->Is(ControlState::hidden));
     EXPECT_GT(panel->cp_options_size_move->pos.y, panel->cp_options_auto_save->pos.y);
     EXPECT_TRUE(panel->fp_tv_forms->header->GetItem(1)->Is(ControlState::hidden));
+}
+
+// A panel that lacks its status bar is not whole, and to call it made would report a failure as a success.
+TEST_F(Panel, OneThatCannotMakeItsStatusBarIsNotMade) {
+    CClassInfo* statusBar = g_toolkit.pTypesList->FindClassInfo("CStatusBar");
+    ASSERT_NE(statusBar, nullptr);
+    InstanceCallbacks& callbacks = statusBar->GetInstanceCallbacks();
+    const auto init = std::exchange(callbacks.init, [](void*) { return -1; });
+    CBaseControl* another = CreateControl(CUIEditorControl::kClassName, nullptr);
+    callbacks.init = init;
+    EXPECT_EQ(another, nullptr);
 }
 
 TEST_F(Panel, TheSizeMoveChooserAndItsVariableFollowEachOther) {

@@ -114,6 +114,8 @@ TEST_F(TransitionPreview, RemovingThePreviewedTransitionEndsThePreview) {
     Run(100);
 }
 
+// The duration's editor is made on demand. Were it bound to no handler, it would tell the panel nothing of the edit,
+// since a value editor calls its own handler only, and the preview would go on with the old length.
 TEST_F(TransitionPreview, AnEditedDurationTakesEffectAtOnce) {
     FormTransition& slide = MakeTransition("slide", 1.0f);
     Check(slide);

@@ -1,3 +1,4 @@
+#include "Quib/PropSystem/TypesList.h"
 #include "platform/AnsiLiteral.h"
 #include "tests/cl/Quib/ui_support/FormScriptRig.h"
 
@@ -189,6 +190,11 @@ TEST_F(TransitionRows, ModifiersComeFromTheTargetOrSayWhyNot) {
     std::vector<CActionInfoTreeNode*> rows = Rows<CActionInfoTreeNode>(actions);
     auto& controlModifiers = Child<CActionModifiersTreeNode>(*rows[0]);
     auto& elementModifiers = Child<CActionModifiersTreeNode>(*rows[1]);
+    const auto* plainCombo =
+        static_cast<const CComboBox*>(g_toolkit.pTypesList->FindClassInfo("CComboBox")->GetDefaultInstance());
+    const TColor32 comboColor = plainCombo->window_color;
+    EXPECT_EQ(controlModifiers.cb_name->window_color, comboColor) << "the name box keeps the combo box's colour";
+    EXPECT_EQ(controlModifiers.cb_type->window_color, comboColor) << "so does the type box";
 
     controlModifiers.cb_name->text.text = "y";
     Click(controlModifiers.ib_add, Button::Left);
