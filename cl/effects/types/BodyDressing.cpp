@@ -326,8 +326,9 @@ class GlassesGlint final : public HolderEffect {
         constexpr float kSharpness = 30.0f;
 
         const XVec3 axis = lens.Row(0);
-        const XVec3 toViewer = (g_pEffectWorld->GetViewOrigin() - lens.GetTranslation()).Normalized();
-        const XVec3 inPlane = Cross(Cross(axis, toViewer), axis).Normalized();
+        const XVec3 fromLens = g_pEffectWorld->GetViewOrigin() - lens.GetTranslation();
+        const XVec3 toViewer = fromLens.Normalized();
+        const XVec3 inPlane = Cross(Cross(axis, fromLens), axis).Normalized();
         const float sky = Max((inPlane * Dot(toViewer, inPlane) + axis).Normalized().y, 0.0f);
         const float facing = Max(Dot(toViewer, axis), 0.0f);
         return 0.25f + 0.75f * (0.5f * std::pow(facing, kSharpness) + std::pow(sky, kSharpness));
