@@ -19,7 +19,7 @@ struct Gun {
     float reloadTime;  ///< Seconds.
     /// The field of view through the sights, in degrees; 0 for a weapon that has none.
     float zoomedFov;
-    /// A launcher's round bursts where it lands, and leaves neither tracer nor shell.
+    /// A launcher's round is a rocket that flies to burst where it lands, and leaves neither tracer nor shell.
     bool firesRockets = false;
     /// Degrees by which the weapon is held tipped up: a blade points ahead and up.
     float tip = 0.0f;
