@@ -66,6 +66,8 @@ public:
     Element* operator[](int index) const { return GetAt(index); }
     /// An index in the list, for loops over thousands that know their bounds.
     Element* UncheckedAt(int index) const { return static_cast<Element*>(m_array.UncheckedAt(index)); }
+    /// The items as the untyped entries that the list keeps, each the address of its element.
+    void* const* Entries() const { return m_array.Entries(); }
     Element* First() const { return GetAt(0); }
     Element* Last() const { return GetAt(Count() - 1); }
 

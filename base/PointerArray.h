@@ -18,6 +18,8 @@ public:
     void* GetAt(int index) const { return IsValidIndex(index) ? m_items[index] : nullptr; }
     /// For loops over thousands that know their bounds.
     void* UncheckedAt(int index) const { return m_items[index]; }
+    /// The entries in their order, for loops over thousands that read the items themselves.
+    void* const* Entries() const { return m_items; }
     int IndexOf(const void* item) const;
     /// As `IndexOf`, and reports an item that is present as inserted twice.
     int FindDuplicate(const void* item) const;

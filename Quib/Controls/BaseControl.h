@@ -258,23 +258,24 @@ class CBaseControl : public CObjWithProps {
 
     // The properties. Writing one directly runs no hook.
 
+    // The first six lie together, in 32 bytes that a list reads at once for each of its rows (`RowStack`).
     TPoint2D pos;  ///< in the parent's client coordinates, before they are scrolled
     TPoint2D size{100, 100};
+    TControlDrawFlags draw_flags = ControlDraw::border | ControlDraw::header | ControlDraw::window_content |
+                                   ControlDraw::child_windows | ControlDraw::do_fill_alpha;
+    TControlStateFlags state_flags;
+    TControlAbilities abilities = Ability::allow_hint;
+    TAlign align = TAlign::none;
     TControlSizeLimits size_limits;
     TTextInfo caption;
     TTextInfo text;
     int32_t border_size = 2;
     int32_t header_height = 18;
-    TControlDrawFlags draw_flags = ControlDraw::border | ControlDraw::header | ControlDraw::window_content |
-                                   ControlDraw::child_windows | ControlDraw::do_fill_alpha;
-    TControlStateFlags state_flags;
-    TControlAbilities abilities = Ability::allow_hint;
     TColor32 active_caption_color = 0xff7f0000;
     TColor32 inactive_caption_color = 0xff00007f;
     TColor32 border_color = 0x7f404040;
     TColor32 window_color = 0x7f404040;
     TDrawBorderFlags border_draw_flags = kSunkenBorder;
-    TAlign align = TAlign::none;
     TMousePointerID mouse_pointer = TMousePointerID::none;
     TPoint2D top_left;  ///< how far the content is scrolled
     int32_t tag = 0;    ///< for the application

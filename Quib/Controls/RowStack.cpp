@@ -26,12 +26,14 @@ constexpr uint64_t kUnstackedDrawingOrState = Pair(kUnstackedDrawing.Bits(), kUn
 void RowStack::Stacked(const CBaseControl& parent, const Layout& layout) {
     m_layout = layout;
     m_isLaidOut = layout.top >= 0;
+    m_isKept = false;
     Check(parent);
 }
 
 void RowStack::Forget() {
     m_isRunKnown = false;
     m_holds = false;
+    m_isKept = false;
     m_drawn.reset();
 }
 
@@ -58,39 +60,76 @@ bool RowStack::FindRun(const CBaseControl& parent) {
     return true;
 }
 
-// The loop that every row pays for in every frame, so it compares no more than it must, and two fields at once where
-// they neighbour each other: each row's place and width against the layout's, with the place that the rows have from
-// each other's heights, and what the row is: shown, undocked, in its parent's layer and client area. The heights are
-// summed in the low half of a 64-bit number whose high half is the width: a negative height adds at least 2^31, after
-// which the sum either carries into the width, so that no later row matches, or ends above the largest coordinate.
 void RowStack::Check(const CBaseControl& parent) {
     m_holds = false;
     if (!m_isLaidOut) return;
-    const ControlList& children = parent.children;
-    if (!m_isRunKnown || children.Count() != m_childCount) {
+    if (!m_isRunKnown || parent.children.Count() != m_childCount) {
         m_drawn.reset();
+        m_isKept = false;
         if (!FindRun(parent)) return;
     }
+    if (!StrangersUndocked(parent)) return;
+    if (m_isKept && RowsAsKept(parent)) {
+        m_holds = true;
+        return;
+    }
+    m_isKept = false;
+    if (!RowsStacked(parent)) return;
+    KeepRows(parent);
+    m_holds = true;
+}
+
+bool RowStack::StrangersUndocked(const CBaseControl& parent) const {
+    return std::ranges::all_of(Strangers(),
+                               [&](int index) { return parent.children.UncheckedAt(index)->align == TAlign::none; });
+}
+
+// Each row's place and width against the layout's, two fields at once where they neighbour each other, with the place
+// that the rows have from each other's heights, and what the row is: shown, undocked, in its parent's layer and client
+// area. The heights are summed in the low half of a 64-bit number whose high half is the width: a negative height adds
+// at least 2^31, after which the sum either carries into the width, so that no later row matches, or ends above the
+// largest coordinate.
+bool RowStack::RowsStacked(const CBaseControl& parent) const {
+    const ControlList& children = parent.children;
     const int32_t indent = m_layout.indent;
     const uint64_t width = Pair(0, m_layout.width);
     uint64_t topAndWidth = width + static_cast<uint32_t>(m_layout.top);
     int index = m_run.first;
     for (int stranger = 0; stranger <= m_strangerCount; ++stranger) {
         const int end = stranger < m_strangerCount ? m_strangers[stranger] : m_run.end;
-#pragma GCC unroll 4
         for (; index < end; ++index) {
             const CBaseControl& row = *children.UncheckedAt(index);
             if (Pair(row.pos.y, row.size.x) != topAndWidth || row.pos.x != indent ||
                 (Pair(row.draw_flags.Bits(), row.state_flags.Bits()) & kUnstackedDrawingOrState) != 0 ||
                 row.Can(kUnstackedLayers) || row.align != TAlign::none)
-                return;
+                return false;
             topAndWidth += static_cast<uint32_t>(row.size.y);
         }
-        // The walks take the strangers for unaligned, as the rows are.
-        if (end < m_run.end && children.UncheckedAt(end)->align != TAlign::none) return;
         index = end + 1;
     }
-    m_holds = topAndWidth - width <= uint64_t{std::numeric_limits<int32_t>::max()};
+    return topAndWidth - width <= uint64_t{std::numeric_limits<int32_t>::max()};
+}
+
+bool RowStack::RowsAsKept(const CBaseControl& parent) const {
+    // All of what `RowsStacked` looks at.
+    static const RowsMatch match = WidestRowsMatch();
+    static const RowFields mask = RowFields::Mask(kUnstackedDrawing, kUnstackedStates, kUnstackedLayers);
+    void* const* rows = parent.children.Entries();
+    int index = m_run.first;
+    for (int stranger = 0; stranger <= m_strangerCount; ++stranger) {
+        const int end = stranger < m_strangerCount ? m_strangers[stranger] : m_run.end;
+        if (!match(rows + index, m_kept.data() + (index - m_run.first), end - index, mask)) return false;
+        index = end + 1;
+    }
+    return true;
+}
+
+void RowStack::KeepRows(const CBaseControl& parent) {
+    m_kept.resize(m_run.end - m_run.first);
+    for (int index = m_run.first; index < m_run.end; ++index) {
+        m_kept[index - m_run.first] = RowFields::Of(*parent.children.UncheckedAt(index));
+    }
+    m_isKept = true;
 }
 
 template <class Test>

@@ -4,7 +4,9 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <vector>
 
+#include "Quib/Controls/RowFields.h"
 #include "Quib/GUIShared/Geometry.h"
 
 class CBaseControl;
@@ -24,11 +26,14 @@ struct ChildSpan {
 /// children pass over the rows that are out of view without visiting them, as each of them would do nothing. The few
 /// other children among the rows, such as the parent's scroll bars, are visited as ever.
 ///
-/// Rows are moved, resized, hidden and docked by plain writes to their fields, so every row is checked against the
-/// layout once a frame, before the parent's update walk (`Check`): its place and width, the place that the rows have
+/// Rows are moved, resized, hidden and docked by plain writes to their fields, so every row is checked once a frame,
+/// before the parent's update walk (`Check`): its place and width against the layout, the place that the rows have
 /// from each other's heights, and what the row is (whether it is shown, docked, in a higher drawing layer or drawn
-/// outside its parent's client area). Until the parent has been drawn the stack is believed, but for a change to the
-/// children or a row's setters of what it is, which forget it at once.
+/// outside its parent's client area). Once that has held, the stack keeps the fields that it depends on, as the 32
+/// bytes in which `CBaseControl` holds them, and a later frame compares each row's bytes with those, which takes a few
+/// instructions a row; only when they differ are the rows checked again from the layout. Until the parent has been
+/// drawn the stack is believed, but for a change to the children or a row's setters of what it is, which forget it at
+/// once.
 class RowStack {
 public:
     /// What the owner lays the rows out from.
@@ -87,6 +92,13 @@ private:
 
     /// Finds the run of the rows among the children and the other children within it: false if they are too many.
     bool FindRun(const CBaseControl& parent);
+    /// Whether the others among the rows are undocked, as the walks take them to be.
+    bool StrangersUndocked(const CBaseControl& parent) const;
+    /// Whether every row lies where the layout and the heights above it put it, and is what a stacked row is.
+    bool RowsStacked(const CBaseControl& parent) const;
+    /// Whether every row's fields are, as far as `RowsStacked` looks at them, those that were kept.
+    bool RowsAsKept(const CBaseControl& parent) const;
+    void KeepRows(const CBaseControl& parent);
     /// The span of the rows that reach into the parent's view.
     ChildSpan InView(const CBaseControl& parent) const;
     /// The first index in the run from `first` at which `holds(row)`, which must be false up to some row and true from
@@ -104,4 +116,7 @@ private:
     std::array<int, kMaxStrangers> m_strangers{};
     int m_strangerCount = 0;
     std::optional<ChildSpan> m_drawn;  ///< the rows that the last drawing with the stack drew
+    /// Each row's fields, from the start of the run, when `RowsStacked` last held for the children as they are.
+    std::vector<RowFields> m_kept;
+    bool m_isKept = false;
 };

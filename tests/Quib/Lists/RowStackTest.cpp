@@ -4,9 +4,11 @@
 
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "Quib/Controls/ListBox.h"
+#include "Quib/Controls/RowFields.h"
 #include "Quib/Controls/ScrollBar.h"
 #include "tests/support/ToolkitDesktop.h"
 
@@ -177,6 +179,61 @@ TEST_F(RowStackTest, EachFrameShowsWhatAWalkOverEveryRowShows) {
         Settle();
         EXPECT_EQ(ShownBy(stacked), ShownBy(visited)) << "settled after: " << change;
         EXPECT_EQ(StackHolds(), holds) << change;
+    }
+}
+
+// The stack keeps each row's fields once it holds, and compares them in every frame: 16 bytes at a time, or 32 where
+// the processor can. Both must find each change that the mask covers, in any row, and none other.
+TEST_F(RowStackTest, EachWidthOfTheCompareFindsTheChangesUnderItsMask) {
+    const RowFields mask = RowFields::Mask(ControlDraw::screen_positioned, ControlState::hidden, Ability::stay_on_top);
+    std::vector<void*> rows;
+    std::vector<RowFields> kept;
+    for (CListItem* row : stacked.rows) {
+        rows.push_back(static_cast<CBaseControl*>(row));
+        kept.push_back(RowFields::Of(*row));
+    }
+    const struct {
+        const char* change;
+        std::function<void(CBaseControl&)> make;
+        bool found;
+    } changes[] = {
+        {"moved sideways", [](CBaseControl& row) { row.pos.x += 1; }, true},
+        {"moved down", [](CBaseControl& row) { row.pos.y += 1 << 20; }, true},
+        {"narrowed", [](CBaseControl& row) { row.size.x -= 1; }, true},
+        {"grown", [](CBaseControl& row) { row.size.y += 1; }, true},
+        {"a drawing flag of the mask", [](CBaseControl& row) { row.draw_flags.Set(ControlDraw::screen_positioned); },
+         true},
+        {"a state of the mask", [](CBaseControl& row) { row.state_flags.Set(ControlState::hidden); }, true},
+        {"an ability of the mask", [](CBaseControl& row) { row.abilities.Set(Ability::stay_on_top); }, true},
+        {"docked", [](CBaseControl& row) { row.align = TAlign::client; }, true},
+        {"another drawing flag", [](CBaseControl& row) { row.draw_flags.Set(ControlDraw::draw_by_desktop); }, false},
+        {"another state", [](CBaseControl& row) { row.state_flags.Set(ControlState::mouse_entered); }, false},
+        {"another ability", [](CBaseControl& row) { row.abilities.Set(Ability::order_change); }, false},
+        {"a field beyond them", [](CBaseControl& row) { row.size_limits.min.x += 1; }, false},
+    };
+    const struct {
+        const char* name;
+        RowsMatch match;
+    } compares[] = {{"by 16 bytes", &RowsMatchBy16}, {"the widest", WidestRowsMatch()}};
+    for (const auto& [name, match] : compares) {
+        for (const int count : {1, 7, kRows}) {
+            for (const int index : {0, count / 2, count - 1}) {
+                for (const auto& [change, make, found] : changes) {
+                    EXPECT_TRUE(match(rows.data(), kept.data(), count, mask)) << name << ", " << change;
+                    CListItem& row = *stacked.rows[index];
+                    const auto fields = [](CBaseControl& control) {
+                        return std::tie(control.pos, control.size, control.draw_flags, control.state_flags,
+                                        control.abilities, control.align, control.size_limits.min);
+                    };
+                    const auto was = std::make_tuple(row.pos, row.size, row.draw_flags, row.state_flags, row.abilities,
+                                                     row.align, row.size_limits.min);
+                    make(row);
+                    EXPECT_EQ(match(rows.data(), kept.data(), count, mask), !found)
+                        << name << " of " << count << " rows, row " << index << " " << change;
+                    fields(row) = was;
+                }
+            }
+        }
     }
 }
 
