@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <string_view>
 
@@ -27,6 +28,29 @@ constexpr std::string_view ViewOf(const char* text) {
 
 constexpr std::u16string_view ViewOf(const char16_t* text) {
     return text ? text : u"";
+}
+
+/// Whether the first and the last `sizeof(Word)` characters of the two are the same, which is all of them for up to
+/// twice that many.
+template <class Word>
+[[gnu::always_inline]] inline bool HaveSameEnds(const char* a, const char* b, size_t size) {
+    Word words[4];
+    std::memcpy(&words[0], a, sizeof(Word));
+    std::memcpy(&words[1], a + size - sizeof(Word), sizeof(Word));
+    std::memcpy(&words[2], b, sizeof(Word));
+    std::memcpy(&words[3], b + size - sizeof(Word), sizeof(Word));
+    return ((words[0] ^ words[2]) | (words[1] ^ words[3])) == 0;
+}
+
+/// `a == b`, inline for the short texts that a frame compares by the hundred, such as the captions whose layouts are
+/// kept: up to 16 characters take two reads of each, which overlap where there are fewer.
+[[gnu::always_inline]] inline bool IsSameText(std::string_view a, std::string_view b) {
+    const size_t size = a.size();
+    if (size != b.size()) return false;
+    if (size > 16) return a == b;
+    if (size >= 8) return HaveSameEnds<uint64_t>(a.data(), b.data(), size);
+    if (size >= 4) return HaveSameEnds<uint32_t>(a.data(), b.data(), size);
+    return a == b;
 }
 
 bool StartsWithNoCase(std::string_view text, std::string_view prefix);

@@ -52,7 +52,7 @@ namespace detail {
 
 /// The call is a template argument, so that it is made directly: every glyph of the interface comes this way.
 template <auto call>
-void SubmitQuad(IEngineRenderer& renderer, const Quad& quad) {
+[[gnu::always_inline]] inline void SubmitQuad(IEngineRenderer& renderer, const Quad& quad) {
     const TextureWindow& window = quad.window;
     (renderer.*call)(quad.texture, quad.centre.x, quad.centre.y, quad.size.x, quad.size.y, quad.color, quad.rotation,
                      quad.flags, window.left, window.top, window.right, window.bottom, quad.depth, quad.perspective,
@@ -63,7 +63,7 @@ void SubmitQuad(IEngineRenderer& renderer, const Quad& quad) {
 
 /// `DrawOverlay` through a renderer that the caller has fetched, inline for loops that draw many quads: the fields
 /// that stay the same from one quad to the next stay in registers rather than going through a Quad in memory.
-inline void DrawOverlay(IEngineRenderer& renderer, const Quad& quad) {
+[[gnu::always_inline]] inline void DrawOverlay(IEngineRenderer& renderer, const Quad& quad) {
     detail::SubmitQuad<&IEngineRenderer::DrawQuadOverlay>(renderer, quad);
 }
 

@@ -55,6 +55,7 @@ void Remake(KeptEditText& kept, const TTextInfo& info, const TRect2D& view) {
     const DrawnText drawn = LayOutVisible(info, view, [&](const TRect2D& destination, char c, int /*index*/) {
         if (face) kept.glyphs.push_back({destination, &face->GetCharGlyph(c).source});
     });
+    kept.quads.MakeFrom(kept.glyphs);
     kept.extent = drawn.extent;
     kept.pageLines = drawn.pageLines;
     kept.MadeFrom(info, view);
@@ -82,7 +83,7 @@ DrawnText DrawEditText(CRendererWrapper& renderer, const TTextInfo& info, const 
     DrawnText drawn;
     if (selection.IsEmpty()) {
         if (!kept.Holds(info, view)) Remake(kept, info, view);
-        renderer.DrawPlacedGlyphs(info.font, kept.glyphs);
+        renderer.DrawPlacedGlyphs(info.font, kept.glyphs, kept.quads);
         drawn = {.extent = kept.extent, .pageLines = kept.pageLines};
     } else {
         drawn = DrawWithSelection(renderer, info, view, selection, look);

@@ -1,12 +1,13 @@
 #include "Quib/Controls/KeptEditText.h"
 
 #include "base/Math.h"
+#include "base/Text.h"
 
 bool KeptEditText::Holds(const TTextInfo& info, const TRect2D& view) const {
     const CBaseFont* face = info.font.GetFace();
     return m_made && m_view == view && m_face == face && (!face || m_image == face->GetImage(0)) &&
            AreSameBits(m_scale, info.font.font_scale) && m_fontRevision == CBaseFont::GetRevision() &&
-           m_text.View() == info.text.View();
+           IsSameText(m_text.View(), info.text.View());
 }
 
 void KeptEditText::MadeFrom(const TTextInfo& info, const TRect2D& view) {

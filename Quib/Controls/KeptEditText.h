@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Quib/GUIShared/Geometry.h"
+#include "Quib/RendererWrapper/GlyphQuads.h"
 #include "Quib/RendererWrapper/PlacedGlyph.h"
 #include "Quib/RendererWrapper/TextInfo.h"
 
@@ -18,6 +19,7 @@ public:
     void MadeFrom(const TTextInfo& info, const TRect2D& view);
 
     std::vector<TPlacedGlyph> glyphs;  ///< from the view's corner, in their order
+    GlyphQuads quads;                  ///< made of `glyphs`
     // What the drawing found.
     TPoint2D extent;
     int pageLines = 0;

@@ -8,7 +8,9 @@
 
 #include "Quib/GUIShared/Geometry.h"
 #include "Quib/RendererWrapper/BaseFont.h"
+#include "Quib/RendererWrapper/GlyphQuads.h"
 #include "Quib/RendererWrapper/PlacedGlyph.h"
+#include "base/Text.h"
 
 /// A text's glyphs as the renderer laid them out in whole pixels of a face at its natural size, from (0, 0), with the
 /// characters and the face that they were made from: a text that is drawn as it was in the frame before is only moved
@@ -28,9 +30,11 @@ public:
     ~LaidOutText() = default;
 
     bool Holds(std::string_view characters, const CBaseFont& face) const {
-        return &face == m_face && m_faceRevision == CBaseFont::GetRevision() && characters == m_characters;
+        return &face == m_face && m_faceRevision == CBaseFont::GetRevision() && IsSameText(characters, m_characters);
     }
     std::span<const TPlacedGlyph> Glyphs() const { return m_glyphs; }
+    /// The same glyphs as quads.
+    const GlyphQuads& Quads() const { return m_quads; }
     /// The width of the last line and the height of all.
     TPoint2D Extent() const { return m_extent; }
 
@@ -47,10 +51,12 @@ public:
         m_extent = extent;
         m_face = &face;
         m_faceRevision = CBaseFont::GetRevision();
+        m_quads.MakeFrom(m_glyphs);
     }
 
 private:
     std::vector<TPlacedGlyph> m_glyphs;
+    GlyphQuads m_quads;
     std::string m_characters;
     TPoint2D m_extent;
     const CBaseFont* m_face = nullptr;  ///< null while nothing holds

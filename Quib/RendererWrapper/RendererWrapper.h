@@ -17,6 +17,7 @@
 
 class CImage;
 class CMousePointerEx;
+class GlyphQuads;
 class LaidOutText;
 struct TTextInfo;
 
@@ -119,6 +120,8 @@ public:
     /// Draws glyphs of the font that are placed already, each as `QueueChar` places it, after those in the queue: what
     /// `QueueChar` for each and `FlushChars` would draw.
     void DrawPlacedGlyphs(const CQuibFont& font, std::span<const TPlacedGlyph> glyphs);
+    /// The same with the quads made of the glyphs, for glyphs that are kept.
+    void DrawPlacedGlyphs(const CQuibFont& font, std::span<const TPlacedGlyph> glyphs, const GlyphQuads& quads);
     CQuibFont& GetDefaultFont() { return m_defaultFont; }
 
     CCaret& GetCaret() { return m_caret; }
@@ -134,6 +137,9 @@ protected:
                                 const TTexRect& source);
     /// Glyphs of one image and colour, in their order: by default each with `DrawGlyphImage`.
     virtual void DrawGlyphs(const CImage* image, TColor32 color, std::span<const TPlacedGlyph> glyphs);
+    /// `DrawGlyphs` of glyphs that are kept, which a subclass may draw from the quads made of them instead.
+    virtual void DrawKeptGlyphs(const CImage* image, TColor32 color, std::span<const TPlacedGlyph> glyphs,
+                                const GlyphQuads& quads);
     /// `FillRect` of each rectangle in their order. Each lies inside `bounds`, no edge beyond its opposite one, so
     /// that a subclass may clip them all at once. By default each goes to `FillRect`.
     virtual void FillRects(const TRect2D& bounds, std::span<const TFilledRect> rects);
@@ -143,15 +149,17 @@ protected:
     /// elsewhere a rectangle that nothing lies inside. In screen coordinates.
     const TRect2D& GetMoveOnlyClip() const { return m_moveOnlyClip; }
 
-private:
-    /// Inverted as far as it goes.
-    static constexpr TRect2D kNothingInside{INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};
     /// Below this, an integer survives the way through a float unchanged.
     static constexpr int32_t kExactInFloat = 1 << 24;
 
     static constexpr bool IsExactInFloat(int32_t coordinate) {
         return coordinate > -kExactInFloat && coordinate < kExactInFloat;
     }
+    static constexpr bool IsExactInFloat(TPoint2D point) { return IsExactInFloat(point.x) && IsExactInFloat(point.y); }
+
+private:
+    /// Inverted as far as it goes.
+    static constexpr TRect2D kNothingInside{INT32_MAX, INT32_MAX, INT32_MIN, INT32_MIN};
     static constexpr bool IsExactInFloat(const TRect2D& rect) {
         return IsExactInFloat(rect.left) && IsExactInFloat(rect.top) && IsExactInFloat(rect.right) &&
                IsExactInFloat(rect.bottom);

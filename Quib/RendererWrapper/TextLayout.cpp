@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "Quib/RendererWrapper/BaseFont.h"
+#include "Quib/RendererWrapper/GlyphQuads.h"
 #include "Quib/RendererWrapper/RendererWrapper.h"
 #include "Quib/RendererWrapper/TextInfo.h"
 #include "base/Math.h"
@@ -181,7 +182,7 @@ void CRendererWrapper::DrawLaidOutText(const TRect2D& rect, TPoint2D shift, cons
     // laid out there would go.
     const TPoint2D place = PlaceText(info.align, rect, shift, laidOut.Extent(), m_origin);
     const TPoint2D origin = std::exchange(m_origin, m_origin + place);
-    DrawGlyphs(m_queuedImage, m_queuedColor, laidOut.Glyphs());
+    DrawKeptGlyphs(m_queuedImage, m_queuedColor, laidOut.Glyphs(), laidOut.Quads());
     m_origin = origin;
 }
 
@@ -290,8 +291,22 @@ void CRendererWrapper::DrawPlacedGlyphs(const CQuibFont& font, std::span<const T
     DrawGlyphs(image, font.color, glyphs);
 }
 
+void CRendererWrapper::DrawPlacedGlyphs(const CQuibFont& font, std::span<const TPlacedGlyph> glyphs,
+                                        const GlyphQuads& quads) {
+    const CBaseFont* face = font.GetFace();
+    const CImage* image = face ? face->GetImage(0) : nullptr;
+    if (glyphs.empty() || !image) return;
+    FlushChars();
+    DrawKeptGlyphs(image, font.color, glyphs, quads);
+}
+
 void CRendererWrapper::DrawGlyphs(const CImage* image, TColor32 color, std::span<const TPlacedGlyph> glyphs) {
     for (const TPlacedGlyph& glyph : glyphs) DrawGlyphImage(image, glyph.destination, color, *glyph.source);
+}
+
+void CRendererWrapper::DrawKeptGlyphs(const CImage* image, TColor32 color, std::span<const TPlacedGlyph> glyphs,
+                                      const GlyphQuads& /*quads*/) {
+    DrawGlyphs(image, color, glyphs);
 }
 
 void CRendererWrapper::DrawGlyphImage(const CImage* image, const TRect2D& destination, TColor32 color,

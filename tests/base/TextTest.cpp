@@ -66,4 +66,18 @@ TEST(Text, ANumberMayHoldOneOtherCharacterUnlessStrict) {
     EXPECT_FALSE(IsNumber("-1.5", false));
 }
 
+TEST(Text, IsSameTextTellsEveryDifferenceOfAnyLength) {
+    // Up to 16 characters are read as two words that overlap: a difference anywhere, and in the length, must tell.
+    for (size_t length = 0; length <= 20; ++length) {
+        const std::string text(length, 'a');
+        EXPECT_TRUE(IsSameText(text, std::string(length, 'a'))) << length;
+        EXPECT_FALSE(IsSameText(text, std::string(length + 1, 'a'))) << length;
+        for (size_t at = 0; at < length; ++at) {
+            std::string other = text;
+            other[at] = 'b';
+            EXPECT_FALSE(IsSameText(text, other)) << length << " at " << at;
+        }
+    }
+}
+
 }  // namespace

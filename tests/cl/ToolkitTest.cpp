@@ -1,10 +1,14 @@
 #include <bit>
+#include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "Quib/Controls/Edit.h"
 #include "Quib/Controls/MenuItem.h"
 #include "Quib/PropSystem/ClassInfo.h"
 #include "Quib/PropSystem/TypesList.h"
+#include "Quib/RendererWrapper/GlyphQuads.h"
 #include "Quib/RendererWrapper/TextInfo.h"
 #include "base/Format.h"
 #include "cl/Quib/QXControls/DebugDeskTopStatusPanel.h"
@@ -73,6 +77,21 @@ protected:
                                        window.bottom, quad.color));
         }
         return described;
+    }
+
+    /// The quads that the engine was given since the last call, each as its texture, its colour and the bits of its
+    /// floats.
+    std::vector<std::vector<uint32_t>> TakeQuadBits() {
+        std::vector<std::vector<uint32_t>> quads;
+        for (const host::DrawnQuad& quad : TakeQuads()) {
+            const TextureWindow& window = quad.window;
+            std::vector<uint32_t> bits{static_cast<uint32_t>(quad.texture), quad.color};
+            for (const float value : {quad.centre.x, quad.centre.y, quad.size.x, quad.size.y, window.left, window.top,
+                                      window.right, window.bottom, quad.rotation})
+                bits.push_back(std::bit_cast<uint32_t>(value));
+            quads.push_back(bits);
+        }
+        return quads;
     }
 
     TTextInfo info;
@@ -171,6 +190,110 @@ TEST_F(ClientToolkitTest, TheEngineDrawsWhatItHasEvery129QuadsCountedAcrossARest
     EXPECT_THAT(TakeCalls("SetStage"), IsEmpty());
     fill(1);
     EXPECT_EQ(TakeCalls("SetStage").size(), 1u);
+}
+
+TEST_F(ClientTextTest, ATextDrawnFromItsKeptLayoutReachesTheEngineToTheBitAsWhenLaidOutAnew) {
+    const std::string longText(3 * 129 + 10, 'x');
+    const struct {
+        const char* what;
+        TPoint2D origin;
+        TRect2D clip;
+        TScale2D scale;
+        const char* text;
+        TStdAlign align;
+    } cases[] = {
+        {"inside the clip", {100, 200}, {0, 0, 2048, 2048}, {}, "Twelve chars", {TAlign::none, TAlign::center}},
+        {"another text in its place", {100, 200}, {0, 0, 2048, 2048}, {}, "Other", {TAlign::none, TAlign::center}},
+        {"on two lines, centred", {7, 9}, {0, 0, 2048, 2048}, {}, "two\r\nlines", {TAlign::center, TAlign::center}},
+        {"at odd places far out", {1'000'001, 2'000'003}, {0, 0, 4'000'000, 4'000'000}, {}, "far", {}},
+        {"across the clip's edges", {100, 200}, {110, 205, 150, 215}, {}, "Twelve chars", {}},
+        {"beyond the clip", {100, 200}, {0, 0, 50, 50}, {}, "Twelve chars", {}},
+        {"scaled", {100, 200}, {0, 0, 2048, 2048}, {1.5f, 2.0f}, "Twelve chars", {}},
+        {"longer than the engine's flushes", {10, 20}, {0, 0, 4000, 2048}, {}, longText.c_str(), {}},
+    };
+    for (const auto& [what, origin, clip, scale, text, align] : cases) {
+        renderer.SetOrigin(origin);
+        renderer.SetScale(scale);
+        renderer.SetClipRect(clip, false);
+        info.align = align;
+        info.text = text;
+        const TRect2D rect{-3, 5, 97, 45};
+        // The info's own text is kept, and drawn from what was kept the second time; a text handed in beside the
+        // info is laid out anew.
+        renderer.DrawTextBlock(rect, 2, 1, &info);
+        const auto first = TakeQuadBits();
+        renderer.DrawTextBlock(rect, 2, 1, &info);
+        const auto kept = TakeQuadBits();
+        renderer.DrawTextBlock(rect, 2, 1, &info, text);
+        const auto anew = TakeQuadBits();
+        EXPECT_FALSE(anew.empty() && std::string_view(what) != "beyond the clip") << what;
+        EXPECT_EQ(first, anew) << what;
+        EXPECT_EQ(kept, anew) << what;
+    }
+}
+
+TEST_F(ClientTextTest, AKeptTextCountsTowardsTheEnginesFlushEvery129QuadsAsAnyOther) {
+    const std::string text(129 + 10, 'x');
+    info.text = text;
+    renderer.SetClipRect({0, 0, 4000, 2048}, false);
+    const TRect2D rect{0, 0, 4000, 16};
+    // The count goes on from wherever the client left it: single bars find where it starts again.
+    TakeCalls();
+    for (int drawn = 0; TakeCalls("SetStage").empty(); ++drawn) {
+        ASSERT_LT(drawn, 129);
+        renderer.FillRect({0, 0, 1, 1}, kColorWhite);
+    }
+    TakeQuads();
+    // Laid out and kept, drawn from what was kept, laid out anew, and kept again: the flushes fall after every 129th
+    // quad of them all.
+    renderer.DrawTextBlock(rect, 0, 0, &info);
+    renderer.DrawTextBlock(rect, 0, 0, &info);
+    renderer.DrawTextBlock(rect, 0, 0, &info, text.c_str());
+    renderer.DrawTextBlock(rect, 0, 0, &info);
+    renderer.DrawTextBlock(rect, 0, 0, &info);
+    EXPECT_EQ(TakeQuads().size(), 5 * text.size());
+    EXPECT_EQ(TakeCalls("SetStage").size(), 5 * text.size() / 129);
+}
+
+TEST_F(ClientTextTest, KeptGlyphsReachTheEngineToTheBitAsTheGlyphsThemselvesWould) {
+    const TTexRect& source = info.font.GetFace()->GetCharGlyph('a').source;
+    const auto glyph = [&source](TRect2D destination) { return TPlacedGlyph{destination, &source}; };
+    const std::vector<TPlacedGlyph> line = {glyph({0, 0, 8, 16}), glyph({8, 0, 15, 16}), glyph({15, 3, 24, 13})};
+    const struct {
+        const char* what;
+        std::vector<TPlacedGlyph> glyphs;
+        TPoint2D origin;
+        TRect2D clip;
+        TScale2D scale;
+    } cases[] = {
+        {"inside the clip", line, {100, 200}, {0, 0, 2048, 2048}, {}},
+        {"at odd places far out", line, {3'000'001, -5'000'003}, {0, -6'000'000, 4'000'000, 0}, {}},
+        {"across the clip's edges", line, {100, 200}, {104, 205, 120, 210}, {}},
+        {"scaled", line, {100, 200}, {0, 0, 2048, 2048}, {2.0f, 0.5f}},
+        {"with a glyph whose edges are the wrong way round",
+         {glyph({0, 0, 8, 16}), glyph({9, 0, 8, 16})},
+         {10, 10},
+         {0, 0, 2048, 2048},
+         {}},
+        {"with a glyph too far out for half pixels",
+         {glyph({0, 0, 8, 16}), glyph({1 << 22, 0, (1 << 22) + 8, 16})},
+         {-(1 << 22), 10},
+         {-(1 << 23), 0, 1 << 23, 2048},
+         {}},
+    };
+    for (const auto& [what, glyphs, origin, clip, scale] : cases) {
+        renderer.SetOrigin(origin);
+        renderer.SetScale(scale);
+        renderer.SetClipRect(clip, false);
+        GlyphQuads quads;
+        quads.MakeFrom(glyphs);
+        renderer.DrawPlacedGlyphs(info.font, glyphs, quads);
+        const auto kept = TakeQuadBits();
+        renderer.DrawPlacedGlyphs(info.font, glyphs);
+        const auto placed = TakeQuadBits();
+        EXPECT_FALSE(placed.empty()) << what;
+        EXPECT_EQ(kept, placed) << what;
+    }
 }
 
 TEST_F(ClientToolkitTest, ClippingCutsTheTextureInProportionAndKeepsEmptyQuads) {

@@ -1,6 +1,10 @@
 #include "cl/Quib/SpecificFiles/QXRendererWrapper.h"
 
+#include <algorithm>
+#include <span>
+
 #include "Quib/GUIShared/Toolkit.h"
+#include "Quib/RendererWrapper/GlyphQuads.h"
 #include "Quib/RendererWrapper/SharedImageLib.h"
 #include "base/Memory.h"
 #include "cl/Quib/SpecificFiles/QXImage.h"
@@ -29,6 +33,22 @@ inline void Submit(IEngineRenderer& renderer, const Quad& quad, int& quadsUntilF
     if (--quadsUntilFlush != 0) return;
     quadsUntilFlush = kQuadsPerFlush;
     Flush();
+}
+
+/// Hands the items to `submit` in runs up to the engine's next flush, each of which `submit` draws as that many quads;
+/// the loop over a run then counts no quads of its own.
+template <class Item, class SubmitRun>
+inline void SubmitInRuns(std::span<const Item> items, int& quadsUntilFlush, const SubmitRun& submit) {
+    while (!items.empty()) {
+        const size_t run = std::min(items.size(), static_cast<size_t>(quadsUntilFlush));
+        submit(items.first(run));
+        items = items.subspan(run);
+        quadsUntilFlush -= static_cast<int>(run);
+        if (quadsUntilFlush == 0) {
+            quadsUntilFlush = kQuadsPerFlush;
+            Flush();
+        }
+    }
 }
 
 TColor32 HalfBrightness(TColor32 color) {
@@ -220,6 +240,33 @@ void CQXRendererWrapper::DrawGlyphs(const CImage* image, TColor32 color, std::sp
         PlaceGlyph(quad, destination, *glyph.source);
         Submit(renderer, quad, quadsUntilFlush);
     }
+    g_quadsUntilFlush = quadsUntilFlush;
+}
+
+void CQXRendererWrapper::DrawKeptGlyphs(const CImage* image, TColor32 color, std::span<const TPlacedGlyph> glyphs,
+                                        const GlyphQuads& quads) {
+    // Where every glyph lies inside the clip where it is only moved, each one's quad is the kept one moved by the
+    // origin, which is exact in floats as well.
+    const TPoint2D origin = GetOrigin();
+    if (quads.Get().empty() || !IsExactInFloat(origin) ||
+        !IsWithin(TRect2D(quads.Bounds()).AddPoint(origin), GetMoveOnlyClip())) {
+        DrawGlyphs(image, color, glyphs);
+        return;
+    }
+    if (!image || !image->IsLoaded()) return;
+    IEngineRenderer& renderer = *gm->pRenderer;
+    Quad quad = TexturedQuad(*image, color);
+    const XVec2 corner = ToFloats(origin);
+    int quadsUntilFlush = g_quadsUntilFlush;
+    SubmitInRuns(quads.Get(), quadsUntilFlush, [&](std::span<const TGlyphQuad> run) {
+        for (const TGlyphQuad& glyph : run) {
+            const TTexRect& source = glyph.source;
+            quad.centre = {corner.x + glyph.centre.x, corner.y + glyph.centre.y};
+            quad.size = glyph.size;
+            quad.window = {source.left, source.top, source.right, source.bottom};
+            DrawOverlay(renderer, quad);
+        }
+    });
     g_quadsUntilFlush = quadsUntilFlush;
 }
 

@@ -28,6 +28,8 @@ public:
 
 protected:
     void DrawGlyphs(const CImage* image, TColor32 color, std::span<const TPlacedGlyph> glyphs) override;
+    void DrawKeptGlyphs(const CImage* image, TColor32 color, std::span<const TPlacedGlyph> glyphs,
+                        const GlyphQuads& quads) override;
     void FillRects(const TRect2D& bounds, std::span<const TFilledRect> rects) override;
     void OnSlantedLine() override;
 
