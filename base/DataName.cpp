@@ -15,9 +15,15 @@ bool HasDrive(std::string_view name) {
     return name.size() >= 2 && name[1] == ':';
 }
 
+/// A name ends at its first null character wherever it goes on as a C string, which every path to a file becomes.
+std::string_view AsFileSystemSeesIt(std::string_view name) {
+    return name.substr(0, name.find('\0'));
+}
+
 }  // namespace
 
 bool HasParentStep(std::string_view path) {
+    path = AsFileSystemSeesIt(path);
     for (size_t start = 0; start <= path.size();) {
         const size_t end = std::min(path.find_first_of("/\\", start), path.size());
         if (path.substr(start, end - start) == "..") return true;
@@ -27,6 +33,7 @@ bool HasParentStep(std::string_view path) {
 }
 
 bool IsNameInsideGame(std::string_view name) {
+    name = AsFileSystemSeesIt(name);
     return !(!name.empty() && IsSeparator(name.front())) && !HasDrive(name) && !HasParentStep(name);
 }
 

@@ -7,7 +7,8 @@
 // folder. Data is outside input: a form, a HUD script or a level of a mod must not read or name what lies elsewhere.
 // What the user types himself, into the console or a file dialog, is his choice and is not held to this.
 
-/// False for a name with a ".." part, a drive or a leading separator of either kind.
+/// False for a name with a ".." part, a drive or a leading separator of either kind. A name is taken as far as its
+/// first null character, where a file's path ends.
 bool IsNameInsideGame(std::string_view name);
 
 /// Whether a path names its parent folder somewhere, by a ".." between separators of either kind.

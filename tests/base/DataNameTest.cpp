@@ -12,6 +12,11 @@ TEST(DataName, ANameWithAParentStepADriveOrALeadingSeparatorLeavesTheGame) {
                                 "C:/pictures/x", "c:x", "font/.."}) {
         EXPECT_FALSE(IsNameInsideGame(outside)) << outside;
     }
+    // A path ends at a null character, however much a text holds after it.
+    using std::string_view_literals::operator""sv;
+    EXPECT_FALSE(IsNameInsideGame("waves/..\0\0/x"sv));
+    EXPECT_TRUE(HasParentStep("a/..\0b"sv));
+    EXPECT_TRUE(IsNameInsideGame("waves/x\0/../.."sv));
 }
 
 TEST(DataName, TheRefusalNamesTheFileAndTheLineOfTheName) {
