@@ -25,6 +25,8 @@ bool IsFolder(std::string_view path);
 /// search. Windows has an order of its own; elsewhere "." and ".." come first (if they match, and never in the root),
 /// then the names in order without regard to case. Empty when the folder cannot be read.
 std::vector<FolderEntry> ListFolder(std::string_view pattern);
+/// Where the folder trees begin: "/" alone, or on Windows one for each drive, as C:\ for drive C.
+std::vector<std::string> ListRoots();
 
 std::optional<std::string> ReadWholeFile(std::string_view path);
 

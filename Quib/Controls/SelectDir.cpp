@@ -1,5 +1,6 @@
 #include "Quib/Controls/SelectDir.h"
 
+#include "Quib/Controls/ComboBoxPopUpWindow.h"
 #include "Quib/Controls/ScrollBar.h"
 #include "Quib/Dialogs/MessageBox.h"
 #include "Quib/GUIShared/FileNames.h"
@@ -8,13 +9,12 @@
 #include "base/Format.h"
 #include "platform/Environment.h"
 #include "platform/FileSystem.h"
+#include "platform/Path.h"
 
 OBJ_WITH_PROPS_CPP_DECL(CSelectDirFileItem);
 OBJ_WITH_PROPS_CPP_DECL(CSelectDir);
 
 namespace {
-
-constexpr char kOnlyDrive[] = "/";
 
 constexpr int kBoxMargin = 2;
 constexpr int kInitialStripHeight = 48;
@@ -108,9 +108,28 @@ bool CSelectDir::CreateBoxes() {
     cb_drives->SetPos(kBoxMargin, 0);
     cb_drives->state_flags.Set(ControlState::hidden | ControlState::read_only);
     cb_drives->SetDisabled(selct_dir_flags.Has(SelectDirFlag::deny_up_from_root));
-    cb_drives->AddItem(kOnlyDrive);
+    FillDrives();
     cb_drives->RegisterExternalHandler(EV_THIS_CONTROL_ITEM_SELECTED, &CSelectDir::SetDirectoryFromItem, this);
     return true;
+}
+
+void CSelectDir::FillDrives() {
+    if (!cb_drives || !cb_drives->popup) return;
+    cb_drives->popup->DestroyChildren(CComboBoxPopUpWindowItem::kClassName);
+    for (const std::string& root : platform::ListRoots()) {
+        if (!cb_drives->AddItem(root.c_str())) return;
+    }
+}
+
+/// The drive box names the root that the folder begins with: a drive, as C:\ is, or the one root "/".
+void CSelectDir::ShowDrive() {
+    if (!cb_drives) return;
+    const std::string_view folder = current_dir.View();
+    if (folder.size() >= 3 && folder.substr(1, 2) == ":\\") {
+        cb_drives->text.text = folder.substr(0, 3);
+    } else if (folder.starts_with('/') && platform::kPathSeparator == '/') {
+        cb_drives->text.text = "/";
+    }
 }
 
 bool CSelectDir::CreateColumns() {
@@ -220,7 +239,7 @@ void CSelectDir::ShowEntries(const Entries& entries) {
 
     listed_dir = caption.text = current_dir;
     listed_flags = selct_dir_flags;
-    if (cb_drives && current_dir.View().starts_with(kOnlyDrive)) cb_drives->text.text = kOnlyDrive;
+    ShowDrive();
 }
 
 // The youngest goes first, which every list that holds it finds at once.

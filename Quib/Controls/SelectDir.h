@@ -83,6 +83,9 @@ private:
 
     bool CreateBoxes();
     bool CreateColumns();
+    /// One entry for each root of the file system.
+    void FillDrives();
+    void ShowDrive();
     void ArrangeBoxes();
     void CoverScrollBar();
 

@@ -109,4 +109,8 @@ bool CreateFolders(std::string_view folder) {
     return IsFolder(folder);
 }
 
+std::vector<std::string> ListRoots() {
+    return {"/"};
+}
+
 }  // namespace platform

@@ -103,4 +103,13 @@ bool CreateFolders(std::string_view folder) {
     return IsFolder(folder);
 }
 
+std::vector<std::string> ListRoots() {
+    std::vector<std::string> roots;
+    const DWORD drives = GetLogicalDrives();
+    for (int drive = 0; drive < 26; ++drive) {
+        if (drives & (DWORD{1} << drive)) roots.push_back(std::string{static_cast<char>('A' + drive), ':', '\\'});
+    }
+    return roots;
+}
+
 }  // namespace platform

@@ -182,10 +182,10 @@ void CLuaDebuggerForm::OpenScript(const char* path, bool alreadyLoaded) {
     if (!alreadyLoaded && view) view->LoadFile(path);
     // The engine names a script by its whole path, and its breakpoints by the path in the working folder.
     // Windows names the working folder with backslashes. Only a path that begins with the folder lies in it: one that
-    // holds it further on names another script.
+    // holds it further on names another script. As in every module path, case does not matter.
     const std::string folder = std::string(ToForwardSlashes(platform::WorkingFolder())) + '/';
     const char* name = ToForwardSlashes(ViewOf(path));
-    if (std::string_view(name).starts_with(folder)) name += folder.size();
+    if (StartsWithNoCase(name, folder)) name += folder.size();
     script_name = XString(name).View();
     caption.text = Format("Lua Debugger - %s", script_name);
 }

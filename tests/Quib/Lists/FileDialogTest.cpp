@@ -151,6 +151,20 @@ TEST_F(FileDialogTest, MissingFolderIsReportedOnceAndReplaced) {
     EXPECT_THAT(RowsOf(dialog->sdd_right), ElementsAre(".|", "..|", "editor|"));
 }
 
+TEST_F(FileDialogTest, DriveBoxOffersTheRootsAndNamesTheFoldersOwn) {
+    auto* pane = Make<CSelectDir>(desktop, {100, 100}, {200, 200});
+    const std::vector<std::string> roots = platform::ListRoots();
+    ASSERT_FALSE(roots.empty());
+    ASSERT_EQ(pane->cb_drives->GetItemCount(), static_cast<int>(roots.size()));
+    for (size_t index = 0; index < roots.size(); ++index) {
+        EXPECT_EQ(pane->cb_drives->GetItem(static_cast<int>(index))->caption.text, roots[index]);
+    }
+    pane->current_dir = roots.back().c_str();
+    Settle();
+    EXPECT_EQ(pane->cb_drives->text.text, roots.back());
+    EXPECT_EQ(pane->caption.text, roots.back());
+}
+
 TEST_F(FileDialogTest, ConfinedBrowserOffersNoWayUp) {
     auto* pane = Make<CSelectDir>(desktop, {100, 100}, {200, 200});
     pane->selct_dir_flags.Set(SelectDirFlag::deny_up_from_root);

@@ -152,15 +152,14 @@ TEST_F(LuaDebuggerTest, NamesOutsideTheWorkingFolderStayWholeAndLongOnesAreCut) 
     EXPECT_EQ(TakeLog(host::LogChannel::Developer), Lines{"Failure to open file " + longName});
 
     // The working folder met further on, and not at the start, is no sign that the script lies in it: such a script
-    // would take the breakpoints of the one in the working folder.
+    // would take the breakpoints of the one in the working folder. A module path in other case names the same script.
     const std::string elsewhere = "/copy" + platform::WorkingFolder() + "/scripts/a.lua";
     debugger.OpenScript(elsewhere.c_str(), true);
     EXPECT_EQ(debugger.GetScriptName(), elsewhere);
     std::string otherCase = platform::WorkingFolder() + "/scripts/a.lua";
-    for (char& c : otherCase)
-        c = static_cast<char>(std::islower(static_cast<unsigned char>(c)) ? std::toupper(c) : std::tolower(c));
+    for (char& c : otherCase) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     debugger.OpenScript(otherCase.c_str(), true);
-    EXPECT_EQ(debugger.GetScriptName(), otherCase);
+    EXPECT_EQ(debugger.GetScriptName(), "SCRIPTS/A.LUA");
 }
 
 }  // namespace
