@@ -140,6 +140,12 @@ TEST_F(RowStackTest, EachFrameShowsWhatAWalkOverEveryRowShows) {
         {"a row out of view drawn by the desktop by a write",
          [](List& list) { list.rows[36]->draw_flags.Set(ControlDraw::draw_by_desktop); }, false},
         {"and not any more", [](List& list) { list.rows[36]->draw_flags.Clear(ControlDraw::draw_by_desktop); }, true},
+        {"a row out of view made a system control by a write",
+         [](List& list) { list.rows[37]->abilities.Set(Ability::system_control); }, false},
+        {"and not any more", [](List& list) { list.rows[37]->abilities.Clear(Ability::system_control); }, true},
+        {"a row out of view let change its order by a write",
+         [](List& list) { list.rows[38]->abilities.Set(Ability::order_change); }, false},
+        {"and not any more", [](List& list) { list.rows[38]->abilities.Clear(Ability::order_change); }, true},
         {"a row made a part by a write",
          [](List& list) { list.rows[95]->state_flags.Set(ControlState::internal_part); }, false},
         {"and not any more", [](List& list) { list.rows[95]->state_flags.Clear(ControlState::internal_part); }, true},
@@ -158,6 +164,22 @@ TEST_F(RowStackTest, EachFrameShowsWhatAWalkOverEveryRowShows) {
         {"the list taller", [](List& list) { list.box->SetSize(kListSize.x, 300); }, true},
         {"the list narrower", [](List& list) { list.box->SetSize(200, 300); }, true},
         {"a row selected and scrolled into view", [](List& list) { list.box->SelectItem(list.rows[75], true); }, true},
+        // What a row shows, which the stack leaves to the row, and where the list lies.
+        {"the text of a row in view changed by a write",
+         [](List& list) { list.rows[75]->caption.text.Assign("changed"); }, true},
+        {"the text of a row out of view changed by a write, then scrolled to",
+         [&](List& list) {
+             list.rows[10]->caption.text.Assign("ten");
+             scrollTo(list, list.rows[10]->pos.y);
+         },
+         true},
+        {"the font of a row in view scaled by a write",
+         [](List& list) {
+             list.rows[11]->text.font.font_scale = {2.0f, 2.0f};
+         },
+         true},
+        {"the list moved past the screen's bottom by a write", [](List& list) { list.box->pos.y = 540; }, true},
+        {"and back by a write", [](List& list) { list.box->pos.y = 100; }, true},
         // What a row is: after these the stack no longer holds.
         {"a row in view put on top by a write", [](List& list) { list.rows[75]->abilities.Set(Ability::stay_on_top); },
          false},
@@ -235,6 +257,28 @@ TEST_F(RowStackTest, EachWidthOfTheCompareFindsTheChangesUnderItsMask) {
             }
         }
     }
+}
+
+// A row's first cell keeps its glyphs from frame to frame; they follow the caption however it was written, in the
+// frame after.
+TEST_F(RowStackTest, ARowShowsItsCaptionInTheFrameAfterItIsWritten) {
+    const auto textAt = [this](TPoint2D position) {
+        for (const ToolkitText& text : ShownBy(stacked).texts) {
+            if (text.position == position) return text.text;
+        }
+        return std::string();
+    };
+    const std::vector<ToolkitText> texts = ShownBy(stacked).texts;
+    ASSERT_EQ(texts.size(), 5u);
+    ASSERT_EQ(texts[2].text, "row2");
+    const TPoint2D place = texts[2].position;
+    // Of the same length, different at the end and at the start, longer, shorter, and back.
+    for (const char* caption : {"row7", "wow7", "a longer caption", "r", "row2"}) {
+        stacked.rows[2]->caption.text.Assign(caption);
+        Wait(kFrameMs);
+        EXPECT_EQ(textAt(place), caption);
+    }
+    EXPECT_TRUE(StackHolds());
 }
 
 TEST_F(RowStackTest, HoldsOnceTheRowsLieStillAgain) {
