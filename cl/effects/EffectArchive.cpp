@@ -1,10 +1,5 @@
 #include "cl/effects/EffectArchive.h"
 
-#include <algorithm>
-#include <array>
-#include <bitset>
-#include <span>
-
 #include "cl/effects/EffectTable.h"
 #include "cl/effects/IEffectWorld.h"
 #include "cl/effects/XCLFXManager.h"
@@ -16,53 +11,12 @@
 
 namespace {
 
-/// The types of which a load has restored an effect, and so made ready.
-std::bitset<kEffectTypeCount + 1> g_restoredTypes;
-
-/// A texture's handle does not outlast the run, so an effect's textures are archived by name. Thousands of effects
-/// share a few textures, and while one save or load runs a handle keeps its name, so each handle or name is passed to
-/// the engine once in an archive: one of these lives for one save or load.
-class TextureNames {
-public:
-    void Archive(CMedia& archive, TextureHandle& texture) {
-        if (archive.IsSaving()) return archive.Archive(NameOf(texture));
-        XString name;
-        archive.Archive(name);
-        if (!name.IsEmpty()) texture = HandleOf(name);
-    }
-
-private:
-    struct Known {
-        TextureHandle texture = kNoHandle;
-        XString name;
-    };
-
-    XString& NameOf(TextureHandle texture) {
-        for (Known& known : Remembered()) {
-            if (known.texture == texture) return known.name;
-        }
-        return Remember(texture, gm->pRenderer->GetTextureName(texture)).name;
-    }
-
-    TextureHandle HandleOf(const XString& name) {
-        for (const Known& known : Remembered()) {
-            if (known.name == name) return known.texture;
-        }
-        return Remember(LoadEffectTexture(name.c_str()), name.c_str()).texture;
-    }
-
-    std::span<Known> Remembered() { return std::span(m_Known).first(m_nCount); }
-
-    Known& Remember(TextureHandle texture, const char* name) {
-        // Beyond the table, its last row takes each new texture in turn.
-        m_nCount = std::min(m_nCount + 1, m_Known.size());
-        return m_Known[m_nCount - 1] = {texture, XString(name)};
-    }
-
-    /// Enough for the textures of a busy fight.
-    std::array<Known, 32> m_Known;
-    size_t m_nCount = 0;
-};
+/// A texture's handle does not outlast the run, so an effect's textures are archived by name.
+void ArchiveTexture(CMedia& archive, TextureHandle& texture) {
+    XString name(archive.IsSaving() ? gm->pRenderer->GetTextureName(texture) : nullptr);
+    archive.Archive(name);
+    if (archive.IsLoading() && !name.IsEmpty()) texture = LoadEffectTexture(name.c_str());
+}
 
 void ArchiveAsEuler(CMedia& archive, XVec3& vector) {
     XEuler angles = XEuler::FromVec3(vector);
@@ -70,7 +24,7 @@ void ArchiveAsEuler(CMedia& archive, XVec3& vector) {
     vector = angles.AsVec3();
 }
 
-void ArchiveEffect(CMedia& archive, EffectNode& node, TextureNames& textures) {
+void ArchiveEffect(CMedia& archive, EffectNode& node) {
     ArchiveAsUInt(archive, node.m_nType);
     ArchiveAsInt(archive, node.m_nEventCode);
     ArchiveEntity(archive, node.m_pOwner);
@@ -85,7 +39,7 @@ void ArchiveEffect(CMedia& archive, EffectNode& node, TextureNames& textures) {
     archive.ArchiveVec3(node.m_vAux2);
     for (int index = 0; index < EffectNode::kFirstTexture; ++index) {
         ArchiveAsUInt(archive, node.m_hHandles[index]);
-        textures.Archive(archive, node.Texture(index));
+        ArchiveTexture(archive, node.Texture(index));
     }
     archive.ArchiveFloat(node.m_nUser);
 }
@@ -123,18 +77,13 @@ void XCLFXManager::Archive(CMedia& archive) {
 }
 
 void XCLFXManager::SaveEffects(CMedia& archive) {
-    TextureNames textures;
-    SaveRecords(archive, m_Effects, [&](CMedia&, EffectNode& node) { ArchiveEffect(archive, node, textures); });
+    SaveRecords(archive, m_Effects, ArchiveEffect);
     m_pSidePools->attachedModels.Archive(archive);
     m_pSidePools->keyedEmitters.Archive(archive);
 }
 
 void XCLFXManager::LoadEffects(CMedia& archive) {
-    g_restoredTypes.reset();
-    TextureNames textures;
-    LoadRecords<EffectNode>(
-        archive, [&](CMedia&, EffectNode& node) { ArchiveEffect(archive, node, textures); },
-        [this](const EffectNode& saved) { RestoreEffect(saved); });
+    LoadRecords<EffectNode>(archive, ArchiveEffect, [this](const EffectNode& saved) { RestoreEffect(saved); });
     RestartFireEffects();
     m_pSidePools->attachedModels.Archive(archive);
     m_pSidePools->keyedEmitters.Archive(archive);
@@ -146,10 +95,7 @@ void XCLFXManager::RestoreEffect(const EffectNode& saved) {
 
     *node = saved;
     node->m_pType = &(*m_pTypes)[node->m_nType];
-    // A save holds thousands of effects of a few types; asking the engine for the same assets again changes nothing.
-    const auto typeIndex = static_cast<size_t>(node->m_nType);
-    if (!g_restoredTypes.test(typeIndex)) node->m_pType->Precache();
-    g_restoredTypes.set(typeIndex);
+    node->m_pType->Precache();
     node->m_pType->Restore(*node);
 }
 

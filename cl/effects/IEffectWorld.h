@@ -42,6 +42,9 @@ public:
     /// It keeps the game paused.
     virtual bool IsInGameMenuOpen() const = 0;
 
+    /// A case's record is taken before its model is made: this gives up the oldest record, and its model, when
+    /// none is free.
+    virtual void MakeRoomForShell() = 0;
     /// Moves the case from now on, and deletes its instance in the end.
     virtual void AddShell(const BrassShell& shell) = 0;
     // A video begins without the other messages, and its subtitles end with it.

@@ -151,6 +151,7 @@ void XCLFXManager::LoadResources() {
     m_pNoise->Fill();
     gm->DPrintf("XCLFXManager : Noice table has been successfully loaded");
 
+    m_pWeather->MakeGrid();
     Checkpoint("after NEW CTraceField( 64, 1000.f );");
     m_Underwater.Precache();
 }

@@ -70,6 +70,10 @@ bool EffectWorld::IsInGameMenuOpen() const {
     return g_pFormManager && g_pFormManager->IsCurrentForm(FormName::InGameMenu);
 }
 
+void EffectWorld::MakeRoomForShell() {
+    m_Game.m_LocalEntities.MakeRoom();
+}
+
 void EffectWorld::AddShell(const BrassShell& shell) {
     m_Game.m_LocalEntities.SpawnShell(shell);
 }

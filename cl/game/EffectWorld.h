@@ -29,6 +29,7 @@ public:
     bool IsDeathCameraRunning() const override;
     bool IsInGameMenuOpen() const override;
 
+    void MakeRoomForShell() override;
     void AddShell(const BrassShell& shell) override;
     void CancelMessagesExceptDialog() override;
     void CancelDialog() override;

@@ -15,8 +15,12 @@ MarkNode LaySquare(const Mark& mark, const XVec3& point, const XVec3& normal) {
     const XVec3 u = XVec3::RotateAroundAxis(inward, MarkTangent(inward), mark.angle).Normalized();
     const XVec3 v = Cross(inward, u).Normalized();
 
+    const float size = mark.size;
+    // The texture follows the corner as the float sums of its place leave it, not its ideal place.
     const auto corner = [&](float alongU, float alongV) -> MarkVertex {
-        return {centre + (u * alongU + v * alongV) * mark.size, mark.color, 0.5f * alongU + 0.5f, 0.5f * alongV + 0.5f};
+        const XVec3 place = centre + u * (alongU * size) + v * (alongV * size);
+        const XVec3 offset = place - centre;
+        return {place, mark.color, MarkTexCoord(offset, u, size), MarkTexCoord(offset, v, size)};
     };
     return {mark.texture, {corner(1, 1), corner(-1, -1), corner(-1, 1), corner(1, 1), corner(1, -1), corner(-1, -1)}};
 }

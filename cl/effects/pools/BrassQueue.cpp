@@ -35,6 +35,7 @@ BrassShell BrassQueue::Throw(const BrassRequest& request, const CClEnt& entity) 
     if (entity.IsLocalPlayer()) EjectFromViewWeapon(shell);
     if (request.velocity.Length() < 1.0f) shell.velocity.y = kDefaultLift;
 
+    g_pEffectWorld->MakeRoomForShell();
     shell.instance = CreateInstance(ModelOf(request.type));
     if (ISceneInstance* instance = FindInstance(shell.instance)) {
         const bool isLarge = entity.IsLocalPlayer() && g_pEffectWorld->GetPlayerState().weaponId == TWeaponId::B41;

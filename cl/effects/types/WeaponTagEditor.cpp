@@ -48,7 +48,7 @@ class WeaponTagEditor final : public HolderEffect {
     }
 
     /// The first-person weapon always shows its real tag, although its keys move the stand-in too.
-    std::optional<XMatrix> UpdateMuzzle(const CClEnt& owner) {
+    static std::optional<XMatrix> UpdateMuzzle(const CClEnt& owner) {
         const int32_t renderId = owner.IsLocalPlayer() ? kViewWeaponRenderId : WeaponRenderId(owner.GetNumber());
         ISceneInstance* weapon = gm->pScene->GetModel(renderId);
         if (!weapon) return std::nullopt;
@@ -62,18 +62,17 @@ class WeaponTagEditor final : public HolderEffect {
         return ModelToWorld(*weapon, *local);
     }
 
-    void EditStandIn() {
+    static void EditStandIn() {
         const float step = gm->pInput->IsKeyDown(kFastKey) ? 10.0f : 0.1f;
-        for (const EditKey& key : kMoveKeys) Nudge(m_vPosition[key.axis], key, step);
-        for (const EditKey& key : kTurnKeys) Nudge(m_vAngles[key.axis], key, step);
+        XVec3& position = g_vEditTagsPosition;
+        XEuler& angles = g_vEditTagsAngles;
+        for (const EditKey& key : kMoveKeys) Nudge(position[key.axis], key, step);
+        for (const EditKey& key : kTurnKeys) Nudge(angles[key.axis], key, step);
 
-        g_EditTagsMatrix = XMatrix::FromMatrix3(XMatrix3::FromQuat(XQuat::FromEuler(m_vAngles)), m_vPosition);
-        gm->DPrintf("wattach %.1f %.1f %.1f %.1f %.1f %.1f", m_vPosition.x, m_vPosition.y, m_vPosition.z, m_vAngles[0],
-                    m_vAngles[1], m_vAngles[2]);
+        g_EditTagsMatrix = XMatrix::FromMatrix3(XMatrix3::FromQuat(XQuat::FromEuler(angles)), position);
+        gm->DPrintf("wattach %.1f %.1f %.1f %.1f %.1f %.1f", position.x, position.y, position.z, angles[0], angles[1],
+                    angles[2]);
     }
-
-    XVec3 m_vPosition{};
-    XEuler m_vAngles{};
 };
 
 }  // namespace

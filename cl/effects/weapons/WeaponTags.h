@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "base/XEuler.h"
 #include "base/XMatrix.h"
 
 class CClEnt;
@@ -16,8 +17,11 @@ enum TagEditing {
     kReplaceTags = 3  ///< The stand-in takes the place of every tag of the weapons that others hold.
 };
 
-/// The stand-in tag, relative to its weapon. All zeros until the tag editor has set it.
+/// The stand-in tag, relative to its weapon. All zeros until the tag editor has set it. Like the place and the angles
+/// that the editor makes it from, it lasts as long as the program, through restarts of the client.
 inline XMatrix g_EditTagsMatrix{{}};
+inline XVec3 g_vEditTagsPosition{};
+inline XEuler g_vEditTagsAngles{};
 
 /// A weapon's tag in the world. The two frames differ only on the first-person weapon, which is drawn with a projection
 /// of its own.

@@ -187,7 +187,7 @@ void Weather::Archive(CMedia& archive) {
 void Weather::UpdateWeather() {
     if (!m_Snow.IsOn() && !m_Rain.IsOn() && !m_Dust.IsOn()) return;
 
-    m_Grid.Refresh(m_Rain.IsOn());
+    m_pGrid->Refresh(m_Rain.IsOn());
     // Only the rain stands still while the game is paused.
     if (Fade(m_Snow, g_pTimer->GetFrameTime())) UpdateSnow(g_pTimer->GetTime());
     if (Fade(m_Rain, EffectFrameStep())) UpdateRain(g_pCLFX->m_fClock);
@@ -199,7 +199,7 @@ void Weather::UpdateSnow(float time) {
     const int grey = GreyOf(m_Snow);
     const auto fall = [time](float speed) { return XVec3{0.0f, -std::fmod(speed * time, kSnowBox), 0.0f}; };
 
-    ForEachVisibleParticle(kField, m_Grid, fall, [&](const Particle& flake) {
+    ForEachVisibleParticle(kField, *m_pGrid, fall, [&](const Particle& flake) {
         const XVec3 sway = SnowSway(flake, time);
         const uint32_t color = PackGrey(ColorByte(flake.FadeBelow(kSnowFadeHeight)), grey);
         if (flake.offset.LengthSquared() < kNearSnowSquared) {
@@ -224,7 +224,7 @@ void Weather::UpdateRain(float time) {
 
     int batched = 0;
     gm->pScene->SetStage(RenderStage::World);
-    ForEachVisibleParticle(field, m_Grid, fall, [&](const Particle& drop) {
+    ForEachVisibleParticle(field, *m_pGrid, fall, [&](const Particle& drop) {
         DrawStreak(m_RainStreak, drop, axis, WithAlphaByte(color, Truncate(100.0f * drop.FadeBelow(kRainFadeHeight))));
         if (++batched > kStreaksPerBatch) {
             batched = 0;
@@ -237,7 +237,7 @@ void Weather::UpdateRain(float time) {
 // Drops come faster the more the viewer looks up.
 void Weather::SpawnScreenDrop() {
     const XVec3& camera = g_pEffectWorld->GetViewOrigin();
-    const std::optional<float> ground = m_Grid.GetGroundHeight(camera);
+    const std::optional<float> ground = m_pGrid->GetGroundHeight(camera);
     const bool isInTheOpen = ground && *ground < camera.y;
     const uint32_t now = gm->pTimer->GetTotalMs();
     if (!isInTheOpen || static_cast<uint32_t>(m_nNextScreenDrop) >= now || gm->IsPaused()) return;
@@ -252,6 +252,6 @@ void Weather::UpdateDust(float time) {
     const int grey = GreyOf(m_Dust);
     const auto drift = [time](float speed) { return XVec3{std::fmod(speed * time, kDustBox), 0.0f, 0.0f}; };
 
-    ForEachVisibleParticle(kField, m_Grid, drift,
+    ForEachVisibleParticle(kField, *m_pGrid, drift,
                            [&](const Particle& mote) { DrawDustCloud(texture, mote, time, grey); });
 }

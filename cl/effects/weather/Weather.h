@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "cl/effects/kit/Assets.h"
 #include "cl/effects/weather/CTraceField.h"
@@ -11,6 +12,8 @@
 class Weather {
 public:
     void Precache();
+    /// Makes the ground grid, which the weather needs from its first update on.
+    void MakeGrid() { m_pGrid = std::make_unique<CTraceField>(); }
 
     // The fade times are in seconds.
     void SetSnow(bool on, float fadeTime) { Switch(m_Snow, on, fadeTime); }
@@ -22,7 +25,7 @@ public:
     void Archive(CMedia& archive);
 
     const WeatherState& GetRain() const { return m_Rain; }
-    const CTraceField& GetGrid() const { return m_Grid; }
+    const CTraceField& GetGrid() const { return *m_pGrid; }
 
 private:
     void Switch(WeatherState& weather, bool on, float fadeTime);
@@ -40,7 +43,7 @@ private:
     WeatherState m_Rain{WeatherKind::Rain};
     WeatherState m_Dust{WeatherKind::Dust};
     int32_t m_nNextScreenDrop = 0;  ///< In milliseconds of the engine's timer.
-    CTraceField m_Grid;
+    std::unique_ptr<CTraceField> m_pGrid;
 
     FxTexture m_NearSnow{"textures/sfx/snow"};
     FxTexture m_FarSnow{"textures/sfx/snow2"};

@@ -57,12 +57,15 @@ void LocalEntity::Archive(CMedia& archive) {
     archive.ArchiveFloat(reserved);
 }
 
+void LocalEntities::MakeRoom() {
+    if (!m_Pool.IsFull()) return;
+    // A fragment that leaves a puff behind must not be given up for it.
+    LocalEntity* oldest = m_Pool.Tail();
+    FreeLocalEntity(oldest == m_pUpdating ? *m_Pool.Prev(oldest) : *oldest);
+}
+
 LocalEntity& LocalEntities::AllocLocalEntity(LocalEntityType type, const XVec3& position, float lifetime) {
-    if (m_Pool.IsFull()) {
-        // A fragment that leaves a puff behind must not be given up for it.
-        LocalEntity* oldest = m_Pool.Tail();
-        FreeLocalEntity(oldest == m_pUpdating ? *m_Pool.Prev(oldest) : *oldest);
-    }
+    MakeRoom();
     const float now = g_pTimer->GetTime();
     return *m_Pool.Take() = {.type = type,
                              .startTime = now,

@@ -15,6 +15,8 @@ public:
     void InitLocalEntities() { m_Pool.Init(); }
     /// A blank record that lives from now on for that many seconds.
     LocalEntity& AllocLocalEntity(LocalEntityType type, const XVec3& position, float lifetime);
+    /// Frees the oldest entity when the pool is full, so that the next one to be taken needs no room.
+    void MakeRoom();
     void FreeLocalEntity(LocalEntity& entity);
     void ClearLocalEntities();
     void UpdateLocalEntities(const XVec3& eye);

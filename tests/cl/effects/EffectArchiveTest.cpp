@@ -79,6 +79,18 @@ TEST_F(EffectArchiveTest, AnEffectComesBackWithEveryFieldAndWithoutItsInit) {
     EXPECT_THAT(precached, ElementsAre(kType));
 }
 
+TEST_F(EffectArchiveTest, EachRecordMakesItsTypeReadyAndLoadsItsOwnTextures) {
+    const TextureHandle white = LoadEffectTexture("textures/system/white");
+    for (const int index : {1, 1, 4}) Spawn(kType).Texture(index) = white;
+    Save();
+    precached.clear();
+    TakeCalls();
+
+    EXPECT_TRUE(Load());
+    EXPECT_THAT(precached, ElementsAre(kType, kType, kType));
+    EXPECT_EQ(TakeCalls(R"(LoadTexture("textures/system/white", 0, -1))").size(), 3u);
+}
+
 TEST_F(EffectArchiveTest, EffectRecordsLieInTheFileFieldByField) {
     const TextureHandle white = LoadEffectTexture("textures/system/white");
     const TextureHandle black = LoadEffectTexture("textures/system/black");

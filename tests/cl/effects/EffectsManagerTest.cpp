@@ -1,5 +1,6 @@
 #include "cl/effects/EffectKit.h"
 #include "cl/effects/NoiseField.h"
+#include "cl/effects/pools/SidePools.h"
 #include "tests/cl/effects/EffectsRig.h"
 
 namespace {
@@ -159,6 +160,20 @@ TEST_F(ManagerTest, ADeactivatedEntityKeepsOnlyItsFireAndARemovedOneNothing) {
     EXPECT_FALSE(g_pCLFX->FindEffectByEvent(EventCode::Burning, 4));
     EXPECT_TRUE(g_pCLFX->FindEffectByEvent(EventCode::BodySparks, 5));
     EXPECT_EQ(CountEffects(), 3);
+}
+
+TEST_F(ManagerTest, ABrassCaseTakesItsRecordBeforeItsModelIsMade) {
+    AddEntity(4);
+    g_pCLFX->GetSidePools().brass.Queue({.entity = 4, .type = EventCode::EjectShell});
+    std::optional<size_t> instancesThen;
+    world.makingRoomForShell = [&] { instancesThen = scene.GetInstances().size(); };
+    const size_t instancesBefore = scene.GetInstances().size();
+
+    RunEffects(10);
+    ASSERT_EQ(world.shells.size(), 1u);
+    // The record that a full pool gives up takes its model with it, before the new case has one.
+    EXPECT_EQ(instancesThen, instancesBefore);
+    EXPECT_TRUE(scene.GetInstances().contains(world.shells[0].instance));
 }
 
 TEST_F(ManagerTest, ClearingFreesEveryEffectWithoutShowingItItsOwner) {

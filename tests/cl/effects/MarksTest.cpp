@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "cl/effects/EffectKit.h"
 #include "cl/effects/marks/MarkSelection.h"
 #include "tests/cl/effects/EffectsRig.h"
@@ -50,6 +52,35 @@ TEST_F(MarksTest, AMarkIsASquareTwentyAboveTheSurfaceTurnedByItsAngle) {
     EXPECT_THAT(upright.vertices,
                 ElementsAre(corner(1, 1), corner(0, 0), corner(0, 1), corner(1, 1), corner(1, 0), corner(0, 0)));
     EXPECT_THAT(scene.frame.batches[0].vertices[0].position, IsNear({1100, 20, 100}, 0.5f));
+}
+
+TEST_F(MarksTest, AMarksTextureIsLaidByTheOffsetsOfItsCornersAsTheyWereSummed) {
+    constexpr float kSize = 70.0f;
+    constexpr float kAngle = 30.0f;
+    const Mark mark{.texture = 5, .position = {1000, 30, 0}, .ray = kDown, .size = kSize, .color = 7, .angle = kAngle};
+    g_pCLFX->AddMark(mark);
+    RunEffects(10);
+    ASSERT_EQ(scene.frame.batches.size(), 1u);
+
+    // The square's frame at the hit: C = E + 20 N, D = -N, U0 = (Dx Dy - Dz^2, Dy Dz - Dx^2, Dx Dz - Dy^2).
+    const TraceResult hit = TraceLine(mark.position - mark.ray, mark.position + mark.ray, TraceMask::Marks);
+    const XVec3 centre = hit.endPos + hit.normal * 20.0f;
+    const XVec3 d = -hit.normal;
+    const XVec3 u0{d.x * d.y - d.z * d.z, d.y * d.z - d.x * d.x, d.x * d.z - d.y * d.y};
+    const XVec3 u = XVec3::RotateAroundAxis(d, u0, kAngle).Normalized();
+    const XVec3 v = Cross(d, u).Normalized();
+    const auto corner = [&](float alongU, float alongV) {
+        const XVec3 place = centre + u * (alongU * kSize) + v * (alongV * kSize);
+        const XVec3 offset = place - centre;
+        return testing::FieldsAre(place, 7u, Dot(offset, u) * 0.5f / kSize + 0.5f,
+                                  Dot(offset, v) * 0.5f / kSize + 0.5f);
+    };
+    const auto& vertices = scene.frame.batches[0].vertices;
+    EXPECT_THAT(vertices,
+                ElementsAre(corner(1, 1), corner(-1, -1), corner(-1, 1), corner(1, 1), corner(1, -1), corner(-1, -1)));
+    // Set to 0 and 1 exactly, as the ideal corners have them, the coordinates would differ from these.
+    EXPECT_TRUE(
+        std::ranges::any_of(vertices, [](const MarkVertex& vertex) { return vertex.u != 0.0f && vertex.u != 1.0f; }));
 }
 
 TEST_F(MarksTest, AFullPoolGivesUpItsOldestMarkAndAnEmptyOneKeepsNone) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "cl/effects/IEffectWorld.h"
@@ -35,6 +36,9 @@ public:
     XVec3& GetWeaponKick() override { return weaponKick; }
     bool IsDeathCameraRunning() const override { return isDeathCameraRunning; }
     bool IsInGameMenuOpen() const override { return isInGameMenuOpen; }
+    void MakeRoomForShell() override {
+        if (makingRoomForShell) makingRoomForShell();
+    }
     void AddShell(const BrassShell& shell) override { shells.push_back(shell); }
     void CancelMessagesExceptDialog() override {}
     void CancelDialog() override {}
@@ -58,6 +62,7 @@ public:
     XVec3 shake[3];  ///< By ShakeOf. It never dies away.
     XVec3 weaponKick;
     std::vector<BrassShell> shells;
+    std::function<void()> makingRoomForShell;  ///< Called as the case's record is taken.
     bool isDeathCameraRunning = false;
     bool isMainMenuRequested = false;
     int roomSoundRestarts = 0;

@@ -16,3 +16,13 @@ grep -q "^CFormManager::CFormManager begin: [0-9]* bytes in use$" memory.txt || 
     cat memory.txt
     exit 1
 }
+
+# The effects' ground grid for the weather, 64 by 64 cells of a ground point and a normal each, is made after their
+# textures are loaded, and the checkpoint that follows it is the first to count it.
+in_use() { awk -F': ' -v label="$1" '$1 == label { sub(/ bytes in use$/, "", $2); print $2 }' memory.txt; }
+shaders=$(in_use "after load snow&rain shaders")
+grid=$(in_use "after NEW CTraceField( 64, 1000.f );")
+if [[ -z $shaders || -z $grid ]] || ((grid - shaders < 64 * 64 * 24)); then
+    echo "the ground grid is not counted at its own checkpoint: ${shaders:-none} then ${grid:-none} bytes"
+    exit 1
+fi

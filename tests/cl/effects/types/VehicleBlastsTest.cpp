@@ -40,6 +40,33 @@ TEST_F(VehicleBlasts, EachStartsWithItsChildren) {
     }
 }
 
+TEST_F(VehicleBlasts, ATankRocketsModelIsPlacedOnlyOnceItsPiecesAreThrown) {
+    /// Notes where the explosion's model stands as each piece is thrown.
+    class Piece final : public EffectType {
+    public:
+        explicit Piece(std::vector<XVec3>& seen) : m_Seen(seen) {}
+
+    private:
+        void Init(EffectNode&, const FxSpawnParams&) override {
+            const EffectNode& blast = *g_pCLFX->GetEffects().Tail();
+            m_Seen.push_back(static_cast<host::Instance*>(FindInstance(blast.m_hHandles[0]))->position);
+        }
+        bool Update(EffectNode&) override { return false; }
+
+        std::vector<XVec3>& m_Seen;
+    };
+    for (const EffectId type : {EffectId::TankRocketEarthExplosion, EffectId::TankRocketConcreteExplosion}) {
+        RestartManager();
+        std::vector<XVec3> seen;
+        for (const EffectId piece : {EffectId::DustQuad, EffectId::Debris, EffectId::FireBurst})
+            g_pCLFX->GetTypes().Add<Piece>(piece, seen);
+        const EffectNode& blast = Spawn(type, {.m_vOrigin = {100, 200, 300}, .m_vDir = kWorldUp});
+        ASSERT_THAT(seen, SizeIs(46));
+        EXPECT_THAT(seen, testing::Each(XVec3{})) << static_cast<int>(type);
+        EXPECT_EQ(static_cast<host::Instance*>(FindInstance(blast.m_hHandles[0]))->position, (XVec3{100, 200, 300}));
+    }
+}
+
 TEST_F(VehicleBlasts, HigherPlumesGrowLargerAndComeOnce) {
     const struct {
         EffectId type;

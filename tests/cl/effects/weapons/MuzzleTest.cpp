@@ -177,7 +177,15 @@ TEST_F(MuzzleTest, TheTagEditorTakesItsKeysOnceForEachArmedEntity) {
     EXPECT_THAT(TakeLog(), testing::Contains(testing::HasSubstr("wattach 20.0 0.0 0.0 0.0 -20.0 0.0")));
     EXPECT_EQ(TakeDraws().lines.size(), 6u);
     EXPECT_EQ(g_EditTagsMatrix.GetTranslation(), (XVec3{20, 0, 0}));
+
+    // The stand-in goes on from where it was after the client has started again.
+    RestartManager();
+    Spawn(EffectId::WeaponTagEditor, {.m_pOwner = &guard});
+    RunEffects(20);
+    EXPECT_THAT(TakeLog(), testing::Contains(testing::HasSubstr("wattach 30.0 0.0 0.0 0.0 -30.0 0.0")));
     g_EditTagsMatrix = {{}};
+    g_vEditTagsPosition = {};
+    g_vEditTagsAngles = {};
 }
 
 }  // namespace

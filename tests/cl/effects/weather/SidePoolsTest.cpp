@@ -110,6 +110,13 @@ TEST_F(SidePoolsTest, AStripHasNineteenQuadsForItsDuration) {
     EXPECT_TRUE(scene.frame.batches.empty());
 }
 
+TEST_F(SidePoolsTest, AStripAgesByTheClientsTimerNotTheEngines) {
+    pools.spriteStrips.SpawnSpriteStrip("textures/sfx/trail", {}, {800.0f, 0.0f, 0.0f}, 2.0f);
+    timer.Pause();
+    RunEffects(190, 20);
+    EXPECT_EQ(scene.frame.batches.size(), 19u);
+}
+
 TEST_F(SidePoolsTest, ACaseWithoutVelocityGoesUpAndAnUnknownTypeIsReported) {
     pools.brass.Queue({.entity = 8});
     pools.brass.Queue({.entity = 7, .type = EventCode{83}});
