@@ -201,4 +201,6 @@ constexpr void (*kRegistrations[])() = {
 
 void RegisterToolkitTypes() {
     for (const auto registration : kRegistrations) registration();
+    // The C runtime's collation locale is left alone: it belongs to the whole process, so setting it here would change
+    // how the host and its other libraries sort. Names are collated in the code page's order by platform::Collate.
 }

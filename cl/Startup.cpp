@@ -115,9 +115,10 @@ void Client_Init() {
 
 void Client_Shutdown() {
     Shutdown_Quib();
+    // The game object's fonts go before the textures that it releases.
+    Destroy(g_pFontSlots);
     Destroy(g_pGame);
     CClEnt::ForgetMarkChoices();
-    Destroy(g_pFontSlots);
     gm->pSound->Shutdown();
     gm->pShutdownMain();
     Destroy(g_pMapView);

@@ -165,13 +165,19 @@ int CAdvIOStream::Seek(SeekOrigin origin, int offset, int* position) {
 int CAdvIOStream::GetSize(int* size) {
     *size = -1;
     int current = 0;
-    if (const int code = GetPosition(&current)) return code;
-    if (const int code = Seek(SeekOrigin::End, 0, size)) return code;
+    int end = 0;
+    if (const int code = Seek(SeekOrigin::Current, 0, &current)) return code;
+    if (const int code = Seek(SeekOrigin::End, 0, &end)) return code;
+    *size = end;
     return SetPosition(current);
 }
 
 int CAdvIOStream::GetPosition(int* position) {
-    return Seek(SeekOrigin::Current, 0, position);
+    *position = -1;
+    int current = 0;
+    if (const int code = Seek(SeekOrigin::Current, 0, &current)) return code;
+    if (const int code = Seek(SeekOrigin::Current, 0, position)) return code;
+    return SetPosition(current);
 }
 
 int CAdvIOStream::SetPosition(int position) {

@@ -1,5 +1,6 @@
 #include <cstring>
 
+#include "cl/core/FontSlots.h"
 #include "cl/core/Variables.h"
 #include "engine/IConsole.h"
 #include "tests/cl/ClientRig.h"
@@ -75,6 +76,17 @@ TEST_F(EntriesTest, ShutdownStopsTheGameModuleAfterTheSoundAndBeforeTheMapView) 
     });
     EXPECT_THAT(calls, ElementsAre("SoundShutdown()", "ShutdownMain()", testing::HasSubstr("ReleaseTexture")));
     EXPECT_EQ(TakeLog().back(), "Client deinitialized");
+}
+
+TEST_F(EntriesTest, ShutdownDeletesTheGamesFontsBeforeItReleasesTheGamesTextures) {
+    client.Client_Init();
+    std::vector<bool> fontsGone;
+    engine.trace.listener = [&](const std::string& call) {
+        if (call.starts_with("ReleaseTexture(\"textures/sfx/fade\"")) fontsGone.push_back(g_pFontSlots == nullptr);
+    };
+    client.Client_Shutdown();
+    client.pConsole = nullptr;
+    EXPECT_THAT(fontsGone, ElementsAre(true));
 }
 
 TEST_F(EntriesTest, TypingReachesTheOpenConsoleUnlessAKeyIsBeingCaptured) {

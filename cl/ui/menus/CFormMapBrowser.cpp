@@ -1,6 +1,7 @@
 #include "cl/ui/menus/CFormMapBrowser.h"
 
 #include "base/Format.h"
+#include "base/JoinIfFits.h"
 #include "base/Text.h"
 #include "cl/core/MapRules.h"
 #include "cl/core/Variables.h"
@@ -16,7 +17,7 @@ std::optional<XMapInfo> ReadMap(const XPathString& folderName) {
     if (folderName == "." || folderName == ".." || !IsSafeCommandArgument(folderName)) return std::nullopt;
 
     const XString folder = va("areas/%s", folderName);
-    const XString file = va("%s/%s.pws", folder, folderName);
+    const XString file = JoinIfFits(JoinIfFits(JoinIfFits(folder, "/"), folderName), ".pws");
     if (!gm->pFileSystem->GetAttributes(folder.c_str()).IsDirectory()) return std::nullopt;
     if (!gm->pFileSystem->CanLocate(file.c_str())) return std::nullopt;
 

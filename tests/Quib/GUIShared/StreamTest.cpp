@@ -1,4 +1,6 @@
 #include <cstdio>
+#include <utility>
+#include <vector>
 
 #include "Quib/GUIShared/StdAdvIOStream.h"
 #include "base/SmartStr.h"
@@ -62,6 +64,51 @@ TEST(StreamPolicy, FlagWordsFallBackOnTheDefaults) {
     for (auto [flags, resolved] : {std::pair(0x40000F10u, 0x40000012u), {0x171, 0x141}, {0x10000181, 0x20000001}}) {
         stream.ResolveFormatFlags(flags);
         EXPECT_EQ(flags, resolved);
+    }
+}
+
+/// Writes down every seek as origin and offset, and stands at 5 in a stream of 9; a seek at `failingSeek` fails.
+class SeekingStream : public CAdvIOStream {
+public:
+    std::vector<std::pair<int, int>> seeks;
+    size_t failingSeek = SIZE_MAX;
+
+    int Seek(SeekOrigin origin, int offset, int* position) override {
+        seeks.emplace_back(static_cast<int>(origin), offset);
+        if (seeks.size() - 1 == failingSeek) {
+            *position = -1;
+            return -1;
+        }
+        *position = origin == SeekOrigin::End ? 9 : origin == SeekOrigin::Current ? 5 : offset;
+        return 0;
+    }
+};
+
+TEST(StreamPolicy, SizeAndPositionAreFoundBySeekingAndTheStreamIsSetBack) {
+    using Seeks = std::vector<std::pair<int, int>>;
+    SeekingStream stream;
+    int size = 0;
+    EXPECT_EQ(stream.GetSize(&size), 0);
+    EXPECT_EQ(size, 9);
+    EXPECT_EQ(stream.seeks, (Seeks{{1, 0}, {2, 0}, {0, 5}}));
+
+    stream.seeks.clear();
+    int position = 0;
+    EXPECT_EQ(stream.GetPosition(&position), 0);
+    EXPECT_EQ(position, 5);
+    EXPECT_EQ(stream.seeks, (Seeks{{1, 0}, {1, 0}, {0, 5}}));
+
+    // A failure ends it where it is, with the failure's code.
+    for (const size_t failing : {0u, 1u}) {
+        SeekingStream failed;
+        failed.failingSeek = failing;
+        EXPECT_EQ(failed.GetSize(&size), -1);
+        EXPECT_EQ(size, -1);
+        failed.seeks.clear();
+        failed.failingSeek = failing;
+        EXPECT_EQ(failed.GetPosition(&position), -1);
+        EXPECT_EQ(position, -1);
+        EXPECT_EQ(failed.seeks.size(), failing + 1);
     }
 }
 

@@ -7,6 +7,15 @@ using testing::ElementsAre;
 using Objects = ObjectModelTest;
 using Handlers = ObjectModelTest;
 
+/// Holds its number elsewhere.
+class CCounter : public CObjWithProps {
+    OBJ_WITH_PROPS_DECL(CCounter);
+
+public:
+    int* count = nullptr;
+};
+OBJ_WITH_PROPS_CPP_DECL(CCounter);
+
 struct Listener {
     void OnNothing() { ++calls; }
     int OnBoth(CGauge* gauge, CPokeEvent* event) const { return gauge->tag + event->strength; }
@@ -100,6 +109,22 @@ TEST_F(Objects, HandOutValuesButStoreOnlyText) {
     TSmartStr text;
     EXPECT_EQ(widget.GetPropertyText(info.FindProperty("parent"), text), 0);
     EXPECT_EQ(text, "CWidget*");
+}
+
+TEST_F(Objects, HandOutTheValueThatAPropertyPointsTo) {
+    REGISTER_CLASS_INTERNAL(CCounter, CObjWithProps, ECIF_GUI_DEFAULT).Property("count", &CCounter::count, "int*");
+    CCounter counter;
+    int count = 42;
+    void* holder = nullptr;
+    // Copied from the field itself, half of the pointer's bytes would be handed out as the number.
+    counter.count = &count;
+    EXPECT_EQ(counter.GetPropertyValue("count", &holder), 0);
+    ASSERT_NE(holder, nullptr);
+    EXPECT_EQ(*static_cast<int*>(holder), 42);
+
+    counter.count = nullptr;
+    EXPECT_EQ(counter.GetPropertyValue("count", &holder), 0);
+    EXPECT_EQ(holder, nullptr);
 }
 
 TEST_F(Objects, CannotBeSerialisedInTheDefaultTextFormat) {

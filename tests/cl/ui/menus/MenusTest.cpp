@@ -430,6 +430,16 @@ TEST_F(Menus, TheMapsOfTheCurrentRulesAreListedFromTheFoldersThatHoldTheirOwnPws
     }
 }
 
+TEST_F(Menus, TheDescriptionFileOfAMapIsNamedByThePartsThatFitInAName) {
+    // "areas/", the folder's name and "/" leave no room below 127 characters for the name again, but for ".pws".
+    const std::string name(60, 'm');
+    WriteFile("areas/" + name + "/.pws", "");
+    gameSide.maps["areas/" + name] = {.gameRules = "ctf"};
+    std::strcpy(g_game_cur_rules->text, "ctf");
+    Open<CFormMapBrowser>("scrollbox maplist { cols 1 } sprite mapshot { } text mades { }");
+    EXPECT_EQ(Value("maplist", "permanent_rows"), "1");
+}
+
 TEST_F(Menus, OnlyModelsThatExistAreOfferedAndTheCurrentOneIsSelected) {
     // The comment at the end is no record: taken as one, its empty folder name would be "models/", which exists.
     WriteFile("models/modellist", "a \"First\" pics/a\ngone \"Gone\" pics/gone\nb \"Second\" pics/b\n// end\n");
