@@ -4,8 +4,12 @@ namespace host {
 
 std::string CanonicalName(std::string_view name) {
     std::string canonical(name);
-    for (char& character : canonical) character = character == '\\' ? '/' : platform::ToLower(character);
+    Canonicalize(canonical);
     return canonical;
+}
+
+void Canonicalize(std::string& name) {
+    for (char& character : name) character = character == '\\' ? '/' : platform::ToLower(character);
 }
 
 }  // namespace host

@@ -19,5 +19,7 @@ using NameMap = std::map<std::string, Value, LessNoCase>;
 
 /// The one spelling of a resource's name: lower case, with forward slashes.
 std::string CanonicalName(std::string_view name);
+/// CanonicalName in place, for a caller that keeps the string's room from call to call.
+void Canonicalize(std::string& name);
 
 }  // namespace host

@@ -12,16 +12,28 @@ namespace {
 
 constexpr std::string_view kExtensions[] = {".tga", ".bmp", ".png"};
 
-/// The canonical name without a picture's extension.
-std::string KeyOf(std::string_view name) {
+/// Puts the canonical name without a picture's extension into `key`.
+void KeyOf(std::string_view name, std::string& key) {
     // The engine has descriptions of its own around some pictures; here the picture of that name stands for one.
     constexpr std::string_view kDescription = ".xrs";
 
-    std::string key = CanonicalName(name);
-    if (key.ends_with(kDescription)) return key.substr(0, key.size() - kDescription.size());
-    for (const std::string_view extension : kExtensions) {
-        if (key.ends_with(extension)) return key.substr(0, key.size() - extension.size());
+    key.assign(name);
+    Canonicalize(key);
+    if (key.ends_with(kDescription)) {
+        key.resize(key.size() - kDescription.size());
+        return;
     }
+    for (const std::string_view extension : kExtensions) {
+        if (key.ends_with(extension)) {
+            key.resize(key.size() - extension.size());
+            return;
+        }
+    }
+}
+
+std::string KeyOf(std::string_view name) {
+    std::string key;
+    KeyOf(name, key);
     return key;
 }
 
@@ -38,13 +50,18 @@ std::string FindPicture(std::string_view name, const std::string& key) {
 }  // namespace
 
 TextureHandle TextureTable::Load(std::string_view name) {
-    const std::string key = KeyOf(name);
+    // A client may load the same texture in every frame: the key keeps its room, and a known texture's entry is
+    // found, not made, so that this allocates nothing.
+    KeyOf(name, m_Key);
+    const std::string& key = m_Key;
     if (key.empty()) return kNoHandle;
     if (const auto refused = m_Refused.find(key); refused != m_Refused.end()) return refused->second;
 
     const auto next = static_cast<TextureHandle>(m_Entries.size() + 1);
     const TextureHandle texture = m_HandlesByName.try_emplace(key, next).first->second;
-    TextureEntry& entry = m_Entries.try_emplace(texture, TextureEntry{std::string(name)}).first->second;
+    const auto [found, isNew] = m_Entries.try_emplace(texture);
+    TextureEntry& entry = found->second;
+    if (isNew) entry.name = name;
     // The file may have come or gone while nobody held the texture.
     if (entry.references == 0) entry.file = FindPicture(name, key);
     if (requireFiles && entry.file.empty() && HasStandIn(key)) entry.file = StandInFile(key);

@@ -48,6 +48,7 @@ private:
     std::map<TextureHandle, TextureEntry> m_Entries;
     std::map<std::string, TextureHandle> m_Refused;
     std::set<std::string> m_Provided;
+    std::string m_Key;  ///< Load's key, kept for its room.
 };
 
 }  // namespace host
