@@ -105,8 +105,8 @@ public:
     CPropertyBool& centered = properties.Add<CPropertyBool>("centered", true);
     CPropertyBool& sound_enable = properties.Add<CPropertyBool>("sound_enable");
     CPropertyInt& int0 = properties.Add<CPropertyInt>("int0");
-    CPropertyText& over_sound = properties.Add<CPropertyText>("over_sound");
-    CPropertyText& click_sound = properties.Add<CPropertyText>("click_sound");
+    CPropertyFileName& over_sound = properties.Add<CPropertyFileName>("over_sound");
+    CPropertyFileName& click_sound = properties.Add<CPropertyFileName>("click_sound");
     // Each of these three names the element whose block runs when the control has none of its own.
     CPropertyText& default_on_leftclick = properties.Add<CPropertyText>("default_on_leftclick");
     CPropertyText& default_on_mouseover = properties.Add<CPropertyText>("default_on_mouseover");

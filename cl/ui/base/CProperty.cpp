@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <optional>
 #include <utility>
 
 #include "Quib/Interpreter/Interpriter.h"
@@ -201,6 +202,30 @@ namespace {
 
 const char* g_scriptInReading = nullptr;
 
+/// A file's name that a script gives, or nothing when it lies outside the game's folder: then the script's file and
+/// line say so.
+std::optional<std::u16string> ReadFileName(CScript& script) {
+    const int line = script.Line() + 1;
+    const XString name = script.ReadQuoted();
+    if (IsNameInsideGame(name.View())) return Utf8ToWide(name);
+    PrintError("%s", DescribeNameOutsideGame(name.View(), ScriptInReading::GetPath(), line));
+    return std::nullopt;
+}
+
+/// As above, with the toolkit's reader, which ends the read at a refused name.
+int ReadFileName(CInterpriter& source, std::u16string& name) {
+    TSmartStr text;
+    const int result = source.ReadString(text);
+    if (result != xOK) return result;
+    if (!IsNameInsideGame(text.View())) {
+        source.ReportError(ScriptEvent::BadContent, xFailed, "\"%s\" lies outside the game's folder and is not used",
+                           text);
+        return xFailed;
+    }
+    name = Utf8ToWide(text);
+    return xOK;
+}
+
 }  // namespace
 
 ScriptInReading::ScriptInReading(const char* path) : m_outer(std::exchange(g_scriptInReading, path)) {}
@@ -211,6 +236,19 @@ ScriptInReading::~ScriptInReading() {
 
 std::string_view ScriptInReading::GetPath() {
     return ViewOf(g_scriptInReading);
+}
+
+// File name
+
+void CPropertyFileName::ReadScript(CScript& script) {
+    if (const std::optional<std::u16string> name = ReadFileName(script)) Set(*name);
+}
+
+int CPropertyFileName::ReadTextSource(CInterpriter& source) {
+    std::u16string name;
+    const int result = ReadFileName(source, name);
+    if (result == xOK) Set(name);
+    return result;
 }
 
 CPropertyImage::~CPropertyImage() {
@@ -240,23 +278,14 @@ void CPropertyImage::SetInt(int32_t handle) {
 // The readers go past the placeholder, or an image that is written empty would not read back empty.
 
 void CPropertyImage::ReadScript(CScript& script) {
-    const int line = script.Line() + 1;
-    const XString textureName = script.ReadQuoted();
-    if (IsNameInsideGame(textureName.View())) return Load(Utf8ToWide(textureName));
-    PrintError("%s", DescribeNameOutsideGame(textureName.View(), ScriptInReading::GetPath(), line));
+    if (const std::optional<std::u16string> textureName = ReadFileName(script)) Load(*textureName);
 }
 
 int CPropertyImage::ReadTextSource(CInterpriter& source) {
-    TSmartStr text;
-    const int result = source.ReadString(text);
-    if (result != xOK) return result;
-    if (!IsNameInsideGame(text.View())) {
-        source.ReportError(ScriptEvent::BadContent, xFailed, "\"%s\" lies outside the game's folder and is not used",
-                           text);
-        return xFailed;
-    }
-    Load(Utf8ToWide(text));
-    return xOK;
+    std::u16string textureName;
+    const int result = ReadFileName(source, textureName);
+    if (result == xOK) Load(textureName);
+    return result;
 }
 
 void CPropertyImage::Interpolate(float t, const CProperty& from, const CProperty& to) {

@@ -23,6 +23,8 @@ public:
     virtual ~CProperty() = default;
 
     virtual PropertyType GetType() const { return PropertyType::Unknown; }
+    /// Whether the value names a file, which a script may name only inside the game's folder.
+    virtual bool NamesFile() const { return false; }
 
     virtual int32_t GetInt() const { return 0; }
     virtual float GetFloat() const { return 0.0f; }
@@ -158,6 +160,17 @@ public:
     PropertyType GetType() const override { return PropertyType::Font; }
 };
 
+/// The name of a file that a form uses, such as a sound that a control plays or a picture that a menu shows. A
+/// script's name that lies outside the game's folder is refused, as an image's is. Its clone is a plain text.
+class CPropertyFileName final : public CPropertyText {
+public:
+    using CPropertyText::CPropertyText;
+
+    bool NamesFile() const override { return true; }
+    void ReadScript(CScript& script) override;
+    int ReadTextSource(CInterpriter& source) override;
+};
+
 /// While it lives, the properties that are read are those of this form script, which a refused name is reported with.
 class ScriptInReading {
 public:
@@ -186,6 +199,7 @@ public:
     bool HasTexture() const { return m_hTexture != kNoHandle; }
 
     PropertyType GetType() const override { return PropertyType::Image; }
+    bool NamesFile() const override { return true; }
     int32_t GetInt() const override { return m_hTexture; }
     const char16_t* GetText() const override { return m_textureName.c_str(); }
     /// Takes a handle as it is; nothing is loaded or released.

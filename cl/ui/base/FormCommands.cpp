@@ -154,8 +154,8 @@ void ChangeProp(CProperty& property, const Call& call) {
         const XGameRules* rules = gm->GetGameRules();
         value = rules ? rules->title.View() : "";
     }
-    // A script names pictures inside the game's folder alone.
-    if (property.GetType() == PropertyType::Image && !IsNameInsideGame(value)) {
+    // A script names pictures and sounds inside the game's folder alone.
+    if (property.NamesFile() && !IsNameInsideGame(value)) {
         return PrintError("%s",
                           DescribeNameOutsideGame(value, call.command.block ? call.command.block->file.View() : "",
                                                   call.command.line));

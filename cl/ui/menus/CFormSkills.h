@@ -14,7 +14,7 @@ public:
     bool Update() override;
 
     /// The texture of the control "background".
-    CPropertyText& background_shader = properties.Add<CPropertyText>("background_shader");
+    CPropertyFileName& background_shader = properties.Add<CPropertyFileName>("background_shader");
 
 private:
     bool RunOwnCommand(EEventCommand id) override;

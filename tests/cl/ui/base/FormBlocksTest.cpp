@@ -98,18 +98,21 @@ TEST_F(FormBlocks, FaultsAreReported) {
     }
 }
 
-TEST_F(FormBlocks, AScriptSetsOnlyAPictureInsideTheGame) {
+TEST_F(FormBlocks, AScriptSetsOnlyAPictureOrASoundInsideTheGame) {
     Run("change_prop b image ../outside/picture\nchange_prop c image C:/picture\nchange_prop d image "
-        "textures/ui/inside",
-        "button b { image \"textures/ui/first\" }\nbutton c { }\nbutton d { }");
+        "textures/ui/inside\nchange_prop b click_sound /outside/click.xsa\nchange_prop c over_sound waves/ui/inside",
+        "button b { image \"textures/ui/first\" click_sound \"waves/ui/first\" }\nbutton c { }\nbutton d { }");
     EXPECT_THAT(TakeLog(),
                 IsSupersetOf({
                     R"(ui/test.form, line 5: "../outside/picture" lies outside the game's folder and is not used)",
                     R"(ui/test.form, line 6: "C:/picture" lies outside the game's folder and is not used)",
+                    R"(ui/test.form, line 8: "/outside/click.xsa" lies outside the game's folder and is not used)",
                 }));
     EXPECT_EQ(Value("b", "image"), "textures/ui/first");
     EXPECT_NE(Value("c", "image"), "C:/picture");
     EXPECT_EQ(Value("d", "image"), "textures/ui/inside");
+    EXPECT_EQ(Value("b", "click_sound"), "waves/ui/first");
+    EXPECT_EQ(Value("c", "over_sound"), "waves/ui/inside");
 }
 
 TEST_F(FormBlocks, ACalledBlockIsWaitedFor) {

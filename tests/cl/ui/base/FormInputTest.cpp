@@ -35,6 +35,19 @@ TEST_F(FormMouse, APressEndsOnTheControlWhereItBegan) {
                 ElementsAre(R"(PlayUISound("waves/ui/hover.xsa"))", R"(PlayUISound("waves/own"))"));
 }
 
+// A form script is data: a sound that it names outside the game's folder is refused where it is read, and the
+// control plays its standard sound in its place.
+TEST_F(FormTest, AControlPlaysNoSoundThatItsScriptNamesOutsideTheGame) {
+    Show(
+        "button a { x 0 y 100 width 100 height 100 sound_enable true over_sound \"waves/own\"\n"
+        "click_sound \"../outside/click.xsa\" }");
+    EXPECT_THAT(TakeLog(), ElementsAre(R"(ui/test.form, line 4: "../outside/click.xsa" lies outside the game's )"
+                                       R"(folder and is not used)"));
+    Click(50, 150);
+    EXPECT_THAT(TakeCalls("PlayUISound"),
+                ElementsAre(R"(PlayUISound("waves/own"))", R"(PlayUISound("waves/ui/click.xsa"))"));
+}
+
 TEST_F(FormMouse, ARightClickMustStayOnTheControl) {
     Click(50, 150, Key::MouseRight);
     EXPECT_THAT(TakeCommands(), ElementsAre("a.mouseover", "a.rightdown", "a.rightup", "a.rightclick"));

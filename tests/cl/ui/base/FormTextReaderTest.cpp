@@ -98,6 +98,8 @@ TEST_F(FormTextReader, EveryFaultEndsTheReadWithItsMessage) {
         {"form { font f { file \"C:/font/menu\" } }", "\"C:/font/menu\" lies outside the game's folder and is not used",
          0},
         {"form { button b { image \"../x\" } }", "\"../x\" lies outside the game's folder and is not used", 1},
+        {"form { button b { click_sound \"/x.xsa\" } }", "\"/x.xsa\" lies outside the game's folder and is not used",
+         1},
         {"form { transition t { speed 1 } }", "Не распознанный токен при чтении транзиции. speed"_ansi, 0},
         {"form { transition t { action late { x 0 1 } } }", "Не могу найти элемент UI late"_ansi, 0},
         {"form { button b { } transition t { action b { z 0 1 } } }", "Не могу найти свойство z у элемента UI b"_ansi,

@@ -108,6 +108,15 @@ TEST_F(Menus, SkillsAreSentAndTheFormClosesSixUpdatesLater) {
     EXPECT_EQ(CurrentName(), "");
 }
 
+TEST_F(Menus, TheSkillsShowABackgroundPictureOnlyFromInsideTheGame) {
+    Open<CFormSkills>("background_shader \"C:/outside/bkg\"\nsprite background { }");
+    EXPECT_THAT(TakeLog(),
+                Contains(R"(ui/menu0.form, line 3: "C:/outside/bkg" lies outside the game's folder and is not used)"));
+    EXPECT_NE(Value("background", "image"), "C:/outside/bkg");
+    Open<CFormSkills>("background_shader \"textures/ui/bkg\"\nsprite background { }");
+    EXPECT_EQ(Value("background", "image"), "textures/ui/bkg");
+}
+
 // Left armed when a script closes the form after applying, the close would shut the form again in the first frame
 // after it reopens.
 TEST_F(Menus, AFormOfSkillsThatWasClosedBeforeItsCloseCameOpensAfresh) {
