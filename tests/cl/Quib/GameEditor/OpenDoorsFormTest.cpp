@@ -96,7 +96,6 @@ TEST_F(OpenDoorsFormTest, AfterALevelChangeItSavesThatLevelsDoors) {
 
 TEST_F(OpenDoorsFormTest, AChosenSoundGoesToTheDoorAtOnceButOneWithAQuoteIsRefused) {
     WriteFile("waves/doors/shut.xsa", "");
-    WriteFile("waves/doors/say\"hi.xsa", "");
     COpenDoorsForm* form = Open();
     ASSERT_NE(form, nullptr);
     form->doors->SetSelectedItem(form->doors->GetItem(1));
@@ -107,7 +106,11 @@ TEST_F(OpenDoorsFormTest, AChosenSoundGoesToTheDoorAtOnceButOneWithAQuoteIsRefus
     EXPECT_EQ(form->close_sound_button->caption.text, "Close sound: \"waves/doors/shut.xsa\"");
     EXPECT_EQ(hatch->closeSound, "waves/doors/shut.xsa");
 
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows has no file with a quote in its name";
+#endif
     // The doors file has no escape for a quote, so such a name would not read back as it was written.
+    WriteFile("waves/doors/say\"hi.xsa", "");
     ASSERT_TRUE(choose("say\"hi.xsa"));
     EXPECT_EQ(form->close_sound_button->caption.text, "Close sound: \"waves/doors/shut.xsa\"");
     EXPECT_EQ(hatch->closeSound, "waves/doors/shut.xsa");
