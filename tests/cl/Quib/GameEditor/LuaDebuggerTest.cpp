@@ -2,6 +2,7 @@
 
 #include "Quib/Controls/TreeNode.h"
 #include "Quib/Controls/TreeView.h"
+#include "base/Text.h"
 #include "cl/Quib/GameEditor/LuaDebuggerForm.h"
 #include "cl/Quib/QXControls/DornaDeskTop.h"
 #include "cl/core/Variables.h"
@@ -155,7 +156,7 @@ TEST_F(LuaDebuggerTest, NamesOutsideTheWorkingFolderStayWholeAndLongOnesAreCut) 
     // would take the breakpoints of the one in the working folder. A module path in other case names the same script.
     const std::string elsewhere = "/copy" + platform::WorkingFolder() + "/scripts/a.lua";
     debugger.OpenScript(elsewhere.c_str(), true);
-    EXPECT_EQ(debugger.GetScriptName(), elsewhere);
+    EXPECT_EQ(debugger.GetScriptName(), std::string(ToForwardSlashes(elsewhere)));
     std::string otherCase = platform::WorkingFolder() + "/scripts/a.lua";
     for (char& c : otherCase) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     debugger.OpenScript(otherCase.c_str(), true);
