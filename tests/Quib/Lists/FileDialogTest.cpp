@@ -1,8 +1,7 @@
-#include <filesystem>
-
 #include "Quib/Dialogs/MessageBox.h"
 #include "Quib/Dialogs/OpenImageDialog.h"
 #include "Quib/GUIShared/FileNames.h"
+#include "platform/File.h"
 #include "platform/FileSystem.h"
 #include "platform/Path.h"
 #include "tests/support/TemporaryFolder.h"
@@ -88,7 +87,14 @@ TEST_F(FileDialogTest, FilterTextGivesPairsCountedFromTheEnd) {
 }
 
 TEST_F(FileDialogTest, PanesFollowFilterAndFolder) {
-    std::filesystem::resize_file("editor/b.txt", 3'000'000'000);
+    // Grown by a write past its end, through the platform's own 64-bit positions: the standard library of a 32-bit
+    // Windows build cannot resize a file beyond 2 GB.
+    {
+        platform::File big = platform::File::Open("editor/b.txt", platform::FileAccess::Write);
+        ASSERT_EQ(big.Seek(2'999'999'999).value_or(-1), 2'999'999'999);
+        ASSERT_TRUE(big.Write(std::string_view("", 1)));
+        ASSERT_TRUE(big.Close());
+    }
     COpenFileDialog* dialog = Open("editor/");
     CSelectDir* filePane = dialog->sdd_left_client;
     EXPECT_THAT(RowsOf(filePane), ElementsAre("a|cff|1234"));
