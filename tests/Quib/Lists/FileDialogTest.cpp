@@ -92,7 +92,8 @@ TEST_F(FileDialogTest, PanesFollowFilterAndFolder) {
     {
         platform::File big = platform::File::Open("editor/b.txt", platform::FileAccess::Write);
         ASSERT_EQ(big.Seek(2'999'999'999).value_or(-1), 2'999'999'999);
-        ASSERT_TRUE(big.Write(std::string_view("", 1)));
+        const char last = 0;
+        ASSERT_TRUE(big.Write(&last, 1));
         ASSERT_TRUE(big.Close());
     }
     COpenFileDialog* dialog = Open("editor/");
