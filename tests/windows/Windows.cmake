@@ -23,6 +23,10 @@ if(NOT DEFINED KAVLO_WINE_RUNS)
     endif()
     if(runs EQUAL 0)
         set(KAVLO_WINE_RUNS ON CACHE INTERNAL "")
+    elseif(CMAKE_SIZEOF_VOID_P EQUAL 8)
+        # Every machine of this kind runs 64-bit programs, so here Wine itself is at fault, and its tests may not pass
+        # by being skipped.
+        message(FATAL_ERROR "Wine runs no ${CMAKE_SYSTEM_PROCESSOR} program here (it answered ${runs}):\n${ran}")
     else()
         set(KAVLO_WINE_RUNS OFF CACHE INTERNAL "")
         message(STATUS "Wine runs no ${CMAKE_SYSTEM_PROCESSOR} programs here, so the tests of this build are skipped")
