@@ -60,7 +60,8 @@ class FadingLight final : public EffectType {
     }
 
     bool Update(EffectNode& node) override {
-        const float progress = node.Progress();
+        // By the reciprocal of the lifetime, which can differ from a division in the last bit.
+        const float progress = node.m_fAge * (1.0f / node.m_fLifetime);
         AddFlashLight(node.m_vOrigin, node.m_vDir * (1.0f - progress), Lerp(node.m_vAux.y, node.m_vAux.z, progress));
         return true;
     }

@@ -75,7 +75,7 @@ private:
         node.m_hHandles[0] = CreateInstance(m_Model);
 
         for (int clod = 0; clod < kClods; ++clod) ThrowClod(node);
-        for (int chunk = 0; chunk < kChunks; ++chunk) ThrowChunk(node);
+        for (int chunk = 0; chunk < kChunks; ++chunk) ThrowChunk(node, params);
         SpawnBurstSprite(node, node.m_vOrigin, 12000.0f, 0x80C0C0C0);
         // Only now, after its children.
         PlaceInstance(node.m_hHandles[0], node.m_vOrigin, node.m_vDir.ToEuler());
@@ -105,10 +105,12 @@ private:
                              .growth = RandomSpread(3.0f, 3.0f)});
     }
 
-    void ThrowChunk(const EffectNode& node) const {
+    /// A chunk's record is the blast's own, with its place, flight, kind and life span put in.
+    void ThrowChunk(const EffectNode& node, const FxSpawnParams& blast) const {
         const XVec3 scatter = RandomCentredVector();
         const XVec3 velocity = (node.m_vDir + scatter * m_Ground.chunkScatter) * m_Ground.chunkSpeed.Draw();
-        SpawnDebris(node, StartOf(node, scatter, m_Ground.chunkOffset), velocity, m_Ground.chooseChunk());
+        const int32_t variant = m_Ground.chooseChunk();
+        SpawnDebris(node, StartOf(node, scatter, m_Ground.chunkOffset), velocity, variant, kDebrisLifeSpan, blast);
     }
 
     const Ground& m_Ground;

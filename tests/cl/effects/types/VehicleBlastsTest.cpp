@@ -67,6 +67,133 @@ TEST_F(VehicleBlasts, ATankRocketsModelIsPlacedOnlyOnceItsPiecesAreThrown) {
     }
 }
 
+/// Every field of a request.
+void ExpectRequest(const FxSpawnParams& seen, const FxSpawnParams& expected, const std::string& what) {
+    SCOPED_TRACE(what);
+    EXPECT_THAT(seen.m_vOrigin, IsNear(expected.m_vOrigin));
+    EXPECT_THAT(seen.m_vDir, IsNear(expected.m_vDir));
+    EXPECT_THAT(seen.m_vAux, IsNear(expected.m_vAux, 0.0001f));
+    EXPECT_EQ(seen.m_pOwner, expected.m_pOwner);
+    EXPECT_EQ(seen.m_nVariant, expected.m_nVariant);
+    EXPECT_EQ(seen.m_nParam, expected.m_nParam);
+    EXPECT_EQ(seen.m_fParam, expected.m_fParam);
+    EXPECT_THAT(seen.m_vAux2, IsNear(expected.m_vAux2, 0.0001f));
+}
+
+// Fifteen clods, thirty chunks and a blast, each made from its own draws in the order that they are listed in; every
+// chunk starts from the rocket's own request.
+TEST_F(VehicleBlasts, ATankRocketThrowsItsPiecesFromItsDrawsAndHandsItsRequestToTheChunks) {
+    CClEnt& owner = AddEntity(1);
+    const FxSpawnParams rocket{.m_vOrigin = {100, 200, 300},
+                               .m_vDir = {0, 2, 1},
+                               .m_vAux = {7, 8, 9},
+                               .m_pOwner = &owner,
+                               .m_nVariant = 5,
+                               .m_nParam = 0x12345678,
+                               .m_fParam = 4.5f,
+                               .m_vAux2 = {1, 2, 3}};
+    const XVec3& position = rocket.m_vOrigin;
+    const XVec3& direction = rocket.m_vDir;
+    for (const EffectId type : {EffectId::TankRocketEarthExplosion, EffectId::TankRocketConcreteExplosion}) {
+        const bool onConcrete = type == EffectId::TankRocketConcreteExplosion;
+        RestartManager();
+        SpyOnAllBut({type});
+        RandomGenerator draws = ModuleRandom();
+        const auto r = [&draws] { return draws.NextFloat(); };
+        const auto q = [&r] {
+            const float a = r() - 0.5f;
+            const float b = r() - 0.5f;
+            const float c = r() - 0.5f;
+            return XVec3{a, b, c};
+        };
+
+        std::vector<FxSpawnParams> clods;
+        for (int clod = 0; clod < 15; ++clod) {
+            const XVec3 scatter = q();
+            FxSpawnParams& record = clods.emplace_back();
+            record.m_vOrigin = position + (onConcrete ? scatter.Normalized() * 2500.0f : scatter * 1500.0f);
+            const float speed = onConcrete ? 4000.0f + 3000.0f * r() : 2000.0f + 2000.0f * r();
+            record.m_vDir = (scatter + direction).Normalized() * speed;
+            record.m_nVariant = onConcrete ? 2 : draws.Next() & 1;
+            const float param1 = onConcrete ? 500.0f + 500.0f * r() : 200.0f + 500.0f * r();
+            const float param2 = 3.0f + 3.0f * r();
+            record.m_vAux = {param1, param2, 1.0f};
+            record.m_vAux2 = scatter;
+        }
+        std::vector<FxSpawnParams> chunks;
+        for (int chunk = 0; chunk < 30; ++chunk) {
+            FxSpawnParams& record = chunks.emplace_back(rocket);
+            const XVec3 scatter = q();
+            record.m_vOrigin = onConcrete ? position + scatter.Normalized() * 2000.0f : position;
+            record.m_vDir = onConcrete ? (scatter + direction) * (10000.0f + 15000.0f * r())
+                                       : (direction + scatter * 0.5f) * (15000.0f + 10000.0f * r());
+            record.m_nVariant = onConcrete && draws.Next() % 3 == 0 ? 3 : 0;
+            record.m_vAux.z = 13.0f;
+        }
+        const FxSpawnParams blast{
+            .m_vOrigin = position, .m_vAux = {12000, 0, 1}, .m_nVariant = 1, .m_nParam = ColorParam(0x80C0C0C0)};
+
+        Spawn(type, rocket);
+        EXPECT_EQ(ModuleRandom(), draws) << static_cast<int>(type);
+        const std::vector<Spawned> seen = TakeSpawns();
+        ASSERT_THAT(seen, SizeIs(46));
+        for (size_t clod = 0; clod < 15; ++clod) {
+            EXPECT_EQ(seen[clod].type, EffectId::DustQuad);
+            ExpectRequest(seen[clod].params, clods[clod], "clod " + std::to_string(clod));
+        }
+        for (size_t chunk = 0; chunk < 30; ++chunk) {
+            EXPECT_EQ(seen[15 + chunk].type, EffectId::Debris);
+            ExpectRequest(seen[15 + chunk].params, chunks[chunk], "chunk " + std::to_string(chunk));
+        }
+        EXPECT_EQ(seen[45].type, EffectId::FireBurst);
+        ExpectRequest(seen[45].params, blast, "blast");
+    }
+}
+
+// For one unit of age a light of twice full brightness fades while the camera shakes; the model's particles keep the
+// effect, and without a model it ends after that one flash.
+TEST_F(VehicleBlasts, ATankRocketFlashesAndShakesInItsFirstUnitOfAge) {
+    Spy({EffectId::DustQuad, EffectId::Debris, EffectId::FireBurst});
+    const XVec3 position = EyeOrigin() + XVec3{10000, 0, 0};
+    EffectNode& blast = Spawn(EffectId::TankRocketConcreteExplosion, {.m_vOrigin = position, .m_vDir = kWorldUp});
+    EffectType& type = g_pCLFX->GetTypes()[EffectId::TankRocketConcreteExplosion];
+    TakeSceneFrame();
+
+    for (const float age : {0.0f, 0.75f, 1.0f}) {
+        SCOPED_TRACE(age);
+        blast.m_fAge = age;
+        world.shake[0] = {};
+        RandomGenerator draws = ModuleRandom();
+        const float x = draws.NextFloatSigned();
+        const float y = draws.NextFloatSigned();
+        const float z = draws.NextFloatSigned();
+        EXPECT_TRUE(type.Update(blast));
+
+        const std::vector<LightRecord> lights = TakeSceneFrame().lights;
+        if (age >= 1.0f) {
+            EXPECT_THAT(lights, IsEmpty());
+            EXPECT_EQ(world.shake[0], XVec3{});
+            continue;
+        }
+        const float k = (1.0f - age) * 2.0f;
+        ASSERT_THAT(lights, SizeIs(1));
+        EXPECT_FLOAT_EQ(lights[0].red, 1.0f * k);
+        EXPECT_FLOAT_EQ(lights[0].green, 0.9f * k);
+        EXPECT_FLOAT_EQ(lights[0].blue, 0.5f * k);
+        EXPECT_EQ(lights[0].position, position);
+        EXPECT_EQ(lights[0].radius, 20000.0f);
+        // A shake of (1 - age) times 3000 that reaches 40000 units, felt 10000 away.
+        const float reach = (40000.0f - 10000.0f) / 40000.0f * (1.0f - age) * 3000.0f * 0.5f;
+        EXPECT_THAT(world.shake[0], IsNear(XVec3{x, y, z} * reach));
+    }
+
+    blast.m_fAge = 0.5f;
+    DeleteInstance(blast.m_hHandles[0]);
+    RunEffects(0);
+    EXPECT_THAT(scene.frame.lights, SizeIs(1));
+    EXPECT_EQ(CountEffects(EffectId::TankRocketConcreteExplosion), 0);
+}
+
 TEST_F(VehicleBlasts, HigherPlumesGrowLargerAndComeOnce) {
     const struct {
         EffectId type;
@@ -97,12 +224,37 @@ TEST_F(VehicleBlasts, ATrailSlowsAndFalls) {
     EXPECT_THAT(trail.m_vDir, IsNear({10000, -900, 0}, 0.1f));
 }
 
+// Brightness and radius go with the age times the reciprocal of the lifetime, and the colour is not limited to 1.
 TEST_F(VehicleBlasts, ALightFadesWhileItsRadiusChanges) {
-    Spawn(EffectId::FadingLight, {.m_vDir = {2, 1, 0}, .m_vAux = {4, 1000, 200}}).m_fAge = 1.0f;
+    const struct {
+        FxSpawnParams request;
+        float age;
+        float fraction;
+    } rows[] = {
+        {{.m_vOrigin = {5, 6, 7}, .m_vDir = {2, 1, 0}, .m_vAux = {4, 1000, 200}}, 1.0f, 0.25f},
+        // 2.25 / 10 would give 0.224999994, and a radius of 921.599976.
+        {{.m_vOrigin = {5, 6, 7}, .m_vDir = {2, 1, 0}, .m_vAux = {10, 0, 4096}}, 2.25f, 0.225000009f},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.age);
+        Spawn(EffectId::FadingLight, row.request).m_fAge = row.age;
+        DrawStill();
+        ASSERT_THAT(scene.frame.lights, SizeIs(1));
+        const LightRecord& light = scene.frame.lights[0];
+        const float k = 1.0f - row.fraction;
+        EXPECT_EQ(light.red, 2.0f * k);
+        EXPECT_EQ(light.green, 1.0f * k);
+        EXPECT_EQ(light.blue, 0.0f);
+        EXPECT_EQ(light.position, row.request.m_vOrigin);
+        const XVec3& radii = row.request.m_vAux;
+        EXPECT_EQ(light.radius, radii.y + (radii.z - radii.y) * row.fraction);
+        g_pCLFX->ClearPools();
+    }
+
+    Spawn(EffectId::FadingLight, {.m_vDir = {1, 1, 1}, .m_vAux = {0, 1000, 1000}});
     DrawStill();
-    ASSERT_THAT(scene.frame.lights, SizeIs(1));
-    EXPECT_FLOAT_EQ(scene.frame.lights[0].red, 1.5f);
-    EXPECT_FLOAT_EQ(scene.frame.lights[0].radius, 800.0f);
+    EXPECT_THAT(scene.frame.lights, IsEmpty());
+    EXPECT_EQ(CountEffects(), 0);
 }
 
 TEST_F(VehicleBlasts, AStunRingShowsItsNearHalfAndShimmersOnlyWhenAllowed) {
