@@ -46,10 +46,11 @@ void CHUDElement::DropLinksTo(const CHUDElement& gone) {
 float CHUDElement::GetX() const {
     const CHUDElement* anchor = GetLink(ElementLink::Position);
     const float x = position.x + (anchor ? anchor->GetX() : 0.0f);
-    if (!widescreen || std::abs(x - kVirtualScreenCentre.x) <= kCentreBand) return x;
-    if (std::abs(GetY() - kVirtualScreenCentre.y) <= kCentreBand) return x;
+    if (!widescreen || std::abs(GetY() - kVirtualScreenCentre.y) <= kCentreBand) return x;
 
+    // An element of the top or bottom band asks the renderer for its width even when it stands in the middle.
     const float margin = (static_cast<float>(GetScreenInfo().virtualWidth) - kVirtualScreenWidth) / 2;
+    if (std::abs(x - kVirtualScreenCentre.x) <= kCentreBand) return x;
     return x > kVirtualScreenCentre.x ? x + margin : x - margin;
 }
 
