@@ -28,7 +28,6 @@ void MoveText(CControl& control, const CPropertyFloat& x, const CPropertyFloat& 
 }
 
 void LayOutPanel(MenuControl panel, const CFormBriefing::PanelStyle& style, XVec2 textCorner, XVec2 textSize) {
-    if (!panel) return;
     panel->x.SetFloat(textCorner.x - style.left.Get());
     panel->y.SetFloat(textCorner.y - style.top.Get());
     panel->width.SetFloat(textSize.x + style.left.Get() + style.right.Get());
@@ -139,24 +138,30 @@ void CFormBriefing::RefreshBriefText() const {
         ShowText(text, u"");
         return InRole(content_back).SetInt("color_image", 0);
     }
-    if (!text) return;
 
-    ShowText(text, BookText(key));
-    MoveText(*text, brief_text_xpos, brief_text_ypos);
-    LayOutPanel(InRole(content_back), briefStyle, text->GetRect().Corner(), text->GetSize());
+    // Without its text control the panel is still looked for, so that a script that lacks both hears of both.
+    if (text) {
+        ShowText(text, BookText(key));
+        MoveText(*text, brief_text_xpos, brief_text_ypos);
+    }
+    const MenuControl panel = InRole(content_back);
+    if (text && panel) LayOutPanel(panel, briefStyle, text->GetRect().Corner(), text->GetSize());
 }
 
 void CFormBriefing::ShowNextHint() {
     const MenuControl text = InRole(content_help_list);
-    if (!text) return;
-
-    ShowText(text, ViewOf(g_pFormGame->PickLoadingHint("load_screen_help_", m_HintArguments, BookScope::Any)));
-    MoveText(*text, brief_text_help_xpos, brief_text_help_ypos);
+    if (text) {
+        ShowText(text, ViewOf(g_pFormGame->PickLoadingHint("load_screen_help_", m_HintArguments, BookScope::Any)));
+        MoveText(*text, brief_text_help_xpos, brief_text_help_ypos);
+    }
+    // Without its panel the hint is shown once; without its text control it is still due again.
     const MenuControl panel = InRole(content_help_back);
     if (!panel) return;
 
-    // The hint is centred in its control.
-    const XVec2 size = text->GetSize();
-    LayOutPanel(panel, hintStyle, text->GetRect().Corner() + (text->GetRect().Size() - size) / 2, size);
+    if (text) {
+        // The hint is centred in its control.
+        const XVec2 size = text->GetSize();
+        LayOutPanel(panel, hintStyle, text->GetRect().Corner() + (text->GetRect().Size() - size) / 2, size);
+    }
     m_nNextHintMs = g_pTimer->GetTotalMs() + static_cast<uint32_t>(cl_interval_hlp_msg->intValue);
 }

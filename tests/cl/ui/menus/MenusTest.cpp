@@ -4,6 +4,7 @@
 
 #include "base/Format.h"
 #include "cl/core/Variables.h"
+#include "cl/core/console/Console.h"
 #include "cl/ui/menus/CFormBriefing.h"
 #include "cl/ui/menus/CFormMapBrowser.h"
 #include "cl/ui/menus/CFormNetworkBrowser.h"
@@ -506,6 +507,88 @@ TEST_F(Menus, TheBriefingChangesItsHintAndWaitsForAKeyOnceLoaded) {
     EXPECT_EQ(static_cast<int>(game.events[0].code), 192);
     EXPECT_EQ(game.events[0].param, 15);
     EXPECT_EQ(game.events[0].other, 2000 * 65536 + 5000);
+}
+
+TEST_F(Menus, TheBriefingFitsAPanelAroundEachText) {
+    // Glyphs of the test font are 8 by 16: "brief" measures 40 by 16, "hint 1" 48 by 16.
+    Open<CFormBriefing>(
+        "sprite bkg { } text mapname { } sprite content_back { } sprite content_help_back { } "
+        "text content { x 100 y 50 } text content_help { x 200 y 300 width 200 height 100 }");
+    auto& briefing = static_cast<CFormBriefing&>(*form);
+    const auto panel = [&](const char* name) {
+        return Format("%s %s %s %s %d", Value(name, "x"), Value(name, "y"), Value(name, "width"), Value(name, "height"),
+                      Control(name).properties.FindProperty("color_image")->GetInt());
+    };
+    XMapInfo map{.description = "brief",
+                 .contentBack = {.left = 4, .right = 2, .top = 6, .bottom = 8, .color = 0x11223344},
+                 .helpBack = {.left = 1, .right = 3, .top = 5, .bottom = 7, .color = 0x55667788},
+                 .briefTextX = -1,
+                 .briefTextY = -1,
+                 .helpTextX = -1,
+                 .helpTextY = -1,
+                 .hintArguments = "full"};
+    briefing.BeginLoading(map);
+    EXPECT_EQ(Value("content", "text"), "brief");
+    EXPECT_EQ(panel("content_back"), Format("96 44 46 30 %d", 0x11223344));
+    // The hint panel encloses the hint as it is centred in its control.
+    EXPECT_EQ(Value("content_help", "text"), "hint 1");
+    EXPECT_EQ(panel("content_help_back"), Format("275 337 52 28 %d", 0x55667788));
+
+    map.briefTextX = 0;
+    map.helpTextY = 0;
+    briefing.BeginLoading(map);
+    EXPECT_EQ(Value("content", "x"), "0");
+    EXPECT_EQ(Value("content", "y"), "50");
+    EXPECT_EQ(Value("content_help", "y"), "0");
+
+    for (const char* none : {"none", ""}) {
+        map.description = none;
+        briefing.BeginLoading(map);
+        EXPECT_EQ(Value("content", "text"), "") << none;
+        EXPECT_EQ(Control("content_back").properties.FindProperty("color_image")->GetInt(), 0) << none;
+    }
+}
+
+TEST_F(Menus, TheBriefingWaitsForAnyKeyButTheConsoleKey) {
+    Open<CFormBriefing>("sprite bkg { } text mapname { } text anykey { } sprite prbar { }");
+    auto& briefing = static_cast<CFormBriefing&>(*form);
+    briefing.BeginLoading({});
+    briefing.ShowProgress(1.0f);
+    Console console;
+    g_pConsole = &console;
+
+    Press(Key::Grave);
+    EXPECT_EQ(CurrentName(), form->name.c_str());
+    Release(Key::Grave);
+    console.SetActive(true);
+    Press(Key::Enter);
+    EXPECT_EQ(CurrentName(), form->name.c_str());
+    Release(Key::Enter);
+    console.SetActive(false);
+    // The console key beside another counts as any key.
+    PressKey(Key::Grave);
+    Press(Key::MouseRight);
+    g_pConsole = nullptr;
+    EXPECT_EQ(CurrentName(), "");
+    EXPECT_EQ(game.events.size(), 1u);
+}
+
+TEST_F(Menus, TheBriefingReportsEachMissingControlAndSkipsOnlyWhatNeedsIt) {
+    cl_interval_hlp_msg->SetInt(100);
+    Open<CFormBriefing>("sprite bkg { } text mapname { } sprite content_help_back { }");
+    auto& briefing = static_cast<CFormBriefing&>(*form);
+    TakeLog();
+    briefing.BeginLoading({.description = "brief", .hintArguments = "full"});
+    EXPECT_THAT(
+        TakeLog(),
+        ElementsAre(Format("Warning : control 'content' has not been found in form '%s'", form->name.c_str()),
+                    Format("Warning : control 'content_back' has not been found in form '%s'", form->name.c_str()),
+                    Format("Warning : control 'content_help' has not been found in form '%s'", form->name.c_str())));
+    // With its panel there, the hint is due again although it has no control to show in.
+    Frame(200);
+    EXPECT_THAT(TakeLog(), ElementsAre(Format("Warning : control 'content_help' has not been found in form '%s'",
+                                              form->name.c_str())));
+    EXPECT_EQ(game.hints, 0);
 }
 
 TEST_F(Menus, TheBriefingKeepsItsLoadingTextWhenTheMainMenuIsWantedInstead) {
