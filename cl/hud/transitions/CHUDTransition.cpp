@@ -70,6 +70,7 @@ bool CHUDTransition::Step(CHUDElement& element) {
 void CHUDTransition::OnComplete(CHUDElement& element) {
     element.GetTransitions().Fire({CHUDTransitionEvent::kEndTransition, this});
     m_state = State::Idle;
+    // A request that came after the last step would cut the next run short.
     m_forceComplete = false;
 }
 

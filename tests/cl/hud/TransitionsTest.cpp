@@ -1,3 +1,4 @@
+#include "cl/hud/transitions/HudValue.h"
 #include "tests/cl/hud/HudFixture.h"
 
 using testing::ElementsAre;
@@ -91,6 +92,8 @@ TEST_F(TransitionTest, ForcingHurriesOnlyTheCurrentRun) {
     EXPECT_EQ(PositionAfter(500).x, 100.0f);
     EXPECT_NEAR(HUD()->GetElementPos(0)->y, 50.0f, 0.01f);
 
+    // "x" has reached its end but is not yet announced complete. The request that reaches it now must not cut its next
+    // run short.
     Start("force");
     Draw();
     Start("x");
@@ -105,6 +108,51 @@ TEST_F(TransitionTest, ChainsStartFromAnActivatorFurtherDown) {
     EXPECT_EQ(PositionAfter(0), (XVec2{5, 0}));
     EXPECT_EQ(PositionAfter(1000), (XVec2{5, 0}));
     EXPECT_EQ(PositionAfter(0), (XVec2{5, 7}));
+}
+
+TEST_F(TransitionTest, ADebuggingTransitionReportsEachFrameOnlyWhileAskedTo) {
+    LoadText(Transition("d", 2, "commonposx", "100", "debuging true") + Transition("q", 2, "commonposy", "100"));
+    Start("d");
+    Start("q");
+    Draw();
+    EXPECT_THAT(TakeLog(), testing::IsEmpty());
+
+    cl_hud_debuging->SetInt(1);
+    Draw(500);
+    EXPECT_THAT(TakeLog(), ElementsAre(Format("transition 't:d' state: 'processed';  remaining time: %.2f", 1.5)));
+    Draw(1500);
+    EXPECT_THAT(TakeLog(), ElementsAre("transition 't:d' state: 'processed';  remaining time: 0.00"));
+    Draw();
+    Draw();
+    EXPECT_THAT(TakeLog(), ElementsAre(HasSubstr("state: 'complete';"), HasSubstr("state: 'idle';")));
+    // Before its first start, a transition's end lies its duration after the timer's zero.
+    LoadText(Transition("d", 2, "commonposx", "100", "debuging true"));
+    Draw();
+    EXPECT_THAT(TakeLog(), ElementsAre(Format("transition 't:d' state: 'idle';  remaining time: %.2f",
+                                              2.0 - static_cast<double>(timer.GetTime()))));
+}
+
+TEST_F(TransitionTest, ValuesAreReadAsTheirTypeSays) {
+    struct Case {
+        ValueCode code;
+        const char* text;
+        std::optional<HudValue> value;
+    };
+    using enum ValueCode;
+    for (const Case& row : {
+             Case{CommonColor, "HFF", 255u},      {CommonColor, "hff", 255u},
+             {CommonColor, "b101", 5u},           {CommonColor, "B101", 5u},
+             {CommonColor, "255", 255u},          {CommonColor, "H", 0u},
+             {CommonColor, "HFFG", std::nullopt}, {CommonPosX, "", 0.0f},
+             {CommonPosX, "-2.5", -2.5f},         {CommonPosX, "12px", std::nullopt},
+             {SpriteShader, "-3", int32_t{-3}},   {SpriteShader, "1.5", std::nullopt},
+             {TextVAlign, "bottom", int32_t{2}},  {TextVAlign, "left", std::nullopt},
+             {TextHAlign, "center", int32_t{1}},  {TextHAlign, "Right", std::nullopt},
+             {CommonVisible, "yes", true},        {CommonVisible, "\u00ed\u00e5\u00f2", false},
+             {CommonVisible, "", std::nullopt},   {CommonVisible, "On", std::nullopt},
+         }) {
+        EXPECT_EQ(GetValueCodeInfo(row.code).parse(row.text), row.value) << row.text;
+    }
 }
 
 TEST_F(TransitionTest, LoadingReportsAndGoesOn) {
@@ -128,6 +176,17 @@ TEST_F(TransitionTest, LoadingReportsAndGoesOn) {
         EXPECT_THAT(TryLoad(R"(text { name "t" transitions { )" + transitions + "} }").at(0), HasSubstr(message));
         EXPECT_TRUE(Start("last")) << message;
     }
+}
+
+TEST_F(TransitionTest, AChangeEventWithAnActivatorIsReportedAndStillFires) {
+    EXPECT_THAT(
+        TryLoad(R"(text { name "t" transitions { )" +
+                Transition("x", 0, "commonposx", "5", R"(events { { event "afterchangecolor" activator "x" } })") +
+                "} }"),
+        ElementsAre("HUD loading error: transition activator 'x' is superfluous",
+                    "HUD loading warning: loading transition event 0 for transition x"));
+    HUD()->SetElementColor(0, 0x12345678);
+    EXPECT_EQ(PositionAfter(0).x, 5.0f);
 }
 
 TEST_F(TransitionTest, TransitionsAndTextBlocksRunOut) {
