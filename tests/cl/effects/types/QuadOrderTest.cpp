@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "cl/effects/EffectKit.h"
+#include "cl/effects/kit/Arcs.h"
+#include "cl/effects/pools/SidePools.h"
 #include "tests/cl/effects/EffectsRig.h"
 
 // Each type hands its quads to the engine in an order of its own. The renderer draws the same two triangles either
@@ -33,6 +35,9 @@ TEST_F(QuadOrder, EachTypeHandsItsCornersOverInItsOwnOrder) {
     const TexCoords streak{{1, 0}, {0, 0}, {1, 1}, {0, 1}, {1, 1}, {0, 0}};
     // P0 P1 P2 P3 P2 P1 with the corners (0, 0), (0, 1), (1, 0), (1, 1).
     const TexCoords returning{{0, 0}, {0, 1}, {1, 0}, {1, 1}, {1, 0}, {0, 1}};
+    // A band's segment from tail (u 0) to head (u 1), v 0 on the left: tail left, head right, head left, then tail
+    // left, tail right, head right.
+    const TexCoords segment{{0, 0}, {1, 1}, {1, 0}, {0, 0}, {0, 1}, {1, 1}};
     const struct {
         const char* what;
         std::function<void()> start;
@@ -104,6 +109,33 @@ TEST_F(QuadOrder, EachTypeHandsItsCornersOverInItsOwnOrder) {
          },
          0,
          {{1, 0}, {1, 1}, {0, 0}, {0, 1}, {0, 0}, {1, 1}}},
+        {"knife glow, first sheet, at age 0",
+         [&] { Spawn(EffectId::EyeAndKnifeGlow, {.m_pOwner = &body}); },
+         0,
+         {{0, 0}, {0.1f, 0}, {0, 0.4f}, {0.1f, 0.4f}, {0, 0.4f}, {0.1f, 0}}},
+        {"fire trail",
+         [&] {
+             Spawn(EffectId::FireTrail, {.m_vDir = {0, 0, 1000}, .m_vAux = {10, 0.1f, 1}, .m_fParam = 1});
+         },
+         0, segment},
+        {"spark streak",
+         [&] {
+             Spawn(EffectId::SparkStreak,
+                   {.m_vOrigin = {0, 1000, 0}, .m_vDir = {0, 0, 1000}, .m_vAux = {5, 0.05f, 0.2f}, .m_fParam = 9});
+         },
+         0, segment},
+        {"electric arc, first segment of the bolt",
+         [&] {
+             SpawnElectricArc(1.0f, {.start = {5000, 1000, 0}, .end = {5000, 1000, 3100}});
+         },
+         0,
+         {{0, 0}, {1 / 33.0f, 1}, {1 / 33.0f, 0}, {0, 0}, {0, 1}, {1 / 33.0f, 1}}},
+        {"sprite strip, first segment",
+         [&] {
+             g_pCLFX->GetSidePools().spriteStrips.SpawnSpriteStrip("textures/sfx/trail", {}, {800, 0, 0}, 2.0f);
+         },
+         0,
+         {{0, 0}, {1 / 21.0f, 1}, {1 / 21.0f, 0}, {0, 0}, {0, 1}, {1 / 21.0f, 1}}},
         {"smoke drifting over a body", [&] { Spawn(EffectId::BodySmokePuffs, {.m_pOwner = &body}); }, 0, returning},
         {"glint of glasses",
          [&] {

@@ -101,6 +101,48 @@ TEST_F(Water, WakesRaiseAPairOfWavesOnlyUnderASurface) {
     }
 }
 
+// After the draw of its next pause, each wave draws its slant, its speed, its lifetime, its size and its alpha, in
+// this order; the second one draws all five afresh.
+TEST_F(Water, AWakesWavesDrawInTheOrderWritten) {
+    Spy({EffectId::TorpedoWave});
+    CClEnt& torpedo = AddEntity(1, {0, 1000, 0});
+    AddSurface();
+    const struct {
+        EffectId type;
+        float rise;      ///< along the owner's side axis
+        float maxSpeed;  ///< of the draw of the speed
+        float leastLifetime;
+        float lifetimeSpread;
+    } rows[] = {{EffectId::TorpedoWake, 0.0f, 3000.0f, 2.0f, 2.0f},
+                {EffectId::BowWaveEmitter, 0.35f, 300.0f, 40.0f, 5.0f}};
+    for (const auto& row : rows) {
+        g_pCLFX->ClearPools();
+        Spawn(row.type, {.m_pOwner = &torpedo});
+        RandomGenerator ahead = ModuleRandom();
+        RunEffects(10);
+        const auto waves = TakeSpawns();
+        ASSERT_THAT(waves, SizeIs(2));
+
+        ahead.Next();
+        const XVec3 up = torpedo.m_vAngles.ToUp();
+        const XVec3 side = torpedo.m_vAngles.ToSide();
+        const XVec3 forward = torpedo.m_vAngles.ToForward();
+        for (const float across : {1.0f, -1.0f}) {
+            const float k = 0.15f + 0.15f * ahead.NextFloat();
+            const float speed = row.maxSpeed * ahead.NextFloat();
+            const float lifetime = row.leastLifetime + row.lifetimeSpread * ahead.NextFloat();
+            const float size = 3000.0f + 3000.0f * ahead.NextFloat();
+            const float alpha = 0.5f + 0.5f * ahead.NextFloat();
+            const FxSpawnParams& wave = waves[across > 0.0f ? 0 : 1].params;
+            EXPECT_THAT(wave.m_vDir, IsNear((up * across + side * row.rise + forward * k).Normalized() * speed, 0.01f))
+                << static_cast<int>(row.type) << " " << across;
+            EXPECT_FLOAT_EQ(wave.m_fParam, lifetime) << static_cast<int>(row.type) << " " << across;
+            EXPECT_THAT(wave.m_vAux, IsNear({size, alpha, 0}, 1e-3f)) << static_cast<int>(row.type) << " " << across;
+        }
+        EXPECT_EQ(ModuleRandom(), ahead) << static_cast<int>(row.type);
+    }
+}
+
 TEST_F(Water, ABowWaveMovesWithItsShipFallsBehindAndGoesWithIt) {
     CClEnt& ship = AddEntity(1, {10000, 0, 0});
     Spawn(

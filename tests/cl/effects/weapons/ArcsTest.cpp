@@ -28,8 +28,23 @@ TEST_F(ArcsTest, BothEndsStayFastenedThoughTheEnvelopeLeavesAFifthOfTheSwingAtTh
     EXPECT_GT(arc.m_Points[1].m_vJitter.Length(), 100.0f);
     EXPECT_GT(arc.m_Points[ElectricArc::kPointCount - 2].m_vJitter.Length(), 10.0f);
 
-    // The ends draw their six numbers all the same, after the seed.
-    for (int draw = 0; draw < 1 + 6 * ElectricArc::kPointCount; ++draw) ahead.Next();
+    // After the seed and the six numbers of point 0, point 1 draws the three of its offset and then one noise for
+    // each axis of its swing.
+    for (int draw = 0; draw < 1 + 6; ++draw) ahead.Next();
+    XVec3 offset;
+    for (int axis = 0; axis < 3; ++axis) offset[axis] = 2.0f * ahead.NextFloat() - 1.0f;
+    const float a = 3.14f / ElectricArc::kPointCount;
+    const float waves[] = {std::sin(1.5f * a), std::cos(2.0f * a), std::sin(2.5f * a)};
+    XVec3 swing;
+    for (int axis = 0; axis < 3; ++axis) {
+        swing[axis] = (waves[axis] * 0.85f + ahead.NextFloat() * 0.15f) * 400.0f;
+    }
+    swing += offset * 100.0f * std::sin(a);
+    const float envelope = std::pow(std::sin(3.14f / (ElectricArc::kPointCount - 1)), 0.25f);
+    EXPECT_THAT(arc.m_Points[1].m_vJitter, IsNear(swing * envelope, 0.01f));
+
+    // The other points draw as many, the last one too.
+    for (int draw = 0; draw < 6 * (ElectricArc::kPointCount - 2); ++draw) ahead.Next();
     EXPECT_EQ(ModuleRandom(), ahead);
 }
 

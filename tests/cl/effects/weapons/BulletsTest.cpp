@@ -18,6 +18,27 @@ TEST_F(BulletsTest, ATracerFliesUntilItsHeadWouldPassTheTarget) {
     EXPECT_EQ(CountEffects(), 0);
 }
 
+// The streak is heard along the first quad's edge on its -S1 side, after that quad and before the second one. With an
+// axis along z, S1 is +y and S2 is +x: 1250 above the ear, that edge passes it at 750 of the reach of 1500, which gives
+// the volume (750 / 1500)^2, where the axis or the second quad's edge would be heard louder.
+TEST_F(BulletsTest, ATracerIsHeardAlongItsFirstQuadsEdgeBetweenItsTwoQuads) {
+    std::vector<size_t> quadsBeforeTheSound;
+    engine.trace.listener = [&, previous = engine.trace.listener](const std::string& call) {
+        if (call.starts_with("Play3D")) quadsBeforeTheSound.push_back(scene.frame.batches.size());
+        previous(call);
+    };
+    const XVec3 ear = world.player.origin + world.player.viewOffset;
+    Spawn(EffectId::Tracer, {.m_vOrigin = ear + XVec3{0, 1250, -1000},
+                             .m_vDir = {0, 0, 6000},
+                             .m_vAux = {500, 3000, 100000},
+                             .m_nVariant = 100});
+    RunEffects(1);
+    ASSERT_EQ(scene.frame.batches.size(), 2u);
+    EXPECT_THAT(quadsBeforeTheSound, testing::ElementsAre(1u));
+    ASSERT_EQ(engine.sound.GetChannels().size(), 1u);
+    EXPECT_NEAR(engine.sound.GetChannels().begin()->second.volume, 0.25f, 1e-4f);
+}
+
 TEST_F(BulletsTest, InSlowMotionAnothersTracerLeavesTheMuzzleSlowlyInAHaze) {
     timer.SetTimeScale(0.5f);
     const EffectNode& tracer = Spawn(EffectId::Tracer, {.m_vOrigin = kMuzzle + kWorldUp * 9000.0f,

@@ -74,6 +74,26 @@ TEST_F(WeatherTest, RainWetsTheLensAndSurvivesALoadAndBadSettings) {
     EXPECT_TRUE(scene.frame.batches.empty());
 }
 
+// Corners P0 = P + W + Q, P1 = P - W + Q, P2 = P - W - Q and P3 = P + W - Q go over as P0 P2 P1 P0 P3 P2, where W is
+// 30 across and level, and Q runs along the fall.
+TEST_F(WeatherTest, ARainStreakHandsItsCornersOverAsItsTwoTriangles) {
+    weather.SetRain(true, 0.0f);
+    RunEffects(100);
+    ASSERT_FALSE(scene.frame.batches.empty());
+    const std::vector<MarkVertex>& streak = scene.frame.batches[0].vertices;
+    ASSERT_EQ(streak.size(), 6u);
+    const std::pair<float, float> texCoords[] = {{0, 0}, {1, 1}, {1, 0}, {0, 0}, {0, 1}, {1, 1}};
+    for (size_t index = 0; index < 6; ++index) {
+        EXPECT_EQ(std::pair(streak[index].u, streak[index].v), texCoords[index]) << index;
+    }
+    const XVec3 across = streak[0].position - streak[2].position;
+    EXPECT_NEAR(across.Length(), 60.0f, 0.01f);
+    EXPECT_NEAR(across.y, 0.0f, 0.01f);
+    EXPECT_THAT(streak[0].position + streak[1].position, IsNear(streak[2].position + streak[4].position));
+    EXPECT_EQ(streak[3].position, streak[0].position);
+    EXPECT_EQ(streak[5].position, streak[1].position);
+}
+
 TEST_F(WeatherTest, TheGridCatchesUpWithTheEyeInSixteenFrames) {
     weather.SetSnow(true, 0.0f);
     RunEffects(20);
