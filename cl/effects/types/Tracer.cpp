@@ -22,7 +22,7 @@ struct Bullet {
     /// Aims along the path, off it by the spread. A bullet that is pushed starts further on.
     void Launch(const XVec3& start, const XVec3& path) {
         direction = (path + spread).Normalized();
-        const XVec3 headStart = direction * (push * std::abs(Dot(direction, spread)));
+        const XVec3 headStart = direction * push * std::abs(Dot(direction, spread));
         tail = start + headStart;
         remaining = path.Length() - headStart.Length();
     }
@@ -76,15 +76,16 @@ class Tracer final : public EffectType {
         float step = EffectFrameStep();
         float brightness = 1.0f;
         if (const float timeScale = g_pTimer->GetEffectiveScale(); timeScale < 1.0f && !bullet.isOwnShot) {
-            node.m_fAge -= step * (1.0f - kSlowMotionFactor);
-            step *= kSlowMotionFactor;
-            const float haze = 1.0f - Saturate(2.0f * (timeScale - 0.5f));
-            DrawHeatHaze(node, bullet, haze);
-            brightness -= 0.25f * haze;
+            // The manager has aged it by the whole step, of which it keeps a third.
+            node.m_fAge = node.m_fAge - step + kSlowMotionFactor * step;
+            step = kSlowMotionFactor * step;
+            const float clearness = Saturate(2.0f * (timeScale - 0.5f));
+            DrawHeatHaze(node, bullet, clearness);
+            brightness = 0.75f + 0.25f * clearness;
         }
         DrawStreak(node, bullet, brightness);
 
-        bullet.tail += bullet.direction * (bullet.speed * step);
+        bullet.tail += bullet.direction * bullet.speed * step;
         bullet.remaining -= bullet.speed * step;
         return true;
     }
@@ -100,19 +101,21 @@ class Tracer final : public EffectType {
         DrawQuad3D(node.Texture(0), StreakQuad(bullet.tail, axis, sides.second, color));
     }
 
-    /// A cone of shimmering air that narrows towards the head.
-    static void DrawHeatHaze(const EffectNode& node, const Bullet& bullet, float strength) {
+    /// A cone of shimmering air that narrows towards the head, and fades as the time scale comes back to 1. Each
+    /// number is worked out factor by factor from the sprite's index, as a tenth of the way would round otherwise.
+    static void DrawHeatHaze(const EffectNode& node, const Bullet& bullet, float clearness) {
         constexpr int kSpriteCount = 10;
+        const float haze = 255.0f * (1.0f - clearness);
         for (int index = 0; index < kSpriteCount; ++index) {
-            const float along = static_cast<float>(index) / kSpriteCount;
-            const XVec3 position = bullet.tail + bullet.direction * (bullet.length * along);
-            const float size = bullet.halfWidth * (30.0f - 15.0f * along);
+            const auto i = static_cast<float>(index);
+            const XVec3 position = bullet.tail + bullet.direction * (0.1f * bullet.length * i);
+            const float size = bullet.halfWidth * (30.0f - 1.5f * i);
             DrawSprite({.texture = node.Texture(1),
                         .position = position,
                         .size = {size, size},
-                        .color = PackGrey(ColorByte(strength * (0.2f + 0.3f * std::sin(kPi * along))),
-                                          ColorByte(strength * (0.01f + 0.01f * std::cos(kHalfPi * along)))),
-                        .rotation = 360.0f * (0.05f * node.m_fAge + along + 0.000001f * position.x),
+                        .color = PackGrey(Truncate(haze * (0.2f + 0.3f * std::sin(0.1f * kPi * i))),
+                                          Truncate(haze * (0.01f + 0.01f * std::cos(0.05f * kPi * i)))),
+                        .rotation = 360.0f * (0.05f * node.m_fAge + 0.1f * i + 0.000001f * position.x),
                         .mode = SpriteMode::Distort});
         }
     }

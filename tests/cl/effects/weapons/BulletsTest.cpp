@@ -54,6 +54,39 @@ TEST_F(BulletsTest, InSlowMotionAnothersTracerLeavesTheMuzzleSlowlyInAHaze) {
     EXPECT_THAT(tracer.m_vOrigin, IsNear(kMuzzle + kWorldUp * 330.0f));
 }
 
+// In slow motion each number goes factor by factor as it is written: the age cut back as age - dt + 0.33 dt, the
+// haze's i-th sprite at 0.1 Lg i along the streak, W (30 - 1.5 i) wide, turned by 0.1 i and 0.1 pi i into its sine,
+// and the flight as d V dt. Worked out from a tenth of the way instead, the fourth sprite stands a bit past 900.
+TEST_F(BulletsTest, InSlowMotionATracersHazeAndFlightGoFactorByFactor) {
+    constexpr float kHalfWidth = 20.0f;
+    constexpr float kLength = 3000.0f;
+    constexpr float kSpeed = 100000.0f;
+    timer.SetTimeScale(0.5f);
+    EffectNode& tracer = Spawn(
+        EffectId::Tracer, {.m_vDir = {0, 30000, 40000}, .m_vAux = {kHalfWidth, kLength, kSpeed}, .m_nVariant = 100});
+    RunEffects(20);
+    const XVec3 tail = tracer.m_vOrigin;
+    const XVec3 d = tracer.m_vDir;
+    const float dt = EffectFrameStep();
+    UpdateAtAge(tracer, 0.5f);
+
+    const float age = 0.5f - dt + 0.33f * dt;
+    EXPECT_EQ(tracer.m_fAge, age);
+    const auto haze = TakeSprites();
+    ASSERT_EQ(haze.size(), 10u);
+    for (int index = 0; index < 10; ++index) {
+        const auto i = static_cast<float>(index);
+        const XVec3 position = tail + d * (0.1f * kLength * i);
+        EXPECT_EQ(haze[index].position, position) << index;
+        EXPECT_EQ(haze[index].size.x, kHalfWidth * (30.0f - 1.5f * i)) << index;
+        EXPECT_EQ(haze[index].color, PackGrey(Truncate(255.0f * (0.2f + 0.3f * std::sin(0.1f * kPi * i))),
+                                              Truncate(255.0f * (0.01f + 0.01f * std::cos(0.05f * kPi * i)))))
+            << index;
+        EXPECT_EQ(haze[index].rotation, 360.0f * (0.05f * age + 0.1f * i + 0.000001f * position.x)) << index;
+    }
+    EXPECT_EQ(tracer.m_vOrigin, tail + d * kSpeed * (0.33f * dt));
+}
+
 TEST_F(BulletsTest, OnlyExplosiveBulletsTakeTheSecondModelAndALight) {
     Spy({EffectId::FadingLight});
     for (const int32_t code : {74, 75, 76, 77}) {
