@@ -27,14 +27,16 @@ class DustQuad final : public EffectType {
     }
 
     bool Update(EffectNode& node) override {
-        const uint32_t color = PackGrey(ColorByte(Square(1.0f - node.Progress())), 127);
-        const float growth = Lerp(1.0f, node.m_vAux.y, node.Progress());
-        const XVec3 side = Cross(node.m_vDir, node.m_vAux2).Normalized() * (node.m_vAux.x * growth);
-        const XVec3 foot = node.m_vOrigin;
-        const XVec3 top = foot + node.m_vDir * growth;
-        DrawQuad3D(node.Texture(), {{{top - side, color, 0.0f, 0.0f},
+        const float left = 1.0f - node.m_fAge / node.m_fLifetime;
+        const uint32_t color = PackGrey(ColorByte(Square(left)), 127);
+        // From 1 to the final factor, as the time left plus the factor times the time gone.
+        const float growth = left + (1.0f - left) * node.m_vAux.y;
+        const XVec3 side = Cross(node.m_vDir, node.m_vAux2).Normalized() * node.m_vAux.x * growth;
+        const XVec3 top = node.m_vDir * growth;
+        const XVec3& foot = node.m_vOrigin;
+        DrawQuad3D(node.Texture(), {{{foot - side + top, color, 0.0f, 0.0f},
                                      {foot - side, color, 0.0f, 1.0f},
-                                     {top + side, color, 1.0f, 0.0f},
+                                     {foot + side + top, color, 1.0f, 0.0f},
                                      {foot + side, color, 1.0f, 1.0f}}});
         return true;
     }

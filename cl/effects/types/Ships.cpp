@@ -70,7 +70,7 @@ class TorpedoWave final : public EffectType {
         const Wave wave(node);
         const XVec3 side = Cross(velocity, kWorldUp).Normalized() * wave.size;
         const XVec3 front = back + velocity.Normalized() * wave.size;
-        const float progress = node.Progress();
+        const float progress = (1.0f / node.m_fLifetime) * node.m_fAge;
         // Up over the first tenth, and down again over the other nine.
         const float envelope = progress < kFadeIn ? 10.0f * progress : 1.0f - (progress - kFadeIn) * 1.1111111f;
         const uint32_t color = WithAlpha(kColorWhite, envelope * wave.opacity);

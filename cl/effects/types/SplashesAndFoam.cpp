@@ -23,8 +23,10 @@ class FoamPatch final : public EffectType {
 
     bool Update(EffectNode& node) override {
         const Foam foam = FoamOf(node);
-        const float spread = foam.wellsUp ? std::pow(node.Progress(), 0.125f) : node.Progress();
-        const float size = foam.startSize + foam.growth * spread;
+        const float progress = node.m_fAge * (1.0f / node.m_fLifetime);
+        // Welling foam spreads by the eighth root of its progress, taken as its logarithm's eighth.
+        const float spread = foam.wellsUp ? std::exp(0.125f * std::log(progress)) : progress;
+        const float size = spread * foam.growth + foam.startSize;
         const float brightness = foam.wellsUp ? WellingBrightness(foam, node.m_fAge) : 1.0f - Square(spread);
 
         const XVec3& normal = node.m_vDir;

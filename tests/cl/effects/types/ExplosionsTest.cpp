@@ -165,6 +165,33 @@ TEST_F(Explosions, ADustQuadGrowsFromItsFootAndFades) {
     EXPECT_EQ(scene.frame.batches[0].vertices[0].color, 0x3F7F7F7Fu);
 }
 
+// f = 1 - age / lifetime and g = f + (1 - f) Y; S = normalise(D x F) W g and T = D g; the corners o - S + T, o - S,
+// o + S + T and o + S go over as P0 P1 P2 P3 P2 P1. Taken as 1 + (Y - 1) times the time gone, g rounds otherwise.
+TEST_F(Explosions, ADustQuadGrowsAsTheTimeLeftPlusItsFactorTimesTheTimeGone) {
+    constexpr XVec3 kFoot{10, 20, 30};
+    constexpr XVec3 kUp{0, 100, 30};
+    constexpr XVec3 kFacing{1, 0, 1};
+    constexpr float kHalfWidth = 50.0f;
+    constexpr float kFactor = 2.5f;
+    constexpr float kLifetime = 3.0f;
+    constexpr float kAge = 0.06f;
+    Spawn(DustQuad, {.m_vOrigin = kFoot, .m_vDir = kUp, .m_vAux = {kHalfWidth, kFactor, kLifetime}, .m_vAux2 = kFacing})
+        .m_fAge = kAge;
+    DrawStill();
+
+    const float f = 1.0f - kAge / kLifetime;
+    const float g = f + (1.0f - f) * kFactor;
+    const XVec3 side = Cross(kUp, kFacing).Normalized() * kHalfWidth * g;
+    const XVec3 top = kUp * g;
+    const XVec3 corners[] = {kFoot - side + top, kFoot - side, kFoot + side + top, kFoot + side};
+    ASSERT_THAT(scene.frame.batches, SizeIs(1));
+    const std::vector<MarkVertex>& drawn = scene.frame.batches[0].vertices;
+    ASSERT_THAT(drawn, SizeIs(6));
+    const int order[] = {0, 1, 2, 3, 2, 1};
+    for (size_t index = 0; index < 6; ++index) EXPECT_EQ(drawn[index].position, corners[order[index]]) << index;
+    EXPECT_EQ(drawn[0].color, PackGrey(Truncate(255.0f * f * f), 127));
+}
+
 TEST_F(Explosions, ADropLightsOneFireWhereItLands) {
     Spy({GroundFire});
     Spawn(BurningDrop, {.m_vOrigin = {0, 2000, 0}, .m_vAux = {.z = 10}, .m_fParam = 20});

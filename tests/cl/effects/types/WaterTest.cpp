@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "cl/effects/EffectKit.h"
 #include "tests/cl/effects/EffectsRig.h"
 
@@ -70,6 +72,29 @@ TEST_F(Water, FoamSpreadsAndFades) {
         EXPECT_EQ(corner.color, PackGrey(0xff, row.grey)) << row.age;
         g_pCLFX->ClearPools();
     }
+}
+
+// Both go by t = age x (1 / lifetime), which may differ in the last bit from age / lifetime: at 2.25 of 10 the one
+// is 0.225000009 and the other 0.224999994, and at 0.588 of 2.1 a wave's alpha is 203, not 204. Welling foam spreads
+// by exp(0.125 ln t). A foam of no start size and a growth of 1 is as wide as its spread.
+TEST_F(Water, FoamAndWavesGoByTheirAgeTimesTheInverseOfTheirLifetime) {
+    for (const int32_t variant : {0, 1}) {
+        Spawn(EffectId::FoamPatch, {.m_vDir = kWorldUp, .m_vAux = {0, 1, 10}, .m_nVariant = variant}).m_fAge = 2.25f;
+        DrawStill();
+        const float t = 2.25f * (1.0f / 10.0f);
+        const float s = variant == 0 ? t : std::exp(0.125f * std::log(t));
+        EXPECT_EQ(OnlyBatch().vertices[0].position, (XVec3{-s, 0, s})) << variant;
+        g_pCLFX->ClearPools();
+    }
+
+    constexpr float kLifetime = 2.1f;
+    constexpr float kAge = 0.588f;
+    Spawn(EffectId::TorpedoWave, {.m_vDir = {0, 0, 100}, .m_vAux = {40, 1, 0}, .m_fParam = kLifetime}).m_fAge = kAge;
+    DrawStill();
+    const float t = (1.0f / kLifetime) * kAge;
+    const float envelope = 1.0f - (t - 0.1f) * 1.1111111f;
+    EXPECT_EQ(AlphaOf(OnlyBatch().vertices[0].color), Truncate(envelope * 1.0f * 255.0f));
+    EXPECT_EQ(AlphaOf(OnlyBatch().vertices[0].color), 203);
 }
 
 TEST_F(Water, ASourceFoamsTwoOrThreeTimesASecond) {
