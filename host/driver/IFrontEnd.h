@@ -55,6 +55,8 @@ public:
     virtual void Show(const Frame& frame) = 0;
     /// Writes a frame's picture to a module path.
     virtual bool Save(const Frame& frame, const std::string& path, PictureFormat format) = 0;
+    /// The pictures of files that the painter holds.
+    virtual size_t CountPictures() = 0;
 
     virtual ~IFrontEnd() = default;
 };

@@ -22,6 +22,8 @@ public:
     bool Save(const std::string& path);
     /// The view alone, small and without the interface, as a TGA file whatever the name.
     bool SaveThumbnail(const std::string& path);
+    /// The pictures of files that the front end holds for painting.
+    size_t CountPictures() const { return m_FrontEnd.CountPictures(); }
 
     void Present(const DrawList& drawn) override;
     void SetMode(uint32_t width, uint32_t height) override;

@@ -18,6 +18,7 @@ public:
     bool Save(const Frame&, const std::string&, PictureFormat) override {
         throw HostError("this build of the host draws no pictures");
     }
+    size_t CountPictures() override { return 0; }
 };
 
 class FrontEnds final : public IFrontEnds {

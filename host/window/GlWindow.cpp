@@ -33,6 +33,13 @@ bool IsSoftware(std::string_view renderer) {
                                [&](std::string_view name) { return renderer.find(name) != std::string_view::npos; });
 }
 
+/// A window paints every frame and keeps what it has not shown for some ten seconds. Off screen a frame is painted
+/// only to be saved, and what it did not show goes at once, so that a long run holds only the pictures of its last.
+int KeptFrames(GlWindow::Kind kind) {
+    constexpr int kWindowKeptFrames = 600;
+    return kind == GlWindow::Kind::Offscreen ? 1 : kWindowKeptFrames;
+}
+
 /// Written beside the file and renamed, so that an old picture of the name stays whole when the disk is full.
 bool SavePng(SDL_Surface& picture, const std::string& path) {
     const std::string staged = path + ".new";
@@ -104,7 +111,7 @@ GlWindow::GlWindow(Kind kind, ScreenSize size, PaintQuality quality) : m_Video(k
     std::printf("OpenGL %s on %s, %s quality\n", text(GL_VERSION), renderer.data(),
                 quality == PaintQuality::Fast ? "fast" : "full");
     std::fflush(stdout);
-    m_Painter.emplace(quality);
+    m_Painter.emplace(quality, KeptFrames(kind));
 }
 
 void GlWindow::Show(const Frame& frame) {

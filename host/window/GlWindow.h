@@ -23,6 +23,7 @@ public:
 
     void Show(const Frame& frame);
     bool Save(const Frame& frame, const std::string& path, PictureFormat format);
+    size_t CountPictures() const { return m_Painter->CountPictures(); }
 
 private:
     void Resize(ScreenSize size);

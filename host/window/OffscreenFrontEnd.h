@@ -1,5 +1,7 @@
 #pragma once
 
+#include <malloc.h>
+
 #include <optional>
 
 #include "host/driver/IFrontEnd.h"
@@ -22,8 +24,13 @@ public:
     void Show(const Frame&) override {}
     bool Save(const Frame& frame, const std::string& path, PictureFormat format) override {
         if (!m_Window) m_Window.emplace(GlWindow::Kind::Offscreen, frame.size, m_Quality);
-        return m_Window->Save(frame, path, format);
+        const bool saved = m_Window->Save(frame, path, format);
+        // Painting let go of the pictures that this frame did not show, and the heap would keep their memory between
+        // the blocks still in use; a long run would grow by it.
+        malloc_trim(0);
+        return saved;
     }
+    size_t CountPictures() override { return m_Window ? m_Window->CountPictures() : 0; }
 
 private:
     PaintQuality m_Quality;

@@ -68,7 +68,7 @@ void UsePixelCoordinates(ScreenSize size) {
 
 }  // namespace
 
-Painter::Painter(PaintQuality quality) : m_Quality(quality) {
+Painter::Painter(PaintQuality quality, int keptFrames) : m_Quality(quality), m_Textures(keptFrames) {
     glGenFramebuffers(1, &m_hFramebuffer);
     glGenRenderbuffers(1, &m_hColor);
     glGenTextures(1, &m_hCopy);

@@ -14,7 +14,8 @@ namespace host {
 /// window and without one. It needs a current context, and what it creates goes with that context.
 class Painter {
 public:
-    explicit Painter(PaintQuality quality);
+    /// Keeps the picture of a file for as many frames as it goes undrawn.
+    Painter(PaintQuality quality, int keptFrames);
 
     void Paint(const Frame& frame);
 
@@ -22,6 +23,8 @@ public:
     void CopyToWindow(ScreenSize window) const;
     /// The last picture, as 24-bit RGB.
     SdlPtr<SDL_Surface> Read() const;
+    /// The pictures of files that it holds as textures.
+    size_t CountPictures() const { return m_Textures.CountPictures(); }
 
 private:
     void Resize(ScreenSize size);

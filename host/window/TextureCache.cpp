@@ -63,4 +63,14 @@ void TextureCache::Bind(const std::string& file, bool filtered, bool repeats) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
 }
 
+void TextureCache::EndFrame() {
+    std::erase_if(m_Entries, [this](const auto& named) {
+        const Entry& entry = named.second;
+        if (entry.lastFrame > m_nFrame - m_nKeptFrames) return false;
+        glDeleteTextures(1, &entry.name);
+        return true;
+    });
+    ++m_nFrame;
+}
+
 }  // namespace host

@@ -27,6 +27,7 @@ public:
     bool Save(const Frame& frame, const std::string& path, PictureFormat format) override {
         return m_Window.Save(frame, path, format);
     }
+    size_t CountPictures() override { return m_Window.CountPictures(); }
 
 private:
     bool IsForeground() override;

@@ -3,6 +3,7 @@
 #include "base/Format.h"
 #include "base/ParseNumber.h"
 #include "engine/CClEntManagerBase.h"
+#include "host/driver/Screen.h"
 #include "host/driver/server/LevelFile.h"
 #include "host/driver/server/Server.h"
 #include "host/services/Services.h"
@@ -36,8 +37,9 @@ void Server::AddTrialCommands() {
     // Also between levels, where what a level held should have been given back.
     m_Services.commands.Add("host_held", [this](CVarsContainer&) { ReportHeld(); });
     m_Services.commands.Add("host_memory", [this](CVarsContainer&) {
-        m_Services.log.Write(LogChannel::Print,
-                             Format("memory: resident=%d KB", static_cast<int>(platform::ResidentMemory() / 1024)));
+        m_Services.log.Write(LogChannel::Print, Format("memory: resident=%d KB pictures=%d",
+                                                       static_cast<int>(platform::ResidentMemory() / 1024),
+                                                       static_cast<int>(m_Screen.CountPictures())));
     });
 }
 

@@ -18,6 +18,7 @@ public:
     std::vector<ScreenSize> GetDisplayModes() override { return {{2560, 1600}, {1280, 800}}; }
     void Show(const Frame&) override {}
     bool Save(const Frame&, const std::string&, PictureFormat) override { return false; }
+    size_t CountPictures() override { return 0; }
 };
 
 class HostScreen : public EngineTest {

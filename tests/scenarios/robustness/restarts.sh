@@ -26,7 +26,7 @@ rounds=${KAVLO_RESTART_ROUNDS:-20}
 run_rounds "$host" "$rounds"
 expect_held_as 1 start
 
-sed -n 's/^memory: resident=\([0-9]*\) KB$/\1/p' log.txt >memory.txt
+sed -n 's/^memory: resident=\([0-9]*\) KB .*$/\1/p' log.txt >memory.txt
 read -r firstMemory < memory.txt
 lastMemory=$(tail -1 memory.txt)
 echo "$rounds starts, each holding: $(sed -n 1p held.txt); the process from $firstMemory KB to $lastMemory KB"
