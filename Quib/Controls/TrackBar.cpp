@@ -1,5 +1,6 @@
 #include "Quib/Controls/TrackBar.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "Quib/PropSystem/Registration.h"
@@ -93,8 +94,22 @@ void CTrackBar::DrawScale(TPoint2D area, CRendererWrapper& renderer) const {
     const int tracks = CountTracks();
     if (tracks <= 0) return;
     const double spacing = 1.0 / tracks * WrappingSub(area.x, kUntickedWidth);
+    const auto offset = [spacing](int64_t tick) { return Truncate(spacing * static_cast<double>(tick)); };
+    // Ticks closer than a pixel share a column, which gets one line: a count far beyond the scale's width draws no
+    // more lines than the scale has columns. The offset only grows (or only shrinks) with the tick, so the last tick
+    // of a column is found by doubling the step and then halving it.
     for (int64_t tick = 0; tick <= tracks; ++tick) {
-        const int x = WrappingAdd(Truncate(spacing * static_cast<double>(tick)), kScaleMargin);
+        const int column = offset(tick);
+        const int x = WrappingAdd(column, kScaleMargin);
         DrawLine(renderer, {x, middle}, {x, middle + kTickLength});
+        int64_t step = 1;
+        while (tick + step <= tracks && offset(tick + step) == column) {
+            tick += step;
+            step *= 2;
+        }
+        for (int64_t beyond = std::min(tick + step, int64_t{tracks} + 1); beyond - tick > 1;) {
+            const int64_t middleTick = tick + (beyond - tick) / 2;
+            (offset(middleTick) == column ? tick : beyond) = middleTick;
+        }
     }
 }

@@ -1,5 +1,7 @@
 #include <functional>
+#include <limits>
 #include <memory>
+#include <numeric>
 #include <utility>
 
 #include "Quib/Controls/Label.h"
@@ -144,6 +146,15 @@ TEST_F(LayoutControlsTest, ATrackBarHasTicksAndAThumb) {
     EXPECT_EQ(ticks(-1, 99).size(), 10u);
     EXPECT_THAT(ticks(0, 100), IsEmpty());
     EXPECT_THAT(ticks(-1, -5), IsEmpty());
+    // Ticks closer than a pixel give each column of the scale one line, however many there are.
+    for (const int count : {1'000'000, std::numeric_limits<int>::max()}) {
+        const std::vector<int> columns = ticks(count, 100);
+        ASSERT_FALSE(columns.empty());
+        EXPECT_THAT(columns.back(), testing::AnyOf(193, 194));
+        std::vector<int> each(columns.back() - 3);
+        std::iota(each.begin(), each.end(), 4);
+        EXPECT_EQ(columns, each) << count;
+    }
 
     bar->SetKind(TScrollBarKind::vert);
     EXPECT_EQ(bar->size, TPoint2D(16, 200));
