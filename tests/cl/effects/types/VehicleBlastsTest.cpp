@@ -277,6 +277,51 @@ TEST_F(VehicleBlasts, AStunRingShowsItsNearHalfAndShimmersOnlyWhenAllowed) {
     EXPECT_THAT(scene.frame.batches, IsEmpty());
 }
 
+// On a slope every number goes as written: R = 1000 + 5000 (1 - (1 - f)^2); t1 the normalised mark tangent, t2 =
+// normalise(n x t1), s = normalise(t1 x n); a ground corner G + (-2R + 0.4 R i) t1 + (-2R + 0.4 R j) t2; a ring point
+// C + R (cos a s + sin a t1); alphas of 255 x 0.75 x (1 - f) and 255 x 0.5 x (1 - f).
+TEST_F(VehicleBlasts, AStunBoomOnASlopeWorksOutItsGroundAndRingFactorByFactor) {
+    constexpr XVec3 n{0.6f, 0.8f, 0.0f};
+    constexpr XVec3 kAt{100, 200, 300};
+    constexpr float f = 0.3f;
+    world.Look({20000, 1500, 1000}, {-1, 0, 0});
+    Spy({EffectId::ThermalBlast});
+    Spawn(EffectId::StunBoom, {.m_vOrigin = kAt, .m_vDir = n}).m_fAge = f;
+    DrawStill();
+
+    const float radius = 1000.0f + 5000.0f * (1.0f - (1.0f - f) * (1.0f - f));
+    const XVec3 t1 = XVec3{n.y * n.y - n.x * n.z, n.z * n.z - n.x * n.y, n.x * n.x - n.y * n.z}.Normalized();
+    const XVec3 t2 = Cross(n, t1).Normalized();
+    const XVec3 s = Cross(t1, n).Normalized();
+    const XVec3 ground = kAt + n * 50.0f;
+    const auto corner = [&](float i, float j) {
+        return ground + t1 * (-2.0f * radius + 0.4f * radius * i) + t2 * (-2.0f * radius + 0.4f * radius * j);
+    };
+    ASSERT_GT(scene.frame.batches.size(), 100u);
+    const std::vector<MarkVertex>& cell = scene.frame.batches[0].vertices;
+    const XVec3 cellCorners[] = {corner(0, 1), corner(0, 0), corner(1, 1), corner(1, 0), corner(1, 1), corner(0, 0)};
+    for (size_t index = 0; index < 6; ++index) EXPECT_EQ(cell[index].position, cellCorners[index]) << index;
+    EXPECT_EQ(cell[0].color, WithAlphaByte(0xCCCCCC, Truncate(255.0f * 0.75f * (1.0f - f))));
+
+    const XVec3 centre = kAt + n * 1500.0f;
+    const XVec3 halfHeight = n * (300.0f + 1500.0f * f);
+    std::vector<XVec3> ends;
+    float angle = 0.0f;
+    for (int segment = 0; segment < 20; ++segment) {
+        angle += 0.3141592741f;
+        const XVec3 end = centre + (s * std::cos(angle) + t1 * std::sin(angle)) * radius;
+        if (Dot(end - centre, world.viewer.origin - centre) > 0.0f) ends.push_back(end + halfHeight);
+    }
+    ASSERT_EQ(scene.frame.batches.size(), 100 + 2 * ends.size());
+    for (size_t i = 0; i < ends.size(); ++i) {
+        EXPECT_EQ(scene.frame.batches[100 + 2 * i].vertices[2].position, ends[i]) << i;
+        EXPECT_EQ(scene.frame.batches[100 + 2 * i].vertices[2].color,
+                  WithAlphaByte(0xBFBFBF, Truncate(255.0f * 0.75f * (1.0f - f))));
+        EXPECT_EQ(scene.frame.batches[101 + 2 * i].vertices[2].color,
+                  WithAlphaByte(0x7F7F7F, Truncate(255.0f * 0.5f * (1.0f - f))));
+    }
+}
+
 TEST_F(VehicleBlasts, AStunRingStepsItsAngleInSinglePrecision) {
     // The angle grows by the single-precision tenth of pi before each of the twenty segments, and u by 0.05 for each.
     cl_fx_thermoparticles->SetInt(0);
