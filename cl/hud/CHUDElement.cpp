@@ -113,15 +113,12 @@ bool CHUDElement::StartTransition(std::string_view name) {
     return transition && transition->TryStart(m_transitions);
 }
 
-void CHUDElement::Update() {
-    ProcessValueChanges();
-    UpdateTransitions();
-}
-
-void CHUDElement::ProcessValueChanges() {
+void CHUDElement::StepChangesAndTransitions() {
     for (const ValueCodeInfo& value : GetValueCodes()) GetChange(value.code).Begin(value.code, *this);
-    if (!IsTransitionsIdle()) return;
-    for (const ValueCodeInfo& value : GetValueCodes()) GetChange(value.code).Finish(value.code, *this);
+    if (IsTransitionsIdle()) {
+        for (const ValueCodeInfo& value : GetValueCodes()) GetChange(value.code).Finish(value.code, *this);
+    }
+    UpdateTransitions();
 }
 
 bool CHUDElement::IsTransitionsIdle() const {

@@ -37,8 +37,9 @@ public:
     virtual void Load(const ElementDesc& desc);
     /// Runs when all the elements of the script exist.
     virtual void ResolveLinks(const ElementDesc& desc);
-    /// Takes the pending changes that are due and steps the transitions.
-    virtual void Update();
+    /// Once a frame, before Draw. An element takes its pending changes and runs its transitions only where its kind
+    /// says so.
+    virtual void Update() {}
     virtual void Draw() {}
     virtual void Serialize(CMedia&) {}
 
@@ -63,7 +64,8 @@ public:
     virtual HudValue GetValue(ValueCode code) const;
     virtual bool SetValue(ValueCode code, const HudValue& value);
 
-    // These wait for the next Update, and for the transitions that block changes.
+    // These wait for the next Update of a kind that takes changes, and for the transitions that block them. Other kinds
+    // keep them pending for good.
     virtual void ChangeColor(uint32_t newColor) { Change(ValueCode::CommonColor, newColor); }
     virtual void ChangeVisible(bool visible);
     void Change(ValueCode code, const HudValue& value);
@@ -82,13 +84,16 @@ protected:
     /// An empty or unknown name leaves no link.
     void ResolveLink(ElementLink link, std::string_view name);
 
+    /// The Update of a kind that takes changes: begins each pending change, finishes them all once no transition blocks
+    /// them, and steps the transitions.
+    void StepChangesAndTransitions();
+    void UpdateTransitions();
+
     XString m_name;
 
 private:
     CHUDValueChange& GetChange(ValueCode code) { return m_changes[static_cast<size_t>(code)]; }
-    void ProcessValueChanges();
     bool IsTransitionsIdle() const;
-    void UpdateTransitions();
 
     ElementType m_type;
     bool m_visible = false;

@@ -58,7 +58,10 @@ public:
     void Begin2D(bool clear, bool capture, int32_t layer) override;
     const XMatrix& GetMatrix(CameraMatrix which) override;
 
-    void GetScreenInfo(ScreenInfoRecord& info) override { info = screen; }
+    void GetScreenInfo(ScreenInfoRecord& info) override {
+        info = screen;
+        ++screenQueries;
+    }
     int32_t GetDisplayModeCount() override { return static_cast<int32_t>(displayModes.size()); }
     const DisplayModeRecord& GetDisplayMode(int32_t index) override;
     void ApplyGamma() override;
@@ -90,6 +93,8 @@ public:
 
     TextureTable textures;
     ScreenInfoRecord screen;
+    /// How often GetScreenInfo has answered, since it is left out of the call trace.
+    int64_t screenQueries = 0;
     std::vector<DisplayModeRecord> displayModes;
     IDisplay* display = nullptr;
     /// Called at EndFrame, after the display.

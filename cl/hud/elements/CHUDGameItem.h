@@ -12,6 +12,8 @@ public:
     static std::unique_ptr<ElementDesc> MakeDesc();
 
     void Load(const ElementDesc& desc) override;
+    /// Only the transitions run: a change recorded for an item never takes effect.
+    void Update() override { UpdateTransitions(); }
     void Draw() override;
     XVec2 GetSize() const override { return m_size; }
 

@@ -13,6 +13,7 @@ public:
     static std::unique_ptr<ElementDesc> MakeDesc();
 
     void Load(const ElementDesc& desc) override;
+    void Update() override { StepChangesAndTransitions(); }
     void Draw() override;
     void Serialize(CMedia& archive) override;
     XVec2 GetSize() const override { return m_bar.size; }

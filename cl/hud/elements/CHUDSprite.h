@@ -14,6 +14,7 @@ public:
 
     void Load(const ElementDesc& desc) override;
     void ResolveLinks(const ElementDesc& desc) override;
+    void Update() override { StepChangesAndTransitions(); }
     void Draw() override;
     XVec2 GetSize() const override;
     HudValue GetValue(ValueCode code) const override;

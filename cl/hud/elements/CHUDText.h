@@ -17,6 +17,7 @@ public:
     static std::unique_ptr<ElementDesc> MakeDesc();
 
     void Load(const ElementDesc& desc) override;
+    void Update() override { StepChangesAndTransitions(); }
     void Draw() override;
     float GetX() const override;
     float GetY() const override;

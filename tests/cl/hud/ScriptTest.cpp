@@ -51,6 +51,38 @@ TEST_F(HudTest, OnlyTheCornersFollowAWideScreen) {
     EXPECT_THAT(Draw(), ElementsAre(IsAt(706.5, 20), IsAt(-66.5, 460), IsAt(600, 320), IsAt(400, 20), IsAt(600, 20)));
 }
 
+TEST_F(HudTest, OnlyTheTopAndBottomBandsAskForTheScreenWidth) {
+    struct Case {
+        const char* keywords;
+        float x;
+        int64_t queries;
+    };
+    // On a screen 853 wide the corners move out by 106.5. An element linked to a corner one adds its move to its own.
+    const Case kCases[] = {
+        {"xpos 600 ypos 20", 706.5f, 1},
+        {"xpos 600 ypos 159", 706.5f, 1},
+        {"xpos 600 ypos 160", 600, 0},
+        {"xpos 600 ypos 320", 600, 0},
+        {"xpos 600 ypos 321", 706.5f, 1},
+        {"xpos 401 ypos 20", 507.5f, 1},
+        {"xpos 400 ypos 20", 400, 1},
+        {"xpos 320 ypos 460", 320, 1},
+        {"xpos 240 ypos 460", 240, 1},
+        {"xpos 239 ypos 460", 132.5f, 1},
+        {"xpos 600 ypos 20 widescreen false", 600, 0},
+        {R"(xpos 10 linkedto "corner")", 823, 2},
+        {R"(xpos 10 ypos 220 linkedto "corner")", 716.5f, 1},
+        {R"(xpos 10 linkedto "corner" widescreen false)", 716.5f, 1},
+    };
+    for (const Case& row : kCases) {
+        Load(Sprite("corner", "xpos 600 ypos 20") + Sprite("e", row.keywords));
+        engine.renderer.screen.virtualWidth = 853;
+        const int64_t before = engine.renderer.screenQueries;
+        EXPECT_FLOAT_EQ(HUD()->FindElement("e")->GetX(), row.x) << row.keywords;
+        EXPECT_EQ(engine.renderer.screenQueries - before, row.queries) << row.keywords;
+    }
+}
+
 TEST_F(HudTest, LinksChainButCloseNoRing) {
     Load(Sprite("a", R"(xpos 1 sizex 1 linkedto "b" visibleby "b" sizeby "b")") +
          Sprite("b", R"(xpos 10 sizex 10 linkedto "c" visibleby "c" sizeby "c")") +

@@ -1,3 +1,4 @@
+#include "cl/hud/elements/CHUDGameItem.h"
 #include "cl/hud/transitions/HudValue.h"
 #include "tests/cl/hud/HudFixture.h"
 
@@ -27,6 +28,56 @@ protected:
 };
 
 }  // namespace
+
+TEST_F(TransitionTest, OnlyTextsSpritesBarsRowsAndTheCompassTakeWhatTheGameChanges) {
+    struct Case {
+        std::string entry;
+        bool takesChanges;
+    };
+    // The others keep their script's values; a group passes only colour and visibility on to its members.
+    const Case kCases[] = {
+        {R"(text { name "e" xpos 10 })", true},
+        {Sprite("e", "xpos 10"), true},
+        {R"(progress_bar { name "e" xpos 10 })", true},
+        {R"(rep_sprite { name "e" xpos 10 })", true},
+        {R"(compas { name "e" xpos 10 })", true},
+        {R"(game_item { name "e" xpos 10 })", false},
+        {R"(wpn_slots { name "e" xpos 10 })", false},
+        {R"(crosshair { name "e" xpos 10 })", false},
+        {R"(damage_detector { name "e" xpos 10 })", false},
+        {R"(help { name "e" xpos 10 })", false},
+        {R"(aim_scale { name "e" xpos 10 })", false},
+    };
+    for (const auto& [entry, takesChanges] : kCases) {
+        Load(entry);
+        const int element = Index("e");
+        EXPECT_TRUE(HUD()->SetElementPosX(element, 100.0f)) << entry;
+        EXPECT_TRUE(HUD()->SetElementColor(element, 0x12345678)) << entry;
+        EXPECT_TRUE(HUD()->SetElementVisible(element, false)) << entry;
+        Draw();
+        Draw();
+        EXPECT_EQ(HUD()->GetElementPos(element)->x, takesChanges ? 100.0f : 10.0f) << entry;
+        EXPECT_EQ(HUD()->GetElementColor(element) == 0x12345678u, takesChanges) << entry;
+        EXPECT_EQ(HUD()->IsElementVisible(element), !takesChanges) << entry;
+    }
+
+    Load(Sprite("member"), R"(groups { { groupe_name "g" hud_slots { { "member" } } } })");
+    HUD()->SetElementPosX(Index("g"), 100.0f);
+    Draw();
+    EXPECT_EQ(HUD()->GetElementPos(Index("g"))->x, 0.0f);
+}
+
+TEST_F(TransitionTest, AGameItemRunsItsTransitionsButNoChangeStartsThem) {
+    Load(R"(game_item { name "item_slot_0" xpos 10 sizex 8 sizey 8 transitions { )" +
+         Transition("slide", 0, "commonposx", "50") +
+         Transition("drop", 0, "commonposy", "99", R"(events { { event "beforechangeposx" } })") + "} }");
+    ElementCast<CHUDGameItem>(HUD()->FindElement("item_slot_0"))->SetPicture(gm->pRenderer->LoadTexture("item"));
+    HUD()->SetElementPosX(0, 200.0f);
+    EXPECT_THAT(Draw(), ElementsAre(IsAt(10, 0)));
+    EXPECT_THAT(Draw(), ElementsAre(IsAt(10, 0)));
+    EXPECT_TRUE(Start("slide"));
+    EXPECT_THAT(Draw(), ElementsAre(IsAt(50, 0)));
+}
 
 TEST_F(TransitionTest, AChangeWaitsBetweenItsTransitions) {
     LoadText(Transition("out", 1, "commoncolor", "HFFFFFFFF", R"(events { { event "beforechangetext" } })") +
