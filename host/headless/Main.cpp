@@ -3,22 +3,16 @@
 
 #include "host/driver/HostError.h"
 #include "host/driver/HostProgram.h"
+#include "host/driver/WindowlessFrontEnd.h"
 
 namespace host {
 namespace {
 
-class PicturelessFrontEnd final : public IFrontEnd {
+class PicturelessFrontEnd final : public WindowlessFrontEnd {
 public:
-    platform::IWindow* UserWindow() override { return nullptr; }
-    void PollInput(IInputSink&) override {}
-    void GrabMouse(bool) override {}
-    std::optional<ScreenSize> GetRoom() override { return std::nullopt; }
-    std::vector<ScreenSize> GetDisplayModes() override { return {}; }
-    void Show(const Frame&) override {}
     bool Save(const Frame&, const std::string&, PictureFormat) override {
         throw HostError("this build of the host draws no pictures");
     }
-    size_t CountPictures() override { return 0; }
 };
 
 class FrontEnds final : public IFrontEnds {

@@ -1,5 +1,6 @@
 #include "host/driver/Screen.h"
 
+#include "host/driver/WindowlessFrontEnd.h"
 #include "host/services/Cvars.h"
 #include "tests/support/EngineRig.h"
 
@@ -9,16 +10,11 @@ namespace {
 using testing::ElementsAre;
 
 /// A window on a display of 1280 by 800 pixels, whose own modes are that and one too large for it.
-class DisplayOf1280By800 final : public IFrontEnd {
+class DisplayOf1280By800 final : public WindowlessFrontEnd {
 public:
-    platform::IWindow* UserWindow() override { return nullptr; }
-    void PollInput(IInputSink&) override {}
-    void GrabMouse(bool) override {}
     std::optional<ScreenSize> GetRoom() override { return ScreenSize{1280, 800}; }
     std::vector<ScreenSize> GetDisplayModes() override { return {{2560, 1600}, {1280, 800}}; }
-    void Show(const Frame&) override {}
     bool Save(const Frame&, const std::string&, PictureFormat) override { return false; }
-    size_t CountPictures() override { return 0; }
 };
 
 class HostScreen : public EngineTest {
