@@ -13,8 +13,18 @@
 
 namespace {
 
+/// Numbers above this are not looked for when the numbered slots are counted.
+constexpr int kLastCountedSlot = 127;
+
 const char* GetNumberedSlotName(int number) {
     return va("item_slot_%d", number);
+}
+
+/// Up to the first number that the script lacks.
+int CountNumberedSlots() {
+    int count = 0;
+    while (count <= kLastCountedSlot && HUD()->FindElement(GetNumberedSlotName(count))) ++count;
+    return count;
 }
 
 void PlayPickupSound(const ItemDescription& item) {
@@ -78,11 +88,12 @@ int FillSlots(IPlayerList& items) {
 }  // namespace
 
 void CHUD::UpdateItemSlots() {
-    if (!FindElement(GetNumberedSlotName(0))) {
+    const int slots = CountNumberedSlots();
+    if (slots == 0) {
         gm->DPrintf("can't find any valid item slots");
         return;
     }
     IPlayerList* items = gm->GetGameInterface()->pPlayerList;
-    int number = items && g_pHudWorld ? FillSlots(*items) : 0;
-    while (CHUDElement* unused = FindElement(GetNumberedSlotName(number++))) unused->SetVisible(false);
+    const int used = items && g_pHudWorld ? FillSlots(*items) : 0;
+    for (int number = used; number < slots; ++number) FindElement(GetNumberedSlotName(number))->SetVisible(false);
 }

@@ -116,3 +116,24 @@ TEST_F(HudTest, ItemsTakeTheirOwnSlotOrTheNextFreeOne) {
     HUD()->UpdateItemSlots();
     EXPECT_THAT(Draw(), IsEmpty());
 }
+
+TEST_F(HudTest, AnItemSoundsOnceWhenTakenAndOnlyTheFirst128NumberedSlotsAreCounted) {
+    std::string slots;
+    for (int i = 0; i < 64; ++i) slots += Format(R"(game_item { name "item_slot_%d" } )", i);
+    for (int i = 64; i < 128; ++i) slots += Format(R"(text { name "item_slot_%d" } )", i);
+    Load(slots + Sprite("item_slot_128"));
+    gameSide.inventory.items = {
+        {.picture = gm->pRenderer->LoadTexture("a"), .pickupSound = gm->pSound->LoadSample("pickup"), .ownedBit = 0}};
+    world.player.itemSlots = {1};
+    HUD()->UpdateItemSlots();
+    EXPECT_THAT(TakeCalls("PlayLocalSample"), ElementsAre(testing::HasSubstr("pickup")));
+    world.previous = world.player;
+    HUD()->UpdateItemSlots();
+    EXPECT_THAT(TakeCalls("PlayLocalSample"), IsEmpty());
+
+    // The slots after the one in use are hidden up to number 127; the one beyond that is not counted.
+    EXPECT_TRUE(HUD()->FindElement("item_slot_0")->IsVisible());
+    EXPECT_FALSE(HUD()->FindElement("item_slot_1")->IsVisible());
+    EXPECT_FALSE(HUD()->FindElement("item_slot_127")->IsVisible());
+    EXPECT_TRUE(HUD()->FindElement("item_slot_128")->IsVisible());
+}
