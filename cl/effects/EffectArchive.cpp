@@ -102,6 +102,7 @@ void XCLFXManager::RestoreEffect(const EffectNode& saved) {
 void XCLFXManager::RestartFireEffects() {
     for (int32_t number = 0; number < kMaxEntities; ++number) {
         CClEnt* entity = g_pEffectWorld->FindEntity(number);
-        if (entity && entity->IsActive()) OnEntityEvent(entity, EventCode::None, -1, EntityLife::Active);
+        // Activating an entity starts its weapon's effect; those that are not active get theirs here.
+        if (entity && !entity->IsActive()) OnEntityEvent(entity, EventCode::None, -1, EntityLife::Active);
     }
 }

@@ -156,13 +156,16 @@ TEST_F(EffectArchiveTest, TheFlashTheClockAndTheScreenModesComeBack) {
     EXPECT_EQ(TakeCalls("Play3D(\"waves/players/sfx/start_sniper\"").size(), 1u);
 }
 
-TEST_F(EffectArchiveTest, ActiveEntitiesGetTheirFireEffectsAgain) {
-    for (const int number : {1, 2}) AddEntity(number).current.flags = EntityFlags::FromBits(14 << 5);
+TEST_F(EffectArchiveTest, InactiveEntitiesGetTheirWeaponEffectsAgain) {
+    constexpr int kWeaponCode = 14;  // whose effect is GrenadeSmoke
+    for (const int number : {1, 2}) AddEntity(number).current.flags = EntityFlags::FromBits(kWeaponCode << 5);
     world.FindEntity(2)->Deactivate();
+    TakeSpawns();
     SaveAndLoad();
     const auto spawns = TakeSpawns();
     ASSERT_EQ(spawns.size(), 1u);
-    EXPECT_EQ(spawns[0].params.m_pOwner, world.FindEntity(1));
+    EXPECT_EQ(spawns[0].type, EffectId::GrenadeSmoke);
+    EXPECT_EQ(spawns[0].params.m_pOwner, world.FindEntity(2));
 }
 
 // A damaged save may name a type outside the table, whose operations would be looked up beyond its end.
