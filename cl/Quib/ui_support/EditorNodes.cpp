@@ -49,8 +49,11 @@ bool TakePlaceholder(CTreeNode& row) {
 }
 
 CImageButton* AddRowButton(CTreeNode& row, const RowButtonLook& look) {
-    if (!row.draw_object) return nullptr;
-    auto* button = row.draw_object->CreateChild<CImageButton>();
+    return row.draw_object ? AddButtonOn(*row.draw_object, look) : nullptr;
+}
+
+CImageButton* AddButtonOn(CBaseControl& parent, const RowButtonLook& look) {
+    auto* button = parent.CreateChild<CImageButton>();
     if (!button) return nullptr;
     button->SetSize(look.width, button->size.y);
     if (look.docked) button->SetAlign(TAlign::right);

@@ -68,6 +68,8 @@ struct RowButtonLook {
 
 /// An image button on the row object; null when it cannot be made.
 CImageButton* AddRowButton(CTreeNode& row, const RowButtonLook& look);
+/// The same on another control of the row, such as the node itself.
+CImageButton* AddButtonOn(CBaseControl& parent, const RowButtonLook& look);
 template <class Owner, class Handler>
 CImageButton* AddRowButton(CTreeNode& row, const RowButtonLook& look, Handler handler, Owner* owner) {
     CImageButton* button = AddRowButton(row, look);

@@ -22,19 +22,19 @@ constexpr const char* kControlNamePicker = "_ui_control_";
 constexpr int kButtonWidth = 14;
 constexpr TColor32 kButtonTint = 0xff007f00;
 constexpr int kEdgeMargin = 2;
+constexpr int kCheckBoxTop = 2;  ///< which centres it in a row of the default height
 constexpr const char* kCheckedImage = "textures/GUI/chb_im_checked_1";
 constexpr const char* kUncheckedImage = "textures/GUI/chb_im_unchecked_1";
 /// A copy's name gets this, while it stays shorter than a name may be.
 constexpr const char* kCopySuffix = "1";
 
-/// Puts a button of the row at the right end of the tree's Name column.
+/// Moves a button of the row to the right end of the tree's Name column, measured from the node's own corner.
 void PlaceAtNameColumnEnd(const CTreeNode& row, CImageButton* button) {
     const CTreeView* tree = row.GetTreeView();
     const CHeaderItem* nameColumn = tree && tree->header ? tree->header->GetItem(0) : nullptr;
-    if (!nameColumn || !button || !row.draw_object) return;
-    const TPoint2D edge = row.draw_object->ScreenToClient(nameColumn->ClientToScreen({nameColumn->size.x, 0}));
-    const int y = (row.draw_object->size.y - button->size.y) / 2;
-    button->SetPos(edge.x - button->size.x - kEdgeMargin, y);
+    if (!nameColumn || !button) return;
+    const int offset = nameColumn->ScreenToClient(row.ClientToScreen({})).x;
+    button->SetPos(nameColumn->size.x - button->size.x - kEdgeMargin - offset, button->pos.y);
 }
 
 /// A button of its own colour with the green of the transition rows.
@@ -134,12 +134,15 @@ int CTransitionInfoTreeNode::InitInstance() {
     draw_object->window_color = kRowColor;
     ib_remove = AddRowButton(*this, TintedLook(kMinusImage), &CTransitionInfoTreeNode::OnRemoveClick, this);
     if (!ib_remove) return -1;
-    // The row has no caption, so the copy button stands at the right end of the Name column.
+    // The copy button is the node's own child, beside the row object. Docking from the last child to the first puts it
+    // at the left end of the row, and the row object to its right.
     RowButtonLook copyLook = TintedLook(nullptr, "C");
     copyLook.docked = false;
-    ib_copy = AddRowButton(*this, copyLook, &CTransitionInfoTreeNode::OnCopyClick, this);
+    ib_copy = AddButtonOn(*this, copyLook);
     if (!ib_copy) return -1;
-    ib_copy->SetSize(kButtonWidth, kButtonWidth);
+    ib_copy->SetAlign(TAlign::left);
+    ib_copy->RegisterExternalHandler(EV_THIS_CONTROL_MOUSE_CLICK, &CTransitionInfoTreeNode::OnCopyClick, this);
+    SetAbilities(abilities | Ability::back_align_direction);
     return 0;
 }
 
@@ -148,7 +151,6 @@ void CTransitionInfoTreeNode::Update() {
     if (!IsVisible()) return;
     if (transition && column_texts.Count() >= 2) column_texts.SetString(1, transition->name.c_str());
     if (ib_copy) ib_copy->SetSize(ib_copy->size.x, ib_copy->size.x);
-    PlaceAtNameColumnEnd(*this, ib_copy);
 }
 
 void CTransitionInfoTreeNode::Expand() {
@@ -292,6 +294,7 @@ int CActionInfoTreeNode::InitInstance() {
     }
     ib_check->abilities.Set(Ability::up_down | Ability::up_next_click | Ability::can_click);
     ib_check->SetSize(kButtonWidth, kButtonWidth);
+    ib_check->SetPos(ib_check->pos.x, kCheckBoxTop);
     return 0;
 }
 

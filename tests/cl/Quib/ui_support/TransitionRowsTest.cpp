@@ -133,6 +133,31 @@ TEST_F(TransitionRows, TheTransitionButtonsAddGreenToTheirOwnColourAndTheActionB
     }
 }
 
+TEST_F(TransitionRows, TheCopyButtonStandsAtTheLeftOfTheRowAndTheKindBoxAtTheEndOfTheNameColumn) {
+    MakeTransition("t", 1.0f);
+    auto& list = Group<CTransitionsInfoTreeNode>();
+    CTransitionInfoTreeNode& transition = *Rows<CTransitionInfoTreeNode>(list).front();
+    CActionInfoTreeNode& action = *Rows<CActionInfoTreeNode>(Child<CActionsInfoTreeNode>(transition)).front();
+    transition.Collapse();
+    Frame();
+    Frame();
+
+    ASSERT_NE(transition.ib_copy.Get(), nullptr);
+    EXPECT_EQ(transition.ib_copy->parent, &transition);
+    EXPECT_STREQ(transition.ib_copy->caption.text.c_str(), "C");
+    EXPECT_EQ(transition.ib_copy->pos, TPoint2D(0, 0));
+    EXPECT_EQ(transition.ib_copy->size, TPoint2D(14, 14));
+    EXPECT_EQ(transition.draw_object->pos, TPoint2D(14, 0));
+
+    transition.Expand();
+    Frame();
+    Frame();
+    const CHeaderItem* nameColumn = panel->fp_tv_forms->header->GetItem(0);
+    ASSERT_NE(nameColumn, nullptr);
+    const int offset = action.GetScreenPos().x - nameColumn->GetScreenPos().x;
+    EXPECT_EQ(action.ib_check->pos, TPoint2D(nameColumn->size.x - 14 - 2 - offset, 2));
+}
+
 TEST_F(TransitionRows, AnElementsModifierTakesTheNameTypedIntoItsNameBox) {
     FormAction& element = *MakeTransition("t", 1.0f).actions.First();
     element.isControl = false;
