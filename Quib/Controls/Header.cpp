@@ -1,6 +1,7 @@
 #include "Quib/Controls/Header.h"
 
 #include "Quib/PropSystem/Registration.h"
+#include "base/Memory.h"
 
 OBJ_WITH_PROPS_CPP_DECL(CHeaderItem);
 OBJ_WITH_PROPS_CPP_DECL(CHeader);
@@ -37,10 +38,15 @@ CHeaderItem* CHeader::GetItem(int index) const {
     return nullptr;
 }
 
+// The item is made here rather than by the manager, and takes its caption and width before it joins the header.
 CHeaderItem* CHeader::AddItem(const char* itemCaption, int width) {
-    auto* item = CreateChild<CHeaderItem>();
-    if (!item) return nullptr;
-    item->caption.text.Assign(itemCaption);
+    auto* item = new (MemoryTag::Quib) CHeaderItem;
+    if (item->InitInstance() != 0) {
+        delete item;
+        return nullptr;
+    }
+    if (itemCaption) item->caption.text.Assign(itemCaption);
     item->size.x = width;
+    item->SetParent(this);
     return item;
 }
