@@ -49,6 +49,7 @@
 #include "Quib/VisualDataEditors/IntVarEditorControl.h"
 #include "Quib/VisualDataEditors/PropsTreeView.h"
 #include "Quib/VisualDataEditors/SetVarEditorControl.h"
+#include "platform/Environment.h"
 
 namespace {
 
@@ -201,6 +202,5 @@ constexpr void (*kRegistrations[])() = {
 
 void RegisterToolkitTypes() {
     for (const auto registration : kRegistrations) registration();
-    // The C runtime's collation locale is left alone: it belongs to the whole process, so setting it here would change
-    // how the host and its other libraries sort. Names are collated in the code page's order by platform::Collate.
+    platform::UseCodePageCollation();
 }

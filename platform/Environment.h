@@ -18,6 +18,11 @@ std::optional<std::string> DocumentsFolder();
 /// The process's current folder as a module path; "." when the system cannot name it.
 std::string WorkingFolder();
 
+/// Sets the C runtime's collation to the user's code page: on Windows the system's ANSI code page, elsewhere the
+/// locale that the environment names. The setting is the process's, so it holds for the host as well. Returns the
+/// collation now in force; when the system refuses, the one before stays.
+std::string UseCodePageCollation();
+
 /// The machine's memory in bytes; 0 when unknown.
 uint64_t PhysicalMemory();
 /// How much of the process's memory is in the machine's memory, in bytes; 0 when unknown.

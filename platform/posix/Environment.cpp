@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <climits>
+#include <clocale>
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
@@ -43,6 +44,12 @@ std::optional<std::string> DocumentsFolder() {
 std::string WorkingFolder() {
     char native[PATH_MAX];
     return getcwd(native, sizeof native) ? FromNativePath(native) : ".";
+}
+
+std::string UseCodePageCollation() {
+    // The environment's locale is what stands for the code page here.
+    std::setlocale(LC_COLLATE, "");
+    return std::setlocale(LC_COLLATE, nullptr);
 }
 
 uint64_t PhysicalMemory() {

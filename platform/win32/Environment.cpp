@@ -2,6 +2,8 @@
 
 #include <shlobj.h>
 
+#include <clocale>
+
 #include "platform/win32/Win32.h"
 
 // After the system's main header, which it needs.
@@ -31,6 +33,11 @@ std::string WorkingFolder() {
     char folder[MAX_PATH];
     const DWORD length = GetCurrentDirectoryA(MAX_PATH, folder);
     return length > 0 && length < MAX_PATH ? std::string(folder, length) : ".";
+}
+
+std::string UseCodePageCollation() {
+    std::setlocale(LC_COLLATE, ".ACP");
+    return std::setlocale(LC_COLLATE, nullptr);
 }
 
 uint64_t PhysicalMemory() {

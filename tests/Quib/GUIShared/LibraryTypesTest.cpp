@@ -1,3 +1,7 @@
+#include <clocale>
+#include <string>
+
+#include "platform/Environment.h"
 #include "tests/support/RegisteredClasses.h"
 #include "tests/support/ToolkitControls.h"
 
@@ -99,6 +103,30 @@ TEST_F(LibraryTypes, AreEveryClassWithItsParentInTheirOrder) {
         {"CCSysObjInspForm", "CBaseForm"},
     };
     ExpectRegisteredInOrder(classes);
+}
+
+/// The process collates in the C runtime's own order, and its environment names another locale, before the toolkit
+/// starts.
+struct PlainCollation {
+    static constexpr const char* kUsersLocale = "C.UTF-8";
+
+    PlainCollation() {
+        std::setlocale(LC_COLLATE, "C");
+        platform::WriteEnvironment("LC_ALL", nullptr);
+        platform::WriteEnvironment("LC_COLLATE", kUsersLocale);
+    }
+    ~PlainCollation() { std::setlocale(LC_COLLATE, "C"); }
+};
+
+class StartUpCollation : public PlainCollation, public ControlTest {};
+
+TEST_F(StartUpCollation, FollowsTheUsersCodePage) {
+    const std::string collation = std::setlocale(LC_COLLATE, nullptr);
+#ifdef _WIN32
+    EXPECT_NE(collation, "C");  // but the locale of the system's ANSI code page
+#else
+    EXPECT_EQ(collation, kUsersLocale);
+#endif
 }
 
 }  // namespace
