@@ -1,5 +1,7 @@
 // Particle models that stand, follow an entity or fly. Each lasts until its last particle has died.
 
+#include <cmath>
+
 #include "cl/effects/EffectKit.h"
 
 namespace {
@@ -136,9 +138,9 @@ class VehicleTrail final : public InstanceEffect {
         const float emissionTime = node.m_fParam;
         if (node.m_fAge > emissionTime) StopEmitting(node.m_hHandles[0]);
 
-        // Without a time to emit, it would be thrown infinitely far.
-        const float speedFactor =
-            emissionTime > 0.0f ? 0.25f + 0.75f * (emissionTime - node.m_fAge) / emissionTime : 0.0f;
+        float speedFactor = 0.25f + 0.75f * (emissionTime - node.m_fAge) / emissionTime;
+        // An emission time of 0, or one too short to divide by, would throw the trail infinitely far.
+        if (!std::isfinite(speedFactor)) speedFactor = 0.0f;
         return StillRuns(
             FlyAndEmit(node, speedFactor, node.m_nVariant == 0 ? kAirplaneGravity : kSubmarineGravity, kSpacing));
     }

@@ -217,8 +217,8 @@ class BurstingClod final : public EffectType {
     bool Update(EffectNode& node) override {
         const auto [size, gravity, rotation] = node.m_vAux;
         FlyStep(node, -gravity);
-        const uint32_t color = PackGrey(0, ColorByte(1.0f - node.Progress()));
-        DrawSprite({node.Texture(), node.m_vOrigin, {size, size}, color, rotation});
+        const int grey = Truncate(255.0f * (node.m_fLifetime - node.m_fAge) / node.m_fLifetime);
+        DrawSprite({node.Texture(), node.m_vOrigin, {size, size}, PackGrey(0, grey), rotation});
 
         const bool isWhole = node.m_nUser < 0.0f;
         if (node.m_nVariant == 1 && node.m_fAge > kBurstAge && isWhole) Burst(node, gravity);

@@ -97,7 +97,7 @@ class ScreenDrop final : public EffectType {
             return true;
         }
 
-        FilterSoundInDemo(Lerp(kMuffled, 1.0f, node.Progress()));
+        FilterSoundInDemo(kMuffled + (1.0f - kMuffled) * node.m_fAge / node.m_fLifetime);
         const float delay = Drop(node).delay;
         const float run = (node.m_fAge - delay) / (node.m_fLifetime - delay);
         if (run > 0.0f) Draw(node, run, 1.0f - Square(run), {});

@@ -243,6 +243,16 @@ TEST_F(Explosions, AClodBurstsOnce) {
     EXPECT_THAT(TakeSpawns(), SizeIs(10));
 }
 
+// 255 x (lifetime - age) / lifetime, in that order: at the age 0.5 of 1.5 it is 170, where 255 x (1 - 0.5 / 1.5) is
+// 169.
+TEST_F(Explosions, AClodsGreyIsItsRemainingShareOfItsLife) {
+    Spawn(BurstingClod).m_fAge = 0.5f;
+    DrawStill();
+    const std::vector<host::DrawnSprite> sprites = TakeDraws().sprites;
+    ASSERT_THAT(sprites, SizeIs(1));
+    EXPECT_EQ(sprites[0].color, PackGrey(0, 170));
+}
+
 TEST_F(Explosions, AVehicleBlastEndsWithItsFireballAndLeavesItsSmoke) {
     DeleteInstance(Spawn(VehicleDestroyed, {.m_pOwner = &AddEntity(1)}).m_hHandles[0]);
     RunEffects(50, 2);

@@ -224,6 +224,24 @@ TEST_F(VehicleBlasts, ATrailSlowsAndFalls) {
     EXPECT_THAT(trail.m_vDir, IsNear({10000, -900, 0}, 0.1f));
 }
 
+// An emission time of 0, or one so short that the slowing factor overflows, left the trail at an infinite place.
+TEST_F(VehicleBlasts, ATrailWhoseSlowingIsNoNumberStaysWhereItIs) {
+    const struct {
+        float emissionTime;
+        float distance;  // in the frame's step of 0.05 at an age of 0.05, from a speed of 10000
+    } rows[] = {
+        {0.0f, 0.0f}, {1e-40f, 0.0f}, {-1.0f, 518.75f},  // 0.25 + 0.75 x (-1 - 0.05) / -1: the slowing as it is written
+    };
+    for (const auto& [emissionTime, distance] : rows) {
+        EffectNode& trail =
+            Spawn(EffectId::VehicleTrail, {.m_vOrigin = {5, 6, 7}, .m_vDir = {10000, 0, 0}, .m_fParam = emissionTime});
+        RunEffects(50);
+        EXPECT_THAT(trail.m_vOrigin, IsNear({5 + distance, 6, 7})) << emissionTime;
+        EXPECT_THAT(trail.m_vDir, IsNear({10000, -900, 0})) << emissionTime;
+        g_pCLFX->ClearPools();
+    }
+}
+
 // Brightness and radius go with the age times the reciprocal of the lifetime, and the colour is not limited to 1.
 TEST_F(VehicleBlasts, ALightFadesWhileItsRadiusChanges) {
     const struct {
