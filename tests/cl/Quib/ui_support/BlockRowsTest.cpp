@@ -30,6 +30,34 @@ TEST_F(BlockRows, TheChoosersListTheKeywordsInIdOrder) {
     EXPECT_EQ(keywords.back(), "apply_form_data");
 }
 
+// Their remove buttons stand at the right end of the rows, as on the rows of controls, transitions and actions.
+TEST_F(BlockRows, TheEditorOverABlockOrACommandLeavesRoomForItsButton) {
+    panel->SetActivePage(panel->pg_forms_page);
+    inspector->SetSize(800, 600);
+    for (int frame = 0; frame < 3; ++frame) Frame();  // the new width reaches the tree's client a level a frame
+    auto& blocks = Group<CBlocksInfoTreeNode>();
+    blocks.cb_kind->text.text = "on_leftclick";
+    Click(blocks.ib_add, Button::Left);
+    CBlockInfoTreeNode* block = Rows<CBlockInfoTreeNode>(blocks).front();
+    auto& commands = Child<CBlockCommandsInfoTreeNode>(*block, "Commands");
+    commands.cb_kind->text.text = "execute";
+    Click(commands.ib_add, Button::Left);
+    CBlockCommandInfoTreeNode* command = Rows<CBlockCommandInfoTreeNode>(commands).front();
+
+    const CScrolledControl& client = *panel->fp_tv_forms->client_ctrl;
+    for (CTreeNode* row : std::initializer_list<CTreeNode*>{block, command}) {
+        SelectRow(*row);
+        Frame();
+        const CBaseControl* editor =
+            panel->values.__ec ? static_cast<CBaseControl*>(panel->values.__ec.Get()) : panel->values.__pec.Get();
+        ASSERT_NE(editor, nullptr) << row->GetClassName();
+        EXPECT_EQ(editor->pos.x, panel->fp_tv_forms->header->GetItem(2)->pos.x) << row->GetClassName();
+        EXPECT_EQ(editor->size.x, client.GetClientRect(kClientArea).Width() - editor->pos.x - 16)
+            << row->GetClassName();
+        panel->DetachValueEditors();
+    }
+}
+
 TEST_F(BlockRows, ANewBlockRunsOnceItNamesItsControl) {
     Make("button", "go", {0, 0, 100, 30});
     auto& blocks = Group<CBlocksInfoTreeNode>();
