@@ -37,13 +37,16 @@ struct EffectQuad {
     /// The point at the fractions `u` and `v` of the way along the two sides, with those texture coordinates (times
     /// `repeats`).
     MarkVertex At(float u, float v) const {
-        return {centre + halfU * (2.0f * u - 1.0f) + halfV * (2.0f * v - 1.0f), color, u * repeats, v * repeats};
+        XVec3 point = centre + halfU * (2.0f * u - 1.0f) + halfV * (2.0f * v - 1.0f);
+        if (!lift.IsZero()) point += lift;
+        return {point, color, u * repeats, v * repeats};
     }
 
     TextureHandle texture = kNoHandle;
     XVec3 centre = {};
     XVec3 halfU = {};  ///< From the centre to the middle of an edge.
     XVec3 halfV = {};
+    XVec3 lift = {};  ///< Added to each corner last, so that the corners round as they do around the centre itself.
     uint32_t color = kColorWhite;
     BatchMode mode = BatchMode::Plain;
     float repeats = 1.0f;  ///< How often the texture fits along each side.

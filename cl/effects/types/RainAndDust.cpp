@@ -113,9 +113,10 @@ class RainWave final : public EffectType {
         const XVec3 downhill = Cross(Cross(kWorldUp, ripple.normal), ripple.normal).Normalized();
         const XVec3 offset = ripple.IsOnFloor() ? kWorldUp * kFloorLift : downhill * progress * ripple.slide;
         DrawEffectQuad({.texture = node.Texture(kWave),
-                        .centre = ripple.centre + offset,
+                        .centre = ripple.centre,
                         .halfU = plane.u * ripple.halfSize,
                         .halfV = plane.v * ripple.halfSize,
+                        .lift = offset,
                         .color = WithAlpha(0x727F7F, 0.5f * swell),
                         .order = QuadOrder::Repeating});
         if (cl_rain_quality_level->intValue <= 1) return;
@@ -123,15 +124,15 @@ class RainWave final : public EffectType {
         // Off a floor, the shimmer has half the wave's size.
         const float shrink = ripple.IsOnFloor() ? 1.0f : 0.5f;
         const EffectQuad shimmer{.texture = node.Texture(kNormalMap),
-                                 .centre = ripple.origin + ripple.normal * 20.0f,
+                                 .centre = ripple.origin,
                                  .halfU = plane.u * ripple.halfSize * shrink,
                                  .halfV = plane.v * ripple.halfSize * shrink,
+                                 .lift = ripple.normal * 20.0f,
                                  .color = WithAlpha(0x0F0F0F, 0.4f * swell),
                                  .mode = BatchMode::Distortion,
                                  .order = QuadOrder::Repeating};
-        const bool isNear =
-            ripple.halfSize > 0.0f && DistanceSquared(ripple.origin, EyeOrigin()) <= 8.0f * Square(ripple.halfSize);
-        DrawShimmer(shimmer, isNear);
+        const bool isFar = DistanceSquared(ripple.origin, EyeOrigin()) / Square(ripple.halfSize) > 8.0f;
+        DrawShimmer(shimmer, !isFar);
     }
 
     /// From near by it is cut into cells; from afar it is one quad on which the texture repeats as often.

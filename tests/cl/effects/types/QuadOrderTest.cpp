@@ -184,4 +184,51 @@ TEST_F(QuadOrder, ARippleRepeatsItsThirdCorner) {
     ExpectTexCoords(1, firstCell, "near shimmer");
 }
 
+// C - u' - v' + W and P - u' - v' + N: the corners are found around the centre, and the slide or the lift comes last.
+// On a slope of normal n, W = normalise((0, 1, 0) x n x n) t A, and the shimmer, at half size, is one quad from afar
+// (|P - eye|^2 / S^2 above 8) and nine cells from near by.
+TEST_F(QuadOrder, ARippleFindsItsCornersAroundItsCentreAndSlidesOrLiftsThemLast) {
+    const XVec3 n = XVec3{0.3f, 0.9f, 0.2f}.Normalized();
+    cl_rain_quality_level->SetInt(2);
+    for (const float eyeDistance : {9000.0f, 300.0f}) {
+        world.Look(XVec3{1234.5f, 1000, 678.9f} + XVec3{-eyeDistance, 300, 0}, {1, -0.1f, 0});
+        EffectNode& node =
+            Spawn(EffectId::RainWave,
+                  {.m_vOrigin = {1234.5f, 1000, 678.9f}, .m_vDir = n, .m_pOwner = &body, .m_nVariant = 1});
+        node.m_nUser = 0.0f;
+        RunEffects(100);
+        RunEffects(100);
+        ASSERT_GE(scene.frame.batches.size(), 2u) << eyeDistance;
+
+        const XVec3 u = Cross(n, {n.z, n.x, n.y});
+        const XVec3 v = Cross(u, n);
+        const float size = node.m_vAux.z;
+        const XVec3 uSide = u.Normalized() * size;
+        const XVec3 vSide = v.Normalized() * size;
+        const float t = (node.m_vAux.y - node.m_nUser) * (1.0f / node.m_vAux.y);
+        const XVec3 slide = Cross(Cross(kWorldUp, n), n).Normalized() * t * node.m_vAux.x;
+        const XVec3& c = node.m_vAux2;
+        const XVec3 wave[] = {c - uSide - vSide + slide, c - uSide + vSide + slide, c + uSide - vSide + slide,
+                              c + uSide - vSide + slide, c - uSide + vSide + slide, c + uSide + vSide + slide};
+        for (size_t index = 0; index < 6; ++index) {
+            EXPECT_EQ(scene.frame.batches[0].vertices[index].position, wave[index]) << eyeDistance << " " << index;
+        }
+
+        const XVec3& p = node.m_vOrigin;
+        const XVec3 lift = n * 20.0f;
+        const XVec3 uHalf = uSide * 0.5f;
+        const XVec3 vHalf = vSide * 0.5f;
+        const bool isFar = DistanceSquared(p, EyeOrigin()) / (size * size) > 8.0f;
+        EXPECT_EQ(isFar, eyeDistance > 1000.0f);
+        ASSERT_EQ(scene.frame.batches.size(), isFar ? 2u : 10u) << eyeDistance;
+        // The first vertex of the far quad, and of the near grid's first cell, is the corner P - u' - v' + N.
+        EXPECT_EQ(scene.frame.batches[1].vertices[0].position, p - uHalf - vHalf + lift) << eyeDistance;
+        const float third = 1.0f / 3.0f;
+        const XVec3 farCorner = p + uHalf * (2.0f * 1.0f - 1.0f) + vHalf * (2.0f * 1.0f - 1.0f) + lift;
+        const XVec3 nearCorner = p + uHalf * (2.0f * third - 1.0f) + vHalf * (2.0f * third - 1.0f) + lift;
+        EXPECT_EQ(scene.frame.batches[1].vertices[5].position, isFar ? farCorner : nearCorner) << eyeDistance;
+        RestartManager();
+    }
+}
+
 }  // namespace
