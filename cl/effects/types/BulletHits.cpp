@@ -189,11 +189,11 @@ class MetalHit final : public EffectType {
         AddFlashLight(node.m_vOrigin, kGlowLight * glow, 500.0f);
 
         // The spot is turned anew in every frame, which makes it flicker.
-        const XVec3 across = Cross(node.m_vDir, {RandomFloat(), RandomFloat(), 0.0f}).Normalized();
+        const XVec3 across = Cross(node.m_vDir, {RandomFloat(), RandomFloat(), 0.0f}).Normalized() * node.m_fParam;
         DrawEffectQuad({.texture = node.Texture(),
                         .centre = node.m_vOrigin,
                         .halfU = Cross(node.m_vDir, across).Normalized() * node.m_fParam,
-                        .halfV = -across * node.m_fParam,
+                        .halfV = -across,
                         .color = PackUniform(ColorByte(glow))});
         return true;
     }

@@ -170,14 +170,14 @@ class FireTrail final : public EffectType {
 
     bool Update(EffectNode& node) override {
         const auto [width, tailFactor, duration] = node.m_vAux;
-        const float life = Remaining(node.m_fAge, duration);
+        const float life = duration > 0.0f ? Max((duration - node.m_fAge) / duration, 0.0f) : 0.0f;
         const float flight = Remaining(node.m_fAge, node.m_fParam);
         Fly(node, flight);
 
         const XVec3 head = node.m_vOrigin;
-        const XVec3 tail = head - node.m_vDir * (tailFactor * (1.0f + life) * flight);
+        const XVec3 tail = head - node.m_vDir * tailFactor * (1.0f + life) * flight;
         const XVec3 across = Cross(tail - EyeOrigin(), head - EyeOrigin()).Normalized();
-        const XVec3 side = across * (width * (1.0f + life) * Lerp(0.3f, 1.0f, flight));
+        const XVec3 side = across * width * (1.0f + life) * (0.3f + 0.7f * flight);
         DrawRibbonSegment(node.Texture(), RibbonEdge::Around(tail, side, 0.0f, kColorWhite),
                           RibbonEdge::Around(head, side, 1.0f, kColorWhite));
         return life > 0.0f;
@@ -185,7 +185,7 @@ class FireTrail final : public EffectType {
 
     static void Fly(EffectNode& node, float flight) {
         if (node.m_fAge < node.m_fParam) {
-            node.m_vOrigin += node.m_vDir * (EffectFrameStep() * Lerp(0.1f, 1.0f, flight));
+            node.m_vOrigin += node.m_vDir * EffectFrameStep() * (0.1f + 0.9f * flight);
             node.m_vDir.y -= EffectFrameStep() * (node.m_nVariant ? 5000.0f : 7000.0f);
         } else if (node.m_fAge > node.m_fParam) {
             node.m_vDir = node.m_vDir.Normalized() * 100.0f;

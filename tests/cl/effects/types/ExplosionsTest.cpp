@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <map>
 
 #include "cl/effects/EffectKit.h"
@@ -190,6 +191,39 @@ TEST_F(Explosions, ADustQuadGrowsAsTheTimeLeftPlusItsFactorTimesTheTimeGone) {
     const int order[] = {0, 1, 2, 3, 2, 1};
     for (size_t index = 0; index < 6; ++index) EXPECT_EQ(drawn[index].position, corners[order[index]]) << index;
     EXPECT_EQ(drawn[0].color, PackGrey(Truncate(255.0f * f * f), 127));
+}
+
+// L = max(0, (dur - a) / dur) and F = 1 - a / ft; the head moves by v dt (0.1 + 0.9 F) and falls, the tail lies
+// v Y (1 + L) F behind it and the half-width is normalise((T - eye) x (H - eye)) X (1 + L) (0.3 + 0.7 F).
+TEST_F(Explosions, AFireTrailWorksOutItsFlightTailAndWidthFactorByFactor) {
+    constexpr XVec3 kVelocity{1234, 2345, -345};
+    constexpr float kWidth = 15.0f;
+    constexpr float kTailFactor = 0.27f;
+    constexpr float kDuration = 0.5f;
+    constexpr float kFlightTime = 1.3f;
+    EffectNode& trail = Spawn(FireTrail, {.m_vOrigin = {100, 2000, 300},
+                                          .m_vDir = kVelocity,
+                                          .m_vAux = {kWidth, kTailFactor, kDuration},
+                                          .m_fParam = kFlightTime});
+    trail.m_fAge = 0.13f;
+    const XVec3 start = trail.m_vOrigin;
+    const float startAge = trail.m_fAge;
+    RunEffects(20);
+
+    const float dt = EffectFrameStep();
+    const float age = startAge + dt;
+    const float life = std::max((kDuration - age) / kDuration, 0.0f);
+    const float flight = 1.0f - age / kFlightTime;
+    const XVec3 head = start + kVelocity * dt * (0.1f + 0.9f * flight);
+    const XVec3 velocity{kVelocity.x, kVelocity.y - dt * 7000.0f, kVelocity.z};
+    const XVec3 tail = head - velocity * kTailFactor * (1.0f + life) * flight;
+    const XVec3 side =
+        Cross(tail - EyeOrigin(), head - EyeOrigin()).Normalized() * kWidth * (1.0f + life) * (0.3f + 0.7f * flight);
+    EXPECT_EQ(trail.m_vOrigin, head);
+    ASSERT_THAT(scene.frame.batches, SizeIs(1));
+    const std::vector<MarkVertex>& drawn = scene.frame.batches[0].vertices;
+    const XVec3 corners[] = {tail - side, head + side, head - side, tail - side, tail + side, head + side};
+    for (size_t index = 0; index < 6; ++index) EXPECT_EQ(drawn[index].position, corners[index]) << index;
 }
 
 TEST_F(Explosions, ADropLightsOneFireWhereItLands) {

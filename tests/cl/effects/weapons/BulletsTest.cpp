@@ -150,6 +150,31 @@ TEST_F(BulletsTest, MetalGlowsForTheMillisecondsAskedFor) {
     EXPECT_EQ(CountEffects(EffectId::MetalHit), 0);
 }
 
+// Each frame R = (r, r, 0), A = normalise(n x R) x size and B = normalise(n x A) x size: the spot's corners are
+// o - B + A, o - B - A, o + B + A and o + B - A.
+TEST_F(BulletsTest, AGlowOnMetalTurnsItsSpotByTwoDrawsInEachFrame) {
+    constexpr XVec3 kHit{100, 200, 300};
+    constexpr XVec3 kNormal{0.36f, 0.48f, 0.8f};
+    constexpr float kSize = 40.0f;
+    SpyOnAllBut({EffectId::MetalHit});
+    Spawn(EffectId::MetalHit, {.m_vOrigin = kHit, .m_vDir = kNormal, .m_nParam = 150, .m_fParam = kSize});
+    for (int frame = 0; frame < 4; ++frame) {
+        RandomGenerator ahead = ModuleRandom();
+        DrawStill();
+        const float rx = ahead.NextFloat();
+        const float ry = ahead.NextFloat();
+        const XVec3 a = Cross(kNormal, {rx, ry, 0}).Normalized() * kSize;
+        const XVec3 b = Cross(kNormal, a).Normalized() * kSize;
+        const XVec3 corners[] = {kHit - b + a, kHit - b - a, kHit + b + a, kHit + b - a};
+        const int order[] = {0, 1, 2, 3, 2, 1};
+        const std::vector<MarkVertex>& spot = scene.frame.batches.at(0).vertices;
+        for (size_t index = 0; index < 6; ++index) {
+            EXPECT_EQ(spot[index].position, corners[order[index]]) << frame << " " << index;
+        }
+        EXPECT_EQ(ModuleRandom(), ahead) << frame;
+    }
+}
+
 TEST_F(BulletsTest, ASparkFallsAndFadesInTheSecondHalfOfItsLife) {
     EffectNode& spark = Spawn(EffectId::Spark, {.m_vDir = {0, 0, 1000}, .m_vAux = {0.05f, -10000, 1}, .m_nParam = -1});
     RunEffects(100);
