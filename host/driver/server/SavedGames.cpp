@@ -129,7 +129,9 @@ bool Server::WriteSave(const std::string& name) {
 
 void Server::LoadSave(const std::string& name) {
     XString map;
-    CMedia client;
+    // A damaged save is refused below in a word of the host's own. Without a tolerant archive, the archive's own lines
+    // would name a full disk for a file that ends too soon, and a wrong mark would not stop the load.
+    CMedia client(/*tolerant=*/true);
     const bool isThere = m_Game.ReadSaveInfo(name.c_str(), map) && client.OpenRead(name.c_str(), kClientExtension);
     const std::optional<std::string> world =
         isThere ? platform::ReadWholeFile(client.GetFileName(kLevelExtension)) : std::nullopt;
