@@ -39,7 +39,8 @@ bool IsNameInsideGame(std::string_view name) {
 
 std::string DescribeNameOutsideGame(std::string_view name, std::string_view file, int line) {
     const std::string refusal = Format("\"%s\" lies outside the game's folder and is not used", name);
-    return file.empty() ? refusal : Format("%s, line %d: %s", file, line, refusal);
+    if (file.empty()) return refusal;
+    return line > 0 ? Format("%s, line %d: %s", file, line, refusal) : Format("%s: %s", file, refusal);
 }
 
 int LineOfName(std::string_view text, std::string_view name) {

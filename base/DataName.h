@@ -15,7 +15,7 @@ bool IsNameInsideGame(std::string_view name);
 bool HasParentStep(std::string_view path);
 
 /// What is said of a name refused by IsNameInsideGame: the file that gives it and the line there, counted from 1. A
-/// name that comes from no file of lines, such as a save, has an empty file.
+/// file without lines, such as a save, has line 0; a name that comes from no file has an empty file.
 std::string DescribeNameOutsideGame(std::string_view name, std::string_view file, int line);
 
 /// The line, counted from 1, of the first appearance of `name` in `text`; 0 when it does not appear. For readers that

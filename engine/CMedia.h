@@ -111,6 +111,9 @@ public:
     void ArchiveRecord(ArchivedRecord& value);
 
     void Archive(XString& text);
+    /// A name that the game hands to the engine, such as a texture's or a sound's. A save is outside input: loading
+    /// takes a name that lies outside the game's folder as empty, says so with the file's name, and goes on.
+    void ArchiveDataName(XString& name);
     void ArchivePath(XPathString& path);
     /// A text that may be null. Loading fills the caller's buffer or, with `allocate`, a new one from the engine's
     /// allocator; `capacity` is the most characters that either may take, the terminator included.

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "base/DataName.h"
 #include "base/Format.h"
 #include "base/XEuler.h"
 #include "base/XMatrix.h"
@@ -9,6 +10,7 @@
 #include "engine/EngineInterface.h"
 #include "engine/EventPool.h"
 #include "engine/IEngineAllocator.h"
+#include "engine/Print.h"
 
 namespace {
 
@@ -93,6 +95,13 @@ void CMedia::ArchiveRecord(ArchivedRecord& value) {
 
 void CMedia::Archive(XString& text) {
     ArchiveFixedText(ArchiveTag::String, text);
+}
+
+void CMedia::ArchiveDataName(XString& name) {
+    Archive(name);
+    if (m_bSaving || IsNameInsideGame(name.View())) return;
+    PrintWarning("%s", DescribeNameOutsideGame(name.View(), GetFileName(m_Extension.c_str()), 0));
+    name.Clear();
 }
 
 void CMedia::ArchivePath(XPathString& path) {

@@ -14,7 +14,7 @@ namespace {
 /// A texture's handle does not outlast the run, so an effect's textures are archived by name.
 void ArchiveTexture(CMedia& archive, TextureHandle& texture) {
     XString name(archive.IsSaving() ? gm->pRenderer->GetTextureName(texture) : nullptr);
-    archive.Archive(name);
+    archive.ArchiveDataName(name);
     if (archive.IsLoading() && !name.IsEmpty()) texture = LoadEffectTexture(name.c_str());
 }
 

@@ -22,6 +22,8 @@ TEST(DataName, ANameWithAParentStepADriveOrALeadingSeparatorLeavesTheGame) {
 TEST(DataName, TheRefusalNamesTheFileAndTheLineOfTheName) {
     EXPECT_EQ(DescribeNameOutsideGame("/x", "ui/main.hud", 7),
               "ui/main.hud, line 7: \"/x\" lies outside the game's folder and is not used");
+    EXPECT_EQ(DescribeNameOutsideGame("/x", "saves/a.jcl", 0),
+              "saves/a.jcl: \"/x\" lies outside the game's folder and is not used");
     EXPECT_EQ(DescribeNameOutsideGame("/x", "", 0), "\"/x\" lies outside the game's folder and is not used");
     EXPECT_EQ(LineOfName("fonts {\n  { file \"/x\" }\n}\n", "/x"), 2);
     EXPECT_EQ(LineOfName("/x", "/x"), 1);

@@ -31,7 +31,7 @@ void ArchiveFromNow(CMedia& archive, float& time) {
 
 void ArchiveTexture(CMedia& archive, TextureHandle& texture) {
     XString name = texture != kNoHandle ? gm->pRenderer->GetTextureName(texture) : nullptr;
-    archive.Archive(name);
+    archive.ArchiveDataName(name);
     if (archive.IsLoading() && !name.IsEmpty()) texture = gm->pRenderer->LoadTexture(name.c_str());
 }
 

@@ -21,12 +21,8 @@ void ArchiveRooms(CMedia& archive, RoomSound& sound) {
     for (RoomRecord& room : sound.m_Rooms) {
         archive.ArchiveInt(room.reserved);
         ArchiveAsUInt(archive, room.preset);
-        archive.Archive(room.track);
-        archive.Archive(room.ambient);
-        if (!archive.IsLoading()) continue;
-        for (XString* sound : {&room.track, &room.ambient}) {
-            if (!IsRoomSoundInsideGame(*sound)) sound->Clear();
-        }
+        archive.ArchiveDataName(room.track);
+        archive.ArchiveDataName(room.ambient);
     }
 }
 
@@ -83,7 +79,7 @@ void ArchiveElements(CMedia& archive, HudState& state) {
 
 void ArchiveMusic(CMedia& archive) {
     XString name = gm->pSound->IsStreamPlaying() ? gm->pSound->GetStreamName() : nullptr;
-    archive.Archive(name);
+    archive.ArchiveDataName(name);
     if (!IsRestoring(archive) || name.IsEmpty()) return;
     gm->pSound->PlayStream(name.c_str(), false);
     gm->pSound->PauseStream(false);

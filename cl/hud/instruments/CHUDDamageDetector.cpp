@@ -21,7 +21,7 @@ XString GetTextureName(TextureHandle texture) {
 
 void ArchiveTexture(CMedia& archive, Texture& texture) {
     XString name = GetTextureName(texture);
-    archive.Archive(name);
+    archive.ArchiveDataName(name);
     if (archive.IsLoading()) texture = LoadOptionalTexture(name);
 }
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "cl/core/BitmapFont.h"
 #include "cl/ui/base/CControl.h"
@@ -151,6 +152,7 @@ public:
     virtual void ReadScript(const char* path);
     /// Reads "ui/NAME.form".
     void ReadOwnScript();
+    std::string GetOwnScriptPath() const;
     /// Appends the form's script. The controls return to their script values for it.
     void WriteScript(TSmartStr& out);
     /// Writes the script to a file, by default its own. A failure is reported, gives -1 and leaves the old file.

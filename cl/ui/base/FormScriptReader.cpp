@@ -36,7 +36,11 @@ std::unique_ptr<CProperty> CloneControlProperty(const CControl& control, const X
 }  // namespace
 
 void CForm::ReadOwnScript() {
-    ReadScript(Format("ui/%s.form", name).c_str());
+    ReadScript(GetOwnScriptPath().c_str());
+}
+
+std::string CForm::GetOwnScriptPath() const {
+    return Format("ui/%s.form", name);
 }
 
 void CForm::ReadScript(const char* path) {

@@ -1,9 +1,11 @@
 #include "cl/ui/menus/ContentMenus.h"
 
+#include "base/DataName.h"
 #include "base/Format.h"
 #include "base/Text.h"
 #include "cl/ui/base/IFormGame.h"
 #include "cl/ui/controls/CControlScrollBox.h"
+#include "engine/EngineFile.h"
 #include "engine/EngineInterface.h"
 #include "engine/ILocBook.h"
 #include "engine/Print.h"
@@ -27,6 +29,15 @@ XStringW TakeLine(std::u16string_view& text, const XString& key) {
         if (length >= kLongestLine) PrintError("Too long line (> %d chars) in diary entry '%s'", kLongestLine, key);
     }
     return row;
+}
+
+/// The item's name, and so the picture's, comes from the form's own script. A refusal names the line that gives it.
+bool IsItemPictureInsideGame(const CForm& form, const XString& picture, const XString& item) {
+    if (IsNameInsideGame(picture.View())) return true;
+    const std::string script = form.GetOwnScriptPath();
+    const std::optional<std::string> text = ReadEngineFile(script.c_str());
+    PrintError("%s", DescribeNameOutsideGame(picture.View(), script, text ? LineOfName(*text, item.View()) : 0));
+    return false;
 }
 
 }  // namespace
@@ -75,6 +86,7 @@ void CFormTooltip::Activate() {
     CForm::Activate();
     const XString item = tooltip_item.GetAnsi();
     ExecuteBlock(EEvent::DirectExec, item);
-    InRole(tooltip_pic).SetText("image", AnsiToWide(va("textures/ui/%s_pic", item)));
+    const XString picture = va("textures/ui/%s_pic", item);
+    if (IsItemPictureInsideGame(*this, picture, item)) InRole(tooltip_pic).SetText("image", AnsiToWide(picture));
     FillContentList(InRole(content_list), va("%s_desc", item));
 }

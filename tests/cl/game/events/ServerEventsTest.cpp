@@ -1,9 +1,12 @@
 #include <limits>
 
+#include "base/Format.h"
 #include "cl/core/BindMarkup.h"
 #include "cl/game/events/DeathMessage.h"
 #include "engine/CMedia.h"
 #include "engine/GameInterface.h"
+#include "engine/IEngineRenderer.h"
+#include "engine/IEngineSound.h"
 #include "tests/cl/game/events/EventsFixture.h"
 
 using namespace testing;
@@ -111,32 +114,53 @@ TEST_F(ServerEvents, MusicThatPlaysIsNotStartedAgain) {
     EXPECT_THAT(TakeCalls("PlayStream"), SizeIs(1));
 }
 
-TEST_F(ServerEvents, ARoomSoundOutsideTheGameIsRefusedFromTheServerAndFromASave) {
+TEST_F(ServerEvents, ARoomSoundOutsideTheGameIsRefusedFromTheServer) {
     RoomSound& rooms = game.m_RoomSound;
     Send(213, {.param = 2, .text = "../outside/wind"});
     Send(213, {.param = 3, .text = "waves/wind"});
     EXPECT_THAT(TakeLog(), ElementsAre(R"("../outside/wind" lies outside the game's folder and is not used)"));
     EXPECT_EQ(rooms.m_Rooms[2].ambient, "");
     EXPECT_EQ(rooms.m_Rooms[3].ambient, "waves/wind");
+}
 
-    // A saved game is written as the client holds it, and read as data.
+// A saved game is written as the client holds it, and read as data: every name in it that leads outside the game is
+// refused with the save's file, the engine never sees it, and the rest of the save is read.
+TEST_F(ServerEvents, ASavedGameHandsTheEngineNoNameFromOutsideTheGame) {
+    RoomSound& rooms = game.m_RoomSound;
     rooms.m_Rooms[4] = {.track = "C:/music/hall", .ambient = "\\outside\\drips"};
     rooms.m_Rooms[5] = {.track = "music/hall"};
+    gm->pSound->PlayStream("../outside/music", false);
+    locals.AllocLocalEntity(LocalEntityType::FallingPuff, {}, 60.0f).texture =
+        gm->pRenderer->LoadTexture("/outside/puff");
+    locals.AllocLocalEntity(LocalEntityType::FallingPuff, {}, 60.0f).texture =
+        gm->pRenderer->LoadTexture("textures/sfx/blood_small");
+    ASSERT_TRUE(effects.SpawnEffect(EffectId::SmokePuff, EventCode::Burning, {.m_vOrigin = {100.0f, 0.0f, 0.0f}}));
+    effects.GetEffects().Head()->Texture(0) = gm->pRenderer->LoadTexture("textures/../../outside/smoke");
+
     CMedia written;
-    ASSERT_TRUE(written.OpenWrite("rooms", "jcl"));
+    ASSERT_TRUE(written.OpenWrite("names", "jcl"));
     game.Archive(&written);
     written.Close();
     rooms.Reset();
+    TakeLog();
+    TakeCalls();
     CMedia read(true);
-    ASSERT_TRUE(read.OpenRead("rooms", "jcl"));
+    ASSERT_TRUE(read.OpenRead("names", "jcl"));
     game.Archive(&read);
     EXPECT_FALSE(read.HasFailed());
-    EXPECT_THAT(TakeLog(), IsSupersetOf({R"("C:/music/hall" lies outside the game's folder and is not used)",
-                                         R"("\outside\drips" lies outside the game's folder and is not used)"}));
+
+    const std::string save = read.GetFileName("jcl");
+    const auto refusal = [&save](const char* name) {
+        return Format("%s: \"%s\" lies outside the game's folder and is not used", save, name);
+    };
+    EXPECT_THAT(TakeLog(),
+                IsSupersetOf({refusal("C:/music/hall"), refusal("\\outside\\drips"), refusal("../outside/music"),
+                              refusal("/outside/puff"), refusal("textures/../../outside/smoke")}));
+    EXPECT_THAT(TakeCalls(), AllOf(Each(Not(HasSubstr("outside"))),
+                                   Contains(HasSubstr("LoadTexture(\"textures/sfx/blood_small\""))));
     EXPECT_EQ(rooms.m_Rooms[4].track, "");
     EXPECT_EQ(rooms.m_Rooms[4].ambient, "");
     EXPECT_EQ(rooms.m_Rooms[5].track, "music/hall");
-    EXPECT_EQ(rooms.m_Rooms[3].ambient, "waves/wind");
 }
 
 TEST_F(ServerEvents, TheHitMarkerStaysFor15Seconds) {

@@ -371,6 +371,16 @@ TEST_F(Menus, ATooltipShowsItsItemsPictureAndDescription) {
     Open<CFormTooltip>("tooltip_item \"\xe2\x82\xac\xe5\x88\x80\" sprite tooltip_pic { }");
     EXPECT_EQ(std::u16string_view(form->FindElementProperty("tooltip_pic", "image", Lookup::Quiet)->GetText()),
               u"textures/ui/\u20ac?_pic");
+
+    // The name must not lead the picture out of the game's folder; the description is the book's, and still shows.
+    WriteFile("test.book", "../../outside/x_desc \"Far\"\n");
+    ASSERT_TRUE(gm->LOC_GetBook()->LoadBook("test.book", BookScope::Level));
+    Open<CFormTooltip>("scrollbox content { }\nsprite tooltip_pic { }\ntooltip_item \"../../outside/x\"");
+    EXPECT_THAT(TakeLog(),
+                Contains("ui/menu2.form, line 5: \"textures/ui/../../outside/x_pic\" lies outside the game's "
+                         "folder and is not used"));
+    EXPECT_NE(Value("tooltip_pic", "image"), "textures/ui/../../outside/x_pic");
+    EXPECT_EQ(Cell("content", 0), "Far");
 }
 
 TEST_F(Menus, TheConnectedScreenShowsTheLevelsPicture) {
