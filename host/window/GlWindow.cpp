@@ -5,13 +5,14 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "base/Text.h"
 #include "host/driver/HostError.h"
 #include "host/driver/LeakCheck.h"
 #include "platform/FileSystem.h"
-#include "platform/Path.h"
 
 namespace host {
 namespace {
@@ -40,14 +41,36 @@ int KeptFrames(GlWindow::Kind kind) {
     return kind == GlWindow::Kind::Offscreen ? 1 : kWindowKeptFrames;
 }
 
-/// Written beside the file and renamed, so that an old picture of the name stays whole when the disk is full.
-bool SavePng(SDL_Surface& picture, const std::string& path) {
-    const std::string staged = path + ".new";
-    if (IMG_SavePNG(&picture, platform::ResolvePath(staged).c_str()) == 0 && platform::RenameFile(staged, path)) {
-        return true;
-    }
-    platform::DeleteFile(staged);
-    return false;
+/// What a stream of EncodePng holds so far.
+std::string& WrittenTo(SDL_RWops* context) {
+    return *static_cast<std::string*>(context->hidden.unknown.data1);
+}
+
+/// A PNG file in memory, which then replaces the old one as a whole. SDL_image's own writer to a file reports success
+/// even when the disk took only a part of it.
+std::optional<std::string> EncodePng(SDL_Surface& picture) {
+    std::string bytes;
+    SDL_RWops* out = SDL_AllocRW();
+    if (!out) return std::nullopt;
+    out->hidden.unknown.data1 = &bytes;
+    out->size = [](SDL_RWops* context) -> Sint64 { return static_cast<Sint64>(WrittenTo(context).size()); };
+    // The encoder only ever appends; it may ask where it stands.
+    out->seek = [](SDL_RWops* context, Sint64 offset, int whence) -> Sint64 {
+        const auto end = static_cast<Sint64>(WrittenTo(context).size());
+        const bool staysAtEnd = (whence == RW_SEEK_CUR || whence == RW_SEEK_END) ? offset == 0 : offset == end;
+        return staysAtEnd ? end : -1;
+    };
+    out->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    out->write = [](SDL_RWops* context, const void* data, size_t size, size_t count) -> size_t {
+        WrittenTo(context).append(static_cast<const char*>(data), size * count);
+        return count;
+    };
+    out->close = [](SDL_RWops* context) {
+        SDL_FreeRW(context);
+        return 0;
+    };
+    if (IMG_SavePNG_RW(&picture, out, /*freedst=*/1) != 0) return std::nullopt;
+    return bytes;
 }
 
 std::string EncodeTga(const SDL_Surface& rgb) {
@@ -168,7 +191,8 @@ bool GlWindow::Save(const Frame& frame, const std::string& path, PictureFormat f
     const SdlPtr<SDL_Surface> picture = m_Painter->Read();
     if (!picture || !platform::CreateParentFolders(path)) return false;
     if (format == PictureFormat::Tga) return platform::ReplaceFile(path, EncodeTga(*picture));
-    return SavePng(*picture, path);
+    const std::optional<std::string> png = EncodePng(*picture);
+    return png && platform::ReplaceFile(path, *png);
 }
 
 }  // namespace host
