@@ -65,8 +65,14 @@ void CBitmapFont::Fail(FontFault fault, std::string_view format, const char* nam
 
 void CBitmapFont::LoadTexture(std::string_view textureName, const char* name) {
     const XString path = JoinIfFits(kTextureFolder, textureName);
-    gm->pFileSystem->Touch(path.c_str());
-    texture = gm->pRenderer->LoadTexture(path.c_str());
+    // The font's file is data, and so is the name of its picture.
+    if (IsNameInsideGame(path.View())) {
+        gm->pFileSystem->Touch(path.c_str());
+        texture = gm->pRenderer->LoadTexture(path.c_str());
+    } else {
+        PrintError("%s", DescribeNameOutsideGame(path.View(), JoinIfFits(name, kFontExtension).View(), 0));
+        texture = kNoHandle;
+    }
     if (texture == kNoHandle) Fail(FontFault::NoTexture, "TRANSKELD: Cant load font '%s' texture", name);
 }
 

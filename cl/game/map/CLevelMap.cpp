@@ -3,16 +3,26 @@
 #include <algorithm>
 #include <cfloat>
 
+#include "base/DataName.h"
 #include "cl/core/Variables.h"
 #include "cl/hud/CHUD.h"
 #include "cl/hud/instruments/CompassMap.h"
 #include "engine/EngineFile.h"
 #include "engine/EngineInterface.h"
 #include "engine/IEngineRenderer.h"
+#include "engine/Print.h"
 
 namespace {
 
 constexpr uint32_t kLayerBoxColor = 0xffff0000;
+
+void ReportRefusedShaders(const std::vector<MapLayer>& layers, std::string_view path, std::string_view text) {
+    for (const MapLayer& layer : layers) {
+        if (const std::optional<std::string_view> shader = layer.GetRefusedShader()) {
+            PrintWarning("%s", DescribeNameOutsideGame(*shader, path, LineOfName(text, *shader)));
+        }
+    }
+}
 
 }  // namespace
 
@@ -31,8 +41,10 @@ bool CLevelMap::LoadMap(const char* path) {
     }
     try {
         Parse(*text);
+        ReportRefusedShaders(m_Layers, path, *text);
         return true;
     } catch (const CParserError& error) {
+        ReportRefusedShaders(m_Layers, path, *text);
         gm->DPrintf("Parse map script error, type %s; keyword %s", GetErrorName(error.code), error.message.c_str());
         m_Layers.clear();
         return false;

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "base/DataName.h"
+
 void MapPoint2::GetDescription(StructTable& table) {
     table.Necessary("x", x);
     table.Necessary("y", y);
@@ -55,7 +57,13 @@ void MapLayer::Validate() {
     m_AlongX = (mapB * worldC.y - mapC * worldB.y) * (1.0f / determinant);
     m_AlongZ = (mapC * worldB.x - mapB * worldC.x) * (1.0f / determinant);
     m_Origin = m_MapPoints[0] - m_AlongX * m_WorldPoints[0].x - m_AlongZ * m_WorldPoints[0].y;
-    texture.Load(m_Shader.c_str());
+    // A map is data, and its pictures are the game's own.
+    m_bShaderRefused = !IsNameInsideGame(m_Shader.View());
+    if (!m_bShaderRefused) texture.Load(m_Shader.c_str());
+}
+
+std::optional<std::string_view> MapLayer::GetRefusedShader() const {
+    return m_bShaderRefused ? std::optional(m_Shader.View()) : std::nullopt;
 }
 
 XVec2 MapLayer::WorldToMap(const XVec3& point) const {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "base/XBBox.h"
@@ -38,6 +40,8 @@ public:
     XVec2 WorldToMap(const XVec3& point) const;
     /// The turn of the picture against the world, in radians.
     float GetAngle() const;
+    /// The picture's name, when it was not loaded because it leads outside the game's folder.
+    std::optional<std::string_view> GetRefusedShader() const;
 
     Texture texture;
     XVec2 size;  ///< In map units.
@@ -49,6 +53,7 @@ private:
     void Validate() override;
 
     XString m_Shader;
+    bool m_bShaderRefused = false;
     MapPoint2 m_WorldPoints[3];
     MapPoint2 m_MapPoints[3];
 

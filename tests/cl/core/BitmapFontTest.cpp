@@ -83,6 +83,18 @@ TEST_F(BitmapFontTest, AScriptsFileOutsideTheGameIsNotOpened) {
     EXPECT_EQ(script.GetTokenStr(), "next");
 }
 
+TEST_F(BitmapFontTest, AFontFilesPictureOutsideTheGameIsNotLoaded) {
+    WriteFile("font/far.jfn", TestFontBytes("..\\..\\outside\\glyphs"));
+    TakeCalls();
+    CBitmapFont far;
+    EXPECT_EQ(far.Load("font/far").Bits(), 8u);
+    EXPECT_THAT(TakeLog(),
+                testing::IsSupersetOf({R"(font/far.jfn: "font\..\..\outside\glyphs" lies outside the game's )"
+                                       "folder and is not used",
+                                       "TRANSKELD: Cant load font 'font/far' texture"}));
+    EXPECT_THAT(TakeCalls(), testing::Not(testing::Contains(testing::HasSubstr("outside"))));
+}
+
 TEST_F(BitmapFontTest, MarkupMovesAndColoursThePen) {
     font.DrawText(10, 5, 1, 1.0f, 1.0f, u"a\\b\tc\\$t$\\d\x01\\$0xff00$\\e\\$n$\\f\\$i1.5\ng\\$$\\h\\$cut");
     EXPECT_THAT(TakeTexts(),

@@ -59,6 +59,18 @@ TEST_F(LevelMap, MistakeLeavesItEmpty) {
     EXPECT_THAT(TakeLog(), ElementsAre("[Warning]: level map file not found"));
 }
 
+TEST_F(LevelMap, APictureOutsideTheGameIsRefusedAndTheRestIsRead) {
+    std::string outside = Layer(Cube(1));
+    outside.replace(outside.find("\"plan\""), 6, "\"../outside/plan\"");
+    WriteFile("map", "map_layers {\n" + Layer(Cube(10)) + "\n" + outside + "\n}");
+    TakeCalls();
+    ASSERT_TRUE(map.LoadMap("map"));
+    EXPECT_THAT(TakeLog(),
+                ElementsAre(R"(map, line 3: "../outside/plan" lies outside the game's folder and is not used)"));
+    EXPECT_THAT(TakeCalls("LoadTexture"), ElementsAre(R"(LoadTexture("plan", 0, -1))"));
+    EXPECT_EQ(map.FindLayer({0, 0, 0}, 0), 1);
+}
+
 class MapView : public StageTest {
 protected:
     MapView() { g_pMapView = &view; }
