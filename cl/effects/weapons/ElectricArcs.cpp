@@ -88,27 +88,27 @@ void ElectricArcs::DrawArc(const ElectricArc& arc, float age) {
 
     float phase = age + arc.m_fSeed * 0.01f;
     int alpha = GetAlpha(progress, phase);
+    // Each layer goes on in the texture where the one before has stopped.
+    float u = 0.0f;
     for (int layer = 0; layer < kLayerCount; ++layer) {
-        DrawLayer(arc, layer, phase, WithAlphaByte(arc.m_nColour, alpha));
+        DrawLayer(arc, layer, phase, WithAlphaByte(arc.m_nColour, alpha), u);
         alpha /= 2;
         phase -= kLayerDelay;
     }
     gm->pScene->SetStage(RenderStage::World);
 }
 
-void ElectricArcs::DrawLayer(const ElectricArc& arc, int layer, float phase, uint32_t color) {
+void ElectricArcs::DrawLayer(const ElectricArc& arc, int layer, float phase, uint32_t color, float& u) {
     constexpr float kHalfWidth = 20.0f;
     constexpr float kTextureStep = 1.0f / (kPointCount + 1);
     constexpr float kFlareThreshold = 0.9f;
 
-    // Each layer goes on in the texture where the one before has stopped.
-    float u = static_cast<float>(layer * kLastPoint) * kTextureStep;
     XVec3 previousPoint = arc.m_Points[0].m_vPos;
     RibbonEdge previousEdge;
     for (int index = 1; index < kPointCount; ++index) {
         const auto& [rest, jitter] = arc.m_Points[index];
-        const XVec3 point = rest + jitter * (GetSwing(index, phase) * arc.m_fAmplitude);
-        const XVec3 side = SideFacingEye(previousPoint, point) * (kHalfWidth * arc.m_fWidth);
+        const XVec3 point = rest + jitter * GetSwing(index, phase) * arc.m_fAmplitude;
+        const XVec3 side = SideFacingEye(previousPoint, point) * kHalfWidth * arc.m_fWidth;
         // The first quad has no area, so the bolt shows from its second point on.
         if (index == 1) previousEdge = RibbonEdge::Around(point, side, u, color);
 

@@ -45,7 +45,8 @@ public:
 
 private:
     void DrawArc(const ElectricArc& arc, float age);
-    void DrawLayer(const ElectricArc& arc, int layer, float phase, uint32_t color);
+    /// Goes on in the texture from `u`, and leaves it where this layer has stopped.
+    void DrawLayer(const ElectricArc& arc, int layer, float phase, uint32_t color, float& u);
     void DrawFlare(const ElectricArc& arc, const XVec3& position, uint32_t color);
 
     FxPool<ElectricArc> m_Arcs{kCapacity};

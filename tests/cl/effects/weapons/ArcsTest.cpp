@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "cl/effects/weapons/ElectricArcs.h"
 #include "tests/cl/effects/weapons/WeaponRig.h"
 
@@ -61,6 +63,39 @@ TEST_F(ArcsTest, DrawsFourLayersThatFadeAndEndsWithItsLifetime) {
 
     RunEffects(101);
     EXPECT_TRUE(Arcs().IsEmpty());
+}
+
+// u starts at 0 and goes on by 1 / 33 a quad through all four layers; a point swings to m_vPos + m_vJitter x w x
+// amplitude, and its edge lies normalise((previous - eye) x (Q - eye)) x 20 x width to each side.
+TEST_F(ArcsTest, EachLayerGoesOnInTheTextureAndEachPointSwingsFactorByFactor) {
+    constexpr float kAmplitude = 1.3f;
+    constexpr float kWidth = 0.7f;
+    SpawnElectricArc(1.0f, {.start = kShape.start, .end = kShape.end, .amplitude = kAmplitude, .width = kWidth});
+    RunEffects(300);
+    const ElectricArc& arc = *Arcs().Head();
+    const auto& batches = scene.frame.batches;
+    ASSERT_EQ(batches.size(), 4u * 31);
+
+    float u = 0.0f;
+    for (size_t batch = 0; batch < batches.size(); ++batch) {
+        EXPECT_EQ(batches[batch].vertices[0].u, u) << batch;
+        u += 1.0f / 33.0f;
+        EXPECT_EQ(batches[batch].vertices[1].u, u) << batch;
+    }
+
+    const float phase = gm->pTimer->GetTime() - arc.m_fStartTime + arc.m_fSeed * 0.01f;
+    const auto swung = [&](int i) {
+        const auto along = static_cast<float>(i);
+        const float w = std::sin(5.7f * along + 77.0f * phase) * 0.1f + std::sin(3.0f * phase + 0.2f * along) * 0.5f +
+                        std::cos(5.0f * phase + 0.2f * along) * 0.5f + 0.5f;
+        return arc.m_Points[i].m_vPos + arc.m_Points[i].m_vJitter * w * kAmplitude;
+    };
+    for (int i = 2; i < 31; ++i) {
+        const XVec3 previous = swung(i - 1);
+        const XVec3 point = swung(i);
+        const XVec3 side = Cross(previous - EyeOrigin(), point - EyeOrigin()).Normalized() * 20.0f * kWidth;
+        EXPECT_EQ(batches[i - 1].vertices[1].position, point + side) << i;
+    }
 }
 
 TEST_F(ArcsTest, ArcsWithNegativeLifetimesFillThePoolUntilItIsCleared) {
