@@ -10,9 +10,12 @@ constexpr float kHalfWidth = 35.0f;
 constexpr float kWaver = 1800.0f;
 constexpr float kTextureStep = 1.0f / 21.0f;
 
-/// The point on a curve from `a` to `c` that is nearest to the corner `b`.
+/// The point on a curve from `a` to `c` that is nearest to the corner `b`, (a + 6 b + c) / 8, found halfway between
+/// the corner and the middle of the middles of its two sides.
 XVec3 SmoothCorner(const XVec3& a, const XVec3& b, const XVec3& c) {
-    return (a + b * 6.0f + c) / 8.0f;
+    const XVec3 intoCorner = (a + b) / 2.0f;
+    const XVec3 outOfCorner = (b + c) / 2.0f;
+    return ((intoCorner + outOfCorner) / 2.0f + b) / 2.0f;
 }
 
 /// Rounds off a line's corners, which nearly doubles its points and leaves out its last stretch.
@@ -38,8 +41,10 @@ void DrawSpriteStrip(const SpriteStrip& strip, float age) {
 
     const uint32_t color = ScaleAlpha(kStripColor, 1.0f - progress);
     std::array<RibbonPoint, line.size()> points;
+    float u = 0.0f;
     for (size_t index = 0; index < line.size(); ++index) {
-        points[index] = {line[index], kHalfWidth, static_cast<float>(index) * kTextureStep, color};
+        points[index] = {line[index], kHalfWidth, u, color};
+        u += kTextureStep;
     }
     DrawRibbon(strip.m_hTexture, points);
 }

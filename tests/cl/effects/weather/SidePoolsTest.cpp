@@ -1,5 +1,7 @@
 #include "cl/effects/pools/SidePools.h"
 
+#include <vector>
+
 #include "cl/effects/EffectKit.h"
 #include "tests/cl/effects/EffectsRig.h"
 
@@ -108,6 +110,56 @@ TEST_F(SidePoolsTest, AStripHasNineteenQuadsForItsDuration) {
     EXPECT_EQ(scene.frame.batches.size(), 19u);
     RunEffects(190);
     EXPECT_TRUE(scene.frame.batches.empty());
+}
+
+// Eight points, each moved by its velocity times f, are smoothed twice: a corner B between A and C gives A and
+// (A + B) / 2, and the next A is (((A + B) / 2 + (B + C) / 2) / 2 + B) / 2. The texture runs on by 1/21 a quad.
+TEST_F(SidePoolsTest, AStripSmoothsItsPointsTwiceAndRunsItsTextureOnByA21stAQuad) {
+    constexpr XVec3 kStart{100, 200, 300};
+    constexpr XVec3 kEnd{2000, 500, -700};
+    RandomGenerator ahead = ModuleRandom();
+    const float spawned = g_pTimer->GetTime();
+    pools.spriteStrips.SpawnSpriteStrip("textures/sfx/trail", kStart, kEnd, 2.0f);
+    RunEffects(190, 3);
+    const float f = (g_pTimer->GetTime() - spawned) / 2.0f;
+
+    std::vector<XVec3> line;
+    for (int k = 0; k < 8; ++k) {
+        XVec3 velocity;
+        for (int axis = 0; axis < 3; ++axis) velocity[axis] = 1800.0f * (2.0f * ahead.NextFloat() - 1.0f);
+        if (k == 0 || k == 7) velocity = {};
+        line.push_back(kStart + (kEnd - kStart) * static_cast<float>(k) * 0.125f + velocity * f);
+    }
+    for (int pass = 0; pass < 2; ++pass) {
+        std::vector<XVec3> smooth;
+        XVec3 a = line[0];
+        for (size_t k = 0; k + 2 < line.size(); ++k) {
+            const XVec3 into = (a + line[k + 1]) / 2.0f;
+            const XVec3 outOf = (line[k + 1] + line[k + 2]) / 2.0f;
+            smooth.push_back(a);
+            smooth.push_back(into);
+            a = ((into + outOf) / 2.0f + line[k + 1]) / 2.0f;
+        }
+        line = smooth;
+    }
+    ASSERT_EQ(line.size(), 20u);
+    const auto side = [&](size_t k) {
+        const XVec3& before = line[k > 0 ? k - 1 : 0];
+        const XVec3& after = line[k + 1 < line.size() ? k + 1 : k];
+        return Cross(before - EyeOrigin(), after - EyeOrigin()).Normalized() * 35.0f;
+    };
+
+    ASSERT_EQ(scene.frame.batches.size(), 19u);
+    float u = 0.0f;
+    for (size_t k = 1; k < 20; ++k) {
+        const std::vector<MarkVertex>& quad = scene.frame.batches[k - 1].vertices;
+        EXPECT_EQ(quad[0].position, line[k - 1] - side(k - 1)) << k;
+        EXPECT_EQ(quad[1].position, line[k] + side(k)) << k;
+        EXPECT_EQ(quad[0].u, u) << k;
+        u += 1.0f / 21.0f;
+        EXPECT_EQ(quad[1].u, u) << k;
+        EXPECT_EQ(AlphaOf(quad[0].color), Truncate((1.0f - f) * 140.0f)) << k;
+    }
 }
 
 TEST_F(SidePoolsTest, AStripAgesByTheClientsTimerNotTheEngines) {
