@@ -108,12 +108,17 @@ TEST_F(FormsTree, OrderMovesTheRowAndTheControlEachOnePlaceInItsOwnList) {
     Click(b->ib_order, Button::Left);
     EXPECT_THAT(ControlNames(), ElementsAre("b", "a", "c"));
     EXPECT_THAT(RowNames(*form), ElementsAre("b", "c", "a"));
-    // At the front of both lists, it stays.
+    // At the front of both lists, it stays. Moved by its index alone, it would go in front of its parent's own row
+    // object, which its parent's list holds before the child rows; the next row's click would then pass that object
+    // and leave the row where it was, though its control moved.
     Click(b->ib_order, Button::Left);
     EXPECT_THAT(ControlNames(), ElementsAre("b", "a", "c"));
     EXPECT_THAT(RowNames(*form), ElementsAre("b", "c", "a"));
+    Click(panel->FindControlNode(&Control("c"))->ib_order, Button::Left);
+    EXPECT_THAT(ControlNames(), ElementsAre("b", "c", "a"));
+    EXPECT_THAT(RowNames(*form), ElementsAre("c", "b", "a"));
     for (int click = 0; click < 3; ++click) Click(b->ib_order, Button::Right);
-    EXPECT_THAT(ControlNames(), ElementsAre("a", "c", "b"));
+    EXPECT_THAT(ControlNames(), ElementsAre("c", "a", "b"));
     EXPECT_THAT(RowNames(*form), ElementsAre("c", "a", "b"));
 }
 
