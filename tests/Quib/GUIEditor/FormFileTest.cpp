@@ -160,6 +160,8 @@ TEST_F(FormFileTest, SavingRefusesWhatItCannotWriteWhole) {
     EXPECT_THAT(DrawnTexts(), testing::Contains("Unable To Save"));
 }
 
+// Written as it stood, the text that ends where a control failed would replace the whole form file, and the save
+// would answer as if all of the form were in it.
 TEST_F(FormFileTest, AFormTextCutShortIsNotSavedOverTheOldFile) {
     files.Put("editor/CustomMainForm.cff", "old");
     button->align = static_cast<TAlign>(99);  // a value without a name cannot be written
@@ -172,6 +174,7 @@ TEST_F(FormFileTest, AFormTextCutShortIsNotSavedOverTheOldFile) {
     button->align = TAlign::none;
 }
 
+// Closed after a failed write, the dialog would throw away the texts edited in it and answer 0 as after a save.
 TEST_F(FormFileTest, AFailedWriteKeepsTheSaveFormOpen) {
     CGUIEditorSaveForm* saver = OpenSaveForm();
     files.readOnly = true;
