@@ -21,7 +21,7 @@ void TagTrail::Update(float now) {
         isHeadSampled = m_Samples.IsEmpty() || now - m_Samples.Newest().time >= m_fSpan / kSamplesPerSpan;
         if (isHeadSampled) m_Samples.PushOverwriting(m_Head);
     }
-    if (!m_Samples.IsEmpty()) Draw(tailTime, isHeadSampled);
+    if (!m_Samples.IsEmpty()) Draw(now, isHeadSampled);
 }
 
 // One sample from before the tail stays, for the band to end in.
@@ -36,11 +36,22 @@ bool TagTrail::MoveHead(float now) {
     return model != nullptr;
 }
 
-void TagTrail::Draw(float tailTime, bool isHeadSampled) const {
-    const float start = Max(m_Samples.Oldest().time, tailTime);
-    const float length = m_Head.time - start;
+void TagTrail::Draw(float now, bool isHeadSampled) const {
+    // Each time is weighed by how much of the span is left of it, 1 at once and 0 a span ago.
+    const auto weight = [&](float time) { return 1.0f - (now - time) / m_fSpan; };
+    // The tail is where the oldest stretch crosses the time a span ago, or the oldest sample when that is later.
+    const float oldest = m_Samples.Oldest().time;
+    float tailTime = oldest;
+    if (m_Samples.Count() >= 2 && m_Samples[1].time > oldest) {
+        const float second = m_Samples[1].time;
+        const float crossing = Max((now - m_fSpan - oldest) / (second - oldest), 0.0f);
+        tailTime = oldest * (1.0f - crossing) + second * crossing;
+    }
+    const float tail = weight(tailTime);
+    const float range = weight(isHeadSampled ? m_Samples.Newest().time : m_Head.time) - tail;
     const auto edgeOf = [&](const TrailSample& sample) {
-        const float u = length != 0.0f ? Clamp((sample.time - start) / length, kMinU, kMaxU) : kMinU;
+        // A band of no length would give every coordinate 0 / 0.
+        const float u = range != 0.0f ? Clamp((weight(sample.time) - tail) / range, kMinU, kMaxU) : kMinU;
         return RibbonEdge{sample.a, sample.b, u, m_nColor};
     };
     const auto join = [&](const TrailSample& from, const TrailSample& to) {

@@ -33,7 +33,7 @@ struct TagTrail {
 private:
     void DropOldSamples(float tailTime);
     bool MoveHead(float now);
-    void Draw(float tailTime, bool isHeadSampled) const;
+    void Draw(float now, bool isHeadSampled) const;
 };
 
 /// The trails behind entities' tags. They are not saved.

@@ -1,5 +1,6 @@
 #include "cl/effects/pools/SidePools.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "cl/effects/EffectKit.h"
@@ -51,6 +52,38 @@ TEST_F(SidePoolsTest, AStoppedTrailClosesItsBandWithItsHeadEvenWhereTheHeadIsIts
     const host::Batch& closing = scene.frame.batches.back();
     EXPECT_EQ(closing.vertices[0].position, closing.vertices[2].position);
     EXPECT_EQ(closing.vertices[1].position, closing.vertices[4].position);
+}
+
+// With a(t) = 1 - (now - t) / D, the tail time te = t0 (1 - f) + t1 f where f = (now - D - t0) / (t1 - t0), at least
+// 0, and the head time th, a sample's coordinate is (a(t) - a(te)) / (a(th) - a(te)), kept within 0.03 and 0.97.
+TEST_F(SidePoolsTest, ATrailsTextureRunsByHowMuchOfTheSpanIsLeftAtEachSample) {
+    constexpr float kSpan = 0.5f;
+    const TagTrail* trail = pools.tagTrails.StartTagTrail(&entity, "textures/sfx/trail", tagA, tagB, kSpan, 1, 0);
+    ASSERT_NE(trail, nullptr);
+    for (int frame = 0; frame < 30; ++frame) {
+        entity.m_vOrigin.x += 37.0f;
+        RunEffects(frame % 3 == 0 ? 13 : 7);
+    }
+    const float now = g_pTimer->GetTime();
+    const auto& samples = trail->m_Samples;
+    ASSERT_GE(samples.Count(), 2);
+    const auto a = [&](float t) { return 1.0f - (now - t) / kSpan; };
+    const float t0 = samples[0].time;
+    const float t1 = samples[1].time;
+    const float f = std::max((now - kSpan - t0) / (t1 - t0), 0.0f);
+    const float tail = a(t0 * (1.0f - f) + t1 * f);
+    const bool isHeadSampled = samples.Newest().time == now;
+    const float head = a(isHeadSampled ? samples.Newest().time : trail->m_Head.time);
+    std::vector<float> coordinates;
+    for (int index = 0; index < samples.Count(); ++index) coordinates.push_back(a(samples[index].time));
+    if (!isHeadSampled) coordinates.push_back(a(trail->m_Head.time));
+    for (float& c : coordinates) c = std::clamp((c - tail) / (head - tail), 0.03f, 0.97f);
+
+    ASSERT_EQ(scene.frame.batches.size(), coordinates.size() - 1);
+    for (size_t quad = 0; quad + 1 < coordinates.size(); ++quad) {
+        EXPECT_EQ(scene.frame.batches[quad].vertices[0].u, coordinates[quad]) << quad;
+        EXPECT_EQ(scene.frame.batches[quad].vertices[1].u, coordinates[quad + 1]) << quad;
+    }
 }
 
 TEST_F(SidePoolsTest, AnAttachedModelIsRenewedAndEndsWithItsLifetimeOrItsCarrier) {
