@@ -1,5 +1,7 @@
 #include "cl/effects/weapons/FlameStreams.h"
 
+#include <vector>
+
 #include "tests/cl/effects/weapons/WeaponRig.h"
 
 namespace {
@@ -20,8 +22,23 @@ TEST_F(FlameStreamsTest, EmitsAParticleForEveryFiftyUnitsOfTheGap) {
     RunEffects(12);
     EXPECT_EQ(stream.m_Particles.Count(), 3);
     EXPECT_EQ(TakeSprites().size(), 3u);
-    EXPECT_EQ(scene.frame.batches.size(), 1u);
+    ASSERT_EQ(scene.frame.batches.size(), 1u);
     EXPECT_EQ(scene.frame.lights.size(), 1u);
+
+    // Previous left, current right, current left; previous left, previous right, current right. v is 0 on the left,
+    // and u is the point's age plus the scroll: the newest particle comes first.
+    const std::vector<MarkVertex>& quad = scene.frame.batches[0].vertices;
+    ASSERT_EQ(quad.size(), 6u);
+    const float v[] = {0, 1, 0, 0, 1, 1};
+    const int edge[] = {0, 1, 1, 0, 0, 1};
+    const float u[] = {quad[0].u, quad[1].u};
+    EXPECT_LT(u[0], u[1]);
+    for (size_t index = 0; index < 6; ++index) {
+        EXPECT_EQ(quad[index].v, v[index]) << index;
+        EXPECT_EQ(quad[index].u, u[edge[index]]) << index;
+    }
+    EXPECT_EQ(quad[0].position, quad[3].position);
+    EXPECT_EQ(quad[1].position, quad[5].position);
 }
 
 TEST_F(FlameStreamsTest, AWallStopsTheFlame) {
