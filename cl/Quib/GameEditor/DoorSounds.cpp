@@ -1,9 +1,11 @@
 #include "cl/Quib/GameEditor/DoorSounds.h"
 
+#include "base/DataName.h"
 #include "base/Text.h"
 #include "cl/core/Script.h"
 #include "engine/EngineInterface.h"
 #include "engine/IEngineFileSystem.h"
+#include "engine/Print.h"
 #include "platform/FileSystem.h"
 
 namespace {
@@ -17,6 +19,17 @@ bool ReadField(CScript& script, XString& field) {
     char text[XString::kMaxLength + 1];
     if (!script.ReadDelimited(text)) return false;
     field = text;
+    return true;
+}
+
+/// A sound that the file names is handed to the engine once the other sound of its door is chosen, so one that lies
+/// outside the game's folder is read as none, and said so with the file and the line.
+bool ReadSoundField(CScript& script, XString& field, std::string_view path) {
+    if (!ReadField(script, field)) return false;
+    if (!IsNameInsideGame(field.View())) {
+        PrintWarning("%s", DescribeNameOutsideGame(field.View(), path, script.Line() + 1));
+        field = XString();
+    }
     return true;
 }
 
@@ -88,8 +101,8 @@ int CDoorSoundsTable::Load(const std::string& path) {
     while (!script.IsEnd()) {
         TDoorSounds entry;
         // The reader has reported a field without its quote; nothing after it can be trusted.
-        if (!ReadField(script, entry.name) || !ReadField(script, entry.openSound) ||
-            !ReadField(script, entry.closeSound)) {
+        if (!ReadField(script, entry.name) || !ReadSoundField(script, entry.openSound, path) ||
+            !ReadSoundField(script, entry.closeSound, path)) {
             break;
         }
         SetSounds(entry);

@@ -100,6 +100,18 @@ TEST_F(DoorSoundsTest, LongFieldsAreCutAndCutEntriesEnd) {
     EXPECT_EQ(table[3].openSound, "");
 }
 
+/// A sound of the file goes to the engine when the door's other sound is chosen: one outside the game's folder is none.
+TEST_F(DoorSoundsTest, ASoundOutsideTheGameIsReadAsNoneWithItsFileAndLine) {
+    ASSERT_EQ(Load("door_sounds\r\n\r\n\"gate:hall\"\r\n\"../../outside/open\"\r\n\"waves/shut\"\r\n\r\n"
+                   "\"hatch:hall\"\r\n\"waves/h\"\r\n\"C:\\\\x\"\r\n\r\n\"gate:yard\"\r\n\"/etc/x\"\r\n\"\\\\x\"\r\n"),
+              0);
+    EXPECT_THAT(Sounds(), ElementsAre("|waves/shut", "|", "|", "waves/h|"));
+    const std::string refused = "\" lies outside the game's folder and is not used";
+    EXPECT_THAT(TakeLog(host::LogChannel::Warning),
+                ElementsAre(kPath + ", line 4: \"../../outside/open" + refused, kPath + ", line 9: \"C:\\\\x" + refused,
+                            kPath + ", line 12: \"/etc/x" + refused, kPath + ", line 13: \"\\\\x" + refused));
+}
+
 TEST_F(DoorSoundsTest, AMissingFileIsReportedAndChangesNothing) {
     table.Find("gate:")->openSound = "kept";
     EXPECT_EQ(table.Load(DoorsInfoPath("areas/none/")), -1);
