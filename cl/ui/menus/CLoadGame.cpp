@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/DataName.h"
 #include "base/Format.h"
 #include "base/Text.h"
 #include "base/UserPath.h"
@@ -11,6 +12,7 @@
 #include "engine/EngineInterface.h"
 #include "engine/IEngineCommands.h"
 #include "engine/IEngineFileSystem.h"
+#include "engine/Print.h"
 #include "engine/XMapInfo.h"
 #include "platform/FileSystem.h"
 
@@ -101,8 +103,13 @@ void CLoadGame::ScanForSavedGames() {
 
         const XPathString picture = GetSavePath(entry.name, ".tga");
         entry.picture = gm->pFileSystem->CanLocate(picture.c_str()) ? picture.c_str() : kDefaultPicture;
-        const XString mapPath = va("areas/%s", mapName);
-        if (XMapInfo map; gm->GetMapInfo(mapPath.c_str(), map)) entry.mapTitle = map.title;
+        // The head of the save names the map, whose description is then looked for inside the game's folder only.
+        if (!IsNameInsideGame(mapName.View())) {
+            PrintWarning("%s", DescribeNameOutsideGame(mapName.View(), GetSavePath(entry.name, ".jsv").View(), 0));
+        } else {
+            const XString mapPath = va("areas/%s", mapName);
+            if (XMapInfo map; gm->GetMapInfo(mapPath.c_str(), map)) entry.mapTitle = map.title;
+        }
         m_Entries.push_back(entry);
     }
 }

@@ -140,7 +140,9 @@ void Server::LoadSave(const std::string& name) {
     for (const std::string_view line : ContentLines(*world)) saved.emplace_back(line);
     if (!IsWholeSavedWorld(*world, saved)) return Complain("The saved game '" + name + "' is damaged");
     // The map is a folder under "areas/"; the head that names it has no lines.
-    if (!IsNameInsideGame(map.View())) return Complain(DescribeNameOutsideGame(map.View(), "", 0));
+    if (!IsNameInsideGame(map.View())) {
+        return Complain(DescribeNameOutsideGame(map.View(), client.GetFileName(kSaveExtension), 0));
+    }
     ForgetNamesOutsideGame(saved, client.GetFileName(kLevelExtension), *world, m_Game.WarnOfName());
     std::vector<Fields> instances = TakeInstances(saved);
     // A save of an earlier run names handles that this run may not have given out yet.

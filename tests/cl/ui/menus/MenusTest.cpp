@@ -320,6 +320,20 @@ TEST_F(Menus, ASaveShowsItsPictureAndTheTitleOfItsMap) {
     EXPECT_EQ(Value("mapshot", "image"), "");
 }
 
+// The head of a save names its map, whose description the engine reads: one outside the game's folder is not asked for.
+TEST_F(Menus, ASaveWhoseMapLiesOutsideTheGameIsListedWithoutItsMap) {
+    gameSide.readsSaves = true;
+    gameSide.saveMap = "../../outside";
+    WriteFile("saves/odd.jsv", "");
+    Open<CLoadGame>("scrollbox maplist { cols 1 } text mades { }");
+    TakeLog();
+    Frame(700);
+    EXPECT_EQ(Value("maplist", "permanent_rows"), "1");
+    EXPECT_THAT(gameSide.mapsAsked, testing::IsEmpty());
+    EXPECT_THAT(TakeLog(), Contains(testing::EndsWith(
+                               R"(saves/odd.jsv: "../../outside" lies outside the game's folder and is not used)")));
+}
+
 // A typed save name goes into "load (%s)" or "save (%s)" and into the paths of four files: it must neither end its
 // command nor add to it, nor name a file outside the save folder.
 TEST_F(Menus, ASaveNameNeverLeavesItsCommandOrItsFolder) {
