@@ -341,9 +341,12 @@ private:
 
     enum class Life : uint8_t { Living, Leaving, Gone };
 
-    /// The children have changed.
+    /// The children have changed. A row that has children is not one that its parent's stack passes over, and may be
+    /// one again without them; a control that has ended has left its parent's children already, and its parent may be
+    /// gone.
     void ChangedChildren() {
         if (m_rowStack) m_rowStack->Forget();
+        if (IsAlive() && parent && parent->m_rowStack) parent->m_rowStack->Forget();
     }
     /// The docking, the drawing layer or the drawing flags have changed: a parent's stack of rows, which would learn it
     /// only in its next frame's check, forgets itself at once.

@@ -56,14 +56,19 @@ int CListItem::OnMouseDblClick(CMouseEvent* event) {
     return IsAlive() ? CBaseControl::OnMouseDblClick(event) : 0;
 }
 
+// Out of view a plain row draws nothing, and the update of one without children does nothing that shows: it keeps its
+// state, which only a later update reads, for whether its `hidden` bit changed, and then sends the hidden or shown
+// notice to itself alone, where neither this class nor any class that the toolkit derives from it handles it. A row
+// of another class may do more in its `Update` or handle the notice, and a row with children aligns and updates them:
+// those are visited as any other child.
+bool CListItem::IsQuietRow(const CBaseControl& control) {
+    return typeid(control) == typeid(CListItem) && control.children.IsEmpty();
+}
+
 bool CListItem::IsScrolledAway() const {
     if (!parent) return false;
     const int64_t top = int64_t{pos.y} - parent->top_left.y;
     return top + size.y < 0 || top > parent->size.y;
-}
-
-void CListItem::UpdateTree() {
-    if (!IsScrolledAway()) CBaseControl::UpdateTree();
 }
 
 void CListItem::Draw(TPoint2D origin, const TRect2D& clip, CRendererWrapper& renderer) {
@@ -110,7 +115,7 @@ int CListBox::InitInstance() {
     if (const int error = CBaseControl::InitInstance()) return error;
     if (!(header = CreateChild<CHeader>())) return -1;
     if (!(ctrl_client = CreateRowArea(*this, CListItem::kDefaultHeight))) return -1;
-    ctrl_client->KeepRowStack(IsListItem);
+    ctrl_client->KeepRowStack(CListItem::IsQuietRow);
     return 0;
 }
 

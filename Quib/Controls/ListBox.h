@@ -6,8 +6,8 @@
 
 class CListBox;
 
-/// A row of a list box, with one text for each column. While it is scrolled away it is neither updated nor drawn, which
-/// its list's walks rely on: they pass over such rows without calling them.
+/// A row of a list box, with one text for each column. It is updated in every frame as every control is; while it is
+/// scrolled away it draws nothing, which its list's walks rely on.
 class CListItem : public CBaseControl {
     OBJ_WITH_PROPS_DECL(CListItem);
 
@@ -17,11 +17,12 @@ class CListItem : public CBaseControl {
 
     /// The nearest among its ancestors.
     CListBox* GetListBox() const;
+    /// Whether a list's walks may pass over `control`, a child of its row area, while it is out of view (`RowStack`).
+    static bool IsQuietRow(const CBaseControl& control);
 
     int OnMouseDown(CMouseEvent* event) override;
     /// Offers the event to its list first.
     int OnMouseDblClick(CMouseEvent* event) override;
-    void UpdateTree() final;
     void Draw(TPoint2D origin, const TRect2D& clip, CRendererWrapper& renderer) final;
     void DrawContent(TPoint2D origin, const TRect2D& clip, CRendererWrapper& renderer) override;
 

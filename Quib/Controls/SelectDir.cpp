@@ -1,5 +1,7 @@
 #include "Quib/Controls/SelectDir.h"
 
+#include <typeinfo>
+
 #include "Quib/Controls/ComboBoxPopUpWindow.h"
 #include "Quib/Controls/ScrollBar.h"
 #include "Quib/Dialogs/MessageBox.h"
@@ -29,6 +31,12 @@ bool LeadsUp(std::string_view name) {
 /// Unlike `Show`, it keeps the order of the children, which is that of the columns.
 void SetShown(CBaseControl* control, bool shown) {
     if (control) control->state_flags.Set(ControlState::hidden, !shown);
+}
+
+/// As `CListItem::IsQuietRow`: the row of a file adds fields, and nothing to its update or to what it handles.
+bool IsQuietFileRow(const CBaseControl& control) {
+    return (typeid(control) == typeid(CSelectDirFileItem) && control.children.IsEmpty()) ||
+           CListItem::IsQuietRow(control);
 }
 
 }  // namespace
@@ -84,6 +92,7 @@ CSelectDir::CSelectDir() {
 
 int CSelectDir::InitInstance() {
     if (const int error = CListBox::InitInstance()) return error;
+    ctrl_client->KeepRowStack(IsQuietFileRow);
     for (ImageSlot* image : {&im_florder_closed, &im_florder_opend, &im_florder_default}) RecreateImage(*image);
     return CreateBoxes() && CreateColumns() ? 0 : -1;
 }

@@ -10,6 +10,11 @@
 #include "Quib/Controls/ListBox.h"
 #include "Quib/Controls/RowFields.h"
 #include "Quib/Controls/ScrollBar.h"
+#include "Quib/Controls/SelectDir.h"
+#include "Quib/EventSystem/EventCodes.h"
+#include "Quib/GUIShared/Toolkit.h"
+#include "Quib/PropSystem/ClassInfo.h"
+#include "Quib/PropSystem/TypesList.h"
 #include "tests/support/ToolkitDesktop.h"
 
 namespace {
@@ -299,6 +304,60 @@ TEST_F(RowStackTest, HoldsOnceTheRowsLieStillAgain) {
         Settle();
         EXPECT_EQ(StackHolds(), std::string_view(change) != "hidden") << change;  // a hidden row keeps it from holding
     }
+}
+
+// Every row is updated in every frame, out of view as well: one with a child of its own aligns it there, and is
+// visited as any other child by the walks that pass over the plain rows out of view.
+TEST_F(RowStackTest, ARowOutOfViewIsUpdatedWithItsChildren) {
+    CListItem& row = *stacked.rows[50];
+    auto* part = Make<CBaseControl>(&row, {}, {5, 5});
+    part->align = TAlign::client;
+    Settle();
+    ASSERT_GT(ScreenRectOf(&row).top, ScreenRectOf(stacked.box).bottom);  // below the view
+    const auto filled = [&] { return part->size == row.GetClientRect(kClientArea).GetSize(); };
+    EXPECT_TRUE(filled());
+
+    const struct {
+        const char* change;
+        std::function<void()> make;
+    } changes[] = {
+        {"the part shrunk by a write",
+         [&] {
+             part->size = {5, 5};
+         }},
+        {"the row grown by a write", [&] { row.size.y = 44; }},
+        {"the list scrolled past it", [&] { stacked.box->ctrl_client->top_left.y = 1200; }},
+        {"the part shrunk again by a write",
+         [&] {
+             part->size = {5, 5};
+         }},
+    };
+    for (const auto& [change, make] : changes) {
+        make();
+        Wait(kFrameMs);
+        EXPECT_TRUE(filled()) << change;
+    }
+    EXPECT_EQ(row.size.y, 44);
+}
+
+// The rows that the walks pass over out of view are those whose update and drawing show nothing there: plain rows
+// without children, of the classes that handle neither the hidden nor the shown notice that an update sends.
+TEST_F(RowStackTest, OnlyRowsWhoseUpdateShowsNothingArePassedOver) {
+    for (const char* className : {CListItem::kClassName, CSelectDirFileItem::kClassName}) {
+        const CClassInfo* info = g_toolkit.pTypesList->FindClassInfo(className);
+        ASSERT_NE(info, nullptr) << className;
+        for (const TEventCode code : {EV_HIDDEN, EV_SHOWN}) EXPECT_FALSE(info->GetHandlerThunk(code)) << className;
+    }
+    CListItem& row = *stacked.rows[3];
+    EXPECT_TRUE(CListItem::IsQuietRow(row));
+    CBaseControl* part = Make<CBaseControl>(&row);
+    EXPECT_FALSE(CListItem::IsQuietRow(row));
+    EXPECT_FALSE(StackHolds());  // the row's children changed
+    Settle();
+    DestroyControl(part);
+    Settle();
+    EXPECT_TRUE(CListItem::IsQuietRow(row));
+    EXPECT_TRUE(StackHolds());
 }
 
 }  // namespace
