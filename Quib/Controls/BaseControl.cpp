@@ -114,9 +114,13 @@ void CBaseControl::BringToFront(CBaseControl* child) {
     if (!child) {
         if (parent) parent->BringToFront(this);
     } else if (const int index = children.IndexOf(child); index >= 0) {
-        children.MoveItem(index, children.Count() - 1);
-        ChangedChildren();
+        MoveChild(index, children.Count() - 1);
     }
+}
+
+void CBaseControl::MoveChild(int from, int to) {
+    children.MoveItem(from, to);
+    ChangedChildren();
 }
 
 void CBaseControl::DestroyChildren(const char* className) {

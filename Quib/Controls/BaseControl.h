@@ -95,6 +95,8 @@ class CBaseControl : public CObjWithProps {
     virtual void RemoveChild(CBaseControl* child);
     /// Makes a child the last of the list; without one, does that to the control itself.
     void BringToFront(CBaseControl* child = nullptr);
+    /// Moves the child at index `from` of the children to index `to`, the others keeping their order.
+    void MoveChild(int from, int to);
     /// Those of the class or of one derived from it; without a name, all.
     void DestroyChildren(const char* className = nullptr);
     /// For an owner that stacks rows among the children: they are then walked as `RowStack` says.

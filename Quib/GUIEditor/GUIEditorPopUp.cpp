@@ -85,5 +85,5 @@ void CGUIEditorMainForm::ChangeZOrder(int mode) {
     if (!holder || (mode != 0 && mode != 1)) return;
     const int from = holder->children.IndexOf(control);
     if (from < 0) return;
-    holder->children.MoveItem(from, mode == 0 ? holder->children.Count() - 1 : 0);
+    holder->MoveChild(from, mode == 0 ? holder->children.Count() - 1 : 0);
 }

@@ -1,5 +1,6 @@
 #include "Quib/Controls/Button.h"
 #include "Quib/Controls/ComboBox.h"
+#include "Quib/Controls/ListBox.h"
 #include "Quib/Controls/Menu.h"
 #include "Quib/Controls/PageControl.h"
 #include "Quib/DeskTop/DeskTop.h"
@@ -183,6 +184,47 @@ TEST_F(DesignerTest, TheGridCoversTheParentOfTheFirstSelected) {
     int gridLines = 0;
     for (const ToolkitDraw& draw : lines) gridLines += draw.color == 0x37FFFFFF || draw.color == 0x3FFFFFFF;
     EXPECT_EQ(gridLines, 10 + 6);
+}
+
+// Bringing a control to the front or sending it to the back reorders its parent's children as any change to them does:
+// a list stacks its rows in their new order, and its stack of them, by which it passes over the rows out of view, is
+// found anew and holds again once they lie still.
+TEST_F(DesignerTest, TheFrontAndBackOfTheContextMenuRestackAListsRows) {
+    auto* list = dynamic_cast<CListBox*>(Design("CListBox", {300, 200}, {200, 126}));
+    ASSERT_NE(list, nullptr);
+    constexpr int kRows = 20;
+    std::vector<WeakRef<CListItem>> rows;
+    for (int i = 0; i < kRows; ++i) rows.emplace_back(list->AddItem(std::to_string(i).c_str()));
+    Settle();
+    CBaseControl& area = *list->ctrl_client;
+    const auto stackHolds = [&area] {
+        RowStack& stack = *area.GetRowStack();
+        stack.Check(area);
+        const bool holds = stack.Holds();
+        stack.EndFrame();
+        return holds;
+    };
+    ASSERT_TRUE(stackHolds());
+    const int top = rows[0]->pos.y;
+    const int rowHeight = rows[0]->size.y;
+
+    const struct {
+        int mode;
+        int row;
+        int rowsAbove;  // once it has moved
+    } moves[] = {{1, 7, 0}, {0, 2, kRows - 1}, {1, 19, 0}, {0, 7, kRows - 1}};
+    for (const auto& [mode, row, rowsAbove] : moves) {
+        designer->popup_control = rows[row].Get();
+        designer->ChangeZOrder(mode);
+        Settle();
+        EXPECT_EQ(rows[row]->pos.y, top + rowsAbove * rowHeight) << "row " << row << ", mode " << mode;
+        EXPECT_TRUE(stackHolds()) << "row " << row << ", mode " << mode;
+        int expectedTop = top;
+        for (const CListItem* each : area.ChildrenOf<CListItem>()) {
+            EXPECT_EQ(each->pos.y, expectedTop);
+            expectedTop += rowHeight;
+        }
+    }
 }
 
 }  // namespace
