@@ -72,6 +72,16 @@ void CRendererWrapper::FillRects(const TRect2D& /*bounds*/, std::span<const TFil
     for (const TFilledRect& fill : rects) FillRect(fill.rect, fill.color);
 }
 
+void CRendererWrapper::FillKeptBorder(const TRect2D& rect, const KeptBorder& border) {
+    std::array<TFilledRect, KeptBorder::kBarsPerFrame * KeptBorder::kMaxFrames> bars;
+    const std::span<const TFilledRect> kept = border.Rects();
+    const TPoint2D corner = rect.GetTopLeft();
+    for (size_t index = 0; index < kept.size(); ++index) {
+        bars[index] = {.rect = TRect2D(kept[index].rect).AddPoint(corner), .color = kept[index].color};
+    }
+    FillRects(rect, std::span(bars).first(kept.size()));
+}
+
 namespace {
 
 /// What a line between two points of one column, or else of one row, fills: it lies below or to the right of them.
@@ -106,44 +116,11 @@ void CRendererWrapper::DrawFrame(const TRect2D& rect, TColor32 top, TColor32 rig
     FillRect(LineBar({rect.left, inner.bottom}, {rect.left, inner.top}, kLineWidth), left);
 }
 
-namespace {
-
-/// Whether each of `thickness` nested frames inside the rectangle is at least 2 pixels wide and high, with no
-/// coordinate wrapping: then the lines of its edges run from left to right and from top to bottom.
-bool HasWholeFrames(const TRect2D& rect, int thickness) {
-    const int64_t least = 2 * int64_t{thickness};
-    return int64_t{rect.right} - rect.left >= least && int64_t{rect.bottom} - rect.top >= least;
-}
-
-constexpr size_t kBarsPerFrame = 4;
-using BorderBars = std::array<TFilledRect, kBarsPerFrame * RecentBorderShades::kFrames>;
-
-/// The bars that `DrawFrame` fills for the frames of a border that `HasWholeFrames` accepts, clockwise from the top,
-/// the outer frame's first: each is a frame, or the inside of it, cut down to one line. The inner frame is made for a
-/// border of one frame too, which costs less than asking.
-BorderBars WholeFrameBars(const TRect2D& rect, const RecentBorderShades::Frames& colors) {
-    static_assert(RecentBorderShades::kFrames == 2);
-    const TRect2D outer = rect;
-    const TRect2D inner = TRect2D(rect).Deflate(kLineWidth);
-    const TRect2D inside = TRect2D(inner).Deflate(kLineWidth);
-    return {{{{outer.left, outer.top, outer.right, inner.top}, colors[0].top},
-             {{inner.right, inner.top, outer.right, outer.bottom}, colors[0].right},
-             {{outer.left, inner.bottom, inner.right, outer.bottom}, colors[0].bottom},
-             {{outer.left, inner.top, inner.left, inner.bottom}, colors[0].left},
-             {{inner.left, inner.top, inner.right, inside.top}, colors[1].top},
-             {{inside.right, inside.top, inner.right, inner.bottom}, colors[1].right},
-             {{inner.left, inside.bottom, inside.right, inner.bottom}, colors[1].bottom},
-             {{inner.left, inside.top, inside.left, inside.bottom}, colors[1].left}}};
-}
-
-}  // namespace
-
 // Every control's border passes here: most are thin, of a common colour and shading, and lie on the screen.
 void CRendererWrapper::FrameRect(const TRect2D& rect, int thickness, TColor32 color, TDrawBorderFlags shade) {
     if (thickness <= 0) return;
-    if (thickness <= RecentBorderShades::kFrames && HasWholeFrames(rect, thickness)) {
-        const BorderBars bars = WholeFrameBars(rect, m_borderShades.Get(color, shade));
-        FillRects(rect, std::span(bars).first(kBarsPerFrame * static_cast<size_t>(thickness)));
+    if (KeptBorder::Keeps(rect, thickness)) {
+        FillKeptBorder(rect, m_borders.Get(rect, thickness, color, shade));
         return;
     }
     const EdgeShades top(color, kEdgeTop, shade);

@@ -10,6 +10,7 @@
 #include "Quib/GUIShared/Geometry.h"
 #include "Quib/RendererWrapper/Caret.h"
 #include "Quib/RendererWrapper/EdgeShading.h"
+#include "Quib/RendererWrapper/KeptBorders.h"
 #include "Quib/RendererWrapper/PlacedGlyph.h"
 #include "Quib/RendererWrapper/QuibFont.h"
 #include "Quib/RendererWrapper/TexRect.h"
@@ -26,12 +27,6 @@ enum class TextLineFlag : uint32_t {
     ReportNoWidth = 2,
 };
 KAVLO_FLAGS(TextLineFlag);
-
-/// A rectangle to fill, in the current coordinates, and its colour.
-struct TFilledRect {
-    TRect2D rect;
-    TColor32 color;
-};
 
 /// The toolkit's only way to the screen. The application's subclass fills rectangles and draws images; lines, frames
 /// and text are built on those here. It owns the caret and the mouse pointers.
@@ -143,6 +138,8 @@ protected:
     /// `FillRect` of each rectangle in their order. Each lies inside `bounds`, no edge beyond its opposite one, so
     /// that a subclass may clip them all at once. By default each goes to `FillRect`.
     virtual void FillRects(const TRect2D& bounds, std::span<const TFilledRect> rects);
+    /// `FillRects` of a border's bars inside `rect`, which are kept from its corner.
+    virtual void FillKeptBorder(const TRect2D& rect, const KeptBorder& border);
     /// Told of each line that `LineTo` refuses.
     virtual void OnSlantedLine() {}
     /// The clip where `ApplyScaleToRect` only moves a rectangle that lies inside it, as it does at a scale of 1;
@@ -205,7 +202,7 @@ private:
     uint8_t m_blinkGreen = 0;
     CQuibFont m_defaultFont;
     CCaret m_caret;
-    RecentBorderShades m_borderShades;
+    RecentBorders m_borders;
     std::unique_ptr<CMousePointerEx> m_mousePointer;
 
     /// A text's glyphs are drawn together, which spares the subclass a call and its preparations for each.

@@ -1,4 +1,5 @@
 #include <bit>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -405,10 +406,10 @@ protected:
     }
 
     template <class DrawBorder>
-    Drawn DrawEach(const Viewport& viewport, DrawBorder drawBorder) {
+    Drawn DrawEach(const Viewport& viewport, const std::vector<Border>& borders, DrawBorder drawBorder) {
         Apply(viewport);
         Drawn drawn;
-        for (const Border& border : Borders()) {
+        for (const Border& border : borders) {
             drawBorder(border);
             for (const host::DrawnQuad& quad : TakeQuads()) drawn.quads.push_back(Exactly(quad));
             drawn.flushes.push_back(TakeCalls("SetStage").size());
@@ -461,11 +462,60 @@ TEST_F(ClientBorderTest, ABordersBarsReachTheEngineAsItsLinesDo) {
     };
     for (size_t index = 0; index < std::size(viewports); ++index) {
         const Viewport& viewport = viewports[index];
-        const Drawn asBorders = DrawEach(viewport, [&](const Border& border) {
+        const Drawn asBorders = DrawEach(viewport, Borders(), [&](const Border& border) {
             renderer.FrameRect(border.rect, border.thickness, border.color, border.shade);
         });
-        const Drawn asLines = DrawEach(viewport, [&](const Border& border) { DrawLines(border); });
+        const Drawn asLines = DrawEach(viewport, Borders(), [&](const Border& border) { DrawLines(border); });
         EXPECT_FALSE(asBorders.quads.empty()) << index;
+        EXPECT_EQ(asBorders, asLines) << index;
+    }
+}
+
+// The renderer keeps the bars of its last borders by their size, thickness, colour and shading. A border drawn again
+// from what was kept, and one that differs from a kept one in any of these or in where it lies, under any origin,
+// clip, scale and gamma, draws what its lines draw; so do borders after more of them than are kept.
+TEST_F(ClientBorderTest, AKeptBorderFollowsEachOfItsKeysAndWhereItLies) {
+    const Border kept{{40, 30, 144, 52}, 2, 0x7f404040, kRaisedBorder};
+    const auto changed = [&](const std::function<void(Border&)>& change) {
+        Border border = kept;
+        change(border);
+        return border;
+    };
+    const Border changes[] = {
+        changed([](Border& border) { border.rect.right += 1; }),
+        changed([](Border& border) { border.rect.bottom += 3; }),
+        changed([](Border& border) { border.rect.left -= 1; }),
+        changed([](Border& border) { border.thickness = 1; }),
+        changed([](Border& border) { border.color = 0xff102030; }),
+        changed([](Border& border) { border.shade = kSunkenBorder; }),
+        changed([](Border& border) {
+            border.rect.AddPoint({7, -5});
+        }),
+    };
+    std::vector<Border> borders;
+    const auto alternate = [&] {
+        for (const Border& change : changes) {
+            borders.push_back(kept);
+            borders.push_back(change);
+            borders.push_back(change);
+        }
+    };
+    alternate();
+    for (const Border& border : Borders()) borders.push_back(border);
+    alternate();
+
+    const Viewport viewports[] = {
+        // inside the clip, cut by it, beyond it, moved, scaled, and at reduced gamma
+        {{0, 0}, {0, 0, 2048, 2048}, {}, false},           {{0, 0}, {60, 35, 120, 50}, {}, false},
+        {{0, 0}, {300, 300, 400, 400}, {}, false},         {{-13, 21}, {0, 0, 2048, 2048}, {}, false},
+        {{0, 0}, {0, 0, 2048, 2048}, {1.5f, 2.0f}, false}, {{3, 4}, {0, 0, 2048, 2048}, {}, true},
+    };
+    for (size_t index = 0; index < std::size(viewports); ++index) {
+        const Viewport& viewport = viewports[index];
+        const Drawn asBorders = DrawEach(viewport, borders, [&](const Border& border) {
+            renderer.FrameRect(border.rect, border.thickness, border.color, border.shade);
+        });
+        const Drawn asLines = DrawEach(viewport, borders, [&](const Border& border) { DrawLines(border); });
         EXPECT_EQ(asBorders, asLines) << index;
     }
 }

@@ -210,6 +210,31 @@ void CQXRendererWrapper::FillRects(const TRect2D& bounds, std::span<const TFille
     g_quadsUntilFlush = quadsUntilFlush;
 }
 
+void CQXRendererWrapper::FillKeptBorder(const TRect2D& rect, const KeptBorder& border) {
+    // Where the border lies inside the clip where rectangles are only moved, so does every bar, and its centre on the
+    // screen is its own plus the corner's, all of them whole pixels that a float holds exactly.
+    const TRect2D onScreen = TRect2D(rect).AddPoint(GetOrigin());
+    if (!IsWithin(onScreen, GetMoveOnlyClip())) {
+        CRendererWrapper::FillKeptBorder(rect, border);
+        return;
+    }
+    IEngineRenderer& renderer = *gm->pRenderer;
+    // Read once: nothing that the loop calls moves this wrapper, draws with it or changes the gamma.
+    const bool reducesGamma = g_bReduceGamma;
+    const XVec2 corner = ToFloats(onScreen.GetTopLeft());
+    Quad quad = SolidQuad(m_white, {}, {}, 0);
+    int quadsUntilFlush = g_quadsUntilFlush;
+    SubmitInRuns(border.Quads(), quadsUntilFlush, [&](std::span<const TBarQuad> run) {
+        for (const TBarQuad& bar : run) {
+            quad.centre = {corner.x + bar.centre.x, corner.y + bar.centre.y};
+            quad.size = bar.size;
+            quad.color = reducesGamma ? HalfBrightness(bar.color) : bar.color;
+            DrawOverlay(renderer, quad);
+        }
+    });
+    g_quadsUntilFlush = quadsUntilFlush;
+}
+
 void CQXRendererWrapper::FillRectHalfTone(const TRect2D& rect) {
     TRect2D onScreen;
     if (!ToScreen(rect, onScreen)) return;

@@ -31,6 +31,7 @@ protected:
     void DrawKeptGlyphs(const CImage* image, TColor32 color, std::span<const TPlacedGlyph> glyphs,
                         const GlyphQuads& quads) override;
     void FillRects(const TRect2D& bounds, std::span<const TFilledRect> rects) override;
+    void FillKeptBorder(const TRect2D& rect, const KeptBorder& border) override;
     void OnSlantedLine() override;
 
 private:
