@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -377,6 +378,52 @@ private:
 inline CBaseControl* LiveChildren::LiveAt(size_t index) {
     CBaseControl* control = s_stack[index].control;
     return control->IsAlive() ? control : nullptr;
+}
+
+template <class ChildAt, class LayerOf>
+void LiveChildren::CopyInLayers(size_t count, const ChildAt& childAt, const LayerOf& layerOf) {
+    m_end = m_first + count;
+    Reserve(m_end);
+    s_used = m_end;
+    Entry* const entries = s_stack.data() + m_first;
+    bool isSorted = true;
+    int lastLayer = 0;
+    for (size_t index = 0; index < count; ++index) {
+        CBaseControl* const child = childAt(index);
+        const int layer = layerOf(*child);
+        entries[index].control = child;
+        entries[index].layer = layer;
+        isSorted = isSorted && layer >= lastLayer;
+        lastLayer = layer;
+    }
+    if (!isSorted) SortLayers();
+}
+
+template <std::invocable<const CBaseControl&> LayerOf>
+LiveChildren::LiveChildren(const CBaseControl& parent, LayerOf layerOf)
+    : m_base(s_used), m_first(s_used), m_end(s_used) {
+    const ControlList& children = parent.children;
+    CopyInLayers(
+        static_cast<size_t>(children.Count()),
+        [&children](size_t index) { return children.UncheckedAt(static_cast<int>(index)); }, layerOf);
+}
+
+template <std::invocable<const CBaseControl&> LayerOf>
+LiveChildren::LiveChildren(const CBaseControl& parent, std::span<const ChildSpan> spans, LayerOf layerOf)
+    : m_base(s_used), m_first(s_used), m_end(s_used) {
+    // The spans are taken in their order, and each index from the span that it lies in.
+    size_t count = 0;
+    for (const ChildSpan& span : spans) count += static_cast<size_t>(std::max(span.end - span.first, 0));
+    const ControlList& children = parent.children;
+    const ChildSpan* span = spans.data();
+    int index = span ? span->first : 0;
+    CopyInLayers(
+        count,
+        [&](size_t) {
+            while (index >= span->end) index = (++span)->first;
+            return children.UncheckedAt(index++);
+        },
+        layerOf);
 }
 
 inline TPoint2D CBaseControl::GetCornerInParent() const {

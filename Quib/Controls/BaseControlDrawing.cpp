@@ -22,6 +22,9 @@ int DrawLayerOf(const CBaseControl& child) {
            child.Can(Ability::order_change) << 1 | int{child.align != TAlign::none};
 }
 
+/// `DrawLayerOf` where the copy of the children sees it.
+constexpr auto kDrawLayers = [](const CBaseControl& child) { return DrawLayerOf(child); };
+
 /// What lets a child draw outside its parent's client area.
 constexpr TControlDrawFlags kOutsideClientArea =
     ControlDraw::include_header_area | ControlDraw::include_scrollbars_area;
@@ -188,7 +191,7 @@ void CBaseControl::DrawEachChild(const TRect2D& clip, CRendererWrapper& renderer
         }
     };
     if (!m_rowStack || !m_rowStack->Holds()) {
-        drawEach(LiveChildren(*this, ChildOrder::FirstToLast, DrawLayerOf));
+        drawEach(LiveChildren(*this, kDrawLayers));
         if (m_rowStack) m_rowStack->DrawnWithout();
         return;
     }
@@ -196,7 +199,7 @@ void CBaseControl::DrawEachChild(const TRect2D& clip, CRendererWrapper& renderer
     ChildSpan inView;
     const RowStack::Visits visits = m_rowStack->FindVisits(*this, &inView);
     m_rowStack->DrawingRows(*this, inView);
-    drawEach(LiveChildren(*this, visits.Spans(), DrawLayerOf));
+    drawEach(LiveChildren(*this, visits.Spans(), kDrawLayers));
     m_rowStack->EndFrame();
 }
 

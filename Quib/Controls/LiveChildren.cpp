@@ -53,8 +53,10 @@ void LiveChildren::SortByLayer(LayerFunction layerOf) {
         lastLayer = layer;
     }
     // Counted only when out of order, which the thousands of rows of a list rarely are.
-    if (isSorted) return;
+    if (!isSorted) SortLayers();
+}
 
+void LiveChildren::SortLayers() {
     std::array<size_t, kLayerCount> place{};  // first the size of each layer, then where its next entry goes
     for (size_t index = m_first; index != m_end; ++index) ++place[s_stack[index].layer];
     const size_t count = m_end - m_first;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <cstddef>
 #include <span>
 #include <vector>
@@ -50,6 +51,12 @@ public:
                           LayerFunction layerOf = nullptr);
     /// Only the children in `spans`, which follow each other in order, from the first to the last.
     LiveChildren(const CBaseControl& parent, std::span<const ChildSpan> spans, LayerFunction layerOf = nullptr);
+    /// The same as either with a layer function that the loop sees, which it takes in the same pass as the copy: for
+    /// the drawing, which copies every control's children in every frame.
+    template <std::invocable<const CBaseControl&> LayerOf>
+    LiveChildren(const CBaseControl& parent, LayerOf layerOf);
+    template <std::invocable<const CBaseControl&> LayerOf>
+    LiveChildren(const CBaseControl& parent, std::span<const ChildSpan> spans, LayerOf layerOf);
     ~LiveChildren() { s_used = m_base; }
 
     Cursor<CBaseControl> begin() const { return Cursor<CBaseControl>(*this); }
@@ -72,6 +79,12 @@ private:
     static inline CBaseControl* LiveAt(size_t index);
     /// Puts the copy in the layers that `layerOf` gives: lower layers first, and the order kept within each.
     void SortByLayer(LayerFunction layerOf);
+    /// Makes room for `count` entries and copies the children that `childAt` gives for 0 to `count` - 1, each with
+    /// its layer, in the layers' order.
+    template <class ChildAt, class LayerOf>
+    void CopyInLayers(size_t count, const ChildAt& childAt, const LayerOf& layerOf);
+    /// `SortByLayer` once each entry holds its layer, which are out of order.
+    void SortLayers();
     /// Makes the stack hold at least `size` entries; the entries above `s_used` belong to nobody.
     static void Reserve(size_t size);
 

@@ -10,7 +10,7 @@ constexpr int kLineWidth = 1;
 // too, which costs less than asking, but only the bars of the border's frames are kept.
 void KeptBorder::Make(const Key& key, const RecentBorderShades::Frames& colors) {
     static_assert(kMaxFrames == 2);
-    const TRect2D outer = TRect2D::FromSize({}, key.size);
+    const TRect2D outer = TRect2D::FromSize({}, key.Size());
     const TRect2D inner = TRect2D(outer).Deflate(kLineWidth);
     const TRect2D inside = TRect2D(inner).Deflate(kLineWidth);
     m_key = key;
@@ -41,6 +41,6 @@ const KeptBorder& RecentBorders::Remember(const KeptBorder::Key& key) {
         entry = &m_entries[m_oldest];
         m_oldest = (m_oldest + 1) % kEntries;
     }
-    entry->Make(key, m_shades.Get(key.color, key.shade));
+    entry->Make(key, m_shades.Get(key.Color(), key.Shade()));
     return *entry;
 }

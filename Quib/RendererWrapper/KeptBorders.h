@@ -51,13 +51,23 @@ public:
 private:
     friend class RecentBorders;
 
+    /// In 64-bit halves, which compare at once.
     struct Key {
-        bool operator==(const Key&) const = default;
+        static Key Of(TPoint2D size, int thickness, TColor32 color, TDrawBorderFlags shade) {
+            return {.size = Pair(static_cast<uint32_t>(size.x), static_cast<uint32_t>(size.y)),
+                    .colorAndShade = Pair(color, shade),
+                    .thickness = thickness};
+        }
+        static constexpr uint64_t Pair(uint32_t low, uint32_t high) { return low | uint64_t{high} << 32; }
 
-        TPoint2D size;
+        bool operator==(const Key&) const = default;
+        TPoint2D Size() const { return {static_cast<int32_t>(size), static_cast<int32_t>(size >> 32)}; }
+        TColor32 Color() const { return static_cast<TColor32>(colorAndShade); }
+        TDrawBorderFlags Shade() const { return static_cast<TDrawBorderFlags>(colorAndShade >> 32); }
+
+        uint64_t size = 0;  ///< the width, and the height above it
+        uint64_t colorAndShade = 0;
         int32_t thickness = 0;
-        TColor32 color = 0;
-        TDrawBorderFlags shade = 0;
     };
 
     /// The bars of a border of this key, in the edge colours of its frames.
@@ -75,7 +85,7 @@ class RecentBorders {
 public:
     /// The bars of a border that `KeptBorder::Keeps`, of `rect`'s size, from its corner.
     const KeptBorder& Get(const TRect2D& rect, int thickness, TColor32 color, TDrawBorderFlags shade) {
-        const KeptBorder::Key key{.size = rect.GetSize(), .thickness = thickness, .color = color, .shade = shade};
+        const KeptBorder::Key key = KeptBorder::Key::Of(rect.GetSize(), thickness, color, shade);
         for (size_t index = 0; index < m_count; ++index) {
             if (m_entries[index].m_key == key) return m_entries[index];
         }

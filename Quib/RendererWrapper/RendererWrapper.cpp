@@ -46,6 +46,7 @@ void CRendererWrapper::ResetViewport() {
     m_clipRect = TRect2D::FromSize({}, m_screenSize);
     m_origin = {};
     m_scale = {};
+    m_isUnscaled = true;
     UpdateMoveOnlyClip();
 }
 

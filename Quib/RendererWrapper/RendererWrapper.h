@@ -57,6 +57,7 @@ public:
     void SetOrigin(TPoint2D origin) { m_origin = origin; }
     void SetScale(TScale2D scale) {
         m_scale = scale;
+        m_isUnscaled = scale == TScale2D();
         UpdateMoveOnlyClip();
     }
     /// In screen coordinates.
@@ -76,7 +77,7 @@ public:
     void ApplyScaleToRect(TRect2D& rect) const {
         rect.AddPoint(m_origin);
         // Every quad passes here, and nearly always at a scale of 1, where only the origin moves it.
-        if (m_scale != TScale2D() || !IsExactInFloat(rect)) ScaleRect(rect);
+        if (!m_isUnscaled || !IsExactInFloat(rect)) ScaleRect(rect);
     }
     void ApplyScaleToPoint(TPoint2D& point) const;
 
@@ -164,7 +165,7 @@ private:
     static int32_t Scale(int32_t coordinate, float scale);
     /// Whatever sets the clip or the scale calls this.
     void UpdateMoveOnlyClip() {
-        const bool onlyMoves = m_scale == TScale2D() && IsExactInFloat(m_clipRect);
+        const bool onlyMoves = m_isUnscaled && IsExactInFloat(m_clipRect);
         m_moveOnlyClip = onlyMoves ? m_clipRect : kNothingInside;
     }
     void ScaleRect(TRect2D& rect) const;
@@ -196,6 +197,7 @@ private:
     TPoint2D m_origin;
     TRect2D m_clipRect;
     TScale2D m_scale;
+    bool m_isUnscaled = true;  ///< whether `m_scale` is 1 on both axes, which every clip and quad asks
     TRect2D m_moveOnlyClip;
     TPoint2D m_screenSize{2048, 2048};
     uint32_t m_lastBlinkMs = 0;
