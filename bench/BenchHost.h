@@ -1,13 +1,12 @@
 #pragma once
 
-#include <optional>
 #include <string>
-#include <vector>
 
 #include "bench/HostScene.h"
 #include "engine/ClientTable.h"
 #include "host/driver/IFrontEnd.h"
 #include "host/driver/Screen.h"
+#include "host/driver/WindowlessFrontEnd.h"
 #include "host/driver/server/Server.h"
 #include "host/services/ManualWindow.h"
 #include "host/services/Services.h"
@@ -26,7 +25,7 @@ void EnterGameFolder();
 ///
 /// The module can be started once in a process, so there is one host, made on first use; each benchmark leaves it
 /// without a level and with the variables it found.
-class BenchHost final : public host::IFrontEnd, public host::IDisplay {
+class BenchHost final : public host::WindowlessFrontEnd, public host::IDisplay {
 public:
     static BenchHost& Get();
     static bool Exists();
@@ -37,12 +36,6 @@ public:
     void BeginFrame(uint32_t milliseconds = kFrameTime);
     void RunFrames(int count);
 
-    platform::IWindow* UserWindow() override { return nullptr; }
-    void PollInput(host::IInputSink&) override {}
-    void GrabMouse(bool) override {}
-    std::optional<host::ScreenSize> GetRoom() override { return std::nullopt; }
-    std::vector<host::ScreenSize> GetDisplayModes() override { return {}; }
-    void Show(const host::Frame&) override {}
     bool Save(const host::Frame&, const std::string&, host::PictureFormat) override { return false; }
 
     // The display, in place of the screen, which would compose a picture of each frame.
