@@ -59,9 +59,9 @@ TextureHandle TextureTable::Load(std::string_view name) {
 
     const auto next = static_cast<TextureHandle>(m_Entries.size() + 1);
     const TextureHandle texture = m_HandlesByName.try_emplace(key, next).first->second;
-    const auto [found, isNew] = m_Entries.try_emplace(texture);
-    TextureEntry& entry = found->second;
-    if (isNew) entry.name = name;
+    // A name and its entry are made together.
+    if (texture == next) m_Entries.push_back({.name = std::string(name)});
+    TextureEntry& entry = m_Entries[static_cast<size_t>(texture - 1)];
     // The file may have come or gone while nobody held the texture.
     if (entry.references == 0) entry.file = FindPicture(name, key);
     if (requireFiles && entry.file.empty() && HasStandIn(key)) entry.file = StandInFile(key);
@@ -71,13 +71,14 @@ TextureHandle TextureTable::Load(std::string_view name) {
 }
 
 void TextureTable::Release(TextureHandle texture) {
-    const auto found = m_Entries.find(texture);
-    if (found != m_Entries.end() && found->second.references > 0) --found->second.references;
+    if (!Find(texture)) return;
+    TextureEntry& entry = m_Entries[static_cast<size_t>(texture - 1)];
+    if (entry.references > 0) --entry.references;
 }
 
 const TextureEntry* TextureTable::Find(TextureHandle texture) const {
-    const auto found = m_Entries.find(texture);
-    return found == m_Entries.end() ? nullptr : &found->second;
+    const bool isGiven = texture >= 1 && static_cast<size_t>(texture) <= m_Entries.size();
+    return isGiven ? &m_Entries[static_cast<size_t>(texture - 1)] : nullptr;
 }
 
 TextureHandle TextureTable::FindByName(std::string_view name) const {
@@ -87,13 +88,13 @@ TextureHandle TextureTable::FindByName(std::string_view name) const {
 
 int32_t TextureTable::CountReferences() const {
     int32_t count = 0;
-    for (const auto& [texture, entry] : m_Entries) count += entry.references;
+    for (const TextureEntry& entry : m_Entries) count += entry.references;
     return count;
 }
 
 int32_t TextureTable::CountHeld() const {
     return static_cast<int32_t>(
-        std::ranges::count_if(m_Entries, [](const auto& entry) { return entry.second.references > 0; }));
+        std::ranges::count_if(m_Entries, [](const TextureEntry& entry) { return entry.references > 0; }));
 }
 
 void TextureTable::Refuse(std::string_view name, TextureHandle answer) {

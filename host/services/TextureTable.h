@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <map>
 #include <set>
 #include <string>
@@ -45,7 +46,8 @@ public:
 
 private:
     std::map<std::string, TextureHandle> m_HandlesByName;
-    std::map<TextureHandle, TextureEntry> m_Entries;
+    /// By handle, from 1 on: a save asks for the name of each of thousands, and an entry stays where it is.
+    std::deque<TextureEntry> m_Entries;
     std::map<std::string, TextureHandle> m_Refused;
     std::set<std::string> m_Provided;
     std::string m_Key;  ///< Load's key, kept for its room.
