@@ -476,47 +476,46 @@ TEST_F(ClientBorderTest, ABordersBarsReachTheEngineAsItsLinesDo) {
 // clip, scale and gamma, draws what its lines draw; so do borders after more of them than are kept.
 TEST_F(ClientBorderTest, AKeptBorderFollowsEachOfItsKeysAndWhereItLies) {
     const Border kept{{40, 30, 144, 52}, 2, 0x7f404040, kRaisedBorder};
-    const auto changed = [&](const std::function<void(Border&)>& change) {
-        Border border = kept;
-        change(border);
-        return border;
+    const struct {
+        const char* change;
+        std::function<void(Border&)> make;
+    } changes[] = {
+        {"right + 1", [](Border& border) { border.rect.right += 1; }},
+        {"bottom + 3", [](Border& border) { border.rect.bottom += 3; }},
+        {"left - 1", [](Border& border) { border.rect.left -= 1; }},
+        {"thickness 1", [](Border& border) { border.thickness = 1; }},
+        {"another colour", [](Border& border) { border.color = 0xff102030; }},
+        {"sunken", [](Border& border) { border.shade = kSunkenBorder; }},
+        {"moved by (7, -5)",
+         [](Border& border) {
+             border.rect.AddPoint({7, -5});
+         }},
     };
-    const Border changes[] = {
-        changed([](Border& border) { border.rect.right += 1; }),
-        changed([](Border& border) { border.rect.bottom += 3; }),
-        changed([](Border& border) { border.rect.left -= 1; }),
-        changed([](Border& border) { border.thickness = 1; }),
-        changed([](Border& border) { border.color = 0xff102030; }),
-        changed([](Border& border) { border.shade = kSunkenBorder; }),
-        changed([](Border& border) {
-            border.rect.AddPoint({7, -5});
-        }),
-    };
-    std::vector<Border> borders;
-    const auto alternate = [&] {
-        for (const Border& change : changes) {
-            borders.push_back(kept);
-            borders.push_back(change);
-            borders.push_back(change);
-        }
-    };
-    alternate();
-    for (const Border& border : Borders()) borders.push_back(border);
-    alternate();
+    std::vector<Border> moreThanAreKept = Borders();
+    moreThanAreKept.push_back(kept);
 
     const Viewport viewports[] = {
-        // inside the clip, cut by it, beyond it, moved, scaled, and at reduced gamma
         {{0, 0}, {0, 0, 2048, 2048}, {}, false},           {{0, 0}, {60, 35, 120, 50}, {}, false},
         {{0, 0}, {300, 300, 400, 400}, {}, false},         {{-13, 21}, {0, 0, 2048, 2048}, {}, false},
         {{0, 0}, {0, 0, 2048, 2048}, {1.5f, 2.0f}, false}, {{3, 4}, {0, 0, 2048, 2048}, {}, true},
     };
-    for (size_t index = 0; index < std::size(viewports); ++index) {
-        const Viewport& viewport = viewports[index];
+    const char* const viewportNames[] = {"inside the clip", "cut by it", "beyond it",
+                                         "moved",           "scaled",    "reduced gamma"};
+    const auto asBordersAndAsLines = [&](const Viewport& viewport, const std::vector<Border>& borders) {
         const Drawn asBorders = DrawEach(viewport, borders, [&](const Border& border) {
             renderer.FrameRect(border.rect, border.thickness, border.color, border.shade);
         });
-        const Drawn asLines = DrawEach(viewport, borders, [&](const Border& border) { DrawLines(border); });
-        EXPECT_EQ(asBorders, asLines) << index;
+        return std::pair(asBorders, DrawEach(viewport, borders, [&](const Border& border) { DrawLines(border); }));
+    };
+    for (size_t index = 0; index < std::size(viewports); ++index) {
+        for (const auto& [change, make] : changes) {
+            Border changed = kept;
+            make(changed);
+            const auto [asBorders, asLines] = asBordersAndAsLines(viewports[index], {kept, changed, changed, kept});
+            EXPECT_EQ(asBorders, asLines) << viewportNames[index] << ", " << change;
+        }
+        const auto [asBorders, asLines] = asBordersAndAsLines(viewports[index], moreThanAreKept);
+        EXPECT_EQ(asBorders, asLines) << viewportNames[index] << ", after more than are kept";
     }
 }
 
