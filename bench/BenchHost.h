@@ -4,7 +4,6 @@
 
 #include "bench/HostScene.h"
 #include "engine/ClientTable.h"
-#include "host/driver/IFrontEnd.h"
 #include "host/driver/Screen.h"
 #include "host/driver/WindowlessFrontEnd.h"
 #include "host/driver/server/Server.h"
