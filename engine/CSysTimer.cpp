@@ -9,10 +9,6 @@
 
 namespace {
 
-constexpr int64_t kCountsPerSecond = platform::kClockFrequency;
-constexpr int64_t kCountsPerMs = kCountsPerSecond / 1000;
-static_assert(kCountsPerSecond % 1000 == 0);
-
 /// A scale this close to 1 is not applied.
 constexpr float kScaleTolerance = 0.0001f;
 constexpr uint32_t kShortestFrameMs = 1;
@@ -21,11 +17,6 @@ constexpr double kLongestTime = 4294967.296;
 
 float MsToSeconds(uint32_t milliseconds) {
     return static_cast<float>(milliseconds * 0.001);
-}
-
-int64_t SecondsToCounts(float seconds) {
-    if (!(std::fabs(seconds) <= kLongestTime)) return 0;
-    return static_cast<int64_t>(static_cast<double>(seconds) * kCountsPerSecond);
 }
 
 /// The file holds the unsigned milliseconds as signed integers.
@@ -42,6 +33,10 @@ CSysTimer::CSysTimer(const CSysTimer* source) : m_pSource(source) {
 }
 
 void CSysTimer::Reset() {
+    if (s_dPeriod == 0.0) {
+        s_dFrequency = static_cast<double>(platform::ClockFrequency());
+        s_dPeriod = 1.0 / s_dFrequency;
+    }
     m_nTotalMs = m_nFrameMs = m_nFixedFrameMs = 0;
     m_fTime = m_fFrameTime = 0.0f;
     m_fTimeScale = 1.0f;
@@ -123,9 +118,9 @@ void CSysTimer::AcceptFixedFrame(uint32_t milliseconds) {
 }
 
 bool CSysTimer::AcceptMeasuredFrame(uint32_t minFrameMs) {
-    m_fFrameTime = static_cast<float>(static_cast<double>(m_nFrameCount) / kCountsPerSecond);
+    m_fFrameTime = static_cast<float>(static_cast<double>(m_nFrameCount) * s_dPeriod);
     // The count is negative after the source was reset or restored; the wrapped value then takes the total back too.
-    m_nFrameMs = static_cast<uint32_t>(m_nFrameCount / kCountsPerMs);
+    m_nFrameMs = static_cast<uint32_t>(CountsToMs(m_nFrameCount));
     if (m_nFrameMs < minFrameMs) return false;
 
     ScaleFrame();
@@ -143,6 +138,20 @@ void CSysTimer::ScaleFrame() {
     if (std::fabs(scale - 1.0f) <= kScaleTolerance) return;
     m_fFrameTime *= scale;
     m_nFrameMs = static_cast<uint32_t>(Truncate(m_fFrameTime * 1000.0f));
+}
+
+/// Toward zero. In whole numbers, since through the period a frame of exactly 100 ms at 10 MHz comes out a hair short,
+/// and would lose its last millisecond.
+int64_t CSysTimer::CountsToMs(int64_t counts) {
+    constexpr int64_t kWholeMsPerSecond = 1000;
+    const auto frequency = static_cast<int64_t>(s_dFrequency);
+    const int64_t seconds = counts / frequency;
+    return seconds * kWholeMsPerSecond + (counts - seconds * frequency) * kWholeMsPerSecond / frequency;
+}
+
+int64_t CSysTimer::SecondsToCounts(float seconds) {
+    if (!(std::fabs(seconds) <= kLongestTime)) return 0;
+    return Truncate64(static_cast<double>(seconds) * s_dFrequency);
 }
 
 void CSysTimer::SaveFrame() {

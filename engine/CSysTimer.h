@@ -48,10 +48,17 @@ private:
     void AcceptFixedFrame(uint32_t milliseconds);
     bool AcceptMeasuredFrame(uint32_t minFrameMs);
     void ScaleFrame();
+    static int64_t CountsToMs(int64_t counts);
+    static int64_t SecondsToCounts(float seconds);
     void SaveFrame();
     void ContinueFrom(int64_t elapsedCount, int64_t frameCount);
 
-    // Counts are ticks of the platform's clock.
+    /// The counts per second of the platform's clock, and the seconds of one count, for all timers. Both are 0 until
+    /// the first Reset reads them.
+    static inline double s_dFrequency = 0.0;
+    static inline double s_dPeriod = 0.0;
+
+    // Counts are ticks of the platform's clock, or of the source's.
     int64_t m_nBaseCount = 0;
     int64_t m_nPreviousElapsedCount = 0;
     int64_t m_nElapsedCount = 0;

@@ -9,7 +9,12 @@ int64_t ReadClock() {
 }
 
 uint32_t TickCount() {
-    return static_cast<uint32_t>(ReadClock() / (kClockFrequency / 1000));
+    constexpr int64_t kMsPerSecond = 1000;
+    const int64_t frequency = ClockFrequency();
+    const int64_t counts = ReadClock();
+    // In two steps, since the counts times 1000 may not fit.
+    const int64_t seconds = counts / frequency;
+    return static_cast<uint32_t>(seconds * kMsPerSecond + (counts - seconds * frequency) * kMsPerSecond / frequency);
 }
 
 }  // namespace platform

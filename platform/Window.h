@@ -22,7 +22,7 @@ enum class BoxAnswer : int32_t { Yes, No, Cancel };
 /// module have different heaps, so nothing that owns memory passes through here. Texts are UTF-8.
 class IWindow {
 public:
-    /// In counts of kClockFrequency.
+    /// In counts of ClockFrequency (platform/Clock.h).
     virtual int64_t ReadClock() = 0;
 
     virtual bool IsForeground() = 0;

@@ -9,13 +9,10 @@
 #include "host/driver/Session.h"
 #include "host/services/KeyNames.h"
 #include "host/services/ManualWindow.h"
-#include "platform/Clock.h"
 #include "platform/Encoding.h"
 
 namespace host {
 namespace {
-
-constexpr int64_t kClockPerFrame = ScriptedUser::kFrameMs * (platform::kClockFrequency / 1000);
 
 /// The keys that matter most often; any other key is drawn too.
 constexpr std::string_view kFavouriteKeys[] = {
@@ -89,7 +86,7 @@ int Monkey::Below(int bound) {
 }
 
 int Monkey::FramesRun() const {
-    return static_cast<int>((m_Window.ReadClock() - m_nStartClock) / kClockPerFrame);
+    return static_cast<int>((m_Window.ReadClock() - m_nStartClock) / ManualWindow::CountsOf(ScriptedUser::kFrameMs));
 }
 
 platform::Point Monkey::AnyPoint() {

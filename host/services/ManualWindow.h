@@ -13,7 +13,16 @@ namespace host {
 /// A window that is all memory: its clock moves only when told to, and it has a clipboard of its own.
 class ManualWindow : public platform::HeadlessWindow {
 public:
-    void AdvanceClock(uint32_t milliseconds) { m_nClock += milliseconds * (platform::kClockFrequency / 1000); }
+    void AdvanceClock(uint32_t milliseconds) { m_nClock += CountsOf(milliseconds); }
+
+    /// How far AdvanceClock moves the clock: the counts of the milliseconds, rounded up.
+    static int64_t CountsOf(uint32_t milliseconds) {
+        constexpr int64_t kMsPerSecond = 1000;
+        const int64_t frequency = platform::ClockFrequency();
+        const int64_t seconds = milliseconds / kMsPerSecond;
+        const int64_t rest = milliseconds % kMsPerSecond;
+        return seconds * frequency + (rest * frequency + kMsPerSecond - 1) / kMsPerSecond;
+    }
 
     int64_t ReadClock() override { return m_nClock; }
     const char* GetClipboardText() override { return clipboard.c_str(); }

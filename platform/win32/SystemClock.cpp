@@ -3,17 +3,19 @@
 
 namespace platform {
 
-int64_t ReadSystemClock() {
+int64_t ClockFrequency() {
     static const int64_t frequency = [] {
         LARGE_INTEGER counts{};
         QueryPerformanceFrequency(&counts);
         return counts.QuadPart;
     }();
+    return frequency;
+}
+
+int64_t ReadSystemClock() {
     LARGE_INTEGER now{};
     QueryPerformanceCounter(&now);
-    // In two steps, since the counter times the frequency overflows after some hours.
-    const int64_t seconds = now.QuadPart / frequency;
-    return seconds * kClockFrequency + (now.QuadPart - seconds * frequency) * kClockFrequency / frequency;
+    return now.QuadPart;
 }
 
 }  // namespace platform

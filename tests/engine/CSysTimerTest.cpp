@@ -1,5 +1,8 @@
 #include "engine/CSysTimer.h"
 
+#include <chrono>
+#include <thread>
+
 #include "engine/CMedia.h"
 #include "tests/support/EngineRig.h"
 
@@ -46,6 +49,15 @@ TEST_F(Timer, MeasuresScalesAndStepsFrames) {
         EXPECT_EQ(timer.GetTotalMs(), c.frameMs);
         EXPECT_FLOAT_EQ(timer.GetFrameTime(), c.frameTime);
         EXPECT_FLOAT_EQ(timer.GetTime(), c.time);
+    }
+}
+
+TEST_F(Timer, AFrameOfWholeMillisecondsLosesNone) {
+    for (const uint32_t milliseconds : {7u, 14u, 100u, 1001u, 4007u}) {
+        engine.timer.Reset();
+        timer.Reset();
+        Frame(milliseconds);
+        EXPECT_EQ(timer.GetFrameMs(), milliseconds);
     }
 }
 
@@ -99,6 +111,15 @@ TEST_F(Timer, ContinuesFromASavedTime) {
     EXPECT_FLOAT_EQ(timer.GetTime(), 2.0f);
     timer.Resume();
     EXPECT_EQ(timer.GetTotalMs(), 2500u);
+}
+
+TEST(SystemTimer, MeasuresTheSystemsClock) {
+    CSysTimer timer;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    ASSERT_TRUE(timer.Update());
+    EXPECT_GE(timer.GetFrameMs(), 45u);
+    EXPECT_LT(timer.GetFrameMs(), 2000u);
+    EXPECT_NEAR(timer.GetFrameTime(), timer.GetFrameMs() * 0.001f, 0.001f);
 }
 
 }  // namespace

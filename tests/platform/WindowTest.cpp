@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "platform/AnsiLiteral.h"
 #include "platform/Clipboard.h"
 #include "platform/Clock.h"
@@ -26,7 +29,7 @@ protected:
 };
 
 TEST_F(Hosted, TheClockIsTheWindowsUntilItIsDetached) {
-    m_clock = 3 * kClockFrequency / 2;
+    m_clock = 3 * ClockFrequency() / 2;
     EXPECT_EQ(TickCount(), 1500u);
 
     AttachWindow(nullptr);
@@ -34,6 +37,19 @@ TEST_F(Hosted, TheClockIsTheWindowsUntilItIsDetached) {
     const int64_t now = platform::ReadClock();
     EXPECT_LE(before, now);
     EXPECT_LE(now, ReadSystemClock());
+}
+
+TEST(SystemClock, CountsSecondsAtItsFrequency) {
+    using namespace std::chrono;
+    const auto start = steady_clock::now();
+    const int64_t before = ReadSystemClock();
+    std::this_thread::sleep_for(milliseconds(50));
+    const int64_t after = ReadSystemClock();
+    const duration<double> passed = steady_clock::now() - start;
+
+    const double counted = static_cast<double>(after - before) / static_cast<double>(ClockFrequency());
+    EXPECT_GT(counted, 0.045);
+    EXPECT_LT(counted, passed.count() + 0.005);
 }
 
 TEST_F(Hosted, ClipboardTextGoesOutAsUtf8AndComesBackUnchanged) {

@@ -141,12 +141,18 @@ TEST(Environment, ReadsVariablesAndFindsTheUsersFolders) {
     EXPECT_GT(PhysicalMemory(), 0u);
 }
 
-TEST(Clock, CountsTheSystemsTimeInNanoseconds) {
-    const int64_t before = ReadSystemClock();
-    Sleep(50);
-    const int64_t elapsed = ReadSystemClock() - before;
-    EXPECT_GT(elapsed, kNanosecondsPerSecond / 25);
-    EXPECT_LT(elapsed, kNanosecondsPerSecond * 2);
+TEST(Clock, IsThePerformanceCounter) {
+    LARGE_INTEGER frequency{};
+    ASSERT_TRUE(QueryPerformanceFrequency(&frequency));
+    EXPECT_EQ(ClockFrequency(), frequency.QuadPart);
+
+    LARGE_INTEGER before{};
+    LARGE_INTEGER after{};
+    QueryPerformanceCounter(&before);
+    const int64_t now = ReadSystemClock();
+    QueryPerformanceCounter(&after);
+    EXPECT_LE(before.QuadPart, now);
+    EXPECT_LE(now, after.QuadPart);
 }
 
 TEST(Desktop, SharesTheClipboardsTextInTheCodePage) {
