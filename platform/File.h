@@ -17,11 +17,13 @@ enum class FileCreation {
     CreateNew,      ///< Fails when it exists.
 };
 
-/// Whom else the system lets open a file while it is being written. One that is opened for reading only is open to all.
-/// Systems without such locks let anyone.
+/// Whom else the system lets open a file while it is open. Systems without such locks let anyone.
 enum class FileSharing {
     None,
-    Reading,  ///< Others may read it.
+    Reading,            ///< Others may read it.
+    Writing,            ///< Others may write it.
+    ReadingAndWriting,  ///< Others may read and write it.
+    Everything,         ///< Others may read, write, rename and delete it.
 };
 
 enum class SeekOrigin { Start, Current, End };
@@ -35,10 +37,11 @@ public:
     File& operator=(File&& other) noexcept;
     ~File() { Close(); }
 
-    /// The result is closed when opening fails, as it does for a folder.
+    /// The result is closed when opening fails, as it does for a folder. Without a sharing, a file that is only read is
+    /// open to everything, so that it may be replaced meanwhile, and one that is written is open to readers.
     [[nodiscard]] static File Open(std::string_view path, FileAccess access = FileAccess::Read,
                                    FileCreation creation = FileCreation::OpenExisting,
-                                   FileSharing sharing = FileSharing::Reading);
+                                   std::optional<FileSharing> sharing = std::nullopt);
 
     [[nodiscard]] static File Create(std::string_view path, FileSharing sharing = FileSharing::Reading) {
         return Open(path, FileAccess::Write, FileCreation::CreateOrEmpty, sharing);

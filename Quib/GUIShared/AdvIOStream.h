@@ -45,7 +45,8 @@ enum OpenFlags : uint32_t {
     kOpenTruncate = 0x4,
     kOpenRead = 0x100,
     kOpenWrite = 0x200,
-    kOpenShareRead = 0x10000,
+    kOpenShareRead = 0x10000,   ///< Others may read the file while it is open.
+    kOpenShareWrite = 0x20000,  ///< Others may write it.
 
     kOpenToLoad = kOpenShareRead | kOpenRead | kOpenMustExist,
     kOpenToSave = kOpenShareRead | kOpenRead | kOpenWrite | kOpenTruncate,

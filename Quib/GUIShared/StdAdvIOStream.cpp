@@ -19,6 +19,12 @@ platform::FileCreation CreationOf(uint32_t mode) {
     return mode & kOpenTruncate ? EmptyExisting : OpenExisting;
 }
 
+platform::FileSharing SharingOf(uint32_t mode) {
+    using enum platform::FileSharing;
+    if (mode & kOpenShareRead) return mode & kOpenShareWrite ? ReadingAndWriting : Reading;
+    return mode & kOpenShareWrite ? Writing : None;
+}
+
 int CodeOf(bool success) {
     return success ? kStreamOk : kStreamFailed;
 }
@@ -29,7 +35,7 @@ int CStdAdvIOStream::Open(const char* name, uint32_t mode) {
     if (m_file.IsOpen() || !name) return kStreamFailed;
     if (mode & (platform::Exists(name) ? kOpenMustBeNew : kOpenMustExist)) return kStreamFailed;
 
-    m_file = platform::File::Open(name, AccessOf(mode), CreationOf(mode));
+    m_file = platform::File::Open(name, AccessOf(mode), CreationOf(mode), SharingOf(mode));
     if (!m_file.IsOpen()) ReportToolkitError("failure to open stream '%s'", name);
     return CodeOf(m_file.IsOpen());
 }

@@ -35,7 +35,9 @@ int Descriptor(intptr_t handle) {
 
 }  // namespace
 
-File File::Open(std::string_view path, FileAccess access, FileCreation creation, FileSharing /*sharing*/) {
+// Linux locks no file against other openers, so the sharing asked for changes nothing here: anyone may open it.
+File File::Open(std::string_view path, FileAccess access, FileCreation creation,
+                std::optional<FileSharing> /*sharing*/) {
     File file;
     file.m_hFile = open(ResolvePath(path).c_str(), OpenFlags(access, creation) | O_CLOEXEC, kNewFileMode);
 

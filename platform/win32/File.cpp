@@ -28,10 +28,20 @@ DWORD Disposition(FileAccess access, FileCreation creation) {
     return OPEN_EXISTING;
 }
 
-/// A file being read may be replaced meanwhile, as on other systems.
-DWORD Sharing(FileAccess access, FileSharing sharing) {
-    if (access == FileAccess::Read) return FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
-    return sharing == FileSharing::Reading ? FILE_SHARE_READ : 0;
+DWORD Sharing(FileAccess access, std::optional<FileSharing> sharing) {
+    switch (sharing.value_or(access == FileAccess::Read ? FileSharing::Everything : FileSharing::Reading)) {
+        case FileSharing::None:
+            break;
+        case FileSharing::Reading:
+            return FILE_SHARE_READ;
+        case FileSharing::Writing:
+            return FILE_SHARE_WRITE;
+        case FileSharing::ReadingAndWriting:
+            return FILE_SHARE_READ | FILE_SHARE_WRITE;
+        case FileSharing::Everything:
+            return FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+    }
+    return 0;
 }
 
 /// At most what one call can move.
@@ -41,7 +51,7 @@ DWORD ChunkOf(size_t size) {
 
 }  // namespace
 
-File File::Open(std::string_view path, FileAccess access, FileCreation creation, FileSharing sharing) {
+File File::Open(std::string_view path, FileAccess access, FileCreation creation, std::optional<FileSharing> sharing) {
     const DWORD rights = access == FileAccess::Read    ? GENERIC_READ
                          : access == FileAccess::Write ? GENERIC_WRITE
                                                        : GENERIC_READ | GENERIC_WRITE;

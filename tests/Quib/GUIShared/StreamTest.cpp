@@ -186,4 +186,32 @@ TEST_F(FileStream, OnlyThePlatformsRefusalIsReported) {
     EXPECT_THAT(TakeErrors(), ElementsAre("failure to open stream '" + folder + "'"));
 }
 
+TEST_F(FileStream, ASecondOpenerGetsOnlyWhatTheFirstShares) {
+    // Linux locks no file against other openers: there every second open succeeds.
+#ifdef _WIN32
+    constexpr bool kSystemLocks = true;
+#else
+    constexpr bool kSystemLocks = false;
+#endif
+    const struct {
+        uint32_t first, second;
+        bool allowed;
+    } rows[] = {
+        {0x10102, 0x10102, true},  {0x10102, 0x10302, false},  // the first reads and lets nobody write
+        {0x10304, 0x10102, false},                             // the first writes, and the second does not let it
+        {0x10304, 0x30102, true},  {0x00102, 0x10102, false}, {0x20102, 0x10102, false},
+        {0x20102, 0x10202, true},  {0x30102, 0x30302, true},
+    };
+    for (const auto& row : rows) {
+        ASSERT_TRUE(platform::ReplaceFile(Path(), "old"));
+        CStdAdvIOStream first;
+        CStdAdvIOStream second;
+        ASSERT_EQ(first.Open(Path().c_str(), row.first), 0);
+        const bool allowed = row.allowed || !kSystemLocks;
+        EXPECT_EQ(second.Open(Path().c_str(), row.second), allowed ? 0 : -1)
+            << std::hex << row.first << " " << row.second;
+        EXPECT_EQ(TakeErrors().size(), allowed ? 0u : 1u);
+    }
+}
+
 }  // namespace
