@@ -87,12 +87,10 @@ std::optional<std::string> GetData(Format format) {
 }
 
 void SetText(std::string_view text) {
-    if (ISystemClipboard* system = SystemClipboard()) {
-        system->Empty();
-    } else {
-        CurrentStore().blocks.clear();
-    }
-    SetData(kText, std::string(text) + '\0');
+    const std::string block = std::string(text) + '\0';
+    if (ISystemClipboard* system = SystemClipboard()) return system->ReplaceAll(kText, block);
+    CurrentStore().blocks.clear();
+    SetData(kText, block);
 }
 
 std::optional<std::string> GetText() {

@@ -14,6 +14,8 @@ public:
     virtual int CountFormats() = 0;
     virtual bool HasFormat(Format format) = 0;
     virtual void SetData(Format format, std::string_view bytes) = 0;
+    /// Empties the clipboard and puts one format there, in one opening of the clipboard.
+    virtual void ReplaceAll(Format format, std::string_view bytes) = 0;
     virtual std::optional<std::string> GetData(Format format) = 0;
 
 protected:

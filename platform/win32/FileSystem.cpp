@@ -3,7 +3,6 @@
 #include <string>
 
 #include "platform/File.h"
-#include "platform/Listing.h"
 #include "platform/Path.h"
 #include "platform/win32/Win32.h"
 
@@ -57,11 +56,10 @@ std::vector<FolderEntry> ListFolder(std::string_view pattern) {
     const HANDLE search = FindFirstFileA(ResolvePath(pattern).c_str(), &found);
     if (search == INVALID_HANDLE_VALUE) return entries;
 
-    // The system also matches the short names of long ones, which this layer's pattern does not.
-    const std::string_view namePattern = pattern.substr(FolderPart(pattern).size());
-    do {
-        if (MatchesPattern(found.cFileName, namePattern)) entries.push_back(EntryOf(found));
-    } while (FindNextFileA(search, &found));
+    // All that the system's search gives: where the volume has short names, a long name also comes when its short name
+    // alone matches, as "game.jsvx" of "GAME~1.JSV" does for "*.jsv".
+    do entries.push_back(EntryOf(found));
+    while (FindNextFileA(search, &found));
     FindClose(search);
     return entries;
 }

@@ -40,16 +40,14 @@ public:
     bool HasFormat(Format format) override { return IsClipboardFormatAvailable(format); }
 
     void SetData(Format format, std::string_view bytes) override {
+        if (const OpenClipboardScope open; open) Put(format, bytes);
+    }
+
+    void ReplaceAll(Format format, std::string_view bytes) override {
         const OpenClipboardScope open;
         if (!open) return;
-        const HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_DDESHARE, bytes.size());
-        if (!block) return;
-        if (void* inside = GlobalLock(block)) {
-            std::copy_n(bytes.data(), bytes.size(), static_cast<char*>(inside));
-            GlobalUnlock(block);
-            if (SetClipboardData(format, block)) return;
-        }
-        GlobalFree(block);
+        EmptyClipboard();
+        Put(format, bytes);
     }
 
     std::optional<std::string> GetData(Format format) override {
@@ -60,6 +58,19 @@ public:
         std::string bytes(inside, GlobalSize(block));
         GlobalUnlock(block);
         return bytes;
+    }
+
+private:
+    /// Into the open clipboard.
+    static void Put(Format format, std::string_view bytes) {
+        const HGLOBAL block = GlobalAlloc(GMEM_DDESHARE, bytes.size());
+        if (!block) return;
+        if (void* inside = GlobalLock(block)) {
+            std::copy_n(bytes.data(), bytes.size(), static_cast<char*>(inside));
+            GlobalUnlock(block);
+            if (SetClipboardData(format, block)) return;
+        }
+        GlobalFree(block);
     }
 };
 

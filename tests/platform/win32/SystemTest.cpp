@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include <ctime>
+#include <string_view>
+#include <utility>
 
 #include "platform/Clipboard.h"
 #include "platform/Clock.h"
@@ -43,7 +45,7 @@ TEST_F(System, ListsWithSizesAndTimesOfTheSystemsSearch) {
     ASSERT_TRUE(CreateFolders("areas/b"));
     ASSERT_TRUE(ReplaceFile("areas/Two.map", "22"));
     ASSERT_TRUE(ReplaceFile("areas/one.map", "1"));
-    ASSERT_TRUE(ReplaceFile("areas/one.mapx", "not a map"));
+    ASSERT_TRUE(ReplaceFile("areas/one.txt", "not a map"));
 
     const std::vector<FolderEntry> maps = ListFolder("areas/*.map");
     ASSERT_THAT(maps, ElementsAre(Field(&FolderEntry::name, "one.map"), Field(&FolderEntry::name, "Two.map")));
@@ -54,12 +56,13 @@ TEST_F(System, ListsWithSizesAndTimesOfTheSystemsSearch) {
     EXPECT_THAT(ListFolder("areas\\*.*"),
                 ElementsAre(Field(&FolderEntry::name, "."), Field(&FolderEntry::name, ".."),
                             Field(&FolderEntry::isFolder, true), Field(&FolderEntry::name, "one.map"),
-                            Field(&FolderEntry::name, "one.mapx"), Field(&FolderEntry::name, "Two.map")));
+                            Field(&FolderEntry::name, "one.txt"), Field(&FolderEntry::name, "Two.map")));
     EXPECT_TRUE(ListFolder("missing/*.*").empty());
 }
 
-TEST_F(System, ListsInTheOrderOfTheSystemsSearch) {
-    for (const char* name : {"b.map", "_a.map", "C.map", "[c].map", "a.txt"}) ASSERT_TRUE(ReplaceFile(name, ""));
+TEST_F(System, ListsWhatTheSystemsSearchFindsInItsOrder) {
+    for (const char* name : {"b.map", "_a.map", "C.map", "[c].map", "a.txt", "long.mapx"})
+        ASSERT_TRUE(ReplaceFile(name, ""));
     std::vector<std::string> searched;
     WIN32_FIND_DATAA found{};
     const HANDLE search = FindFirstFileA("*.map", &found);
@@ -71,7 +74,12 @@ TEST_F(System, ListsInTheOrderOfTheSystemsSearch) {
     std::vector<std::string> listed;
     for (const FolderEntry& entry : ListFolder("*.map")) listed.push_back(entry.name);
     EXPECT_EQ(listed, searched);
-    EXPECT_EQ(listed.size(), 4u);
+
+    // A long name whose short name has the extension matches too, where the volume has short names.
+    char shortName[MAX_PATH] = {};
+    const bool hasShortName =
+        GetShortPathNameA("long.mapx", shortName, MAX_PATH) > 0 && std::string_view(shortName).ends_with(".MAP");
+    EXPECT_EQ(listed.size(), hasShortName ? 5u : 4u) << shortName;
 }
 
 TEST_F(System, OpensAsAskedAndNeverAFolder) {
@@ -186,6 +194,58 @@ TEST(Desktop, SharesTheClipboardsTextInTheCodePage) {
     CloseClipboard();
     clipboard::Release();
     EXPECT_EQ(clipboard::GetText(), everyByte);
+    Shutdown();
+}
+
+/// A window that counts the changes of the system's clipboard that it is told of.
+class ClipboardListener {
+public:
+    ClipboardListener() {
+        const WNDCLASSA type{.lpfnWndProc = Receive, .hInstance = GetModuleHandleA(nullptr), .lpszClassName = kClass};
+        RegisterClassA(&type);
+        m_hWindow = CreateWindowExA(0, kClass, "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, type.hInstance, nullptr);
+        AddClipboardFormatListener(m_hWindow);
+    }
+    ~ClipboardListener() { DestroyWindow(m_hWindow); }
+    ClipboardListener(const ClipboardListener&) = delete;
+    ClipboardListener& operator=(const ClipboardListener&) = delete;
+
+    /// The changes since the last call, once the system has had some time to tell of them.
+    int TakeChanges() {
+        for (int round = 0; round < kRounds; ++round) {
+            MSG message{};
+            while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
+            Sleep(kRoundMs);
+        }
+        return std::exchange(s_nChanges, 0);
+    }
+
+private:
+    static constexpr const char* kClass = "KavloClipboardListener";
+    static constexpr int kRounds = 10;
+    static constexpr DWORD kRoundMs = 20;
+
+    static LRESULT CALLBACK Receive(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+        if (message == WM_CLIPBOARDUPDATE) ++s_nChanges;
+        return DefWindowProcA(window, message, wParam, lParam);
+    }
+
+    static inline int s_nChanges = 0;
+    HWND m_hWindow = nullptr;
+};
+
+TEST(Desktop, PutsATextThereInOneOpeningOfTheClipboard) {
+    AttachWindow(&SystemWindow());
+    ClipboardListener listener;
+    listener.TakeChanges();
+    clipboard::SetText("text");
+    EXPECT_EQ(listener.TakeChanges(), 1);
+    EXPECT_EQ(clipboard::GetText(), "text");
+
+    // Emptying and then setting open it twice, and so change it twice.
+    clipboard::Empty();
+    clipboard::SetData(clipboard::kText, std::string("more", 5));
+    EXPECT_EQ(listener.TakeChanges(), 2);
     Shutdown();
 }
 
