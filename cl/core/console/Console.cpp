@@ -8,7 +8,6 @@
 #include "engine/IEngineCommands.h"
 #include "engine/IEngineInput.h"
 #include "platform/Clipboard.h"
-#include "platform/FileSystem.h"
 #include "platform/LastError.h"
 
 namespace {
@@ -16,10 +15,9 @@ namespace {
 constexpr int kPanelLines = 17;
 constexpr char16_t kConsoleKey = u'`';
 
+/// Empty at each start. The user folder is not made for it: where it is missing, nothing is logged.
 platform::File CreateLog() {
-    const XPathString path = MakeUserPath("kavlo.log");
-    platform::CreateParentFolders(path);
-    return platform::File::Create(path);
+    return platform::File::Create(MakeUserPath("kavlo.log"));
 }
 
 }  // namespace
