@@ -1,5 +1,6 @@
 #include "Quib/Controls/ListBox.h"
 
+#include <algorithm>
 #include <typeinfo>
 
 #include "Quib/Controls/Rows.h"
@@ -18,6 +19,18 @@ constexpr ClientRectFlags kRowsArea = ClientRect::IgnoreFreeChildren | ClientRec
 /// A plain row is known by its type, which is cheaper than the cast.
 bool IsListItem(const CBaseControl& control) {
     return typeid(control) == typeid(CListItem) || dynamic_cast<const CListItem*>(&control);
+}
+
+/// Whether any of the rows that `ArrangeItems` lays out is not among those that the stack knows to lie stacked: a row
+/// of another class, or one with children, before the stack's rows, among them or after them.
+bool HasRowsApart(const CBaseControl& container, const RowStack& stack) {
+    const ControlList& children = container.children;
+    const ChildSpan run = stack.Passed();
+    for (int index = 0; index < children.Count(); ++index) {
+        if (index == run.first) index = run.end;
+        if (index < children.Count() && IsListItem(*children.UncheckedAt(index))) return true;
+    }
+    return std::ranges::any_of(stack.Strangers(), [&](int index) { return IsListItem(*children.UncheckedAt(index)); });
 }
 
 }  // namespace
@@ -211,8 +224,8 @@ void CListBox::ArrangeItems(CBaseControl* container, int indent) {
     const int width = WrappingSub(area.Width(), indent);
     RowStack* stack = container->GetRowStack();
     const RowStack::Layout layout{.indent = indent, .top = area.top, .width = width};
-    // Every row would be put where it lies.
-    if (stack && stack->HoldsFor(layout)) return;
+    // Every row would be put where it lies, unless there are rows that the stack does not know.
+    if (stack && stack->HoldsFor(layout) && !HasRowsApart(*container, *stack)) return;
 
     int height = 0;
     for (CBaseControl* child : container->children) {

@@ -14,8 +14,28 @@
 #include "Quib/EventSystem/EventCodes.h"
 #include "Quib/GUIShared/Toolkit.h"
 #include "Quib/PropSystem/ClassInfo.h"
+#include "Quib/PropSystem/Registration.h"
 #include "Quib/PropSystem/TypesList.h"
 #include "tests/support/ToolkitDesktop.h"
+
+/// A row of an application's own, which fits its height to what it shows in its update, as a row of several lines
+/// would.
+class CFittedRow : public CListItem {
+    OBJ_WITH_PROPS_DECL(CFittedRow);
+
+    void Update() override {
+        CListItem::Update();
+        size.y = height;
+    }
+
+    int32_t height = kDefaultHeight;
+};
+
+OBJ_WITH_PROPS_CPP_DECL(CFittedRow);
+
+void CFittedRow::Register() {
+    REGISTER_CLASS_INTERNAL(CFittedRow, CListItem, ECIF_GUI_DEFAULT);
+}
 
 namespace {
 
@@ -338,6 +358,36 @@ TEST_F(RowStackTest, ARowOutOfViewIsUpdatedWithItsChildren) {
         EXPECT_TRUE(filled()) << change;
     }
     EXPECT_EQ(row.size.y, 44);
+}
+
+// The stack knows only the plain rows. Any other row, of another class or with children of its own, first or last, is
+// laid out in every frame as a list that visits every row lays it out, also where it fits its height in its update.
+TEST_F(RowStackTest, RowsThatTheStackDoesNotKnowAreLaidOutInEveryFrame) {
+    CFittedRow::Register();
+    std::vector<WeakRef<CFittedRow>> fitted;
+    for (List* list : {&stacked, &visited}) {
+        CBaseControl& area = *list->box->ctrl_client;
+        fitted.emplace_back(area.CreateChild<CFittedRow>());
+        ASSERT_TRUE(fitted.back());
+        fitted.back()->caption.text = "fitted";
+        area.MoveChild(area.children.IndexOf(fitted.back()), 0);  // the first row, in view
+    }
+    Settle();
+    for (const int height : {33, 12, 20}) {
+        for (CFittedRow* row : fitted) row->height = height;
+        Wait(kFrameMs);
+        EXPECT_EQ(ShownBy(stacked), ShownBy(visited)) << "in the frame of height " << height;
+        EXPECT_EQ(BoundsOf(stacked.rows[0]).top - BoundsOf(fitted[0]).top, height) << height;
+    }
+
+    // A row with a child of its own, added last.
+    for (List* list : {&stacked, &visited}) {
+        list->rows.emplace_back(list->box->AddItem("last"));
+        Make<CBaseControl>(list->rows.back(), {}, {5, 5});
+    }
+    Wait(kFrameMs);
+    EXPECT_EQ(ShownBy(stacked), ShownBy(visited));
+    EXPECT_EQ(BoundsOf(stacked.rows.back()).top, BoundsOf(stacked.rows[kRows - 1]).bottom);
 }
 
 // The rows that the walks pass over out of view are those whose update and drawing show nothing there: plain rows
