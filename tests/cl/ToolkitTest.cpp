@@ -233,6 +233,36 @@ TEST_F(ClientTextTest, ATextDrawnFromItsKeptLayoutReachesTheEngineToTheBitAsWhen
     }
 }
 
+TEST_F(ClientTextTest, AKeptTextTakesTheColourAndGammaOfTheFrameItIsDrawnIn) {
+    // The same characters each time, so that the layout kept in the first drawing holds in every later one.
+    info.text = "Twelve chars";
+    renderer.SetOrigin({100, 200});
+    const TRect2D rect{-3, 5, 97, 45};
+    renderer.DrawTextBlock(rect, 2, 1, &info);
+    TakeQuads();
+    const struct {
+        TColor32 color;
+        bool reducesGamma;
+        TColor32 reaching;
+    } cases[] = {
+        {0x80fedcba, false, 0x80fedcba},
+        {0x80fedcba, true, 0xff7f6e5d},
+        {kTextColor, true, 0xff091a2b},
+        {kTextColor, false, kTextColor},
+    };
+    for (const auto& [color, reducesGamma, reaching] : cases) {
+        info.font.color = color;
+        g_bReduceGamma = reducesGamma;
+        renderer.DrawTextBlock(rect, 2, 1, &info);
+        const auto kept = TakeQuadBits();
+        renderer.DrawTextBlock(rect, 2, 1, &info, "Twelve chars");
+        const auto anew = TakeQuadBits();
+        ASSERT_EQ(kept.size(), 12u) << std::hex << color << " " << reducesGamma;
+        EXPECT_EQ(kept[0][1], reaching) << std::hex << color << " " << reducesGamma;
+        EXPECT_EQ(kept, anew) << std::hex << color << " " << reducesGamma;
+    }
+}
+
 TEST_F(ClientTextTest, AKeptTextCountsTowardsTheEnginesFlushEvery129QuadsAsAnyOther) {
     const std::string text(129 + 10, 'x');
     info.text = text;
