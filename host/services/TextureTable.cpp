@@ -1,6 +1,8 @@
 #include "host/services/TextureTable.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 
 #include "base/Format.h"
 #include "host/services/Names.h"
@@ -12,33 +14,60 @@ namespace {
 
 constexpr std::string_view kExtensions[] = {".tga", ".bmp", ".png"};
 
-/// Puts the canonical name without a picture's extension into `key`.
-void KeyOf(std::string_view name, std::string& key) {
+/// Each character as names are matched: without case, and with either separator.
+const std::array<char, 256>& FoldTable() {
+    static const std::array<char, 256> table = [] {
+        std::array<char, 256> folded{};
+        for (size_t i = 0; i < folded.size(); ++i) {
+            const auto character = static_cast<char>(i);
+            folded[i] = character == '\\' ? '/' : platform::ToLower(character);
+        }
+        return folded;
+    }();
+    return table;
+}
+
+char Fold(const std::array<char, 256>& table, char character) {
+    return table[static_cast<unsigned char>(character)];
+}
+
+bool EndsWithFolded(std::string_view name, std::string_view ending) {
+    const std::array<char, 256>& table = FoldTable();
+    return name.size() >= ending.size() &&
+           std::ranges::equal(name.substr(name.size() - ending.size()), ending,
+                              [&](char a, char b) { return Fold(table, a) == Fold(table, b); });
+}
+
+/// FNV-1a over the folded characters.
+uint64_t HashOf(std::string_view key) {
+    const std::array<char, 256>& table = FoldTable();
+    uint64_t hash = 14695981039346656037U;
+    for (const char character : key) {
+        hash ^= static_cast<unsigned char>(Fold(table, character));
+        hash *= 1099511628211U;
+    }
+    return hash;
+}
+
+bool EqualsFolded(std::string_view a, std::string_view b) {
+    const std::array<char, 256>& table = FoldTable();
+    return std::ranges::equal(a, b, [&](char x, char y) { return x == y || Fold(table, x) == Fold(table, y); });
+}
+
+/// The name without a picture's extension.
+std::string_view KeyOf(std::string_view name) {
     // The engine has descriptions of its own around some pictures; here the picture of that name stands for one.
     constexpr std::string_view kDescription = ".xrs";
 
-    key.assign(name);
-    Canonicalize(key);
-    if (key.ends_with(kDescription)) {
-        key.resize(key.size() - kDescription.size());
-        return;
-    }
+    if (EndsWithFolded(name, kDescription)) return name.substr(0, name.size() - kDescription.size());
     for (const std::string_view extension : kExtensions) {
-        if (key.ends_with(extension)) {
-            key.resize(key.size() - extension.size());
-            return;
-        }
+        if (EndsWithFolded(name, extension)) return name.substr(0, name.size() - extension.size());
     }
-}
-
-std::string KeyOf(std::string_view name) {
-    std::string key;
-    KeyOf(name, key);
-    return key;
+    return name;
 }
 
 /// Of several pictures that differ in their extension only, the one that the name gives comes first.
-std::string FindPicture(std::string_view name, const std::string& key) {
+std::string FindPicture(std::string_view name, std::string_view key) {
     if (name.size() > key.size() && platform::Exists(name)) return std::string(name);
     for (const std::string_view extension : kExtensions) {
         std::string file = Format("%s%s", name.substr(0, key.size()), extension);
@@ -49,23 +78,47 @@ std::string FindPicture(std::string_view name, const std::string& key) {
 
 }  // namespace
 
-TextureHandle TextureTable::Load(std::string_view name) {
-    // A client may load the same texture in every frame: the key keeps its room, and a known texture's entry is
-    // found, not made, so that this allocates nothing.
-    KeyOf(name, m_Key);
-    const std::string& key = m_Key;
-    if (key.empty()) return kNoHandle;
-    if (const auto refused = m_Refused.find(key); refused != m_Refused.end()) return refused->second;
+TextureHandle TextureTable::FindKey(std::string_view key, uint64_t hash) const {
+    const auto [first, last] = m_HandlesByHash.equal_range(hash);
+    for (auto candidate = first; candidate != last; ++candidate) {
+        if (EqualsFolded(m_Keys[static_cast<size_t>(candidate->second - 1)], key)) return candidate->second;
+    }
+    return kNoHandle;
+}
 
-    const auto next = static_cast<TextureHandle>(m_Entries.size() + 1);
-    const TextureHandle texture = m_HandlesByName.try_emplace(key, next).first->second;
-    // A name and its entry are made together.
-    if (texture == next) m_Entries.push_back({.name = std::string(name)});
+TextureHandle TextureTable::Load(std::string_view name) {
+    // A client may load the same few textures again and again: a name keeps its handle for good, so a spelling
+    // loaded lately is found as it stands, and any other by the hash of its folded key, building no string. A
+    // refusal forgets the spellings.
+    const auto recent = std::ranges::find(m_Recent, name, &Spelling::name);
+    TextureHandle texture = recent != m_Recent.end() ? recent->texture : kNoHandle;
+    if (texture == kNoHandle) {
+        const std::string_view key = KeyOf(name);
+        if (key.empty()) return kNoHandle;
+        if (!m_Refused.empty()) {
+            const auto refused = m_Refused.find(CanonicalName(key));
+            if (refused != m_Refused.end()) return refused->second;
+        }
+
+        const uint64_t hash = HashOf(key);
+        texture = FindKey(key, hash);
+        if (texture == kNoHandle) {
+            // A name and its entry are made together.
+            texture = static_cast<TextureHandle>(m_Entries.size() + 1);
+            m_HandlesByHash.emplace(hash, texture);
+            m_Entries.push_back({.name = std::string(name)});
+            m_Keys.push_back(CanonicalName(key));
+        }
+        m_Recent[m_NextRecent].name.assign(name);
+        m_Recent[m_NextRecent].texture = texture;
+        m_NextRecent = (m_NextRecent + 1) % m_Recent.size();
+    }
+    const std::string& canonical = m_Keys[static_cast<size_t>(texture - 1)];
     TextureEntry& entry = m_Entries[static_cast<size_t>(texture - 1)];
     // The file may have come or gone while nobody held the texture.
-    if (entry.references == 0) entry.file = FindPicture(name, key);
-    if (requireFiles && entry.file.empty() && HasStandIn(key)) entry.file = StandInFile(key);
-    if (requireFiles && entry.file.empty() && !m_Provided.contains(key)) return kNoHandle;
+    if (entry.references == 0) entry.file = FindPicture(name, KeyOf(name));
+    if (requireFiles && entry.file.empty() && HasStandIn(canonical)) entry.file = StandInFile(canonical);
+    if (requireFiles && entry.file.empty() && !m_Provided.contains(canonical)) return kNoHandle;
     ++entry.references;
     return texture;
 }
@@ -82,8 +135,8 @@ const TextureEntry* TextureTable::Find(TextureHandle texture) const {
 }
 
 TextureHandle TextureTable::FindByName(std::string_view name) const {
-    const auto found = m_HandlesByName.find(KeyOf(name));
-    return found == m_HandlesByName.end() ? kNoHandle : found->second;
+    const std::string_view key = KeyOf(name);
+    return FindKey(key, HashOf(key));
 }
 
 int32_t TextureTable::CountReferences() const {
@@ -98,11 +151,12 @@ int32_t TextureTable::CountHeld() const {
 }
 
 void TextureTable::Refuse(std::string_view name, TextureHandle answer) {
-    m_Refused.insert_or_assign(KeyOf(name), answer);
+    m_Refused.insert_or_assign(CanonicalName(KeyOf(name)), answer);
+    m_Recent = {};
 }
 
 void TextureTable::Provide(std::string_view name) {
-    m_Provided.insert(KeyOf(name));
+    m_Provided.insert(CanonicalName(KeyOf(name)));
 }
 
 }  // namespace host

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <map>
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "engine/Handles.h"
 
@@ -45,12 +49,25 @@ public:
     bool requireFiles = false;
 
 private:
-    std::map<std::string, TextureHandle> m_HandlesByName;
+    /// The handle of a name as it stands, or kNoHandle.
+    TextureHandle FindKey(std::string_view key, uint64_t hash) const;
+
+    /// By the hash of the canonical key: a lookup folds the name as it goes and builds no string.
+    std::unordered_multimap<uint64_t, TextureHandle> m_HandlesByHash;
     /// By handle, from 1 on: a save asks for the name of each of thousands, and an entry stays where it is.
     std::deque<TextureEntry> m_Entries;
+    /// The canonical key of each entry, by handle.
+    std::deque<std::string> m_Keys;
     std::map<std::string, TextureHandle> m_Refused;
     std::set<std::string> m_Provided;
-    std::string m_Key;  ///< Load's key, kept for its room.
+
+    /// The spellings last loaded, as they stood, with their handles: a client loads a few names again and again.
+    struct Spelling {
+        std::string name;
+        TextureHandle texture = kNoHandle;
+    };
+    std::array<Spelling, 16> m_Recent;
+    size_t m_NextRecent = 0;
 };
 
 }  // namespace host

@@ -61,6 +61,30 @@ TEST_F(HostResources, ATextureHasOneCountedHandleForAllItsSpellings) {
     EXPECT_TRUE(Texture(fade.c_str()).IsLoaded());
 }
 
+TEST_F(HostResources, EverySpellingOfATextureNameFindsWhatAnyOtherMade) {
+    host::TextureTable& textures = engine.renderer.textures;
+    const TextureHandle frame = textures.Load("textures/ui/frame");
+    for (const std::string_view spelling :
+         {"TEXTURES/UI/FRAME.TGA", "textures\\ui\\frame.Png", "Textures/Ui\\Frame.bmp", "textures/ui/frame.XRS"}) {
+        EXPECT_EQ(textures.FindByName(spelling), frame) << spelling;
+    }
+    EXPECT_EQ(textures.FindByName("textures/ui/fram"), kNoHandle);
+    EXPECT_EQ(textures.FindByName("textures/ui/frame.jpg"), kNoHandle);
+    EXPECT_EQ(textures.Load("textures/ui/"), textures.Load("TEXTURES\\UI\\"));
+    EXPECT_EQ(textures.Load(".tga"), kNoHandle);
+
+    textures.Refuse("Textures\\Broken.TGA", 7);
+    EXPECT_EQ(textures.Load("textures/broken"), 7);
+    const TextureHandle late = textures.Load("textures/late");
+    textures.Refuse("textures/LATE");
+    EXPECT_EQ(textures.Load("textures/late"), kNoHandle);
+    EXPECT_EQ(textures.FindByName("textures/late"), late);
+    textures.requireFiles = true;
+    textures.Provide("TEXTURES\\MADE");
+    EXPECT_GT(textures.Load("textures/made.png"), 0);
+    EXPECT_EQ(textures.Load("textures/unmade"), kNoHandle);
+}
+
 TEST_F(HostResources, QuadsDrawnBeforeTheFrameBeginsBelongToIt) {
     DrawOverlay({.color = 1});
     gm->pRenderer->BeginFrame();
