@@ -25,6 +25,20 @@ platform::FileSharing SharingOf(uint32_t mode) {
     return mode & kOpenShareWrite ? Writing : None;
 }
 
+/// The platform never empties a file that it opens for reading only, so a mode that reads and empties first empties
+/// the file through a writer of its own, which other openers may refuse like any writer.
+platform::File OpenFile(const char* name, uint32_t mode) {
+    using platform::File;
+    const platform::FileAccess access = AccessOf(mode);
+    const platform::FileCreation creation = CreationOf(mode);
+    const platform::FileSharing sharing = SharingOf(mode);
+    if (access != platform::FileAccess::Read || creation == platform::FileCreation::OpenExisting) {
+        return File::Open(name, access, creation, sharing);
+    }
+    if (!File::Open(name, platform::FileAccess::Write, creation, sharing).IsOpen()) return {};
+    return File::Open(name, access, platform::FileCreation::OpenExisting, sharing);
+}
+
 int CodeOf(bool success) {
     return success ? kStreamOk : kStreamFailed;
 }
@@ -35,7 +49,7 @@ int CStdAdvIOStream::Open(const char* name, uint32_t mode) {
     if (m_file.IsOpen() || !name) return kStreamFailed;
     if (mode & (platform::Exists(name) ? kOpenMustBeNew : kOpenMustExist)) return kStreamFailed;
 
-    m_file = platform::File::Open(name, AccessOf(mode), CreationOf(mode), SharingOf(mode));
+    m_file = OpenFile(name, mode);
     if (!m_file.IsOpen()) ReportToolkitError("failure to open stream '%s'", name);
     return CodeOf(m_file.IsOpen());
 }

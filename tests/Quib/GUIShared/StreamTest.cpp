@@ -169,13 +169,30 @@ TEST_F(FileStream, TheModeDecidesAboutAnExistingFile) {
         uint32_t mode;
         int code;
         const char* left;
-    } rows[] = {{0x301, -1, "old"}, {0x302, 0, "old"}, {0x306, 0, ""}, {0x200, 0, ""}, {0x104, 0, "old"}};
+    } rows[] = {{0x301, -1, "old"},
+                {0x302, 0, "old"},
+                {0x306, 0, ""},
+                {0x200, 0, ""},
+                {0x102, 0, "old"},
+                // Reading only changes nothing about emptying.
+                {0x100, 0, ""},
+                {0x104, 0, ""},
+                {0x106, 0, ""}};
     for (const auto& row : rows) {
         ASSERT_TRUE(platform::ReplaceFile(Path(), "old"));
         EXPECT_EQ(Open(row.mode), row.code) << std::hex << row.mode;
         EXPECT_EQ(stream.Close(), row.code) << std::hex << row.mode;
         EXPECT_EQ(platform::ReadWholeFile(Path()), row.left) << std::hex << row.mode;
     }
+}
+
+TEST_F(FileStream, ReadingAndEmptyingCreatesAMissingFileThatItCannotWrite) {
+    ASSERT_EQ(Open(0x104), 0);
+    char byte = 0;
+    EXPECT_EQ(stream.Read(&byte, 1), -1);
+    EXPECT_EQ(stream.Write("x", 1), -1);
+    EXPECT_EQ(stream.Close(), 0);
+    EXPECT_EQ(platform::ReadWholeFile(Path()), "");
 }
 
 TEST_F(FileStream, OnlyThePlatformsRefusalIsReported) {
@@ -199,8 +216,8 @@ TEST_F(FileStream, ASecondOpenerGetsOnlyWhatTheFirstShares) {
     } rows[] = {
         {0x10102, 0x10102, true},  {0x10102, 0x10302, false},  // the first reads and lets nobody write
         {0x10304, 0x10102, false},                             // the first writes, and the second does not let it
-        {0x10304, 0x30102, true},  {0x00102, 0x10102, false}, {0x20102, 0x10102, false},
-        {0x20102, 0x10202, true},  {0x30102, 0x30302, true},
+        {0x10304, 0x30102, true},  {0x00102, 0x10102, false}, {0x20102, 0x10102, false}, {0x20102, 0x10202, true},
+        {0x30102, 0x30302, true},  {0x10102, 0x10104, false},  // emptying writes, even when the second only reads
     };
     for (const auto& row : rows) {
         ASSERT_TRUE(platform::ReplaceFile(Path(), "old"));
