@@ -4,6 +4,7 @@
 
 #include "Quib/Controls/IDeskTop.h"
 #include "Quib/GUIShared/Toolkit.h"
+#include "Quib/PropSystem/ClassInfo.h"
 #include "Quib/PropSystem/ObjectManager.h"
 #include "platform/AnsiLiteral.h"
 
@@ -18,7 +19,12 @@ CBaseControl* FindByText(const ControlList& controls, TTextInfo CBaseControl::*b
 
 }  // namespace
 
+void NoteHearsScreenPos(CClassInfo& info, bool hears) {
+    info.hears_screen_pos = hears;
+}
+
 CBaseControl::~CBaseControl() {
+    if (m_hearsScreenPos) --s_screenPosListeners;
     if (IsAlive()) Dismantle();
     // A handler that was still running may have given the dead control new children.
     DestroyOwnedChildren();
@@ -26,6 +32,10 @@ CBaseControl::~CBaseControl() {
 
 int CBaseControl::InitInstance() {
     if (const int result = CObjWithProps::InitInstance()) return result;
+    if (const CClassInfo* info = GetClassInfo(); info && info->hears_screen_pos && !m_hearsScreenPos) {
+        m_hearsScreenPos = true;
+        ++s_screenPosListeners;
+    }
     caption.font.SetDefaultName();
     text.font.SetDefaultName();
     return 0;

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <algorithm>
+#include <concepts>
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <type_traits>
 
 #include "Quib/Controls/ControlFlags.h"
 #include "Quib/Controls/LiveChildren.h"
@@ -172,6 +174,13 @@ class CBaseControl : public CObjWithProps {
     }
     void AlignChildren();
     void NotifyScreenPosChanged(int value);
+    /// Whether `T` hears of moves: whether the hook that it names is another than the base's own, which is empty.
+    template <class T>
+    static constexpr bool HearsScreenPos() {
+        return !requires {
+            requires std::is_same_v<decltype(&T::OnScreenPosChanged), void (CBaseControl::*)(int)>;
+        };
+    }
 
     // Hit testing and dragging. Points are in the control's coordinates.
 
@@ -306,7 +315,7 @@ protected:
 
     virtual void OnPosChanging(int /*x*/, int /*y*/) {}
     virtual void OnPosChanged(int /*oldX*/, int /*oldY*/) {}
-    /// The control or one of its ancestors has moved to another position.
+    /// The control or one of its ancestors has been placed, also where it was.
     virtual void OnScreenPosChanged(int /*value*/) {}
     /// `size` still holds the old size.
     virtual void OnSizeChanged(int /*width*/, int /*height*/) {}
@@ -372,7 +381,20 @@ private:
     std::optional<TPoint2D> m_drawingScreenPos;  ///< only while `Draw` runs
     TControlStateFlags m_previousState;
     Life m_life = Life::Living;
+    bool m_hearsScreenPos = false;
+    /// The living controls whose classes hear of moves. Without one, a move tells nobody: a list's rows are not walked
+    /// in every frame for hooks that are all empty.
+    static inline int s_screenPosListeners = 0;
 };
+
+void NoteHearsScreenPos(CClassInfo& info, bool hears);
+
+/// A control's class notes whether it hears of moves.
+template <class T>
+requires std::derived_from<T, CBaseControl>
+void DescribeClass(T* /*kind*/, CClassInfo& info) {
+    NoteHearsScreenPos(info, CBaseControl::HearsScreenPos<T>());
+}
 
 // Here, where a control is whole, so that the loops over the thousands of rows of a list need not call out for them.
 inline CBaseControl* LiveChildren::LiveAt(size_t index) {

@@ -198,8 +198,9 @@ void CBaseControl::SetPos(int x, int y) {
     OnPosChanging(x, y);
     const TPoint2D old = std::exchange(pos, {x, y});
     OnPosChanged(old.x, old.y);
-    // Docking sets the same place again in every frame, and the rows of a list below would all be told.
-    if (pos != old) NotifyScreenPosChanged(0);
+    // Also when nothing moved: docking sets the same place again in every frame, and the descendants are told each
+    // time, when any control hears of it.
+    if (s_screenPosListeners > 0) NotifyScreenPosChanged(0);
 }
 
 void CBaseControl::NotifyScreenPosChanged(int value) {

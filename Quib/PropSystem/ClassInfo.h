@@ -112,6 +112,9 @@ public:
 
     /// Counted by the toolkit manager as it creates and destroys controls.
     int live_instances = 0;
+    /// Whether the class, or one that it derives from, hears of its controls' moves on the screen. A walk that
+    /// would tell only classes that do not is left out.
+    bool hears_screen_pos = false;
 
 private:
     const char* m_name;

@@ -199,6 +199,10 @@ private:
     }
 };
 
+/// What a family of classes notes in the class information of each of its classes, found by the class. Others note
+/// nothing.
+inline void DescribeClass(const void* /*kind*/, CClassInfo& /*info*/) {}
+
 /// A parent that is not registered is reported, and the class stays unregistered. A name in use is reported too, but
 /// the class is registered and hides the older one.
 template <class T, class Parent>
@@ -210,8 +214,10 @@ ClassBuilder<T> RegisterClass(uint32_t flags) {
         static_assert(std::is_default_constructible_v<T> || std::is_abstract_v<T>, "needs a public constructor");
         parentName = Parent::kClassName;
     }
-    return ClassBuilder<T>(ClassBuilderBase::AddClass(
+    ClassBuilder<T> builder(ClassBuilderBase::AddClass(
         {T::kClassName, parentName, flags, sizeof(T), ClassBuilder<T>::Callbacks(), &T::SetClassInfo}));
+    if (CClassInfo* info = builder.GetClassInfo()) DescribeClass(static_cast<T*>(nullptr), *info);
+    return builder;
 }
 
 /// A struct inherits the properties of its parent, which therefore starts at the same address.

@@ -1,3 +1,4 @@
+#include "Quib/Controls/Button.h"
 #include "tests/Quib/BaseControl/Probes.h"
 
 using namespace testing;
@@ -17,13 +18,23 @@ TEST_F(Geometry, TheScreenPositionCountsFramesAndScrolling) {
     EXPECT_EQ(child->GetScreenPos(), TPoint2D(10, 20));
 }
 
-TEST_F(Geometry, OnlyAControlThatMovesTellsItsDescendants) {
+// A class hears of moves when it replaces the hook, privately or not, or derives from one that does.
+static_assert(CBaseControl::HearsScreenPos<CProbe>());
+static_assert(CBaseControl::HearsScreenPos<CProbeForm>());
+static_assert(!CBaseControl::HearsScreenPos<CBaseControl>());
+static_assert(!CBaseControl::HearsScreenPos<CButton>());
+
+// Docking places its children again in every frame, and each time they and their descendants hear of it.
+TEST_F(Geometry, APlacementTellsTheControlThenItsDescendantsFromTheLastEvenWhenNothingMoves) {
     CProbe* form = Probe("form");
-    Probe("child", form);
+    CProbe* first = Probe("first", form);
+    Probe("inner", first);
+    Probe("last", form);
+    const Log told = {"placed form", "placed last", "placed first", "placed inner"};
     form->SetPos(5, 6);
-    EXPECT_EQ(TakeLog("placed"), (Log{"placed form", "placed child"}));
+    EXPECT_EQ(TakeLog("placed"), told);
     form->SetPos(5, 6);
-    EXPECT_EQ(TakeLog("placed"), Log{});
+    EXPECT_EQ(TakeLog("placed"), told);
 }
 
 TEST_F(Geometry, TheClientRectangleFollowsItsFlagsAndTheChildren) {
