@@ -10,35 +10,38 @@ bool IsSeparator(char c) {
     return c == '/' || c == '\\';
 }
 
-/// "C:" and the like.
-bool HasDrive(std::string_view name) {
-    return name.size() >= 2 && name[1] == ':';
-}
-
 /// A name ends at its first null character wherever it goes on as a C string, which every path to a file becomes.
-std::string_view AsFileSystemSeesIt(std::string_view name) {
-    return name.substr(0, name.find('\0'));
+bool EndsName(std::string_view name, size_t at) {
+    return at == name.size() || name[at] == '\0';
 }
 
 }  // namespace
 
+// Both checks run once over the characters, as far as the first null, and build nothing: a restore checks every name
+// that it reads.
 bool HasParentStep(std::string_view path) {
-    path = AsFileSystemSeesIt(path);
-    for (size_t start = 0; start <= path.size();) {
-        const size_t end = std::min(path.find_first_of("/\\", start), path.size());
-        if (path.substr(start, end - start) == "..") return true;
-        start = end + 1;
+    // The dots that the current part holds so far, or -1 once it holds anything else.
+    int dots = 0;
+    for (size_t at = 0;; ++at) {
+        if (EndsName(path, at) || IsSeparator(path[at])) {
+            if (dots == 2) return true;
+            if (EndsName(path, at)) return false;
+            dots = 0;
+        } else if (dots >= 0) {
+            dots = path[at] == '.' && dots < 2 ? dots + 1 : -1;
+        }
     }
-    return false;
 }
 
 bool IsNameInsideGame(std::string_view name) {
-    name = AsFileSystemSeesIt(name);
-    return !(!name.empty() && IsSeparator(name.front())) && !HasDrive(name) && !HasParentStep(name);
+    if (EndsName(name, 0)) return true;
+    const bool leadingSeparator = IsSeparator(name[0]);
+    const bool drive = name.size() >= 2 && name[1] == ':';  // "C:" and the like
+    return !leadingSeparator && !drive && !HasParentStep(name);
 }
 
 std::string DescribeNameOutsideGame(std::string_view name, std::string_view file, int line) {
-    const std::string refusal = Format("\"%s\" lies outside the game's folder and is not used", name);
+    std::string refusal = Format("\"%s\" lies outside the game's folder and is not used", name);
     if (file.empty()) return refusal;
     return line > 0 ? Format("%s, line %d: %s", file, line, refusal) : Format("%s: %s", file, refusal);
 }

@@ -5,11 +5,52 @@
 namespace {
 
 TEST(DataName, ANameWithAParentStepADriveOrALeadingSeparatorLeavesTheGame) {
-    for (const char* inside : {"font/menu", "waves\\ambient\\wind", "a..b/c", "..x", "textures/ui/hud/x.", ""}) {
+    // Only a part of exactly two dots steps up; a part is what lies between separators of either kind.
+    for (const char* inside : {"font/menu",
+                               "waves\\ambient\\wind",
+                               "a..b/c",
+                               "..x",
+                               "textures/ui/hud/x.",
+                               "",
+                               "...",
+                               "a/.../b",
+                               "x..",
+                               "a..b",
+                               ".\\x",
+                               "./x",
+                               "a/./b",
+                               "a\\.",
+                               "a//b",
+                               "a\\/b",
+                               "font:x",
+                               "ab:/c",
+                               "\xc3\xa9t\xc3\xa9/\xff..",
+                               "\xe9/\xe9.."}) {
         EXPECT_TRUE(IsNameInsideGame(inside)) << inside;
     }
-    for (const char* outside : {"../outside/font", "font/../../x", "a\\..\\..\\b", "..", "/etc/fonts", "\\fonts\\x",
-                                "C:/pictures/x", "c:x", "font/.."}) {
+    for (const char* outside : {"../outside/font",
+                                "font/../../x",
+                                "a\\..\\..\\b",
+                                "..",
+                                "/etc/fonts",
+                                "\\fonts\\x",
+                                "C:/pictures/x",
+                                "c:x",
+                                "font/..",
+                                "..\\x",
+                                "a/../b",
+                                "a\\..",
+                                "a/..\\b",
+                                "a\\../b",
+                                "../",
+                                "..\\",
+                                "/",
+                                "\\",
+                                "C:",
+                                "1:x",
+                                "\xe9:x",
+                                "\xe9/../x",
+                                "\xff\\.."}) {
         EXPECT_FALSE(IsNameInsideGame(outside)) << outside;
     }
     // A path ends at a null character, however much a text holds after it.
@@ -17,6 +58,12 @@ TEST(DataName, ANameWithAParentStepADriveOrALeadingSeparatorLeavesTheGame) {
     EXPECT_FALSE(IsNameInsideGame("waves/..\0\0/x"sv));
     EXPECT_TRUE(HasParentStep("a/..\0b"sv));
     EXPECT_TRUE(IsNameInsideGame("waves/x\0/../.."sv));
+    EXPECT_TRUE(IsNameInsideGame("\0/x"sv));
+    EXPECT_TRUE(IsNameInsideGame("\0:x"sv));
+    EXPECT_TRUE(IsNameInsideGame("x\0:"sv));
+    EXPECT_TRUE(IsNameInsideGame("a/..x\0"sv));
+    EXPECT_FALSE(IsNameInsideGame("a/..\0x"sv));
+    EXPECT_FALSE(IsNameInsideGame("C:\0"sv));
 }
 
 TEST(DataName, TheRefusalNamesTheFileAndTheLineOfTheName) {
