@@ -110,7 +110,8 @@ class GrowingPlume final : public InstanceEffect {
         if (!instance) return false;
 
         Plume plume(node);
-        const float growth = node.m_fAge < plume.growthTime ? node.m_fAge * (1.0f / plume.growthTime) : 1.0f;
+        // Written with the limit first, so that a growth time of 0 at age 0 gives the full scale rather than NaN.
+        const float growth = Min(1.0f, node.m_fAge * (1.0f / plume.growthTime));
         plume.position += plume.direction * (EffectFrameStep() * plume.speed);
         instance->Place(plume.position, plume.direction.ToEuler());
         instance->SetSize(Min(Lerp(1.0f, plume.finalScale, growth), kMaxScale));

@@ -319,4 +319,31 @@ TEST_F(Explosions, ABurstOfNoDurationIsDrawnAtItsEndRatherThanAtAPhaseOfZeroByZe
     EXPECT_EQ(AlphaOf(sprites[0].color), 0);
 }
 
+// The plume grows by its age over its growth time, limited to 1, and is never drawn larger than 4.
+TEST_F(Explosions, APlumeGrowsTowardsItsFinalScaleAndNoFurtherThanFour) {
+    const ModelHandle model = gm->pResources->PrecacheModel("mifs/sfx/jeep_explosion_eh.mif");
+    const struct {
+        float finalScale;
+        float growthTime;
+        float age;
+        float size;
+    } rows[] = {
+        {3.0f, 8.0f, 2.0f, 1.5f},
+        {3.0f, 8.0f, 8.0f, 3.0f},
+        {3.0f, 8.0f, 20.0f, 3.0f},
+        {6.0f, 8.0f, 20.0f, 4.0f},
+        // Nothing but the limit holds the growth back: a negative growth time shrinks the plume.
+        {3.0f, -8.0f, 2.0f, 0.5f},
+    };
+    for (const auto& row : rows) {
+        RestartManager();
+        EffectNode& plume =
+            Spawn(GrowingPlume, {.m_vAux = {row.finalScale, row.growthTime, 100.0f}, .m_nVariant = model});
+        plume.m_fAge = row.age;
+        DrawStill();
+        EXPECT_EQ(scene.FindInstances("mifs/sfx/jeep_explosion_eh.mif").back()->particles->controls.size, row.size)
+            << row.growthTime << " " << row.age;
+    }
+}
+
 }  // namespace
