@@ -32,11 +32,12 @@ void PlayPickupSound(const ItemDescription& item) {
     if (isNew && item.pickupSound != kNoHandle) gm->pSound->PlayLocalSample(item.pickupSound);
 }
 
+/// A slot of another kind is named as the description names it, which a numbered slot's leaves empty.
 void ShowItem(CHUDElement& slot, const ItemDescription& item) {
     slot.SetVisible(true);
     auto* gameItem = ElementCast<CHUDGameItem>(&slot);
     if (!gameItem) {
-        gm->DPrintf("invalid item slot \"%s\", type %d, but must be %s", slot.GetName().c_str(),
+        gm->DPrintf("invalid item slot \"%s\", type %d, but must be %s", item.slotName.c_str(),
                     static_cast<int>(slot.GetType()), GetElementKind(ElementType::GameItem).scriptWord);
         return;
     }

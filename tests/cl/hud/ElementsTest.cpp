@@ -117,6 +117,24 @@ TEST_F(HudTest, ItemsTakeTheirOwnSlotOrTheNextFreeOne) {
     EXPECT_THAT(Draw(), IsEmpty());
 }
 
+// The message names the slot that the item's description gives, which a numbered slot's leaves empty. The slot shows
+// all the same, and it is used up.
+TEST_F(HudTest, AnItemSlotOfAnotherKindIsShownAndNamedByTheItemsDescription) {
+    Load(R"(text { name "item_slot_0" isvisible false } game_item { name "item_slot_1" })" +
+         Sprite("own", "isvisible false"));
+    gameSide.inventory.items = {
+        {.picture = gm->pRenderer->LoadTexture("a"), .ownedBit = 0},
+        {.slotName = "own", .picture = gm->pRenderer->LoadTexture("b"), .ownedBit = 1},
+    };
+    world.player.itemSlots = {0b11};
+    HUD()->UpdateItemSlots();
+    EXPECT_THAT(TakeLog(), ElementsAre("invalid item slot \"\", type 1, but must be game_item",
+                                       "invalid item slot \"own\", type 2, but must be game_item"));
+    EXPECT_TRUE(HUD()->FindElement("item_slot_0")->IsVisible());
+    EXPECT_TRUE(HUD()->FindElement("own")->IsVisible());
+    EXPECT_FALSE(HUD()->FindElement("item_slot_1")->IsVisible());
+}
+
 TEST_F(HudTest, AnItemSoundsOnceWhenTakenAndOnlyTheFirst128NumberedSlotsAreCounted) {
     std::string slots;
     for (int i = 0; i < 64; ++i) slots += Format(R"(game_item { name "item_slot_%d" } )", i);
