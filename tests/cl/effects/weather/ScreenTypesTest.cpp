@@ -54,6 +54,30 @@ TEST_F(ScreenTypesTest, ABlurWritesEachVariableOnlyInTheFormThatTheRendererReads
     EXPECT_EQ(r_pe_param3->intValue, 0);
 }
 
+// The death camera takes the view and its look over; a blur running then ends and puts back what it found.
+TEST_F(ScreenTypesTest, ABlurEndsAndGivesTheLookBackOnceTheDeathCameraRuns) {
+    for (const EffectId type : {EffectId::DeafeningBlur, EffectId::BlastVisionPulse}) {
+        cl_fx_likefilm->SetInt(0);
+        r_vision_mode->SetInt(0);
+        r_pe_param1->SetFloat(0.5f);
+        r_pe_param2->SetFloat(0.25f);
+        r_pe_param3->SetFloat(0.125f);
+        Spawn(type);
+        RunEffects(10);
+        ASSERT_EQ(CountEffects(), 1) << static_cast<int>(type);
+        ASSERT_EQ(r_vision_mode->intValue, 4) << static_cast<int>(type);
+
+        world.isDeathCameraRunning = true;
+        RunEffects(10);
+        EXPECT_EQ(CountEffects(), 0) << static_cast<int>(type);
+        EXPECT_EQ(r_vision_mode->intValue, 0) << static_cast<int>(type);
+        EXPECT_EQ(r_pe_param1->floatValue, 0.5f) << static_cast<int>(type);
+        EXPECT_EQ(r_pe_param2->floatValue, 0.25f) << static_cast<int>(type);
+        EXPECT_EQ(r_pe_param3->floatValue, 0.125f) << static_cast<int>(type);
+        world.isDeathCameraRunning = false;
+    }
+}
+
 TEST_F(ScreenTypesTest, BloodOnTheLensWaitsForItsDelayAndWaterDoesNot) {
     Spawn(EffectId::ScreenDrop);
     Spawn(EffectId::ScreenDrop, {.m_nVariant = 1, .m_fParam = 1.0f});
