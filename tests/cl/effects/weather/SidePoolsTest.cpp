@@ -1,6 +1,7 @@
 #include "cl/effects/pools/SidePools.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "cl/effects/EffectKit.h"
@@ -118,6 +119,80 @@ TEST_F(SidePoolsTest, BloodSpreadsOnFloorsUntilItIsNearlyItsSize) {
         for (const MarkVertex& rim : scene.frame.growingPools[0].vertices) radius = Max(radius, rim.position.Length());
     }
     EXPECT_NEAR(radius, 95.0f, 0.5f);
+}
+
+// After the spread, each of the eight lobes draws its sharpness 1 / (0.5 + 0.5 r1), its rate 50 + 50 r2 and its
+// direction d - 4 n x (n x up) with d = (1 - 2 r3, 0, 1 - 2 r4). The rim point along D, at the angle a from the
+// surface's u = |n x (n.z, n.x, n.y)| and w = u x n, lies at (the lobes' pushes + the even part) (1 - D.y); a lobe with
+// cosine c to D pushes by (1 - (c + 1) pi sharpness) times its amount where that is positive. Amounts and the even part
+// grow by their rates times the step times 1 - the farthest point so far / the size.
+TEST_F(SidePoolsTest, BloodBulgesAwayFromItsLobesAndFurtherDownhill) {
+    constexpr float kSize = 1000.0f;
+    constexpr XVec3 kCentre{100.0f, 5.0f, -40.0f};
+    struct Lobe {
+        float sharpness;
+        float rate;
+        XVec3 direction;
+        float amount = 0.0f;
+    };
+    for (const XVec3& normal : {kWorldUp, XVec3{0.0f, 0.8f, 0.6f}}) {
+        RandomGenerator ahead = ModuleRandom();
+        const float spread = 200.0f + 50.0f * ahead.NextFloat();
+        std::vector<Lobe> lobes;
+        for (int lobe = 0; lobe < 8; ++lobe) {
+            const float r1 = ahead.NextFloat();
+            const float r2 = ahead.NextFloat();
+            const float r3 = ahead.NextFloat();
+            const float r4 = ahead.NextFloat();
+            const XVec3 level{1.0f - 2.0f * r3, 0.0f, 1.0f - 2.0f * r4};
+            lobes.push_back({.sharpness = 1.0f / (0.5f + 0.5f * r1),
+                             .rate = 50.0f + 50.0f * r2,
+                             .direction = (level - Cross(normal, Cross(normal, kWorldUp)) * 4.0f).Normalized()});
+        }
+        const XVec3 u = Cross(normal, {normal.z, normal.x, normal.y}).Normalized();
+        const XVec3 w = Cross(u, normal);
+
+        const float start = gm->pTimer->GetTime();
+        pools.bloodMarks.AddBloodMark(kCentre, normal, kSize);
+        EXPECT_EQ(ModuleRandom(), ahead) << "a mark draws 33 numbers";
+        float even = 0.0f;
+        float reached = 0.0f;
+        float before = 0.0f;
+        float farthestHeight = 0.0f;
+        bool hasBulge = false;
+        for (int frame = 0; frame < 2; ++frame) {
+            RunEffects(100);
+            const float age = gm->pTimer->GetTime() - start;
+            const float slowing = 1.0f - reached / kSize;
+            for (Lobe& lobe : lobes) lobe.amount += lobe.rate * (age - before) * slowing;
+            even += spread * (age - before) * slowing;
+            before = age;
+
+            ASSERT_EQ(scene.frame.growingPools.size(), 1u);
+            const auto& drawn = scene.frame.growingPools[0].vertices;
+            EXPECT_EQ(drawn[0].position, kCentre);
+            for (size_t point = 0; point < 64; ++point) {
+                const float angle = static_cast<float>(point) * kTwoPi / 64.0f;
+                const XVec3 along = u * std::sin(angle) + w * std::cos(angle);
+                float pushes = 0.0f;
+                for (const Lobe& lobe : lobes) {
+                    const float share = 1.0f - (Dot(lobe.direction, along) + 1.0f) * kPi * lobe.sharpness;
+                    pushes += std::max(share * lobe.amount, 0.0f);
+                }
+                const float radius = (pushes + even) * (1.0f - along.y);
+                hasBulge = hasBulge || pushes > 1.0f;
+                if (radius > reached) farthestHeight = along.y;
+                reached = std::max(reached, radius);
+                EXPECT_LT(Distance(drawn[point + 1].position, kCentre + along * radius), 1e-3f)
+                    << point << " " << frame;
+            }
+        }
+        EXPECT_TRUE(hasBulge) << "no lobe reaches the rim, so this shows nothing of them";
+        if (normal != kWorldUp) {
+            EXPECT_LT(farthestHeight, 0.0f) << "the farthest point lies downhill";
+        }
+        pools.bloodMarks.Clear();
+    }
 }
 
 // Without a size to reach, the rim's slow-down divides 0 by 0, and the pool's outline would be numbers that are none.
