@@ -5,7 +5,16 @@ set(KAVLO_GOOGLETEST_SOURCES /usr/src/googletest CACHE PATH "GoogleTest's source
 # GoogleTest's sources, and some tests, have more sections than a plain object file can hold.
 add_compile_options(-Wa,-mbig-obj)
 set(INSTALL_GTEST OFF)
+# Made thread-safe, GoogleTest on Windows starts a thread for the first thread-local value of each thread (a trace, a
+# failure, a mock's expectation), and that thread waits for the thread that it watches to end, so for the main thread it
+# lasts until the process ends. Now and then Wine's end of a process with another thread still in it crashes the Unix
+# process after the program has passed. No test uses GoogleTest on two threads, so it is built without threads, for
+# every program that includes it. The folder googletest/ beside this file gives back what its death tests still need,
+# through the header that GoogleTest leaves to its users, which is found before GoogleTest's own.
+add_compile_definitions(GTEST_IS_THREADSAFE=0)
+include_directories(BEFORE ${CMAKE_CURRENT_LIST_DIR}/googletest)
 add_subdirectory(${KAVLO_GOOGLETEST_SOURCES} googletest EXCLUDE_FROM_ALL SYSTEM)
+target_sources(gtest PRIVATE ${CMAKE_CURRENT_LIST_DIR}/googletest/AutoHandle.cpp)
 
 set(KAVLO_WINE_PREFIX ${PROJECT_BINARY_DIR}/wine)
 set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/wine ${KAVLO_WINE_PREFIX})
