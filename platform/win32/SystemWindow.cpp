@@ -89,7 +89,7 @@ public:
         return FromSystemCursor(MakeCursor(pixels, width, height, hotSpot));
     }
 
-    void DestroyCursor(CursorHandle cursor) override { ::DestroyCursor(ToSystemCursor(cursor)); }
+    void DestroyCursor(CursorHandle cursor) override { DestroyIcon(ToSystemCursor(cursor)); }
     CursorHandle GetCursor() override { return FromSystemCursor(::GetCursor()); }
     void SetCursor(CursorHandle cursor) override { ::SetCursor(ToSystemCursor(cursor)); }
 

@@ -329,6 +329,7 @@ TEST(Desktop, LoadsCursorFilesItselfAndReadsTheirPicturesBack) {
     ASSERT_TRUE(ReplaceFile("pointer.cur", CursorFile(5, 7)));
     const auto unread = [](const char*) -> std::optional<std::string> { return std::nullopt; };
     AttachWindow(&SystemWindow());
+    HCURSOR freed = nullptr;
     {
         const std::optional<Cursor> loaded = Cursor::LoadFile("pointer.cur", unread);
         ASSERT_TRUE(loaded);
@@ -350,7 +351,15 @@ TEST(Desktop, LoadsCursorFilesItselfAndReadsTheirPicturesBack) {
         ASSERT_TRUE(borrowed->Picture());
         EXPECT_EQ(borrowed->Picture()->hotSpot, (Point{5, 7}));
         ::SetCursor(LoadCursorA(nullptr, IDC_ARROW));
+        freed = ToSystemCursor(loaded->Handle());
     }
+    // The loaded cursor goes with its owner; the system's shared arrow stays.
+    ICONINFO icon{};
+    EXPECT_FALSE(GetIconInfo(freed, &icon));
+    Cursor::StandardArrow().reset();
+    ASSERT_TRUE(GetIconInfo(LoadCursorA(nullptr, IDC_ARROW), &icon));
+    DeleteObject(icon.hbmColor);
+    DeleteObject(icon.hbmMask);
     Shutdown();
 }
 
