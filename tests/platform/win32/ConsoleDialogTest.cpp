@@ -7,6 +7,7 @@
 #include <cstring>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "platform/CharCode.h"
 #include "platform/ConsoleWindow.h"
@@ -156,10 +157,7 @@ TEST(ConsoleDialogTemplate, IsTheExtendedTemplateOfTheConsole) {
     EXPECT_EQ(read.Take<WORD>(), 0xffff);  // the extended form
     read.Take<DWORD>();                    // help
     read.Take<DWORD>();                    // extended style
-    const DWORD style = read.Take<DWORD>();
-    const DWORD wanted = DS_SETFONT | DS_CENTER | WS_POPUP | WS_CAPTION | WS_SYSMENU;
-    EXPECT_EQ(style & wanted, wanted);
-    EXPECT_EQ(style & WS_CHILD, 0u);
+    EXPECT_EQ(read.Take<DWORD>(), static_cast<DWORD>(DS_SETFONT | DS_CENTER | WS_POPUP | WS_CAPTION | WS_SYSMENU));
     ASSERT_EQ(read.Take<WORD>(), 3);  // controls
     read.Take<short>();
     read.Take<short>();
@@ -204,7 +202,7 @@ TEST(ConsoleDialogTemplate, IsTheExtendedTemplateOfTheConsole) {
         EXPECT_EQ(read.Text(), control.text);
         read.Skip(read.Take<WORD>());
         EXPECT_EQ(std::tie(x, y, width, height), std::tie(control.x, control.y, control.width, control.height));
-        EXPECT_EQ(itemStyle & control.style, control.style);
+        EXPECT_EQ(itemStyle, WS_CHILD | control.style);
         EXPECT_EQ(exStyle, control.exStyle);
     }
 }
@@ -242,6 +240,53 @@ TEST_F(ConsoleDialog, PrintsIntoTheListAndTellsOfClosing) {
     PumpMessages(window.get());
     EXPECT_EQ(owner.closes, 1);
     EXPECT_TRUE(IsWindow(dialog));  // what closing means is the console's to say
+}
+
+/// Notes the messages that a list box is sent, and hands them on.
+class ListWatch {
+public:
+    explicit ListWatch(HWND list) : m_hList(list) {
+        SetPropA(list, kProperty, this);
+        m_listProc =
+            reinterpret_cast<WNDPROC>(SetWindowLongPtrA(list, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Receive)));
+    }
+    ~ListWatch() {
+        SetWindowLongPtrA(m_hList, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(m_listProc));
+        RemovePropA(m_hList, kProperty);
+    }
+    ListWatch(const ListWatch&) = delete;
+    ListWatch& operator=(const ListWatch&) = delete;
+
+    /// A list box message with its first parameter.
+    struct Sent {
+        UINT message;
+        WPARAM wParam;
+        bool operator==(const Sent&) const = default;
+    };
+    std::vector<Sent> sent;
+
+private:
+    static constexpr const char* kProperty = "KavloListWatch";
+
+    static LRESULT CALLBACK Receive(HWND list, UINT message, WPARAM wParam, LPARAM lParam) {
+        auto* watch = static_cast<ListWatch*>(GetPropA(list, kProperty));
+        const LRESULT answer = CallWindowProcA(watch->m_listProc, list, message, wParam, lParam);
+        if (message >= LB_ADDSTRING && message <= LB_MSGMAX) watch->sent.push_back({message, wParam});
+        return answer;
+    }
+
+    HWND m_hList;
+    WNDPROC m_listProc = nullptr;
+};
+
+TEST_F(ConsoleDialog, SelectsEachNewLineSoThatTheListShowsIt) {
+    ListWatch watch(Control(IDC_CONSOLE_OUTPUT));
+    window->Print(u"first");
+    window->Print(u"second");
+    using Sent = ListWatch::Sent;
+    // Each line is added at the end and then selected by the index that adding it gave.
+    EXPECT_THAT(watch.sent, ElementsAre(Sent{LB_ADDSTRING, 0}, Sent{LB_SETCURSEL, 0}, Sent{LB_ADDSTRING, 0},
+                                        Sent{LB_SETCURSEL, 1}));
 }
 
 }  // namespace
