@@ -223,6 +223,34 @@ TEST_F(ConsoleDialog, HandsKeysToTheConsoleAndShowsItsLine) {
     EXPECT_EQ(owner.codes, u"А");
 }
 
+TEST_F(ConsoleDialog, GivesTheEditingKeysTheirCodesAndKeepsItsOtherKeysFromTheField) {
+    const HWND input = Control(IDC_CONSOLE_INPUT);
+    const struct {
+        WPARAM virtualKey;
+        char16_t code;
+    } keys[] = {
+        {VK_TAB, 0x09},  {VK_RETURN, 0x0d}, {VK_PRIOR, 0x1e}, {VK_NEXT, 0x1d}, {VK_END, 0x17},    {VK_HOME, 0x15},
+        {VK_LEFT, 0x18}, {VK_UP, 0x1a},     {VK_RIGHT, 0x19}, {VK_DOWN, 0x1b}, {VK_INSERT, 0x1f}, {VK_DELETE, 0x1c},
+    };
+    for (const auto& key : keys) {
+        SCOPED_TRACE(key.virtualKey);
+        owner.codes.clear();
+        SetWindowTextA(input, "typed");
+        EXPECT_EQ(SendMessageA(input, WM_KEYDOWN, key.virtualKey, 0), 0);
+        EXPECT_EQ(owner.codes, std::u16string(1, key.code));
+        EXPECT_EQ(TextOf(input), "shown");
+    }
+
+    // The other keys from Tab to Delete give no code, but the field still shows the console's line.
+    owner.codes.clear();
+    for (const WPARAM virtualKey : {VK_SHIFT, VK_ESCAPE, VK_SPACE}) {
+        SetWindowTextA(input, "typed");
+        SendMessageA(input, WM_KEYDOWN, virtualKey, 0);
+        EXPECT_EQ(TextOf(input), "shown") << virtualKey;
+    }
+    EXPECT_EQ(owner.codes, u"");
+}
+
 TEST_F(ConsoleDialog, SubmitEntersTheLine) {
     SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(Control(IDOK)));
     EXPECT_EQ(owner.codes, std::u16string{CharCode::Enter});
