@@ -48,12 +48,14 @@ void Console::Print(const char16_t* text) {
     // A caller may print between a failed system call and its look at the error.
     const platform::KeepLastError callersError;
     m_miniConsole.OnPrint();
+    // The window shows the line as the log holds it: in the code page, and as long as a conversion holds.
+    const std::string_view ansi = WideToAnsi(ViewOf(text));
     if (!m_inGame) {
-        if (m_window) m_window->Print(ViewOf(text));
+        if (m_window) m_window->Print(AnsiToWide(ansi));
     } else {
         m_output.Add(ViewOf(text));
     }
-    m_log.Write(WideToAnsi(ViewOf(text)));
+    m_log.Write(ansi);
     m_log.Write("\n");
 }
 

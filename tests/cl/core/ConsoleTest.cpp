@@ -215,6 +215,13 @@ TEST_F(ConsoleTest, ADedicatedServersWindowTypesIntoTheLineAndClosingItExits) {
     console.Print(u"hi");
     EXPECT_THAT(window->printed, ElementsAre(u"hi"));
     EXPECT_THAT(Draw(), IsEmpty());
+
+    // The window shows what the log holds: the line in the code page, cut where a conversion's 2048 bytes end.
+    window->printed.clear();
+    console.Print(u"Grüße, мир");
+    console.Print(std::u16string(3000, u'x').c_str());
+    EXPECT_THAT(window->printed, ElementsAre(u"Gr??e, мир", std::u16string(2047, u'x')));
+    EXPECT_THAT(*ReadFile("kavlo.log"), testing::EndsWith("Gr??e, \xec\xe8\xf0\n" + std::string(2047, 'x') + "\n"));
 }
 
 TEST_F(ConsoleTest, ADedicatedServerWithoutAWindowSaysSoAndPrintsOnlyToTheLog) {
