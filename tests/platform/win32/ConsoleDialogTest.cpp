@@ -104,6 +104,16 @@ TEST(ConsoleDialogOwner, IsTheWindowThatTheHostGives) {
     DestroyWindow(parent);
 }
 
+TEST(ConsoleDialogOwner, ThatIsNoWindowLeavesTheConsoleWithoutOne) {
+    // A window that has gone: its handle names no window any more.
+    const HWND gone = CreateWindowExA(0, "STATIC", "host", WS_POPUP, 0, 0, 64, 64, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_TRUE(gone);
+    DestroyWindow(gone);
+    Owner owner;
+    EXPECT_EQ(CreateConsoleWindow(owner, gone), nullptr);
+    EXPECT_EQ(FindThreadWindow(CONSOLE_TITLE), nullptr);
+}
+
 /// Reads the dialog template of the program's resources as the system lays it out in memory.
 class TemplateReader {
 public:
