@@ -1,5 +1,7 @@
 #include "cl/core/console/Console.h"
 
+#include <cerrno>
+
 #include "base/Format.h"
 #include "platform/Clipboard.h"
 #include "tests/support/CoreRig.h"
@@ -222,6 +224,22 @@ TEST_F(ConsoleTest, ADedicatedServersWindowTypesIntoTheLineAndClosingItExits) {
     console.Print(std::u16string(3000, u'x').c_str());
     EXPECT_THAT(window->printed, ElementsAre(u"Gr??e, мир", std::u16string(2047, u'x')));
     EXPECT_THAT(*ReadFile("kavlo.log"), testing::EndsWith("Gr??e, \xec\xe8\xf0\n" + std::string(2047, 'x') + "\n"));
+}
+
+/// A window whose own calls fail.
+class FailingConsoleWindow : public platform::IConsoleWindow {
+public:
+    void Print(std::u16string_view /*line*/) override { errno = EIO; }
+};
+
+TEST_F(ConsoleTest, PrintingLeavesTheCallersErrorAsItWas) {
+    sv_dedicated->SetInt(1);
+    console.Create(0, nullptr, [](platform::IConsoleOwner&, platform::SystemWindowHandle) {
+        return std::make_unique<FailingConsoleWindow>();
+    });
+    errno = EACCES;
+    console.Print(u"after a failed call");
+    EXPECT_EQ(errno, EACCES);
 }
 
 TEST_F(ConsoleTest, ADedicatedServerWithoutAWindowSaysSoAndPrintsOnlyToTheLog) {
