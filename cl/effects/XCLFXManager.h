@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bitset>
 #include <cstdint>
 #include <memory>
 
@@ -140,7 +141,9 @@ private:
 
     void SaveEffects(CMedia& archive);
     void LoadEffects(CMedia& archive);
-    void RestoreEffect(const EffectNode& saved);
+    /// The effect types that a restore has made ready, by number.
+    using PrecachedTypes = std::bitset<kEffectTypeCount + 1>;
+    void RestoreEffect(const EffectNode& saved, PrecachedTypes& precached);
     void RestartFireEffects();
 
     FxPool<EffectNode> m_Effects;

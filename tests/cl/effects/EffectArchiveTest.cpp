@@ -79,16 +79,20 @@ TEST_F(EffectArchiveTest, AnEffectComesBackWithEveryFieldAndWithoutItsInit) {
     EXPECT_THAT(precached, ElementsAre(kType));
 }
 
-TEST_F(EffectArchiveTest, EachRecordMakesItsTypeReadyAndLoadsItsOwnTextures) {
+TEST_F(EffectArchiveTest, EachLoadMakesTheTypesOfItsRecordsReadyAndEachRecordLoadsItsOwnTextures) {
     const TextureHandle white = LoadEffectTexture("textures/system/white");
     for (const int index : {1, 1, 4}) Spawn(kType).Texture(index) = white;
+    Spawn(EffectId::Spark);
     Save();
-    precached.clear();
-    TakeCalls();
 
-    EXPECT_TRUE(Load());
-    EXPECT_THAT(precached, ElementsAre(kType, kType, kType));
-    EXPECT_EQ(TakeCalls(R"(LoadTexture("textures/system/white", 0, -1))").size(), 3u);
+    // The newest record comes first; a type is made ready once in a load, and again in the next.
+    for (int load = 0; load < 2; ++load) {
+        precached.clear();
+        TakeCalls();
+        EXPECT_TRUE(Load());
+        EXPECT_THAT(precached, ElementsAre(EffectId::Spark, kType));
+        EXPECT_EQ(TakeCalls(R"(LoadTexture("textures/system/white", 0, -1))").size(), 3u);
+    }
 }
 
 TEST_F(EffectArchiveTest, EffectRecordsLieInTheFileFieldByField) {
