@@ -17,9 +17,11 @@ bool EndsName(std::string_view name, size_t at) {
 
 }  // namespace
 
-// Both checks run once over the characters, as far as the first null, and build nothing: a restore checks every name
+// Both checks pass over the characters, as far as the first null, and build nothing: a restore checks every name
 // that it reads.
 bool HasParentStep(std::string_view path) {
+    // A parent step holds two dots side by side, which most names have nowhere: a search of the whole text shows it.
+    if (path.find("..") == std::string_view::npos) return false;
     // The dots that the current part holds so far, or -1 once it holds anything else.
     int dots = 0;
     for (size_t at = 0;; ++at) {
