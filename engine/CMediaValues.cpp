@@ -1,5 +1,8 @@
 // How each kind of value lies in an archive. CMedia.cpp has the file and the buffer.
 
+#include <bit>
+#include <cstring>
+#include <iterator>
 #include <string>
 
 #include "base/DataName.h"
@@ -65,6 +68,24 @@ void CMedia::ArchiveEuler(XEuler& value) {
 
 template <typename Triple>
 void CMedia::ArchiveTriple(ArchiveTag tag, Triple& value) {
+    // A triple lies in the file as its tag and three tagged floats. Nearly always these words lie whole in the buffer,
+    // or fit in it, and move at once.
+    constexpr auto kFloat = static_cast<uint32_t>(ArchiveTag::Float);
+    uint32_t words[] = {static_cast<uint32_t>(tag), kFloat, 0, kFloat, 0, kFloat, 0};
+    if (IsBuffered(sizeof words)) {
+        if (m_bSaving) {
+            for (int axis = 0; axis < 3; ++axis) words[2 * axis + 2] = std::bit_cast<uint32_t>(value[axis]);
+            return CopyBuffered(words, sizeof words);
+        }
+        uint32_t found[std::size(words)];
+        std::memcpy(found, m_pBuffer + m_nPosition, sizeof found);
+        if (found[0] == words[0] && found[1] == kFloat && found[3] == kFloat && found[5] == kFloat) {
+            CopyBuffered(found, sizeof found);
+            for (int axis = 0; axis < 3; ++axis) value[axis] = std::bit_cast<float>(found[2 * axis + 2]);
+            return;
+        }
+    }
+
     Triple copy = value;
     CheckIntegrity(tag);
     ArchiveFloat(copy[0]);

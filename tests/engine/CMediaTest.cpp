@@ -1,6 +1,8 @@
 #include "engine/CMedia.h"
 
+#include <bit>
 #include <functional>
+#include <vector>
 
 #include "base/XEuler.h"
 #include "base/XMatrix.h"
@@ -192,6 +194,31 @@ TEST_F(Archive, StopsAtAWrongTag) {
 
     Load("ab").ArchiveInt(integer);
     EXPECT_THAT(TakeLog(), Contains("CMedia::CheckIntegrity : corrupted file (tag 23 instead of 5)"));
+}
+
+TEST_F(Archive, AWrongTagAnywhereInATripleLeavesItWhole) {
+    const uint32_t one = std::bit_cast<uint32_t>(1.0f);
+    // The words of a vector and of angles, and which of them is replaced by an int's tag.
+    for (const uint32_t tag : {12u, 13u}) {
+        for (const size_t wrong : {0u, 1u, 3u, 5u}) {
+            std::vector<uint32_t> words = {tag, 8, one, 8, one, 8, one};
+            words[wrong] = 5;
+            std::string bytes;
+            for (const uint32_t word : words) bytes += Words({word});
+            CMedia& in = Load(bytes + Words({5, 7}));
+            XVec3 point{2, 3, 4};
+            XEuler angles{2, 3, 4};
+            int32_t after = 0;
+            tag == 12 ? in.ArchiveVec3(point) : in.ArchiveEuler(angles);
+            in.ArchiveInt(after);
+            EXPECT_TRUE(in.HasFailed() && after == 0) << tag << " " << wrong;
+            EXPECT_TRUE(point == (XVec3{2, 3, 4}) && angles == (XEuler{2, 3, 4})) << tag << " " << wrong;
+            const std::string expected = std::to_string(wrong == 0 ? tag : 8u);
+            EXPECT_EQ(TakeLog(),
+                      Lines(3, "CMedia::CheckIntegrity : corrupted file (tag 5 instead of " + expected + ")"))
+                << tag << " " << wrong;
+        }
+    }
 }
 
 TEST_F(Archive, OnlyATolerantArchiveStopsAtAWrongMark) {
