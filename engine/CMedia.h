@@ -188,6 +188,20 @@ private:
     }
     template <typename Triple>
     void ArchiveTriple(ArchiveTag tag, Triple& value);
+    /// Most texts of a save are empty names. Such a text lies in the file as these four words, which move at once
+    /// when the buffer holds them or has room for them. False, with nothing moved, for any other text, or a damaged
+    /// one, which takes the long way.
+    template <typename Text>
+    bool ArchiveEmptyText(ArchiveTag tag, Text& text) {
+        uint32_t emptyText[] = {static_cast<uint32_t>(tag), static_cast<uint32_t>(ArchiveTag::UInt), 0,
+                                static_cast<uint32_t>(ArchiveTag::Block)};
+        if (!IsBuffered(sizeof emptyText) || !(m_bSaving ? text.IsEmpty() : BufferHolds(emptyText, sizeof emptyText))) {
+            return false;
+        }
+        CopyBuffered(emptyText, sizeof emptyText);
+        if (!m_bSaving) text.Clear();
+        return true;
+    }
     template <typename Text>
     void ArchiveFixedText(ArchiveTag tag, Text& text);
     template <typename Char>

@@ -119,6 +119,8 @@ void CMedia::Archive(XString& text) {
 }
 
 void CMedia::ArchiveDataName(XString& name) {
+    // An empty name, as most are, lies inside the game's folder.
+    if (ArchiveEmptyText(ArchiveTag::String, name)) return;
     Archive(name);
     if (m_bSaving || IsNameInsideGame(name.View())) return;
     PrintWarning("%s", DescribeNameOutsideGame(name.View(), GetFileName(m_Extension.c_str()), 0));
@@ -141,15 +143,7 @@ inline bool CMedia::AcceptLength(uint32_t length, uint32_t capacity, uint32_t ch
 
 template <typename Text>
 void CMedia::ArchiveFixedText(ArchiveTag tag, Text& text) {
-    // Most texts of a save are empty names. Such a text lies in the file as these four words, which move at once when
-    // the buffer holds them; any other text, or a damaged one, takes the way below.
-    uint32_t emptyText[] = {static_cast<uint32_t>(tag), static_cast<uint32_t>(ArchiveTag::UInt), 0,
-                            static_cast<uint32_t>(ArchiveTag::Block)};
-    if (IsBuffered(sizeof emptyText) && (m_bSaving ? text.IsEmpty() : BufferHolds(emptyText, sizeof emptyText))) {
-        CopyBuffered(emptyText, sizeof emptyText);
-        if (!m_bSaving) text.Clear();
-        return;
-    }
+    if (ArchiveEmptyText(tag, text)) return;
 
     auto length = static_cast<uint32_t>(text.Length());
     CheckIntegrity(tag);
