@@ -11,9 +11,10 @@
 
 namespace {
 
-/// A texture's handle does not outlast the run, so an effect's textures are archived by name.
-void ArchiveTexture(CMedia& archive, TextureHandle& texture) {
-    XString name(archive.IsSaving() ? gm->pRenderer->GetTextureName(texture) : nullptr);
+/// A texture's handle does not outlast the run, so an effect's textures are archived by name. `name` is the caller's
+/// room for it, which is made once for all of an effect's textures.
+void ArchiveTexture(CMedia& archive, TextureHandle& texture, XString& name) {
+    name.Assign(archive.IsSaving() ? gm->pRenderer->GetTextureName(texture) : nullptr);
     archive.ArchiveDataName(name);
     if (archive.IsLoading() && !name.IsEmpty()) texture = LoadEffectTexture(name.c_str());
 }
@@ -37,9 +38,10 @@ void ArchiveEffect(CMedia& archive, EffectNode& node) {
     archive.ArchiveInt(node.m_nParam);
     archive.ArchiveFloat(node.m_fParam);
     archive.ArchiveVec3(node.m_vAux2);
+    XString name;
     for (int index = 0; index < EffectNode::kFirstTexture; ++index) {
         ArchiveAsUInt(archive, node.m_hHandles[index]);
-        ArchiveTexture(archive, node.Texture(index));
+        ArchiveTexture(archive, node.Texture(index), name);
     }
     archive.ArchiveFloat(node.m_nUser);
 }
