@@ -113,7 +113,10 @@ public:
     void Archive(XString& text);
     /// A name that the game hands to the engine, such as a texture's or a sound's. A save is outside input: loading
     /// takes a name that lies outside the game's folder as empty, says so with the file's name, and goes on.
-    void ArchiveDataName(XString& name);
+    void ArchiveDataName(XString& name) {
+        // An empty name, as most are, lies inside the game's folder.
+        if (!ArchiveEmptyText(ArchiveTag::String, name)) ArchiveDataNameTheLongWay(name);
+    }
     void ArchivePath(XPathString& path);
     /// A text that may be null. Loading fills the caller's buffer or, with `allocate`, a new one from the engine's
     /// allocator; `capacity` is the most characters that either may take, the terminator included.
@@ -204,6 +207,8 @@ private:
     }
     template <typename Text>
     void ArchiveFixedText(ArchiveTag tag, Text& text);
+    /// ArchiveDataName of a name that does not take the short way of an empty text.
+    void ArchiveDataNameTheLongWay(XString& name);
     template <typename Char>
     void ArchiveNullableText(ArchiveTag tag, Char*& text, uint32_t capacity, bool allocate);
     template <typename Char>

@@ -118,9 +118,7 @@ void CMedia::Archive(XString& text) {
     ArchiveFixedText(ArchiveTag::String, text);
 }
 
-void CMedia::ArchiveDataName(XString& name) {
-    // An empty name, as most are, lies inside the game's folder.
-    if (ArchiveEmptyText(ArchiveTag::String, name)) return;
+void CMedia::ArchiveDataNameTheLongWay(XString& name) {
     Archive(name);
     if (m_bSaving || IsNameInsideGame(name.View())) return;
     PrintWarning("%s", DescribeNameOutsideGame(name.View(), GetFileName(m_Extension.c_str()), 0));
