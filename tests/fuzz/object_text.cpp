@@ -3,27 +3,23 @@
 
 #include "Quib/Controls/ControlReader.h"
 #include "Quib/PropSystem/ObjectRefList.h"
-#include "tests/fuzz/FuzzRig.h"
-#include "tests/support/ToolkitDesktop.h"
+#include "tests/fuzz/FuzzDesk.h"
 
 namespace {
 
-struct FuzzDesk final : DeskTopTest {
-    void TestBody() override {}
-
+struct ReaderDesk final : FuzzDesk {
     void Read(std::string_view text) {
         const std::string terminated(text);
         CObjectRefList objects;
         if (ReadObjectsFromText(terminated.c_str(), objects, nullptr, nullptr) != 0) DestroyObjects(objects);
         Wait(30);
-        TakeErrors();
+        ForgetInput();
     }
 };
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    FuzzDesk desk;
-    desk.Read(AsText(data, size));
+    FuzzRig<ReaderDesk>().Read(AsText(data, size));
     return 0;
 }

@@ -23,10 +23,14 @@ ControlTest::ControlTest() {
 }
 
 ControlTest::~ControlTest() {
-    for (const WeakRef<CBaseControl>& stray : FindStrays()) DestroyControl(stray);
+    DestroyStrays();
     g_toolkit.pRenderer = nullptr;  // a member, which the manager must not delete
     g_toolkit.pManager->Shutdown();
     g_GUIModeFlags = {};
+}
+
+void ControlTest::DestroyStrays() {
+    for (const WeakRef<CBaseControl>& stray : FindStrays()) DestroyControl(stray);
 }
 
 CBaseControl* ControlTest::MakeDeskTop(const char* className) {

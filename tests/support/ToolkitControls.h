@@ -46,6 +46,8 @@ protected:
     /// The object text of a control and of its descendants, as the designer would save it.
     static std::string ObjectTextOf(CBaseControl* top);
     static int LiveObjectCount();
+    /// Destroys the controls that nothing owns, the desktop apart.
+    static void DestroyStrays();
 };
 
 /// For matchers.
