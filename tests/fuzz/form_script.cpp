@@ -2,16 +2,13 @@
 // editor's stricter one.
 
 #include "cl/ui/base/CForm.h"
-#include "tests/cl/ui/FormRig.h"
-#include "tests/fuzz/FuzzRig.h"
+#include "tests/fuzz/FuzzForms.h"
 
 namespace {
 
-struct FuzzForms final : FormTest {
-    void TestBody() override {}
-
+struct ReadForms final : FuzzForms {
     void ReadAsTheGame(std::string_view text) {
-        WriteFile("ui/fuzz.form", text);
+        WriteInput("ui/fuzz.form", text);
         form = &manager->AddForm(std::make_unique<CForm>("fuzz"));
         form->ReadOwnScript();
         manager->ActivateForm("fuzz");
@@ -23,15 +20,16 @@ struct FuzzForms final : FormTest {
     void ReadAsTheEditor(std::string_view text) {
         CForm form("edited");
         form.ReadFromText(std::string(text).c_str());
-        errors.Take();
     }
 };
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    FuzzForms forms;
+    ReadForms& forms = FuzzRig<ReadForms>();
+    forms.BeginInput();
     forms.ReadAsTheGame(AsText(data, size));
     forms.ReadAsTheEditor(AsText(data, size));
+    forms.ForgetInput();
     return 0;
 }

@@ -9,8 +9,7 @@
 
 #include "cl/ui/menus/CFormNetworkBrowser.h"
 #include "engine/XServerInfo.h"
-#include "tests/cl/ui/FormRig.h"
-#include "tests/fuzz/FuzzRig.h"
+#include "tests/fuzz/FuzzForms.h"
 #include "tests/support/TestFonts.h"
 
 namespace {
@@ -22,17 +21,19 @@ std::string ShippedForm() {
     return text.str();
 }
 
-struct FuzzBrowser final : FormTest {
+struct FuzzBrowser final : FuzzForms {
     FuzzBrowser() {
-        static const std::string script = ShippedForm();
-        WriteFile("ui/mp_main.form", script);
+        WriteFile("ui/mp_main.form", ShippedForm());
         for (const char* font : {"font/menu", "font/text", "font/title"}) WriteTestFont(font);
+    }
+
+    /// A browser just opened, from its shipped form, in a manager of its own.
+    void Open() {
+        BeginInput();
         form = &manager->AddForm(CreateMenu<CFormNetworkBrowser>("mp_main"));
         manager->ActivateForm("mp_main");
         Frame();
     }
-
-    void TestBody() override {}
 
     void Run(FuzzedDataProvider& input) {
         while (input.remaining_bytes() > 0) {
@@ -62,7 +63,7 @@ struct FuzzBrowser final : FormTest {
             }
         }
         Frame();
-        errors.Take();
+        ForgetInput();
     }
 
     void ScrollTo(int row) {
@@ -118,8 +119,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    FuzzBrowser browser;
+    FuzzBrowser& browser = FuzzRig<FuzzBrowser>();
     FuzzedDataProvider input(data, size);
+    browser.Open();
     browser.Run(input);
     return 0;
 }
