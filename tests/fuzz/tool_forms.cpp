@@ -12,13 +12,17 @@
 namespace {
 
 struct ToolStage final : EditorTest {
-    ToolStage() { world.mapFolder = "areas/one"; }
+    ToolStage() {
+        world.mapFolder = "areas/one";
+        // No input is judged by the calls that it causes, and describing each costs more than a form's frame.
+        engine.trace.listener = nullptr;
+    }
 
     void TestBody() override {}
 
     /// Opens the form over the text as its file, lets the desktop draw it, and closes it.
     void Open(const char* className, const char* file, std::string_view text) {
-        WriteFile(file, text);
+        WriteInput(file, text);
         const WeakRef<CBaseControl> made = CreateControl(className, desktop);
         RunFrame();
         if (made) DestroyControl(made.Get());
