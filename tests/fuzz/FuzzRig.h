@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/File.h"
 #include "platform/FileSystem.h"
@@ -46,4 +47,17 @@ inline void WriteSeedsIfAsked(std::initializer_list<std::pair<const char*, std::
     const char* folder = std::getenv("KAVLO_FUZZ_SEEDS");
     if (!folder) return;
     for (const auto& [name, make] : seeds) std::ofstream(std::string(folder) + "/" + name, std::ios::binary) << make();
+}
+
+/// For LLVMFuzzerInitialize: makes `-max_len=bytes` the fuzzer's own default, for a reader whose cost grows faster than
+/// its input. A -max_len of the command line comes later, and so still holds.
+inline void DefaultMaxLength(int* argc, char*** argv, size_t bytes) {
+    static std::string flag;
+    static std::vector<char*> arguments;
+    flag = "-max_len=" + std::to_string(bytes);
+    arguments.assign(*argv, *argv + *argc);
+    arguments.insert(arguments.begin() + 1, flag.data());
+    arguments.push_back(nullptr);
+    *argc = static_cast<int>(arguments.size()) - 1;
+    *argv = arguments.data();
 }

@@ -65,6 +65,14 @@ void ReadMixed(std::string_view text) {
 
 }  // namespace
 
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    // A keyed read reports each token that is not its key, with the whole text, so an input costs as the square of its
+    // length: at 1 KiB the fuzzer runs some twenty times as many inputs a second as at the 7 KiB of its largest seed,
+    // and the tokenizer's limits (tokens and quoted texts of at most 127 bytes) all lie well within it.
+    DefaultMaxLength(argc, argv, 1024);
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CoreRig& rig = FuzzRig<CoreRig>();
     const std::string_view text = AsText(data, size);
