@@ -85,24 +85,19 @@ void XCLFXManager::SaveEffects(CMedia& archive) {
 }
 
 void XCLFXManager::LoadEffects(CMedia& archive) {
-    PrecachedTypes precached;
-    LoadRecords<EffectNode>(archive, ArchiveEffect, [&](const EffectNode& saved) { RestoreEffect(saved, precached); });
+    LoadRecords<EffectNode>(archive, ArchiveEffect, [this](const EffectNode& saved) { RestoreEffect(saved); });
     RestartFireEffects();
     m_pSidePools->attachedModels.Archive(archive);
     m_pSidePools->keyedEmitters.Archive(archive);
 }
 
-void XCLFXManager::RestoreEffect(const EffectNode& saved, PrecachedTypes& precached) {
+void XCLFXManager::RestoreEffect(const EffectNode& saved) {
     EffectNode* node = IsEffectType(saved.m_nType) ? m_Effects.Take() : nullptr;
     if (!node) return;
 
     *node = saved;
     node->m_pType = &(*m_pTypes)[node->m_nType];
-    // A type loads the same resources for each of its effects, and the engine gives a name loaded again the handle
-    // that it had: the type is made ready with its first effect, before that effect goes on.
-    const auto type = static_cast<size_t>(node->m_nType);
-    if (!precached[type]) node->m_pType->Precache();
-    precached.set(type);
+    node->m_pType->Precache();
     node->m_pType->Restore(*node);
 }
 

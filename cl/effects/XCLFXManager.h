@@ -1,6 +1,5 @@
 #pragma once
 
-#include <bitset>
 #include <cstdint>
 #include <memory>
 
@@ -141,9 +140,7 @@ private:
 
     void SaveEffects(CMedia& archive);
     void LoadEffects(CMedia& archive);
-    /// The effect types that a restore has made ready, by number.
-    using PrecachedTypes = std::bitset<kEffectTypeCount + 1>;
-    void RestoreEffect(const EffectNode& saved, PrecachedTypes& precached);
+    void RestoreEffect(const EffectNode& saved);
     void RestartFireEffects();
 
     FxPool<EffectNode> m_Effects;

@@ -79,18 +79,18 @@ TEST_F(EffectArchiveTest, AnEffectComesBackWithEveryFieldAndWithoutItsInit) {
     EXPECT_THAT(precached, ElementsAre(kType));
 }
 
-TEST_F(EffectArchiveTest, EachLoadMakesTheTypesOfItsRecordsReadyAndEachRecordLoadsItsOwnTextures) {
+TEST_F(EffectArchiveTest, EachRecordMakesItsTypeReadyAndLoadsItsOwnTextures) {
     const TextureHandle white = LoadEffectTexture("textures/system/white");
     for (const int index : {1, 1, 4}) Spawn(kType).Texture(index) = white;
     Spawn(EffectId::Spark);
     Save();
 
-    // The newest record comes first; a type is made ready once in a load, and again in the next.
+    // The newest record comes first; every record makes its type ready, in every load.
     for (int load = 0; load < 2; ++load) {
         precached.clear();
         TakeCalls();
         EXPECT_TRUE(Load());
-        EXPECT_THAT(precached, ElementsAre(EffectId::Spark, kType));
+        EXPECT_THAT(precached, ElementsAre(EffectId::Spark, kType, kType, kType));
         EXPECT_EQ(TakeCalls(R"(LoadTexture("textures/system/white", 0, -1))").size(), 3u);
     }
 }
