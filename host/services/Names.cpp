@@ -1,6 +1,25 @@
 #include "host/services/Names.h"
 
+#include <algorithm>
+#include <array>
+
 namespace host {
+namespace {
+
+/// Each character as the canonical spelling has it.
+const std::array<char, 256>& CanonicalTable() {
+    static const std::array<char, 256> table = [] {
+        std::array<char, 256> canonical{};
+        for (size_t i = 0; i < canonical.size(); ++i) {
+            const auto character = static_cast<char>(i);
+            canonical[i] = character == '\\' ? '/' : platform::ToLower(character);
+        }
+        return canonical;
+    }();
+    return table;
+}
+
+}  // namespace
 
 std::string CanonicalName(std::string_view name) {
     std::string canonical(name);
@@ -10,6 +29,22 @@ std::string CanonicalName(std::string_view name) {
 
 void Canonicalize(std::string& name) {
     for (char& character : name) character = character == '\\' ? '/' : platform::ToLower(character);
+}
+
+bool EqualsCanonical(std::string_view a, std::string_view b) {
+    const std::array<char, 256>& table = CanonicalTable();
+    const auto canonical = [&](char character) { return table[static_cast<unsigned char>(character)]; };
+    return std::ranges::equal(a, b, [&](char x, char y) { return x == y || canonical(x) == canonical(y); });
+}
+
+uint64_t HashCanonical(std::string_view name) {
+    const std::array<char, 256>& table = CanonicalTable();
+    uint64_t hash = 14695981039346656037U;
+    for (const char character : name) {
+        hash ^= static_cast<unsigned char>(table[static_cast<unsigned char>(character)]);
+        hash *= 1099511628211U;
+    }
+    return hash;
 }
 
 }  // namespace host

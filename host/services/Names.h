@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
@@ -21,5 +22,9 @@ using NameMap = std::map<std::string, Value, LessNoCase>;
 std::string CanonicalName(std::string_view name);
 /// CanonicalName in place, for a caller that keeps the string's room from call to call.
 void Canonicalize(std::string& name);
+/// Whether two names have one canonical spelling, compared as they stand.
+bool EqualsCanonical(std::string_view a, std::string_view b);
+/// FNV-1a over the name's canonical spelling, which it does not build.
+uint64_t HashCanonical(std::string_view name);
 
 }  // namespace host

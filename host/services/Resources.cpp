@@ -1,5 +1,7 @@
 #include "host/services/Resources.h"
 
+#include <algorithm>
+
 #include "host/services/CallTrace.h"
 #include "host/services/Names.h"
 #include "host/services/Sound.h"
@@ -21,9 +23,25 @@ ModelHandle Resources::PrecacheModel(XPathString path, const int32_t* serverId) 
 
 ModelHandle Resources::Obtain(std::string_view path) {
     if (path.empty()) return kNoHandle;
-    const auto next = static_cast<ModelHandle>(m_ModelPaths.size() + 1);
-    const ModelHandle model = m_ModelsByName.try_emplace(CanonicalName(path), next).first->second;
-    m_ModelPaths.try_emplace(model, path);
+    // A model keeps its handle for good: a spelling precached lately is found as it stands, and any other by the hash
+    // of its canonical spelling, building no string.
+    const auto recent = std::ranges::find(m_Recent, path, &Spelling::path);
+    if (recent != m_Recent.end()) return recent->model;
+
+    const uint64_t hash = HashCanonical(path);
+    ModelHandle model = kNoHandle;
+    const auto [first, last] = m_ModelsByHash.equal_range(hash);
+    for (auto candidate = first; candidate != last && model == kNoHandle; ++candidate) {
+        if (EqualsCanonical(m_ModelPaths[static_cast<size_t>(candidate->second - 1)], path)) model = candidate->second;
+    }
+    if (model == kNoHandle) {
+        model = static_cast<ModelHandle>(m_ModelPaths.size() + 1);
+        m_ModelsByHash.emplace(hash, model);
+        m_ModelPaths.emplace_back(path);
+    }
+    m_Recent[m_NextRecent].path.assign(path);
+    m_Recent[m_NextRecent].model = model;
+    m_NextRecent = (m_NextRecent + 1) % m_Recent.size();
     return model;
 }
 
@@ -43,7 +61,8 @@ void Resources::SetBatchLoading(bool loading) {
 }
 
 std::string_view Resources::GetModelPath(ModelHandle model) const {
-    return TextAt(m_ModelPaths, model);
+    const bool isGiven = model >= 1 && static_cast<size_t>(model) <= m_ModelPaths.size();
+    return isGiven ? std::string_view(m_ModelPaths[static_cast<size_t>(model - 1)]) : std::string_view();
 }
 
 std::string_view Resources::GetConfigString(int32_t index) const {

@@ -1,8 +1,13 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <deque>
 #include <map>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "engine/IEngineResources.h"
 
@@ -30,8 +35,19 @@ public:
 private:
     Sound& m_Sound;
     CallTrace& m_Trace;
-    std::map<std::string, ModelHandle> m_ModelsByName;
-    std::map<ModelHandle, std::string> m_ModelPaths;
+    /// By the hash of the canonical spelling: a client precaches the same models again and again, and a path that
+    /// is known is found without building a string.
+    std::unordered_multimap<uint64_t, ModelHandle> m_ModelsByHash;
+    /// Each model's path as it was first given, by handle from 1 on; a path stays where it is.
+    std::deque<std::string> m_ModelPaths;
+    /// The spellings last precached, as they stood, with their models: an effect precaches its few models each time
+    /// one of it is restored.
+    struct Spelling {
+        std::string path;
+        ModelHandle model = kNoHandle;
+    };
+    std::array<Spelling, 16> m_Recent;
+    size_t m_NextRecent = 0;
     std::map<int32_t, std::string> m_ConfigStrings;
 };
 

@@ -1,7 +1,6 @@
 #include "host/services/TextureTable.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
 
 #include "base/Format.h"
@@ -14,44 +13,8 @@ namespace {
 
 constexpr std::string_view kExtensions[] = {".tga", ".bmp", ".png"};
 
-/// Each character as names are matched: without case, and with either separator.
-const std::array<char, 256>& FoldTable() {
-    static const std::array<char, 256> table = [] {
-        std::array<char, 256> folded{};
-        for (size_t i = 0; i < folded.size(); ++i) {
-            const auto character = static_cast<char>(i);
-            folded[i] = character == '\\' ? '/' : platform::ToLower(character);
-        }
-        return folded;
-    }();
-    return table;
-}
-
-char Fold(const std::array<char, 256>& table, char character) {
-    return table[static_cast<unsigned char>(character)];
-}
-
 bool EndsWithFolded(std::string_view name, std::string_view ending) {
-    const std::array<char, 256>& table = FoldTable();
-    return name.size() >= ending.size() &&
-           std::ranges::equal(name.substr(name.size() - ending.size()), ending,
-                              [&](char a, char b) { return Fold(table, a) == Fold(table, b); });
-}
-
-/// FNV-1a over the folded characters.
-uint64_t HashOf(std::string_view key) {
-    const std::array<char, 256>& table = FoldTable();
-    uint64_t hash = 14695981039346656037U;
-    for (const char character : key) {
-        hash ^= static_cast<unsigned char>(Fold(table, character));
-        hash *= 1099511628211U;
-    }
-    return hash;
-}
-
-bool EqualsFolded(std::string_view a, std::string_view b) {
-    const std::array<char, 256>& table = FoldTable();
-    return std::ranges::equal(a, b, [&](char x, char y) { return x == y || Fold(table, x) == Fold(table, y); });
+    return name.size() >= ending.size() && EqualsCanonical(name.substr(name.size() - ending.size()), ending);
 }
 
 /// The name without a picture's extension.
@@ -81,7 +44,7 @@ std::string FindPicture(std::string_view name, std::string_view key) {
 TextureHandle TextureTable::FindKey(std::string_view key, uint64_t hash) const {
     const auto [first, last] = m_HandlesByHash.equal_range(hash);
     for (auto candidate = first; candidate != last; ++candidate) {
-        if (EqualsFolded(m_Keys[static_cast<size_t>(candidate->second - 1)], key)) return candidate->second;
+        if (EqualsCanonical(m_Keys[static_cast<size_t>(candidate->second - 1)], key)) return candidate->second;
     }
     return kNoHandle;
 }
@@ -100,7 +63,7 @@ TextureHandle TextureTable::Load(std::string_view name) {
             if (refused != m_Refused.end()) return refused->second;
         }
 
-        const uint64_t hash = HashOf(key);
+        const uint64_t hash = HashCanonical(key);
         texture = FindKey(key, hash);
         if (texture == kNoHandle) {
             // A name and its entry are made together.
@@ -136,7 +99,7 @@ const TextureEntry* TextureTable::Find(TextureHandle texture) const {
 
 TextureHandle TextureTable::FindByName(std::string_view name) const {
     const std::string_view key = KeyOf(name);
-    return FindKey(key, HashOf(key));
+    return FindKey(key, HashCanonical(key));
 }
 
 int32_t TextureTable::CountReferences() const {

@@ -85,6 +85,23 @@ TEST_F(HostResources, EverySpellingOfATextureNameFindsWhatAnyOtherMade) {
     EXPECT_EQ(textures.Load("textures/unmade"), kNoHandle);
 }
 
+TEST_F(HostResources, AModelHasOneHandleForAllItsSpellingsAndKeepsThePathFirstGiven) {
+    host::Resources& resources = engine.resources;
+    const ModelHandle crate = gm->pResources->PrecacheModel("Models/Crate.mif");
+    const ModelHandle barrel = gm->pResources->PrecacheModel("models/barrel.mif");
+    EXPECT_TRUE(crate > 0 && barrel == crate + 1);
+    for (const char* spelling : {"Models/Crate.mif", "models\\CRATE.MIF", "models/crate.mif"}) {
+        EXPECT_EQ(gm->pResources->PrecacheModel(spelling), crate) << spelling;
+    }
+    EXPECT_EQ(resources.Obtain("MODELS/Barrel.mif"), barrel);
+    EXPECT_EQ(resources.Obtain("models/crate"), barrel + 1);
+    EXPECT_EQ(gm->pResources->PrecacheModel(""), kNoHandle);
+
+    EXPECT_EQ(resources.GetModelPath(crate), "Models/Crate.mif");
+    EXPECT_EQ(resources.GetModelPath(barrel + 1), "models/crate");
+    for (const ModelHandle none : {kNoHandle, 0, barrel + 2}) EXPECT_EQ(resources.GetModelPath(none), "") << none;
+}
+
 TEST_F(HostResources, QuadsDrawnBeforeTheFrameBeginsBelongToIt) {
     DrawOverlay({.color = 1});
     gm->pRenderer->BeginFrame();
