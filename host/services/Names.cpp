@@ -47,4 +47,27 @@ uint64_t HashCanonical(std::string_view name) {
     return hash;
 }
 
+int32_t RecentSpellings::Find(std::string_view name) {
+    const size_t guess = (m_LastFound + 1) % m_Spellings.size();
+    if (m_Spellings[guess].name == name) {
+        m_LastFound = guess;
+        return m_Spellings[guess].handle;
+    }
+    const auto found = std::ranges::find(m_Spellings, name, &Spelling::name);
+    if (found == m_Spellings.end()) return -1;
+    m_LastFound = static_cast<size_t>(found - m_Spellings.begin());
+    return found->handle;
+}
+
+void RecentSpellings::Add(std::string_view name, int32_t handle) {
+    m_Spellings[m_Next].name.assign(name);
+    m_Spellings[m_Next].handle = handle;
+    m_LastFound = m_Next;
+    m_Next = (m_Next + 1) % m_Spellings.size();
+}
+
+void RecentSpellings::Clear() {
+    m_Spellings = {};
+}
+
 }  // namespace host

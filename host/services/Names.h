@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -26,5 +28,24 @@ void Canonicalize(std::string& name);
 bool EqualsCanonical(std::string_view a, std::string_view b);
 /// FNV-1a over the name's canonical spelling, which it does not build.
 uint64_t HashCanonical(std::string_view name);
+
+/// The spellings of names last looked up, as they stood, with their handles: a client asks for a few names again and
+/// again, mostly in the same order, so the spelling after the last one found is tried first.
+class RecentSpellings {
+public:
+    /// -1 for a spelling that is not among them.
+    int32_t Find(std::string_view name);
+    void Add(std::string_view name, int32_t handle);
+    void Clear();
+
+private:
+    struct Spelling {
+        std::string name;
+        int32_t handle = -1;
+    };
+    std::array<Spelling, 16> m_Spellings;
+    size_t m_Next = 0;
+    size_t m_LastFound = 0;
+};
 
 }  // namespace host

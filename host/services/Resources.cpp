@@ -1,7 +1,5 @@
 #include "host/services/Resources.h"
 
-#include <algorithm>
-
 #include "host/services/CallTrace.h"
 #include "host/services/Names.h"
 #include "host/services/Sound.h"
@@ -25,11 +23,10 @@ ModelHandle Resources::Obtain(std::string_view path) {
     if (path.empty()) return kNoHandle;
     // A model keeps its handle for good: a spelling precached lately is found as it stands, and any other by the hash
     // of its canonical spelling, building no string.
-    const auto recent = std::ranges::find(m_Recent, path, &Spelling::path);
-    if (recent != m_Recent.end()) return recent->model;
+    ModelHandle model = m_Recent.Find(path);
+    if (model != kNoHandle) return model;
 
     const uint64_t hash = HashCanonical(path);
-    ModelHandle model = kNoHandle;
     const auto [first, last] = m_ModelsByHash.equal_range(hash);
     for (auto candidate = first; candidate != last && model == kNoHandle; ++candidate) {
         if (EqualsCanonical(m_ModelPaths[static_cast<size_t>(candidate->second - 1)], path)) model = candidate->second;
@@ -39,9 +36,7 @@ ModelHandle Resources::Obtain(std::string_view path) {
         m_ModelsByHash.emplace(hash, model);
         m_ModelPaths.emplace_back(path);
     }
-    m_Recent[m_NextRecent].path.assign(path);
-    m_Recent[m_NextRecent].model = model;
-    m_NextRecent = (m_NextRecent + 1) % m_Recent.size();
+    m_Recent.Add(path, model);
     return model;
 }
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <map>
@@ -10,6 +8,7 @@
 #include <unordered_map>
 
 #include "engine/IEngineResources.h"
+#include "host/services/Names.h"
 
 namespace host {
 
@@ -40,14 +39,8 @@ private:
     std::unordered_multimap<uint64_t, ModelHandle> m_ModelsByHash;
     /// Each model's path as it was first given, by handle from 1 on; a path stays where it is.
     std::deque<std::string> m_ModelPaths;
-    /// The spellings last precached, as they stood, with their models: an effect precaches its few models each time
-    /// one of it is restored.
-    struct Spelling {
-        std::string path;
-        ModelHandle model = kNoHandle;
-    };
-    std::array<Spelling, 16> m_Recent;
-    size_t m_NextRecent = 0;
+    /// An effect precaches its few models each time that one of its kind is restored.
+    RecentSpellings m_Recent;
     std::map<int32_t, std::string> m_ConfigStrings;
 };
 

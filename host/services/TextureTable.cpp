@@ -53,8 +53,7 @@ TextureHandle TextureTable::Load(std::string_view name) {
     // A client may load the same few textures again and again: a name keeps its handle for good, so a spelling
     // loaded lately is found as it stands, and any other by the hash of its folded key, building no string. A
     // refusal forgets the spellings.
-    const auto recent = std::ranges::find(m_Recent, name, &Spelling::name);
-    TextureHandle texture = recent != m_Recent.end() ? recent->texture : kNoHandle;
+    TextureHandle texture = m_Recent.Find(name);
     if (texture == kNoHandle) {
         const std::string_view key = KeyOf(name);
         if (key.empty()) return kNoHandle;
@@ -72,9 +71,7 @@ TextureHandle TextureTable::Load(std::string_view name) {
             m_Entries.push_back({.name = std::string(name)});
             m_Keys.push_back(CanonicalName(key));
         }
-        m_Recent[m_NextRecent].name.assign(name);
-        m_Recent[m_NextRecent].texture = texture;
-        m_NextRecent = (m_NextRecent + 1) % m_Recent.size();
+        m_Recent.Add(name, texture);
     }
     const std::string& canonical = m_Keys[static_cast<size_t>(texture - 1)];
     TextureEntry& entry = m_Entries[static_cast<size_t>(texture - 1)];
@@ -115,7 +112,7 @@ int32_t TextureTable::CountHeld() const {
 
 void TextureTable::Refuse(std::string_view name, TextureHandle answer) {
     m_Refused.insert_or_assign(CanonicalName(KeyOf(name)), answer);
-    m_Recent = {};
+    m_Recent.Clear();
 }
 
 void TextureTable::Provide(std::string_view name) {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <map>
@@ -11,6 +9,7 @@
 #include <unordered_map>
 
 #include "engine/Handles.h"
+#include "host/services/Names.h"
 
 namespace host {
 
@@ -61,13 +60,7 @@ private:
     std::map<std::string, TextureHandle> m_Refused;
     std::set<std::string> m_Provided;
 
-    /// The spellings last loaded, as they stood, with their handles: a client loads a few names again and again.
-    struct Spelling {
-        std::string name;
-        TextureHandle texture = kNoHandle;
-    };
-    std::array<Spelling, 16> m_Recent;
-    size_t m_NextRecent = 0;
+    RecentSpellings m_Recent;
 };
 
 }  // namespace host

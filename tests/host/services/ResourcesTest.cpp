@@ -2,6 +2,7 @@
 
 #include "engine/EngineFile.h"
 #include "engine/Texture.h"
+#include "host/services/Names.h"
 #include "tests/support/EngineRig.h"
 
 namespace {
@@ -100,6 +101,25 @@ TEST_F(HostResources, AModelHasOneHandleForAllItsSpellingsAndKeepsThePathFirstGi
     EXPECT_EQ(resources.GetModelPath(crate), "Models/Crate.mif");
     EXPECT_EQ(resources.GetModelPath(barrel + 1), "models/crate");
     for (const ModelHandle none : {kNoHandle, 0, barrel + 2}) EXPECT_EQ(resources.GetModelPath(none), "") << none;
+}
+
+TEST(HostNames, RecentSpellingsGiveTheHandleOfTheSpellingAsItStandsInAnyOrder) {
+    host::RecentSpellings recent;
+    for (int32_t handle = 1; handle <= 17; ++handle) recent.Add("name" + std::to_string(handle), handle);
+    // The seventeenth took the place of the first.
+    for (const auto& [name, handle] : std::initializer_list<std::pair<const char*, int32_t>>{{"name2", 2},
+                                                                                             {"name3", 3},
+                                                                                             {"name9", 9},
+                                                                                             {"name3", 3},
+                                                                                             {"name17", 17},
+                                                                                             {"name16", 16},
+                                                                                             {"name1", -1},
+                                                                                             {"Name2", -1},
+                                                                                             {"", -1}}) {
+        EXPECT_EQ(recent.Find(name), handle) << name;
+    }
+    recent.Clear();
+    EXPECT_EQ(recent.Find("name2"), -1);
 }
 
 TEST_F(HostResources, QuadsDrawnBeforeTheFrameBeginsBelongToIt) {
