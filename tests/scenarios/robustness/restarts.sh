@@ -31,8 +31,10 @@ read -r firstMemory < memory.txt
 lastMemory=$(tail -1 memory.txt)
 echo "$rounds starts, each holding: $(sed -n 1p held.txt); the process from $firstMemory KB to $lastMemory KB"
 # A few percent for what the system heap keeps back. The sanitizer keeps freed memory from reuse for a while, so
-# there the process is not held to it.
-if ! ldd "$host" | grep -q libasan && ((lastMemory > firstMemory * 105 / 100)); then
+# there the process is not held to it. ldd's whole list is read first: with pipefail, a grep that stops at its first
+# match could end ldd by a broken pipe and so make the pipe fail.
+libraries=$(ldd "$host")
+if [[ $libraries != *libasan* ]] && ((lastMemory > firstMemory * 105 / 100)); then
     echo "the process grew by more than 5%"
     exit 1
 fi
