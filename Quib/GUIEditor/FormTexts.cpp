@@ -99,8 +99,10 @@ std::string GenerateClassSource(const GeneratedClass& generated) {
         "TInterpterErrorCode %s::InitInstance()\r\n{\r\n\t// Инициализация родительского объекта\r\n"
         "\tint nResult = %s::InitInstance();\r\n\tif ( nResult != xOK )\r\n\t\treturn nResult;\r\n"_ansi,
         name, generated.parent_name);
-    text += Format("\t//Загрузка состояния элемента\r\n\tnResult = ReadControlState( \"editor/%s.cff\" );\r\n"_ansi,
-                   generated.form_file_name);
+    // The class loads its form file under its whole name, while the save drops the first "C" of a name such as
+    // "CCustomMainForm", so for those classes the two names differ.
+    text +=
+        Format("\t//Загрузка состояния элемента\r\n\tnResult = ReadControlState( \"editor/%s.cff\" );\r\n"_ansi, name);
     text += "\tif ( nResult != xOK )\r\n\t\treturn nResult;\r\n\r\n\t// Получение указателей на элементы\r\n"_ansi;
     for (const GeneratedClass::Member& member : generated.members) {
         text += Format("\tGET_CONTROL( m_p%s, \"%s\", %s );\r\n", member.name, member.name, member.class_name);

@@ -42,7 +42,6 @@ struct GeneratedClass {
     };
     TSmartStr class_name;
     TSmartStr parent_name;
-    TSmartStr form_file_name;     ///< without folder and extension
     std::vector<Member> members;  ///< every designed control but the root, in the order of the walk
     bool has_event_map = false;   ///< there is at least one descriptor, live or not
     std::vector<GeneratedHandler> handlers;

@@ -1,8 +1,6 @@
 #include "Quib/GUIEditor/GUIEditorSaveForm.h"
 
-#include <span>
 #include <string>
-#include <vector>
 
 #include "Quib/Controls/AdvEdit.h"
 #include "Quib/Controls/Button.h"
@@ -50,7 +48,8 @@ bool IsTicked(const CCheckBox* box) {
 /// One of the files that a save writes.
 struct SavedFile {
     TSmartStr path;
-    std::string text;
+    std::string_view text;
+    const char* title;       ///< as the save announces it
     const char* kindOfFile;  ///< as the failure names it
 };
 
@@ -73,21 +72,22 @@ void TellFailure(CBaseForm& form, const std::string& message) {
     CMessageBox::ShowMessage(&form, message.c_str(), "Error");
 }
 
-/// The files take their places together, or else none does and the user is told over the form he saved with.
-bool SaveTogether(CBaseForm& form, std::span<const SavedFile> files) {
-    std::vector<TFileText> texts;
-    for (const SavedFile& file : files) texts.push_back({file.path.c_str(), file.text});
-    const TReplaceFailure failure = ReplaceToolkitFiles(texts);
-    if (!failure) return true;
-    TellFailure(form, DescribeFailure(failure, files[failure.file]));
-    return false;
+/// Writes one file beside its place and then puts it there; a failure is told over the form that saved it.
+bool SaveFile(CBaseForm& form, const SavedFile& file) {
+    LogPrint(Format("Saving %s \"%s\", %d bytes.", file.title, file.path, static_cast<int>(file.text.size())));
+    const TFileText text{file.path.c_str(), file.text};
+    const TReplaceFailure failure = ReplaceToolkitFiles({&text, 1});
+    if (failure) TellFailure(form, DescribeFailure(failure, file));
+    return !failure;
 }
 
 }  // namespace
 
 TSmartStr ReplaceFormExtension(std::string_view path, std::string_view extension) {
-    constexpr std::string_view kFormExtension = ".cff";
-    if (path.ends_with(kFormExtension)) path.remove_suffix(kFormExtension.size());
+    const size_t dot = path.find('.');
+    if (dot != std::string_view::npos && path.find_first_of("\\/", dot) == std::string_view::npos) {
+        path = path.substr(0, dot);
+    }
     TSmartStr result(path);
     result.Append(extension);
     return result;
@@ -230,7 +230,6 @@ GeneratedClass CGUIEditorSaveForm::DescribeClass() const {
     GeneratedClass generated;
     generated.class_name = class_name_edit ? class_name_edit->text.text : TSmartStr();
     generated.parent_name = parent_edit ? parent_edit->text.text : TSmartStr();
-    generated.form_file_name = FormFileBaseName(generated.class_name);
     for (const CBaseControl* object : objects) {
         if (object != root_object) generated.members.push_back({object->GetName(), object->GetClassName()});
     }
@@ -290,36 +289,32 @@ int CGUIEditorSaveForm::OnSave() {
     if (page_control && text_page) page_control->SetActivePage(text_page);
     if (!IsAlive()) return -1;
 
-    // Every text is finished before the first file is written, so that they take their places together.
-    const TSmartStr formPath = GetTargetPath();
+    TSmartStr path = GetTargetPath();
     const bool writesForm = IsTicked(form_file_box);
     if (writesForm && form_text_editor && form_text_editor->text.text.IsEmpty()) WriteFormText();
     if (writesForm && m_isFormTextCut) {
-        TellFailure(*this,
-                    Format("The form text lacks controls that could not be written, \"%s\" is not saved", formPath));
+        TellFailure(*this, Format("The form text lacks controls that could not be written, \"%s\" is not saved", path));
         return -1;
     }
-    if (IsTicked(header_box)) GenerateHeader();
-    if (IsTicked(source_box)) GenerateSource();
-
-    std::vector<SavedFile> files;
+    bool isEveryFileSaved = true;
     if (writesForm && form_text_editor) {
-        files.push_back({formPath, std::string(form_text_editor->text.text.View()), "\".cff\" script file"});
-        LogPrint(Format("Saving Form File \"%s\", %d bytes.", formPath, static_cast<int>(files.back().text.size())));
+        isEveryFileSaved &=
+            SaveFile(*this, {path, form_text_editor->text.text.View(), "Form File", "\".cff\" script file"});
     }
     if (IsTicked(header_box) && header_editor) {
-        const TSmartStr path = ReplaceFormExtension(formPath, ".h");
-        files.push_back({path, std::string(header_editor->text.text.View()), "\".h\" header file"});
-        LogPrint(Format("Saving Header File \"%s\", %d bytes.", path, static_cast<int>(files.back().text.size())));
+        GenerateHeader();
+        path = ReplaceFormExtension(path.View(), ".h");
+        isEveryFileSaved &=
+            SaveFile(*this, {path, header_editor->text.text.View(), "Header File", "\".h\" header file"});
     }
     if (IsTicked(source_box) && source_editor) {
-        const TSmartStr path = ReplaceFormExtension(formPath, ".cpp");
-        files.push_back({path, std::string(source_editor->text.text.View()), "\".cpp\" file"});
-        LogPrint(Format("Saving Source File \"%s\", %d bytes.", path, static_cast<int>(files.back().text.size())));
+        GenerateSource();
+        path = ReplaceFormExtension(path.View(), ".cpp");
+        isEveryFileSaved &= SaveFile(*this, {path, source_editor->text.text.View(), "Source File", "\".cpp\" file"});
     }
     // The dialog stays open after a failure, with the texts edited in it and the folder chosen, where closing it would
     // throw them away and answer as after a save.
-    if (!SaveTogether(*this, files)) return -1;
+    if (!isEveryFileSaved) return -1;
     Close();
     return 0;
 }

@@ -74,7 +74,7 @@ private:
     bool m_isFormTextCut = false;  ///< the form text lacks a control that failed to write itself
 };
 
-/// "X.cff" with another extension in place of its last ".cff"; any other path gets the extension appended. Only the
-/// file's own extension goes: cut at the first dot of the path, a folder such as "my.forms" would turn the header into
-/// "X.cff.h" and the source into "X.cff.h.cpp", names that no other save in another folder gives.
+/// The path cut at its first dot, unless a folder follows that dot, with the extension appended. So a folder such as
+/// "my.forms" is never cut, and the extension is added behind the whole file name: "my.forms\\X.cff" gives
+/// "my.forms\\X.cff.h".
 TSmartStr ReplaceFormExtension(std::string_view path, std::string_view extension);

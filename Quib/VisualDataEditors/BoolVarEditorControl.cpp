@@ -23,12 +23,14 @@ int CBoolVarEditorControl::ValueToEditor() {
     const int result = CUncknownVarEditorControl::ValueToEditor();
     if (!check_box) return result;
 
-    // The state is written directly, because the box's event would store the value again.
-    if (int32_t number = 0; TextToInt32(caption.text, &number) == 0) {
-        check_box->check_box_state = number ? TCheckBoxState::checked : TCheckBoxState::unchecked;
-        SetCheckCaption(number != 0);
+    // Setting the state reports a change through the box's event, so a load that changes the box writes the same
+    // truth value back at once; a grayed box writes nothing.
+    if (int64_t number = 0; TextToInt64(caption.text, &number) == 0) {
+        const bool checked = static_cast<uint32_t>(number) != 0;
+        check_box->SetCheckState(checked ? TCheckBoxState::checked : TCheckBoxState::unchecked);
+        SetCheckCaption(checked);
     } else {
-        check_box->check_box_state = TCheckBoxState::grayed;
+        check_box->SetCheckState(TCheckBoxState::grayed);
         check_box->caption.text = "unknown";
     }
     return result;

@@ -94,7 +94,8 @@ bool MemoryToolkitFiles::Delete(const char* name) {
 
 int MemoryToolkitFiles::Open(const char* name, const char* mode) {
     const bool writing = mode[0] == 'w';
-    if (writing ? readOnly : !Exists(name)) return kNoHandle;
+    const bool locked = !lockedName.empty() && KeyOf(name).starts_with(KeyOf(lockedName));
+    if (writing ? readOnly || locked : !Exists(name)) return kNoHandle;
     if (writing) Put(name, "");
     m_handles[m_nextHandle] = {&m_entries.at(KeyOf(name)).bytes};
     return m_nextHandle++;

@@ -22,6 +22,7 @@ public:
     bool readOnly = false;
     bool failReads = false;
     int freeBytes = INT_MAX;  ///< a write beyond this stores what fits and fails
+    std::string lockedName;   ///< names that begin with it cannot be opened for writing
     int streamCloseCode = 0;
 
     int Open(const char* name, const char* mode) override;

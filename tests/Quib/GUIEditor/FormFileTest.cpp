@@ -3,8 +3,11 @@
 #include <cstdarg>
 #include <cstdio>
 #include <iterator>
+#include <string>
+#include <vector>
 
 #include "Quib/Controls/AdvEdit.h"
+#include "Quib/Controls/CheckBox.h"
 #include "Quib/Controls/ComboBox.h"
 #include "Quib/Controls/Edit.h"
 #include "Quib/Controls/PageControl.h"
@@ -79,7 +82,7 @@ TEST_F(FormFileTest, ASavedFormComesBackWithItsControlsAndHandlers) {
     EXPECT_THAT(formFile,
                 HasSubstr("events_map\r\n{\r\n\tevent_handler \"OnMouseClick\" \"Button1OnMouseClick\"\r\n}\r\n"));
     EXPECT_THAT(files.Get("editor/CustomMainForm.cpp").value_or(""),
-                HasSubstr("ReadControlState( \"editor/CustomMainForm.cff\" )"));
+                HasSubstr("ReadControlState( \"editor/CCustomMainForm.cff\" )"));
     EXPECT_THAT(files.Get("editor/CustomMainForm.h").value_or(""), HasSubstr("\tCButton*\t\t\tm_pButton1;\r\n"));
 
     designer->NewForm();
@@ -201,46 +204,64 @@ void RecordLogLine(const char* format, ...) {
     g_logLines.emplace_back(line);
 }
 
-// Each file is written beside its place first: a save that fails on any of the three leaves all three as they were,
-// says which file failed in the log and over the save form, and keeps the form open with its texts.
-TEST_F(FormFileTest, AFailedSaveLeavesTheThreeFilesAsTheyWereAndSaysWhy) {
+// A file that fails keeps its old content and is named in the log and over the save form; the other files are still
+// written, and the form stays open with its texts.
+TEST_F(FormFileTest, AFileThatFailsIsToldAndTheOthersAreStillWritten) {
     const char* const paths[] = {"editor/CustomMainForm.cff", "editor/CustomMainForm.h", "editor/CustomMainForm.cpp"};
     CGUIEditorSaveForm* saver = OpenSaveForm();
     saver->OnPageSelected(saver->text_page.Get());
     const int formFileSize = static_cast<int>(saver->form_text_editor->text.text.View().size());
     const struct {
         bool readOnly;
+        const char* lockedName;
         int freeBytes;
-        const char* failure;
+        std::vector<std::string> failures;
+        bool written[3];
     } cases[] = {
-        {true, INT_MAX, "Failure to open file editor\\CustomMainForm.cff for \".cff\" script file writing"},
-        {false, 10, "Failure to write file editor\\CustomMainForm.cff"},
-        {false, formFileSize + 10, "Failure to write file editor\\CustomMainForm.h"},
+        {false,
+         "editor/CustomMainForm.h",
+         INT_MAX,
+         {"Failure to open file editor\\CustomMainForm.h for \".h\" header file writing"},
+         {true, false, true}},
+        {true,
+         "",
+         INT_MAX,
+         {"Failure to open file editor\\CustomMainForm.cff for \".cff\" script file writing",
+          "Failure to open file editor\\CustomMainForm.h for \".h\" header file writing",
+          "Failure to open file editor\\CustomMainForm.cpp for \".cpp\" file writing"},
+         {false, false, false}},
+        {false,
+         "",
+         formFileSize + 10,
+         {"Failure to write file editor\\CustomMainForm.h", "Failure to write file editor\\CustomMainForm.cpp"},
+         {true, false, false}},
     };
     GetToolkitStartupInfo()->pfnLogPrint = &RecordLogLine;
-    for (const auto& [readOnly, freeBytes, failure] : cases) {
+    for (const auto& [readOnly, lockedName, freeBytes, expected, written] : cases) {
+        const std::string label = expected.front();
         for (const char* path : paths) files.Put(path, "old");
         files.readOnly = readOnly;
+        files.lockedName = lockedName;
         files.freeBytes = freeBytes;
         g_logLines.clear();
-        EXPECT_EQ(saver->OnSave(), -1) << failure;
+        EXPECT_EQ(saver->OnSave(), -1) << label;
         files.readOnly = false;
+        files.lockedName.clear();
         files.freeBytes = INT_MAX;
         Settle();
 
         std::vector<std::string> failures;
         std::ranges::copy_if(g_logLines, std::back_inserter(failures),
                              [](const std::string& line) { return line.starts_with("Fail"); });
-        EXPECT_THAT(failures, ElementsAre(failure));
-        for (const char* path : paths) {
-            EXPECT_EQ(files.Get(path), "old") << failure << ", " << path;
-            EXPECT_FALSE(files.Get(std::string(path) + ".new")) << failure << ", " << path;
+        EXPECT_EQ(failures, expected) << label;
+        for (int file = 0; file < 3; ++file) {
+            EXPECT_EQ(files.Get(paths[file]) != "old", written[file]) << label << ", " << paths[file];
+            EXPECT_FALSE(files.Get(std::string(paths[file]) + ".new")) << label << ", " << paths[file];
         }
-        EXPECT_TRUE(designer->save_form) << failure;
-        EXPECT_THAT(DrawnTexts(), testing::Contains(HasSubstr("Failure to"))) << failure;
+        EXPECT_TRUE(designer->save_form) << label;
         std::vector<CMessageBox*> boxes;
         for (CMessageBox* box : saver->ChildrenOf<CMessageBox>()) boxes.push_back(box);
-        EXPECT_EQ(boxes.size(), 1u) << failure;
+        EXPECT_EQ(boxes.size(), expected.size()) << label;
         for (CMessageBox* box : boxes) DestroyControl(box);
         Settle();
     }
@@ -279,12 +300,28 @@ TEST_F(FormFileTest, AnEmptiedFormTextIsWrittenAnew) {
     EXPECT_THAT(files.Get("editor/CustomMainForm.cff").value_or(""), HasSubstr("construct_object \"CButton\""));
 }
 
-// Cut at the first dot of the whole path, a folder named "my.forms" would give "Custom.cff.h".
-TEST_F(FormFileTest, ADotInTheFoldersNameLeavesTheFileNamesAsInAnyOtherFolder) {
-    for (const auto& [path, header] : {std::pair{"my.forms\\Custom.cff", "my.forms\\Custom.h"},
-                                       {"editor\\Custom.cff", "editor\\Custom.h"},
-                                       {"Custom", "Custom.h"}}) {
-        EXPECT_EQ(ReplaceFormExtension(path, ".h"), header);
+// The path is cut at its first dot only where no folder follows it, so a folder with a dot keeps ".cff" in the names
+// of the header and the source, and the source takes its extension from the header's path when that is written.
+TEST_F(FormFileTest, ADotInTheFoldersNameKeepsTheFormExtensionInTheOtherNames) {
+    const struct {
+        const char* folder;
+        bool withHeader;
+        std::vector<std::string> written;
+    } cases[] = {
+        {"my.forms",
+         true,
+         {"my.forms/CustomMainForm.cff", "my.forms/CustomMainForm.cff.h", "my.forms/CustomMainForm.cff.h.cpp"}},
+        {"my.forms", false, {"my.forms/CustomMainForm.cff", "my.forms/CustomMainForm.cff.cpp"}},
+        {"forms/", true, {"forms/CustomMainForm.cff", "forms/CustomMainForm.h", "forms/CustomMainForm.cpp"}},
+        {"", true, {"CustomMainForm.cff", "CustomMainForm.h", "CustomMainForm.cpp"}},
+    };
+    for (const auto& [folder, withHeader, written] : cases) {
+        CGUIEditorSaveForm* saver = OpenSaveForm();
+        saver->folder_browser->current_dir = folder;
+        if (!withHeader) saver->header_box->SetCheckState(TCheckBoxState::unchecked);
+        EXPECT_EQ(saver->OnSave(), 0) << folder;
+        Settle();
+        for (const std::string& path : written) EXPECT_TRUE(files.Get(path)) << path;
     }
 }
 

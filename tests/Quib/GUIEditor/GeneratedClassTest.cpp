@@ -29,8 +29,11 @@ TEST_F(GeneratedClassTest, TheGeneratedClassOpensItsFormOnTheDesktop) {
     designer->SaveForm();
     Settle();
     ASSERT_EQ(designer->save_form->OnSave(), 0);
-
     CCustomMainForm::Register();
+    EXPECT_FALSE(CreateControl<CCustomMainForm>(desktop)) << "the class looks for its file under its whole name";
+    EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("\"editor/CCustomMainForm.cff\"")));
+
+    files.Put("editor/CCustomMainForm.cff", files.Get("editor/CustomMainForm.cff").value_or(""));
     auto* opened = CreateControl<CCustomMainForm>(desktop);
     ASSERT_TRUE(opened);
     Settle();

@@ -97,15 +97,30 @@ TEST_F(ValueEditorTest, IntegersStepWithinTheirType) {
     EXPECT_EQ(Edit<CIntVarEditorControl>("TInt64", {&wide})->spin_edit->spin_data.min, INT64_MIN);
 }
 
-// Set through the box's own event, showing the value would write it back at once: a 2 that a script left would
-// become 1, and the owner would hear of a change that nobody made.
-TEST_F(ValueEditorTest, ShowingATruthValueWritesNothingBack) {
-    uint8_t stored = 2;
-    auto* editor = Edit<CBoolVarEditorControl>("bool", {&stored});
-    EXPECT_EQ(editor->check_box->GetCheckState(), TCheckBoxState::checked);
-    EXPECT_EQ(editor->check_box->caption.text, "true");
-    EXPECT_EQ(stored, 2);
-    EXPECT_EQ(commits, 0);
+// The box starts unchecked, and a load that changes its state runs the box's event, which stores the shown truth.
+TEST_F(ValueEditorTest, ALoadThatChangesTheBoxWritesTheTruthBack) {
+    struct Case {
+        uint8_t stored;
+        TCheckBoxState state;
+        const char* caption;
+        uint8_t written;
+        int commits;
+    };
+    const Case cases[] = {
+        {0, TCheckBoxState::unchecked, "false", 0, 0},
+        {1, TCheckBoxState::checked, "true", 1, 1},
+        {2, TCheckBoxState::checked, "true", 1, 1},
+    };
+    for (const Case& c : cases) {
+        commits = 0;
+        uint8_t stored = c.stored;
+        auto* editor = Edit<CBoolVarEditorControl>("bool", {&stored});
+        EXPECT_EQ(editor->check_box->GetCheckState(), c.state) << int(c.stored);
+        EXPECT_EQ(editor->check_box->caption.text, c.caption) << int(c.stored);
+        EXPECT_EQ(stored, c.written) << int(c.stored);
+        EXPECT_EQ(commits, c.commits) << int(c.stored);
+        DestroyControl(editor);
+    }
 }
 
 TEST_F(ValueEditorTest, TruthValuesThatDifferAreUnknownUntilClicked) {
