@@ -10,17 +10,17 @@ is_installed() {
     dpkg-query --show --showformat='${db:Status-Status}\n' "$1" 2>/dev/null | grep -qx installed
 }
 
-# packages_of GROUP...: the packages that scripts/packages.txt lists under those groups.
+# packages_of GROUP...: the packages that scripts/packages.txt lists under those groups, each once.
 packages_of() {
     awk -v wanted=" $* " '
         /^\[.*\]$/ { group = substr($0, 2, length($0) - 2); next }
         /^(#|$)/ { next }
-        index(wanted, " " group " ") { print }
+        index(wanted, " " group " ") && !seen[$0]++ { print }
     ' "$KAVLO_ROOT/scripts/packages.txt"
 }
 
 # install_missing_packages GROUP...: installs what those groups of scripts/packages.txt list and the machine lacks, as
-# root or with sudo. Without either, it says what root has to run, and fails.
+# root or with sudo where sudo can work. Otherwise it says what root has to run, and fails before anything is run.
 install_missing_packages() {
     if ! command -v dpkg-query >/dev/null; then
         say "This is not Debian: see scripts/packages.txt for what must be installed"
@@ -43,10 +43,12 @@ install_missing_packages() {
 
     local as_root=()
     if (($(id -u) != 0)); then
-        command -v sudo >/dev/null || cannot_install "${missing[@]}"
+        sudo_can_work || cannot_install "${missing[@]}"
         as_root=(sudo)
+        say "Installing ${missing[*]} with sudo"
+    else
+        say "Installing ${missing[*]}"
     fi
-    say "Installing ${missing[*]}"
     for architecture in "${architectures[@]}"; do
         "${as_root[@]}" dpkg --add-architecture "$architecture" || cannot_install "${missing[@]}"
     done
@@ -55,6 +57,14 @@ install_missing_packages() {
         "${missing[@]}" || cannot_install "${missing[@]}"
     # What was configured before may have missed them.
     KAVLO_INSTALLED=1
+}
+
+# sudo_can_work: whether sudo runs without a password, or may ask for one: the user is in the group sudo and there is a
+# terminal to ask on. Elsewhere sudo would only ask in vain, or fail with complaints of its own.
+sudo_can_work() {
+    command -v sudo >/dev/null || return 1
+    sudo -n true 2>/dev/null && return 0
+    id -nG | tr ' ' '\n' | grep -qx sudo && { : </dev/tty; } 2>/dev/null
 }
 
 # cannot_install PACKAGE...: ends the script with the lines that root has to run. Uses the caller's architectures.
