@@ -554,6 +554,22 @@ static_assert(offsetof(EngineInterface, GetGameRules) == 65 * 4);
 static_assert(offsetof(EngineInterface, GetObstacles) == 68 * 4);
 static_assert(offsetof(EngineInterface, IdleFrameHook) == 74 * 4);
 
+/// A saved game's archive. The host opens and closes it, and the module archives into it with code of its own, so
+/// both share its fields. Every value is tagged with its type; a failed archive does nothing more.
+struct CMedia {
+    uint8_t* buffer;
+    uint32_t position;  ///< Saving: the bytes waiting in the buffer; loading: the next byte to read.
+    uint32_t capacity;
+    uint32_t filled;  ///< Loading: the valid bytes in the buffer.
+    bool tolerant;    ///< Fails without a message.
+    bool failed;
+    bool saving;
+    uint8_t reserved;
+    void* file;  ///< A file of the system's; -1 while none is open.
+    XString path;
+};
+static_assert(offsetof(CMedia, file) == 20 && offsetof(CMedia, path) == 24);
+
 // What the module gives.
 
 /// The console, published in the client table.
@@ -570,7 +586,7 @@ public:
 };
 
 class CClEnt;
-class CMedia;
+struct CMedia;
 struct UserCommand;
 struct PlayerState;
 struct AuxRecord;

@@ -153,6 +153,7 @@ public:
             aligned->reserved[0] ? reinterpret_cast<void*>(reinterpret_cast<uint32_t*>(aligned)[-1]) : aligned;
         --blocks;
         bytes -= aligned->size;
+        if (block == watched) ++watchedFrees;
         HeapFree(m_hHeap, 0, start);
     }
     void CreateTag(int32_t tag, size_t size, int32_t flags, const char* name) override {
@@ -175,6 +176,8 @@ public:
     static constexpr int kMaxCheckpoints = 128;
     int32_t blocks = 0;
     size_t bytes = 0;
+    const void* watched = nullptr;  ///< A block whose release is counted.
+    int watchedFrees = 0;
     bool clientTagCreated = false;
     int checkpoints = 0;
     char checkpointLabels[kMaxCheckpoints][64] = {};
@@ -1079,7 +1082,8 @@ void SendState(CClEnt& entity, int32_t number) {
     entity.OnStateReceived(0, nullptr);
 }
 
-void CheckLevel(const ClientTable& table) {
+/// Loads the sample level with its entities, as an engine does after the server has started it.
+void BuildLevel(const ClientTable& table) {
     CClEntManager& game = *table.pEntities;
     table.Client_AcquireSurfaceManager();
     game.AllocResources();
@@ -1093,11 +1097,21 @@ void CheckLevel(const ClientTable& table) {
         SendState(*entity, number);
         game.AdvanceEntityState(number);
     }
-    Check(game.CreateEntity(kEntities[0]) == nullptr, "a second entity %d was made", kEntities[0]);
     table.Client_ValidateAll();
     game.PrecacheSounds();
     game.PrepareUpdate();
+}
 
+void RunLevelFrames(const ClientTable& table, int count) {
+    for (int frame = 0; frame < count; ++frame) {
+        table.pEntities->SetLerpFactor(static_cast<float>(frame) / static_cast<float>(count));
+        RunFrame(table);
+    }
+}
+
+void CheckEntities(const ClientTable& table) {
+    CClEntManager& game = *table.pEntities;
+    Check(game.CreateEntity(kEntities[0]) == nullptr, "a second entity %d was made", kEntities[0]);
     Check(game.GetEntityCount() == 3, "the game object holds %d entities, not 3", game.GetEntityCount());
     Check(game.FirstEntity() == 1 && game.NextEntity(1) == 2 && game.NextEntity(2) == 3 && game.NextEntity(3) == -1,
           "the entities run %d, %d, %d, %d", game.FirstEntity(), game.NextEntity(1), game.NextEntity(2),
@@ -1106,19 +1120,97 @@ void CheckLevel(const ClientTable& table) {
           game.EntityExists(4));
     Check(game.GetEntity(2) && game.GetEntity(2)->current.number == 2 && game.GetEntity(2)->inactive == 0,
           "entity 2 does not hold its state");
-
-    for (int frame = 0; frame < 10; ++frame) {
-        game.SetLerpFactor(0.1f * static_cast<float>(frame));
-        RunFrame(table);
-    }
+    RunLevelFrames(table, 10);
     game.RemoveEntity(3);
     Check(game.GetEntityCount() == 2 && !game.EntityExists(3), "entity 3 was not removed");
-    game.FreeResources();
+}
+
+// Saved games: the host opens and closes the archive, in the working folder.
+
+constexpr uint32_t kArchiveBuffer = 1 << 20;
+
+bool OpenArchive(CMedia& archive, const char* name, bool saving) {
+    archive = {};
+    archive.saving = saving;
+    archive.file = CreateFileA(name, saving ? kGenericWrite : kGenericRead, 0, nullptr,
+                               saving ? kCreateAlways : kOpenExisting, 0, nullptr);
+    Copy(archive.path.text, sizeof archive.path.text, name);
+    archive.path.length = static_cast<int32_t>(Length(archive.path.text));
+    if (archive.file == kInvalidHandle) return false;
+    archive.buffer = static_cast<uint8_t*>(g_allocator.Alloc(kArchiveBuffer, 0));
+    archive.capacity = kArchiveBuffer;
+    if (!saving) {
+        uint32_t read = 0;
+        ReadFile(archive.file, archive.buffer, kArchiveBuffer, &read, nullptr);
+        archive.filled = read;
+    }
+    return true;
+}
+
+/// Writes what waits in the buffer, and says how many bytes the file holds.
+uint32_t CloseArchive(CMedia& archive) {
+    if (archive.saving && archive.position > 0) {
+        uint32_t written = 0;
+        WriteFile(archive.file, archive.buffer, archive.position, &written, nullptr);
+    }
+    const uint32_t size = GetFileSize(archive.file, nullptr);
+    CloseHandle(archive.file);
+    g_allocator.Free(archive.buffer);
+    archive.buffer = nullptr;
+    archive.file = kInvalidHandle;
+    return size;
+}
+
+/// Saves the running level as an engine does, and archives it again after a load.
+uint32_t SaveLevel(const ClientTable& table, const char* name) {
+    CClEntManager& game = *table.pEntities;
+    game.SetSaving(true, "abi");
+    for (int frame = 0; frame < 10 && !game.IsScreenDrawn(); ++frame) RunFrame(table);
+    Check(game.IsScreenDrawn(), "the frame of the saving notice was never drawn");
+    CMedia archive;
+    Check(OpenArchive(archive, name, true), "'%s' cannot be written", name);
+    table.Client_Archive(&archive);
+    Check(!archive.failed, "saving failed the archive");
+    game.SetSaving(false, "abi");
+    return CloseArchive(archive);
+}
+
+void CheckSaveAndLoad(const ClientTable& table) {
+    const uint32_t saved = SaveLevel(table, "abi_first.sav");
+    Check(saved > 0, "the save is empty");
+    table.pEntities->FreeResources();
+
+    BuildLevel(table);
+    CMedia archive;
+    Check(OpenArchive(archive, "abi_first.sav", false), "the save cannot be read");
+    table.Client_Archive(&archive);
+    Check(!archive.failed, "loading failed the archive");
+    Check(archive.position == archive.filled && archive.filled == saved, "loading took %u of the %u bytes",
+          archive.position, saved);
+    CloseArchive(archive);
+    RunLevelFrames(table, 5);
+
+    // What was loaded saves again into as many bytes. (The clocks in it have moved on.)
+    const uint32_t savedAgain = SaveLevel(table, "abi_second.sav");
+    Check(savedAgain == saved, "the loaded game saves as %u bytes, where the first save had %u", savedAgain, saved);
+    DeleteFileA("abi_first.sav");
+    DeleteFileA("abi_second.sav");
+}
+
+void CheckLevel(const ClientTable& table) {
+    BuildLevel(table);
+    CheckEntities(table);
+    CheckSaveAndLoad(table);
+    table.pEntities->FreeResources();
 }
 
 void CheckShutdown(const ClientTable& table) {
     g_calls.deinitialized = false;
+    // Shutdown destroys the game object through its deleting destructor, which frees it.
+    g_allocator.watched = table.pEntities;
+    g_allocator.watchedFrees = 0;
     table.Client_Shutdown();
+    Check(g_allocator.watchedFrees == 1, "shutdown freed the game object %d times", g_allocator.watchedFrees);
     Check(g_calls.deinitialized, "shutdown did not print \"Client deinitialized\"");
     Check(g_calls.shutdownMain == 1, "the engine's game module was stopped %d times", g_calls.shutdownMain);
     Check(g_sound.shutdowns == 1, "the sound system was stopped %d times", g_sound.shutdowns);
@@ -1233,7 +1325,7 @@ extern "C" [[noreturn]] void HostMain() {
 
     // The first loads also bring in what the system keeps for the process (the module's system DLLs, their classes
     // and caches), so the loads of the second half show whether the module leaves anything behind.
-    const int laterHalf = loads / 2;
+    const int laterHalf = loads > 1 ? loads / 2 : 1;
     const size_t memoryBefore = PrivateBytes();
     const int filesBefore = CountFiles(".\\");
     size_t memoryAfterFirst = 0, memoryAfterHalf = 0;

@@ -67,6 +67,7 @@ __declspec(dllimport) int __stdcall WriteFile(Handle file, const void* buffer, u
 __declspec(dllimport) uint32_t __stdcall SetFilePointer(Handle file, int32_t distance, int32_t* high, uint32_t method);
 __declspec(dllimport) uint32_t __stdcall GetFileSize(Handle file, uint32_t* high);
 __declspec(dllimport) int __stdcall CloseHandle(Handle object);
+__declspec(dllimport) int __stdcall DeleteFileA(const char* name);
 __declspec(dllimport) uint32_t __stdcall GetFileAttributesA(const char* name);
 __declspec(dllimport) int __stdcall CreateDirectoryA(const char* name, void* security);
 __declspec(dllimport) Handle __stdcall FindFirstFileA(const char* pattern, FindDataA* found);
