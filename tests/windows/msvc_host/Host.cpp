@@ -685,7 +685,13 @@ public:
     int32_t CreateAttachedInstance(const char*) override { return -1; }
     void DeleteInstance(int32_t) override {}
     ISceneInstance* GetInstance(int32_t) override { return nullptr; }
-    int32_t AddEntity(const void*) override { return ++entitiesAdded; }
+    /// The record begins with the instance's handle and the render id, which is the entity's number.
+    int32_t AddEntity(const void* record) override {
+        const int32_t handle = static_cast<const int32_t*>(record)[0],
+                      renderId = static_cast<const int32_t*>(record)[1];
+        if (renderId >= 0 && renderId < 32 && handle == kInstanceBase + renderId) entitiesSeen |= 1u << renderId;
+        return ++entitiesAdded;
+    }
     ISceneInstance* GetModel(int32_t) override { return nullptr; }
     ISceneInstance* GetRenderEntity(int32_t) override { return nullptr; }
     void AddLight(const LightRecord&) override {}
@@ -716,9 +722,12 @@ public:
     float* GetEffectRadiusB() override { return &m_fRadiusB; }
     uint32_t* GetEffectColorSlot() override { return &m_nColor; }
 
+    /// The level's entities have instances that the scene does not hold, from this number on.
+    static constexpr int32_t kInstanceBase = 100;
     int scenes = 0;
     int views = 0;
     int entitiesAdded = 0;
+    uint32_t entitiesSeen = 0;  ///< Bit n: entity n came with its instance.
 
 private:
     XVec3 m_vEffectCentre = {};
@@ -837,8 +846,9 @@ struct Calls {
     int errorBoxes = 0;
     int profileDepth = 0;
     int profileUnbalanced = 0;
-    bool initialized = false;    ///< "Client initialized" was printed.
-    bool deinitialized = false;  ///< "Client deinitialized".
+    int32_t connectionState = 3;  ///< 1 loading, 3 no game, 4 in a game.
+    bool initialized = false;     ///< "Client initialized" was printed.
+    bool deinitialized = false;   ///< "Client deinitialized".
     char lastErrorBox[256] = {};
 };
 constinit Calls g_calls;
@@ -927,7 +937,7 @@ EngineInterface MakeEngine() {
     engine.GetMapInfo = [](const char*, XMapInfo&) { return false; };
     engine.ReadSaveInfo = [](const char*, XString&) { return false; };
     engine.QueueEvent = [](const ServerEventRecord&) {};
-    engine.GetConnectionState = [] { return 3; };  // no game
+    engine.GetConnectionState = [] { return g_calls.connectionState; };
     engine.RefreshServerList = [] {};
     engine.IsPaused = [] { return false; };
     engine.PauseGame = [] {};
@@ -1070,7 +1080,7 @@ void SendState(CClEnt& entity, int32_t number) {
     EntityState state = {};
     state.number = number;
     state.master = kNoEntity;
-    state.instance = -1;
+    state.instance = Scene::kInstanceBase + number;
     state.loopSound = -1;
     state.renderFlags = 3;  // visible and active
     state.origin = {static_cast<float>(100 * number), 0.0f, 0.0f};
@@ -1085,6 +1095,7 @@ void SendState(CClEnt& entity, int32_t number) {
 /// Loads the sample level with its entities, as an engine does after the server has started it.
 void BuildLevel(const ClientTable& table) {
     CClEntManager& game = *table.pEntities;
+    g_calls.connectionState = 1;
     table.Client_AcquireSurfaceManager();
     game.AllocResources();
     game.LoadingMap("areas/sample/", "areas/sample/sample");
@@ -1098,8 +1109,14 @@ void BuildLevel(const ClientTable& table) {
         game.AdvanceEntityState(number);
     }
     table.Client_ValidateAll();
+    // A loaded game skips the briefing.
+    CVar* loaded = g_cvars.RegisterInt("g_loadedfromsavegame", 0, 0);
+    Cvars::SetIntValue(*loaded, 1);
+    game.ShowBriefing();
+    Cvars::SetIntValue(*loaded, 0);
     game.PrecacheSounds();
     game.PrepareUpdate();
+    g_calls.connectionState = 4;
 }
 
 void RunLevelFrames(const ClientTable& table, int count) {
@@ -1120,7 +1137,17 @@ void CheckEntities(const ClientTable& table) {
           game.EntityExists(4));
     Check(game.GetEntity(2) && game.GetEntity(2)->current.number == 2 && game.GetEntity(2)->inactive == 0,
           "entity 2 does not hold its state");
-    RunLevelFrames(table, 10);
+    // Each frame of the game object places the view and the listener, and adds each visible entity to the scene.
+    const int added = g_scene.entitiesAdded, views = g_scene.views, listeners = g_sound.listeners;
+    g_scene.entitiesSeen = 0;
+    constexpr int kFrames = 10;
+    RunLevelFrames(table, kFrames);
+    Check(g_scene.views - views == kFrames && g_sound.listeners - listeners == kFrames,
+          "%d frames of a level placed the view %d times and the listener %d times", kFrames, g_scene.views - views,
+          g_sound.listeners - listeners);
+    Check(g_scene.entitiesAdded - added == 3 * kFrames && g_scene.entitiesSeen == 0xE,
+          "%d frames added %d entities to the scene, those seen 0x%x", kFrames, g_scene.entitiesAdded - added,
+          g_scene.entitiesSeen);
     game.RemoveEntity(3);
     Check(game.GetEntityCount() == 2 && !game.EntityExists(3), "entity 3 was not removed");
 }
@@ -1202,6 +1229,7 @@ void CheckLevel(const ClientTable& table) {
     CheckEntities(table);
     CheckSaveAndLoad(table);
     table.pEntities->FreeResources();
+    g_calls.connectionState = 3;
 }
 
 void CheckShutdown(const ClientTable& table) {
