@@ -36,8 +36,11 @@ public:
 
     /// True when the file can be opened for reading.
     virtual bool Exists(const char* name) = 0;
-    /// Gives a file another name in one step, replacing a file of that name unless it is protected. A file is replaced
-    /// by writing beside it and renaming, so that on a failure the old content stays whole.
+    /// Whether Rename and Delete work. Where they do, a file is replaced by writing beside it and renaming; where not,
+    /// it is written in its place and, on a failure, written again with its old content. Either way the old content
+    /// stays whole on a failure, and nothing is left beside.
+    virtual bool CanRename() = 0;
+    /// Gives a file another name in one step, replacing a file of that name unless it is protected.
     virtual bool Rename(const char* from, const char* to) = 0;
     virtual bool Delete(const char* name) = 0;
 

@@ -71,9 +71,14 @@ int CTextSource::LoadFromFile(const char* name) {
 }
 
 int CTextSource::SaveToFile(const char* name) const {
+    IToolkitFileSystem* files = GetToolkitStartupInfo()->pFileSystem;
+    if (files && !files->CanRename()) {
+        if (WriteToolkitFile(name, {GetText(), static_cast<size_t>(GetLength())}) == 0) return kStreamOk;
+        ReportToolkitError("Failure to save text source from file '%s', code %d", name, kStreamFailed);
+        return kStreamFailed;
+    }
     const std::string staged = StagedFileName(name);
     const int code = SaveBeside(name, staged.c_str());
-    IToolkitFileSystem* files = GetToolkitStartupInfo()->pFileSystem;
     if (code == kStreamOk && files && files->Rename(staged.c_str(), name)) return kStreamOk;
     if (files) files->Delete(staged.c_str());
     if (code != kStreamOk) return code;

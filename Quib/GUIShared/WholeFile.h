@@ -29,10 +29,11 @@ struct TReplaceFailure {
     size_t file = 0;  ///< The index of the file that failed.
 };
 
-/// Replaces files together: each is written beside its place first, and only once all are written do they take their
-/// places, in order. So after a failure every file has its old content, but for those renamed before a rename that
-/// failed.
+/// Replaces files together. Where the file system can rename, each is written beside its place first, and only once all
+/// are written do they take their places, in order: so after a failure every file has its old content, but for those
+/// renamed before a rename that failed. Where it cannot, each is written in its place, and a failure writes the old
+/// content back into those written so far.
 TReplaceFailure ReplaceToolkitFiles(std::span<const TFileText> files);
 
-/// The name beside a file under which its new content is written.
+/// The name beside a file under which its new content is written, where the file system can rename.
 std::string StagedFileName(std::string_view name);

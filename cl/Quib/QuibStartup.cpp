@@ -172,6 +172,8 @@ void Initialize_Quib() {
 
 void Shutdown_Quib() {
     g_pFormToolkit = nullptr;
+    // The host keeps its window's record after it has unloaded the module.
+    gm->GetAppWindowInfo()->typeBuilder = nullptr;
     // The manager deletes the desktop while the renderer still exists, and then the renderer itself.
     if (g_toolkit.pManager) g_toolkit.pManager->Shutdown();
     delete GetRendererWrapper();

@@ -89,6 +89,15 @@ TEST_F(EntriesTest, ShutdownDeletesTheGamesFontsBeforeItReleasesTheGamesTextures
     EXPECT_THAT(fontsGone, ElementsAre(true));
 }
 
+// A host unloads the module after Client_Shutdown, so nothing that it keeps may point into it any longer.
+TEST_F(EntriesTest, ShutdownTakesTheToolkitsTypesBackFromTheHostsWindow) {
+    client.Client_Init();
+    EXPECT_NE(engine.windowInfo.typeBuilder, nullptr);
+    client.Client_Shutdown();
+    client.pConsole = nullptr;
+    EXPECT_EQ(engine.windowInfo.typeBuilder, nullptr);
+}
+
 TEST_F(EntriesTest, TypingReachesTheOpenConsoleUnlessAKeyIsBeingCaptured) {
     client.Client_Init();
     client.Client_CharInput('a');

@@ -81,7 +81,7 @@ bool MemoryToolkitFiles::Exists(const char* name) {
 
 bool MemoryToolkitFiles::Rename(const char* from, const char* to) {
     const auto found = m_entries.find(KeyOf(from));
-    if (readOnly || found == m_entries.end() || found->second.isFolder) return false;
+    if (!canRename || readOnly || found == m_entries.end() || found->second.isFolder) return false;
     Entry moved = std::move(found->second);
     m_entries.erase(found);
     m_entries[KeyOf(to)] = std::move(moved);
@@ -89,7 +89,7 @@ bool MemoryToolkitFiles::Rename(const char* from, const char* to) {
 }
 
 bool MemoryToolkitFiles::Delete(const char* name) {
-    return !readOnly && m_entries.erase(KeyOf(name)) != 0;
+    return canRename && !readOnly && m_entries.erase(KeyOf(name)) != 0;
 }
 
 int MemoryToolkitFiles::Open(const char* name, const char* mode) {

@@ -24,6 +24,8 @@ public:
     int freeBytes = INT_MAX;  ///< a write beyond this stores what fits and fails
     std::string lockedName;   ///< names that begin with it cannot be opened for writing
     int streamCloseCode = 0;
+    /// Without, Rename and Delete fail, as on the engine's file system.
+    bool canRename = true;
 
     int Open(const char* name, const char* mode) override;
     bool Read(int handle, void* buffer, int count, int* done) override;
@@ -35,6 +37,7 @@ public:
     bool FindNext(int search, TFindRecord* record) override;
     void FindClose(int search) override;
     bool Exists(const char* name) override;
+    bool CanRename() override { return canRename; }
     bool Rename(const char* from, const char* to) override;
     bool Delete(const char* name) override;
     CAdvIOStream* CreateStream() override;

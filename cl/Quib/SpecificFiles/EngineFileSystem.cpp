@@ -5,7 +5,6 @@
 #include "cl/Quib/SpecificFiles/EngineStream.h"
 #include "engine/EngineFile.h"
 #include "engine/EngineInterface.h"
-#include "platform/FileSystem.h"
 
 namespace {
 
@@ -75,15 +74,6 @@ void CEngineFileSystem::FindClose(int search) {
 
 bool CEngineFileSystem::Exists(const char* name) {
     return EngineFile(name).IsOpen();
-}
-
-bool CEngineFileSystem::Rename(const char* from, const char* to) {
-    // A rename asks only the folder, but write protection on the file is meant to hold.
-    return !gm->pFileSystem->GetAttributes(to).IsReadOnly() && platform::RenameFile(from, to);
-}
-
-bool CEngineFileSystem::Delete(const char* name) {
-    return platform::DeleteFile(name);
 }
 
 CAdvIOStream* CEngineFileSystem::CreateStream() {

@@ -17,9 +17,11 @@ public:
     void FindClose(int search) override;
 
     bool Exists(const char* name) override;
-    /// The engine's file system cannot rename: these work on the same folder, the game's.
-    bool Rename(const char* from, const char* to) override;
-    bool Delete(const char* name) override;
+    /// The engine's file system can neither rename nor delete, and where it keeps a file is the host's affair: so
+    /// the toolkit writes each file in its place.
+    bool CanRename() override { return false; }
+    bool Rename(const char*, const char*) override { return false; }
+    bool Delete(const char*) override { return false; }
 
     CAdvIOStream* CreateStream() override;
     void ReleaseStream(CAdvIOStream** stream) override;
