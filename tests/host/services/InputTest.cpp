@@ -1,5 +1,9 @@
+#include <map>
+#include <regex>
+
 #include "host/services/KeyNames.h"
 #include "tests/support/EngineRig.h"
+#include "tests/support/GameData.h"
 
 namespace {
 
@@ -120,6 +124,47 @@ TEST_F(HostInput, AVideoGivesTheKeysBackWhenItEndsOrIsStopped) {
         EXPECT_FALSE(input.IsCaptureMode()) << stopped;
         EXPECT_THAT(Tap(Key::W), ElementsAre("forward_on", "forward_off")) << stopped;
     }
+}
+
+/// What a key slot of a form script binds: its command going down, its default key and where the command runs.
+struct KeySlot {
+    std::string defaultKey;
+    bool inConsole = false;
+};
+
+std::map<std::string, KeySlot> ReadKeySlots(const std::string& form) {
+    static const std::regex kSlot(R"(key_pair\s+\w+\s*\{([^}]*)\})");
+    static const std::regex kCommand(R"re(action_on_down\s+"([^"]*)")re");
+    static const std::regex kDefault(R"re(default_binding\s+"([^"]*)")re");
+    static const std::regex kInConsole(R"(exec_in_console\s+(true|1))");
+    std::map<std::string, KeySlot> slots;
+    for (auto slot = std::sregex_iterator(form.begin(), form.end(), kSlot); slot != std::sregex_iterator(); ++slot) {
+        const std::string body = (*slot)[1];
+        std::smatch command;
+        std::smatch defaultKey;
+        if (!std::regex_search(body, command, kCommand) || !std::regex_search(body, defaultKey, kDefault)) continue;
+        slots[command[1]] = {defaultKey[1], std::regex_search(body, kInConsole)};
+    }
+    return slots;
+}
+
+// Each key that the host binds at start can be chosen again in "Options" > "Controls", whose "Defaults" brings it back:
+// the page has a slot for its command, with that key as the default, which runs where the host's binding runs.
+TEST_F(HostInput, TheControlsPageOffersEveryKeyThatTheHostBinds) {
+    CopyGameData("ui/options_controls.form");
+    const std::map<std::string, KeySlot> slots = ReadKeySlots(ReadFile("ui/options_controls.form").value_or(""));
+    int bound = 0;
+    for (int32_t number = 1; number < kKeyCount; ++number) {
+        const Key key{number};
+        const host::Bindings::Binding* binding = input.bindings.Find(key, KeyEdge::Down);
+        if (!binding) continue;
+        ++bound;
+        const auto slot = slots.find(binding->command);
+        ASSERT_NE(slot, slots.end()) << binding->command;
+        EXPECT_EQ(host::KeyOfName(slot->second.defaultKey), key) << binding->command;
+        EXPECT_EQ(slot->second.inConsole, binding->inConsole) << binding->command;
+    }
+    EXPECT_EQ(slots.size(), bound);
 }
 
 TEST(HostKeyNames, BothNamesLeadBackToTheKey) {
