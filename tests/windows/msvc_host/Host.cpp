@@ -43,6 +43,13 @@ bool EndsWith(const char* text, const char* suffix) {
     return length >= suffixLength && EqualNoCase(text + length - suffixLength, suffix);
 }
 
+bool SameText(const char* a, const char* b, size_t length) {
+    for (size_t i = 0; i < length; ++i) {
+        if (a[i] != b[i]) return false;
+    }
+    return true;
+}
+
 /// Copies at most capacity - 1 characters and terminates.
 void Copy(char* to, size_t capacity, const char* from) {
     size_t i = 0;
@@ -563,7 +570,11 @@ constinit Sound g_sound;
 
 class Resources final : public IEngineResources {
 public:
-    int32_t PrecacheModel(XPathString, const int32_t*) override { return models++; }
+    int32_t PrecacheModel(XPathString path, const int32_t* serverId) override {
+        Copy(lastModel, sizeof lastModel, path.text);
+        lastServerId = serverId ? *serverId : -1;
+        return models++;
+    }
     int32_t PrecacheSound(XPathString, const int32_t*) override { return sounds++; }
     int32_t SetConfigString(int32_t, XString text) override {
         Copy(lastConfigString, sizeof lastConfigString, text.text);
@@ -574,6 +585,8 @@ public:
     int32_t models = 0;
     int32_t sounds = 0;
     char lastConfigString[128] = {};
+    char lastModel[260] = {};
+    int32_t lastServerId = 0;
 };
 constinit Resources g_resources;
 
@@ -1003,6 +1016,20 @@ void CheckTable(const ClientTable& table) {
     }
 }
 
+/// The entries that pass the server's resources on hand the engine their names as records by value.
+void CheckResources(const ClientTable& table) {
+    char longText[201] = {};
+    for (int i = 0; i < 200; ++i) longText[i] = static_cast<char>('a' + i % 26);
+    Check(table.Client_ConfigString(7, longText) == 127 && Length(g_resources.lastConfigString) == 127 &&
+              SameText(g_resources.lastConfigString, longText, 127),
+          "a configuration string of 200 characters reached the engine as '%s'", g_resources.lastConfigString);
+    const int32_t handle = table.Client_PrecacheModel("models/crate", 42);
+    Check(handle == g_resources.models - 1 && Equal(g_resources.lastModel, "models/crate") &&
+              g_resources.lastServerId == 42,
+          "a precached model reached the engine as '%s' with %d, and gave %d", g_resources.lastModel,
+          g_resources.lastServerId, handle);
+}
+
 void RunFrame(const ClientTable& table) {
     UpdateTimer();
     g_commands.RunQueued();
@@ -1287,6 +1314,7 @@ void LoadOnce(const char* modulePath, int load) {
         for (void*& slot : reinterpret_cast<void*(&)[28]>(table)) slot = reinterpret_cast<void*>(1);
         getApi(&engine, &table);
         CheckTable(table);
+        CheckResources(table);
         Check(g_cvars.registrations == kClientVariables, "the module registered %d variables, not %d",
               g_cvars.registrations, kClientVariables);
 
