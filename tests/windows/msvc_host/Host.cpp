@@ -1266,13 +1266,14 @@ void CheckShutdown(const ClientTable& table) {
     g_allocator.watchedFrees = 0;
     table.Client_Shutdown();
     Check(g_allocator.watchedFrees == 1, "shutdown freed the game object %d times", g_allocator.watchedFrees);
+    Check(g_window.typeBuilder == nullptr, "after shutdown the window's type builder still points into the module");
     Check(g_calls.deinitialized, "shutdown did not print \"Client deinitialized\"");
     Check(g_calls.shutdownMain == 1, "the engine's game module was stopped %d times", g_calls.shutdownMain);
     Check(g_sound.shutdowns == 1, "the sound system was stopped %d times", g_sound.shutdowns);
 }
 
-/// The files below a folder, counted.
-int CountFiles(const char* folder) {
+/// The files below a folder, counted; with a suffix, only those whose names end in it.
+int CountFiles(const char* folder, const char* suffix = "") {
     char pattern[520];
     Copy(pattern, sizeof pattern, folder);
     Append(pattern, sizeof pattern, "*");
@@ -1287,8 +1288,8 @@ int CountFiles(const char* folder) {
             Copy(inner, sizeof inner, folder);
             Append(inner, sizeof inner, found.fileName);
             Append(inner, sizeof inner, "\\");
-            count += CountFiles(inner);
-        } else {
+            count += CountFiles(inner, suffix);
+        } else if (EndsWith(found.fileName, suffix)) {
             ++count;
         }
     } while (FindNextFileA(search, &found));
@@ -1412,6 +1413,10 @@ extern "C" [[noreturn]] void HostMain() {
           static_cast<uint32_t>((memoryAfterLast - memoryAfterHalf) >> 10), laterHalf + 1, loads);
     Check(filesAfterLast == filesAfterFirst, "the loads after the first left %d more files behind",
           filesAfterLast - filesAfterFirst);
+    // The module writes through the file system alone, and finishes what it writes.
+    const int outside = filesAfterLast - CountFiles(kWrittenFolder);
+    Check(outside == 0, "%d files stand in the working folder beside those of the file system", outside);
+    Check(CountFiles(".\\", ".new") == 0, "%d files named *.new stay behind", CountFiles(".\\", ".new"));
     Print(g_nFailures == 0 ? "passed\n" : "%d checks failed\n", g_nFailures);
     ExitProcess(g_nFailures == 0 ? 0 : 1);
 }
