@@ -12,6 +12,9 @@ namespace {
 
 /// Stops a file that runs itself.
 constexpr int kMaxExecDepth = 16;
+/// How many files one exec at the console may run in all, its own included: a file that runs itself on several lines
+/// would otherwise run as often as their number to the power of the depth.
+constexpr int kMaxExecRuns = 256;
 
 Key FindKey(Services& services, std::string_view name) {
     const Key key = KeyOfName(name);
@@ -58,11 +61,16 @@ void Echo(Services& services, const CVarsContainer& /*arguments*/) {
 
 void Exec(Services& services, const CVarsContainer& arguments) {
     static int depth = 0;
+    // Of the outermost exec that is running.
+    static int runs = 0;
+    if (depth == 0) runs = 0;
     const char* path = arguments[1].GetString();
-    const auto text = depth < kMaxExecDepth ? platform::ReadWholeFile(path) : std::nullopt;
+    const bool mayRun = depth < kMaxExecDepth && runs < kMaxExecRuns;
+    const auto text = mayRun ? platform::ReadWholeFile(path) : std::nullopt;
     if (!text) return services.log.Write(LogChannel::Warning, Format("Can't run '%s'", path));
 
     ++depth;
+    ++runs;
     for (const std::string_view line : ContentLines(*text)) services.commands.Run(std::string(line));
     --depth;
 }

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "base/Text.h"
 #include "engine/CVarsContainer.h"
 #include "engine/IConsole.h"
@@ -57,6 +59,21 @@ TEST_F(HostConsole, LoopsOfCommandsAndFilesEnd) {
     engine.commands.Run("exec loop.cfg");
     EXPECT_STREQ(gm->pCvars->GetString("g_developer"), "2");
     EXPECT_THAT(TakeLog(), ElementsAre("Can't run 'loop.cfg'"));
+}
+
+// Depth alone would let a file that runs itself on two lines run 65,535 times, and on three 3^16 times.
+TEST_F(HostConsole, OneExecRunsAtMost256FilesHoweverOftenTheyRunThemselves) {
+    for (const int selfRuns : {2, 3}) {
+        std::string text = "echo run";
+        for (int line = 0; line < selfRuns; ++line) text += "\nexec fan.cfg";
+        WriteFile("fan.cfg", text);
+        for (int exec = 0; exec < 2; ++exec) {
+            engine.commands.Run("exec fan.cfg");
+            const Lines log = TakeLog();
+            EXPECT_EQ(std::ranges::count(log, "run"), 256) << selfRuns << " lines, exec " << exec;
+            EXPECT_THAT(log, testing::Contains("Can't run 'fan.cfg'")) << selfRuns;
+        }
+    }
 }
 
 TEST_F(HostConsole, CompletesCommandsAndVariablesInOrder) {
