@@ -586,6 +586,24 @@ TEST_F(ClientToolkitTest, AFaceIsNamedAfterTheAtlasBesideItsFile) {
     }
 }
 
+// The atlas's name comes from the font's file, which is data.
+TEST_F(ClientToolkitTest, AFaceWhoseAtlasLiesOutsideTheGameLoadsNoTexture) {
+    for (const auto& [atlas, refused] : {std::pair{"../../outside_atlas", R"(font\../../outside_atlas)"},
+                                         {"..\\x", R"(font\..\x)"},
+                                         {"/tmp/x", R"(font\/tmp/x)"},
+                                         {"C:/x", R"(font\C:/x)"}}) {
+        WriteFile("font/far.jfn", TestFontBytes(atlas));
+        TakeCalls("LoadTexture");
+        CQXFont face;
+        EXPECT_EQ(face.LoadFromFile("font/far"), -1) << atlas;
+        EXPECT_FALSE(face.HasImage()) << atlas;
+        EXPECT_THAT(TakeCalls("LoadTexture"), IsEmpty()) << atlas;
+        EXPECT_THAT(TakeLog(), ElementsAre(Format(
+                                   R"(font/far.jfn: "%s" lies outside the game's folder and is not used)", refused)))
+            << atlas;
+    }
+}
+
 TEST_F(ClientToolkitTest, RefusesWideShortAndUnterminatedFonts) {
     for (const std::string& bytes : {WideTestFontBytes(u"") + std::string(4096, '\0'), TestFontBytes().substr(0, 4371),
                                      TestFontBytes(std::string(256, 'a'))}) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "base/DataName.h"
 #include "base/Math.h"
 #include "base/Memory.h"
 #include "base/Text.h"
@@ -10,6 +11,7 @@
 #include "cl/core/FontFile.h"
 #include "engine/Draw.h"
 #include "engine/EngineFile.h"
+#include "engine/Print.h"
 
 namespace {
 
@@ -60,7 +62,13 @@ int CQXFont::Load() {
     m_glyphs.clear();
     for (const TextureWindow& glyph : glyphs) m_glyphs.push_back({glyph.top, glyph.left, glyph.bottom, glyph.right});
 
-    const std::string atlasPath = AtlasPath(path, FieldText(header.textureName));
+    // The font's file is data, and so is the name of its atlas, which must not lead out of the font's folder.
+    const std::string_view textureName = FieldText(header.textureName);
+    const std::string atlasPath = AtlasPath(path, textureName);
+    if (!IsNameInsideGame(textureName)) {
+        PrintError("%s", DescribeNameOutsideGame(atlasPath, path, 0));
+        return -1;
+    }
     m_texture = MakeTagged<CQXImage>(MemoryTag::Default);
     m_texture->SetFileName(atlasPath.c_str());
     m_texture->size = {Truncate(header.baseScale.x), Truncate(header.baseScale.y)};
