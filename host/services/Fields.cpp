@@ -1,5 +1,9 @@
 #include "host/services/Fields.h"
 
+#include <array>
+#include <cfloat>
+#include <cmath>
+
 #include "base/ParseNumber.h"
 #include "base/Text.h"
 #include "host/services/Lines.h"
@@ -17,6 +21,25 @@ std::string TakeText(std::string_view& line, std::string_view ends) {
     std::string text(line.substr(0, line.find_first_of(ends)));
     line.remove_prefix(Min(text.size() + (isQuoted ? 1 : 0), line.size()));
     return text;
+}
+
+/// Takes one number off the front of a value, and what separates it from the next. False when it does not begin with
+/// a number, or with one that its kind cannot hold.
+bool TakeNumber(std::string_view& rest) {
+    size_t used = 0;
+    const double number = ParseDouble(rest, &used);
+    size_t usedAsInteger = 0;
+    const int64_t integer = ParseInt64(rest, kAutoBase, &usedAsInteger);
+    if (used == 0 && usedAsInteger == 0) return false;
+    if (usedAsInteger >= used) {
+        used = usedAsInteger;
+        if (integer < INT32_MIN || integer > UINT32_MAX) return false;
+    } else if (std::abs(number) > FLT_MAX) {
+        return false;
+    }
+    rest = Trimmed(rest.substr(used));
+    if (rest.starts_with(',')) rest = Trimmed(rest.substr(1));
+    return true;
 }
 
 }  // namespace
@@ -57,12 +80,42 @@ void Fields::Read(std::string_view name, std::string& value) {
     if (const std::string* text = Take(name)) value = *text;
 }
 
+void Fields::RefuseValue(std::string_view name) {
+    if (m_BadValue.empty()) m_BadValue = name;
+}
+
+std::string_view Fields::FindNonNumber(std::string_view text) const {
+    for (const Field& field : m_Fields) {
+        if (EqualsNoCase(field.name, text)) continue;
+        std::string_view rest = Trimmed(field.value);
+        for (int number = 0; number < 3 && !rest.empty();) {
+            if (!TakeNumber(rest)) break;
+            ++number;
+        }
+        if (!rest.empty() || field.value.empty()) return field.name;
+    }
+    return {};
+}
+
+std::optional<int64_t> Fields::TakeInteger(std::string_view name) {
+    const std::string* text = Take(name);
+    if (!text) return std::nullopt;
+    const std::string_view number = Trimmed(*text);
+    size_t used = 0;
+    const int64_t value = ParseInt64(number, kAutoBase, &used);
+    if (used == 0 || used != number.size() || value < INT32_MIN || value > UINT32_MAX) {
+        RefuseValue(name);
+        return std::nullopt;
+    }
+    return value;
+}
+
 void Fields::Read(std::string_view name, int32_t& value) {
-    if (const std::string* text = Take(name)) value = static_cast<int32_t>(ParseInt64(*text, kAutoBase));
+    if (const auto number = TakeInteger(name)) value = static_cast<int32_t>(*number);
 }
 
 void Fields::Read(std::string_view name, uint32_t& value) {
-    if (const std::string* text = Take(name)) value = ParseUInt(*text, kAutoBase);
+    if (const auto number = TakeInteger(name)) value = static_cast<uint32_t>(*number);
 }
 
 void Fields::Read(std::string_view name, bool& value) {
@@ -70,20 +123,32 @@ void Fields::Read(std::string_view name, bool& value) {
 }
 
 void Fields::Read(std::string_view name, float& value) {
-    if (const std::string* text = Take(name)) value = ParseFloat(*text);
+    std::array<float, 1> number{value};
+    if (ReadFloats(name, number)) value = number[0];
 }
 
 void Fields::Read(std::string_view name, XVec3& value) {
-    const std::string* text = Take(name);
-    if (!text) return;
+    std::array<float, 3> numbers{};
+    if (ReadFloats(name, numbers)) value = {numbers[0], numbers[1], numbers[2]};
+}
 
-    std::string_view rest = *text;
-    for (int axis = 0; axis < 3; ++axis) {
+bool Fields::ReadFloats(std::string_view name, std::span<float> numbers) {
+    const std::string* text = Take(name);
+    if (!text) return false;
+
+    // Those that the text lacks are 0, as in "origin=500".
+    std::string_view rest = Trimmed(*text);
+    for (float& number : numbers) {
         size_t used = 0;
-        value[axis] = ParseFloat(rest, &used);
-        rest.remove_prefix(used);
-        if (rest.starts_with(',')) rest.remove_prefix(1);
+        const double read = ParseDouble(rest, &used);
+        if (used == 0 || std::abs(read) > FLT_MAX) break;
+        number = static_cast<float>(read);
+        rest = Trimmed(rest.substr(used));
+        if (rest.starts_with(',')) rest = Trimmed(rest.substr(1));
     }
+    if (rest.empty()) return true;
+    RefuseValue(name);
+    return false;
 }
 
 void Fields::Read(std::string_view name, XEuler& value) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,7 +25,9 @@ public:
     std::string_view Word(size_t index) const;
     bool Has(std::string_view name) const;
 
-    /// Each leaves the variable alone when the line has no such value.
+    /// Each leaves the variable alone when the line has no such value, or when a number is not one whole number, or
+    /// three for a vector, that its type can hold; that value is then the line's bad value. An integer may be
+    /// written as its 32 bits, as 0xffffffff for -1.
     void Read(std::string_view name, std::string& value);
     void Read(std::string_view name, int32_t& value);
     void Read(std::string_view name, uint32_t& value);
@@ -41,6 +45,14 @@ public:
     /// A name that nobody has asked for, and so probably a misspelt one; empty when there is none.
     std::string_view FindUnread() const;
 
+    /// The first value that was asked for and was no number of its type, or that the reader refused with
+    /// `RefuseValue`; empty when there is none.
+    std::string_view FindBadValue() const { return m_BadValue; }
+    void RefuseValue(std::string_view name);
+    /// The first value, but for the one named `text`, that is not one to three numbers, each of them an integer of
+    /// 32 bits or a number that a float holds; empty when there is none. For lines that hold numbers alone.
+    std::string_view FindNonNumber(std::string_view text = {}) const;
+
     /// Takes the named value out of the line, as if it had never been given.
     void Forget(std::string_view name);
 
@@ -52,9 +64,14 @@ private:
     };
 
     const std::string* Take(std::string_view name);
+    /// The integer that the named value holds in 32 bits, signed or not; null when it is not one.
+    std::optional<int64_t> TakeInteger(std::string_view name);
+    /// Fills `numbers` from the front with the named value's numbers, and leaves the rest as they are.
+    bool ReadFloats(std::string_view name, std::span<float> numbers);
 
     std::vector<std::string> m_Words;
     std::vector<Field> m_Fields;
+    std::string m_BadValue;
 };
 
 }  // namespace host

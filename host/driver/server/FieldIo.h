@@ -16,6 +16,10 @@ public:
     explicit FieldIo(std::string& line) : m_pOutput(&line) {}
 
     bool IsReading() const { return m_pInput != nullptr; }
+    /// A value that was read but that the record cannot take.
+    void Refuse(const char* name) {
+        if (m_pInput) m_pInput->RefuseValue(name);
+    }
 
     template <class Value>
     void operator()(const char* name, Value& value) {

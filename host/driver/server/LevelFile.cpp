@@ -21,12 +21,20 @@ XBBox ReadBox(Fields& line) {
     return box;
 }
 
-/// A field that is a group of the entity's flags.
+/// A field that is a group of the entity's flags, written as the group's number less the bias. A number that the group
+/// cannot hold is refused.
 void TransferBits(FieldIo& io, const char* name, EntityFlags& flags, EntityFlags mask, int32_t bias = 0) {
     const int shift = LowestSetBit(mask.Bits());
-    auto value = static_cast<int32_t>((flags & mask).Bits() >> shift) - bias;
+    const uint32_t largest = mask.Bits() >> shift;
+    const auto held = static_cast<int32_t>((flags & mask).Bits() >> shift);
+    int32_t value = held - bias;
     io(name, value);
-    flags = flags.Without(mask) | (EntityFlags::FromBits(static_cast<uint32_t>(value + bias) << shift) & mask);
+    const int64_t bits = int64_t{value} + bias;
+    if (bits < 0 || bits > largest) {
+        io.Refuse(name);
+        return;
+    }
+    flags = flags.Without(mask) | (EntityFlags::FromBits(static_cast<uint32_t>(bits) << shift) & mask);
 }
 
 void TransferPlainFields(FieldIo io, WorldEntity& entity) {
@@ -89,8 +97,11 @@ void ReadRooms(Fields& line, std::string_view name, std::vector<int32_t>& rooms)
         size_t used = 0;
         const int32_t room = ParseInt(number, 10, &used);
         if (!number.empty() && used == number.size() && room >= 0 && room < kMaxRooms &&
-            rooms.size() < static_cast<size_t>(kMaxRooms))
+            rooms.size() < static_cast<size_t>(kMaxRooms)) {
             rooms.push_back(room);
+        } else if (!number.empty()) {
+            line.RefuseValue(name);
+        }
         start = end + 1;
     }
 }
@@ -132,6 +143,22 @@ void ChangeEntity(WorldEntity& entity, Fields& line, GameSide& game, Services& s
     ReadRooms(line, "viewedFrom", entity.viewedFrom);
     ReadRooms(line, "locatedIn", entity.locatedIn);
     entity.state.room = game.scene.level.RoomAt(entity.state.origin);
+}
+
+bool IsWholeEntityLine(Fields line) {
+    // What the type is decides which fields the line may have; whether it is a character's does not.
+    const std::optional<EntityType> type = EntityTypeOfName(line.Get<std::string>("type"));
+    const bool knownType = !line.Has("type") || type;
+    WorldEntity entity{.type = type.value_or(EntityType::Prop)};
+    TransferPlainFields(FieldIo(line), entity);
+    TransferBox(FieldIo(line), entity);
+    TransferToolFields(FieldIo(line), entity);
+    for (const char* name : {"model", "sound"}) line.Get<std::string>(name);
+    line.Get<bool>("static");
+    const bool knownSurface = !line.Has("surface") || SurfaceOfName(line.Get<std::string>("surface"));
+    ReadRooms(line, "viewedFrom", entity.viewedFrom);
+    ReadRooms(line, "locatedIn", entity.locatedIn);
+    return knownType && knownSurface && line.FindBadValue().empty() && line.FindUnread().empty();
 }
 
 std::string DescribeEntity(WorldEntity entity, GameSide& game) {

@@ -20,6 +20,9 @@ bool AddToLevel(Fields& line, GameSide& game);
 WorldEntity& SpawnEntity(int32_t number, Fields& line, GameSide& game, Services& services);
 /// Changes the fields that the line names.
 void ChangeEntity(WorldEntity& entity, Fields& line, GameSide& game, Services& services);
+/// Whether SpawnEntity would take every field of the line and every value: a check that changes nothing, for a saved
+/// game that must be refused whole before the level that runs is given up.
+bool IsWholeEntityLine(Fields line);
 /// The "entity" line that would make it again.
 std::string DescribeEntity(WorldEntity entity, GameSide& game);
 

@@ -64,15 +64,35 @@ bool IsWholeNumber(std::string_view word) {
     return used != 0 && used == word.size();
 }
 
+bool IsWholeEntity(const Fields& line) {
+    const int32_t number = ParseInt(line.Word(1));
+    return IsWholeNumber(line.Word(1)) && number > Player::kEntity && number < kMaxEntities && IsWholeEntityLine(line);
+}
+
+bool IsWholeInstance(const Fields& line) {
+    Fields path = line;
+    return IsWholeNumber(line.Word(1)) && Scene::IsClientsHandle(ParseInt(line.Word(1))) &&
+           !path.Get<std::string>("path").empty() && line.FindNonNumber("path").empty();
+}
+
+bool IsWholeObjectives(Fields line) {
+    line.Get<std::string>("list");
+    line.Get<int32_t>("done");
+    return line.FindBadValue().empty() && line.FindUnread().empty();
+}
+
 /// A saved world as a save writes it: the player's line first, then the objectives' (which older saves lack), the
 /// entities' and the models' lines, the last one ended as well. A file that was cut short or written over mostly fails
-/// one of these.
+/// one of these. Each line must be one that the load takes whole, with every value, since a load that left out what it
+/// cannot take would pass for the game that was saved.
 bool IsWholeSavedWorld(std::string_view text, const std::vector<Fields>& lines) {
     if (lines.empty() || !text.ends_with('\n') || lines.front().Word(0) != "player") return false;
+    if (!lines.front().FindNonNumber().empty()) return false;
     const bool hasObjectives = lines.size() > 1 && lines[1].Word(0) == kObjectivesLine;
+    if (hasObjectives && !IsWholeObjectives(lines[1])) return false;
     return std::all_of(lines.begin() + (hasObjectives ? 2 : 1), lines.end(), [](const Fields& line) {
         const std::string_view kind = line.Word(0);
-        return (kind == "entity" || kind == kInstanceLine) && IsWholeNumber(line.Word(1));
+        return kind == "entity" ? IsWholeEntity(line) : kind == kInstanceLine && IsWholeInstance(line);
     });
 }
 

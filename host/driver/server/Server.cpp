@@ -221,6 +221,7 @@ void Server::BuildLevel(std::vector<Fields>& lines, bool withEntities) {
             continue;
         }
         if (!line.FindUnread().empty()) Complain("The level has a bad field: " + std::string(line.FindUnread()));
+        if (!line.FindBadValue().empty()) Complain("The level has a bad value: " + std::string(line.FindBadValue()));
     }
 }
 

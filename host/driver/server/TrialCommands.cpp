@@ -52,6 +52,8 @@ void Server::AddTrialCommand(const char* name, void (Server::*run)(Fields&)) {
         (this->*run)(line);
         const std::string_view unread = line.FindUnread();
         if (!unread.empty()) m_Services.log.Write(LogChannel::Box, Format("%s has no field '%s'", name, unread));
+        const std::string_view bad = line.FindBadValue();
+        if (!bad.empty()) m_Services.log.Write(LogChannel::Box, Format("%s can't take the value of '%s'", name, bad));
     });
 }
 

@@ -56,10 +56,6 @@ void PlaceHandsInView(Instance& hands, const XViewer& viewer, const Instance* we
     hands.isInView = true;
 }
 
-bool IsClientsHandle(InstanceHandle handle) {
-    return handle >= Scene::kFirstInstance && handle < kStaticInstanceBit;
-}
-
 }  // namespace
 
 void Scene::Advance(float seconds) {
@@ -221,7 +217,7 @@ InstanceHandle Scene::CreateInstance(ModelHandle model) {
 }
 
 Instance* Scene::RestoreInstance(std::string_view modelPath, InstanceHandle handle) {
-    const bool isFree = IsClientsHandle(handle) && !m_Instances.contains(handle);
+    const bool isFree = Scene::IsClientsHandle(handle) && !m_Instances.contains(handle);
     if (!isFree || modelPath.empty() || m_RefusedModels.contains(CanonicalName(modelPath))) return nullptr;
     ReserveHandle(handle);
     Instance& instance = AddInstance(modelPath, handle);
@@ -230,7 +226,7 @@ Instance* Scene::RestoreInstance(std::string_view modelPath, InstanceHandle hand
 }
 
 void Scene::ReserveHandle(InstanceHandle handle) {
-    if (IsClientsHandle(handle)) m_hNextInstance = std::max(m_hNextInstance, handle + 1);
+    if (Scene::IsClientsHandle(handle)) m_hNextInstance = std::max(m_hNextInstance, handle + 1);
 }
 
 InstanceHandle Scene::CreateAttachedInstance(const char* modelName) {

@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/EntityState.h"
 #include "engine/IEngineScene.h"
 #include "engine/RenderEntityRecord.h"
 #include "engine/XViewer.h"
@@ -44,6 +45,11 @@ class Scene final : public IEngineScene {
 public:
     /// Far above the handles of models, since AddEntity is given either kind.
     static constexpr InstanceHandle kFirstInstance = 0x10000;
+
+    /// Whether a handle is one that the client's instances are given, and so one that a saved game may name.
+    static bool IsClientsHandle(InstanceHandle handle) {
+        return handle >= kFirstInstance && handle < kStaticInstanceBit;
+    }
 
     explicit Scene(Services& services) : m_Services(services) { Clear(); }
 
