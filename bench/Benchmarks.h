@@ -15,6 +15,8 @@ void ToolkitFrame(benchmark::State& state);
 void ListFrame(benchmark::State& state);
 void ListFrame1k(benchmark::State& state);
 void ListFrame100k(benchmark::State& state);
+void DestroyList10k(benchmark::State& state);
+void DestroyList100k(benchmark::State& state);
 void Save(benchmark::State& state);
 void Restore(benchmark::State& state);
 

@@ -23,6 +23,8 @@ constexpr Entry kBenchmarks[] = {
     {"list_frame_1k", bench::ListFrame1k},
     {"list_frame", bench::ListFrame},
     {"list_frame_100k", bench::ListFrame100k},
+    {"destroy_list_10k", bench::DestroyList10k},
+    {"destroy_list_100k", bench::DestroyList100k},
     {"save", bench::Save},
     {"restore", bench::Restore},
 #if KAVLO_BENCH_IMGUI

@@ -139,13 +139,27 @@ void ToolkitFrame(benchmark::State& state) {
 
 namespace {
 
-void RunListFrame(benchmark::State& state, int rows) {
-    DeskTopFrame frame(BenchHost::Get());
-    CBaseForm* window = frame.AddWindow({20, 20}, {kListSize.x + kWindowFrame, kListSize.y + kWindowFrame});
+CListBox* AddList(CBaseForm* window, int rows) {
     auto* list = CreateControl<CListBox>(window);
     list->SetSize(kListSize.x, kListSize.y);
     for (int row = 0; row < rows; ++row) list->AddItem(Format("Row %d", row).c_str());
+    return list;
+}
+
+CBaseForm* AddListWindow(DeskTopFrame& frame) {
+    return frame.AddWindow({20, 20}, {kListSize.x + kWindowFrame, kListSize.y + kWindowFrame});
+}
+
+void RunListFrame(benchmark::State& state, int rows) {
+    DeskTopFrame frame(BenchHost::Get());
+    AddList(AddListWindow(frame), rows);
     frame.Measure(state);
+}
+
+void RunDestroyList(benchmark::State& state, int rows) {
+    DeskTopFrame frame(BenchHost::Get());
+    CBaseForm* window = AddListWindow(frame);
+    MeasureEach(state, [&] { DestroyControl(AddList(window, rows)); });
 }
 
 }  // namespace
@@ -160,6 +174,14 @@ void ListFrame1k(benchmark::State& state) {
 
 void ListFrame100k(benchmark::State& state) {
     RunListFrame(state, 100'000);
+}
+
+void DestroyList10k(benchmark::State& state) {
+    RunDestroyList(state, 10'000);
+}
+
+void DestroyList100k(benchmark::State& state) {
+    RunDestroyList(state, 100'000);
 }
 
 }  // namespace bench

@@ -47,7 +47,7 @@ void CBaseControl::Dismantle() {
     if (parent && parent->IsAlive()) {
         parent->RemoveChild(this);
     } else if (parent) {
-        parent->children.Remove(this);
+        parent->TakeOutChild(this);
         parent->ChangedChildren();
     }
     DestroyOwnedChildren();
@@ -56,6 +56,9 @@ void CBaseControl::Dismantle() {
 
 void CBaseControl::DestroyOwnedChildren() {
     const LiveChildren owned(*this);
+    for (CBaseControl* child : children) {
+        if (child) --child->m_listings;
+    }
     children.RemoveAll();
     ChangedChildren();
     focused_child = nullptr;
@@ -111,13 +114,21 @@ void CBaseControl::AddChild(CBaseControl* child) {
                            child->caption.text);
     }
     children.Add(child);
+    ++child->m_listings;
     ChangedChildren();
 }
 
 void CBaseControl::RemoveChild(CBaseControl* child) {
     if (child == focused_child) focused_child = nullptr;
-    children.Remove(child);
+    TakeOutChild(child);
     ChangedChildren();
+}
+
+bool CBaseControl::TakeOutChild(CBaseControl* child) {
+    if (child && child->m_listings == 0) return false;
+    const bool removed = children.Remove(child);
+    if (removed && child) --child->m_listings;
+    return removed;
 }
 
 void CBaseControl::BringToFront(CBaseControl* child) {
@@ -136,7 +147,7 @@ void CBaseControl::MoveChild(int from, int to) {
 void CBaseControl::DestroyChildren(const char* className) {
     for (CBaseControl* child : ChildrenOf(ChildOrder::LastToFirst)) {
         if (className && !child->IsClass(className)) continue;
-        children.Remove(child);
+        TakeOutChild(child);
         ChangedChildren();
         DestroyControl(child);
     }

@@ -373,6 +373,8 @@ private:
     void DrawEachChild(const TRect2D& clip, CRendererWrapper& renderer);
     void Dismantle();
     void DestroyOwnedChildren();
+    /// Takes the last entry of `child` out of the children, if there is one.
+    bool TakeOutChild(CBaseControl* child);
     int SendToAncestors(CBaseEvent& event, TProcessEventFlags flags, int result);
     int SendToChildren(CBaseEvent& event, TProcessEventFlags flags, int result);
 
@@ -382,6 +384,9 @@ private:
     TControlStateFlags m_previousState;
     Life m_life = Life::Living;
     bool m_hearsScreenPos = false;
+    /// The entries that name this control in children lists. A child that `DestroyChildren` has taken out is not looked
+    /// for again as it leaves its parent, which would search the whole list for each child of a list being cleared.
+    int m_listings = 0;
     /// The living controls whose classes hear of moves. Without one, a move tells nobody: a list's rows are not walked
     /// in every frame for hooks that are all empty.
     static inline int s_screenPosListeners = 0;

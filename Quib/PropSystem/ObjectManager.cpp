@@ -1,7 +1,5 @@
 #include "Quib/PropSystem/ObjectManager.h"
 
-#include <algorithm>
-
 #include "Quib/GUIShared/Toolkit.h"
 #include "Quib/PropSystem/ClassInfo.h"
 #include "Quib/PropSystem/ObjWithProps.h"
@@ -25,36 +23,61 @@ void CObjectManager::Add(void* object, CClassInfo* classInfo, int key) {
 }
 
 void CObjectManager::Insert(const TObjectEntry& entry) {
-    const auto [place, isNew] = m_entries.try_emplace(entry.object, entry);
+    const auto [place, isNew] = m_entries.try_emplace(entry.object, Record{entry, m_order.size()});
     if (isNew) {
-        m_order.push_back(&place->second);
+        m_order.push_back(&place->second.entry);
     } else {
-        ++place->second.registration_count;
+        ++place->second.entry.registration_count;
     }
 }
 
 void CObjectManager::RemoveEntry(const TObjectEntry* entry) {
     if (!entry) return;
-    // Young objects are the likeliest to go.
-    const auto place = std::find(m_order.rbegin(), m_order.rend(), entry);
-    if (place == m_order.rend()) return;
-    m_order.erase(std::next(place).base());
-    m_entries.erase(m_entries.find(entry->object));
+    const auto place = m_entries.find(entry->object);
+    if (place == m_entries.end() || &place->second.entry != entry) return;
+    m_order[place->second.place] = nullptr;
+    ++m_gaps;
+    m_entries.erase(place);
     ++s_departures;
+    // Once the gaps outnumber the entries, so that closing them costs at most two steps a departure.
+    if (m_gaps * 2 > m_order.size()) Compact();
+}
+
+void CObjectManager::Compact() const {
+    if (m_gaps == 0) return;
+    std::erase(m_order, nullptr);
+    m_gaps = 0;
+    for (size_t place = 0; place < m_order.size(); ++place) {
+        m_entries.find(m_order[place]->object)->second.place = place;
+    }
+    // A burst of departures gives its memory back.
+    if (m_order.capacity() > 2 * m_order.size()) m_order.shrink_to_fit();
+}
+
+std::span<const TObjectEntry* const> CObjectManager::GetEntries() const {
+    Compact();
+    return m_order;
 }
 
 template <class Predicate>
 const TObjectEntry* CObjectManager::FindFirst(Predicate matches, int* index) const {
-    const auto place = std::ranges::find_if(m_order, matches);
-    const bool found = place != m_order.end();
-    if (index) *index = found ? static_cast<int>(place - m_order.begin()) : -1;
-    return found ? *place : nullptr;
+    int position = 0;
+    for (const TObjectEntry* entry : m_order) {
+        if (!entry) continue;
+        if (matches(entry)) {
+            if (index) *index = position;
+            return entry;
+        }
+        ++position;
+    }
+    if (index) *index = -1;
+    return nullptr;
 }
 
 const TObjectEntry* CObjectManager::FindObject(const void* object, int* index) const {
     if (index) return FindFirst([object](const TObjectEntry* entry) { return entry->object == object; }, index);
     const auto place = m_entries.find(object);
-    return place != m_entries.end() ? &place->second : nullptr;
+    return place != m_entries.end() ? &place->second.entry : nullptr;
 }
 
 const TObjectEntry* CObjectManager::FindByKey(int key, int* index) const {

@@ -24,7 +24,8 @@ struct TObjectEntry {
 };
 
 /// The registry of live objects, which tells whether a pointer can still be used. It does not own them. Finding an
-/// object by its address takes constant time; `index`, its place in the order of registration or -1, costs a scan.
+/// object by its address, adding one and removing one take constant time, the last two on average, in whatever order
+/// objects go; `index`, its place in the order of registration or -1, costs a scan.
 class CObjectManager {
 public:
     CObjectManager() = default;
@@ -47,20 +48,30 @@ public:
     /// The prefix followed by the first number from 1 that makes a name no live object has, or else by 1000.
     TSmartStr MakeUniqueName(const char* prefix) const;
 
-    int GetCount() const { return static_cast<int>(m_order.size()); }
+    int GetCount() const { return static_cast<int>(m_entries.size()); }
     /// Oldest first; good until an object comes or goes.
-    std::span<const TObjectEntry* const> GetEntries() const { return m_order; }
+    std::span<const TObjectEntry* const> GetEntries() const;
 
     /// Counts the objects that have left any manager, and the managers that have gone, since the program started.
     static uint64_t GetDepartures() { return s_departures; }
 
 private:
+    struct Record {
+        TObjectEntry entry;
+        mutable size_t place;  ///< in `m_order`, which `Compact` moves
+    };
+
     void Insert(const TObjectEntry& entry);
     template <class Predicate>
     const TObjectEntry* FindFirst(Predicate matches, int* index) const;
+    /// Closes the gaps that departures left in the order.
+    void Compact() const;
 
-    std::unordered_map<const void*, TObjectEntry> m_entries;
-    std::vector<const TObjectEntry*> m_order;
+    std::unordered_map<const void*, Record> m_entries;
+    // The order of registration. A departure leaves a gap rather than moving those after it, since a burst of them
+    // (a parent destroys its children oldest first) would move the rest of the list once for each.
+    mutable std::vector<const TObjectEntry*> m_order;
+    mutable size_t m_gaps = 0;
     static inline uint64_t s_departures = 0;
 };
 

@@ -47,6 +47,43 @@ TEST_F(Lifetime, LivingAncestorsHearOfEveryDeathInTheTree) {
     EXPECT_EQ(top->GetClassInfo()->live_instances, 1);
 }
 
+TEST_F(Lifetime, ASubtreeGoesInChildOrderWithEachNoticeBeforeItsEnd) {
+    CProbe* top = Probe("top");
+    CProbe* form = Probe("form", top);
+    CProbe* first = Probe("first", form);
+    Probe("inner1", first);
+    Probe("inner2", first);
+    Probe("second", form);
+    Probe("third", form);
+
+    DestroyControl(form);
+    EXPECT_EQ(TakeLog(), (Log{"loses form: form",     "loses form: top",   "end form",
+                              "loses first: first",   "loses first: top",  "end first",
+                              "loses inner1: inner1", "loses inner1: top", "end inner1",
+                              "loses inner2: inner2", "loses inner2: top", "end inner2",
+                              "loses second: second", "loses second: top", "end second",
+                              "loses third: third",   "loses third: top",  "end third",
+                              "free inner1",          "free inner2",       "free first",
+                              "free second",          "free third",        "free form"}));
+    EXPECT_EQ(LiveObjectCount(), 1);
+}
+
+TEST_F(Lifetime, EachRemovalTakesOutOneEntryOfAChildListedTwice) {
+    CProbe* parent = Probe("parent");
+    CProbe* child = Probe("child", parent);
+    parent->AddChild(child);
+    for (const int left : {1, 0, 0}) {
+        parent->RemoveChild(child);
+        EXPECT_EQ(parent->children.Count(), left);
+    }
+
+    parent->AddChild(child);
+    parent->AddChild(child);
+    parent->DestroyChildren();
+    EXPECT_TRUE(parent->children.IsEmpty());
+    EXPECT_EQ(LiveObjectCount(), 1);
+}
+
 TEST_F(Lifetime, AHandlerMayDestroyTheFormThatItRunsIn) {
     CProbe* top = Probe("top");
     CProbe* form = Probe("form", top);

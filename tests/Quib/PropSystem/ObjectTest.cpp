@@ -1,3 +1,8 @@
+#include <algorithm>
+#include <array>
+#include <numeric>
+#include <vector>
+
 #include "Quib/GUIShared/ScopedStream.h"
 #include "tests/Quib/PropSystem/SampleTypes.h"
 
@@ -86,6 +91,62 @@ TEST_F(Objects, UniqueNamesTakeTheFirstFreeNumber) {
     EXPECT_EQ(objects.FindByKey(9)->serial, 0u);
     objects.RemoveByKey(9);
     EXPECT_FALSE(IsLiveObject(&foreign));
+}
+
+TEST_F(Objects, KeepTheOrderOfRegistrationWhateverOrderTheyLeaveIn) {
+    constexpr int kCount = 40;
+    const auto everyOther = [] {
+        std::vector<int> keys;
+        for (int key = 0; key < kCount; key += 2) keys.push_back(key);
+        for (int key = 1; key < kCount; key += 2) keys.push_back(key);
+        return keys;
+    };
+    const auto oldestFirst = [] {
+        std::vector<int> keys(kCount);
+        std::iota(keys.begin(), keys.end(), 0);
+        return keys;
+    };
+    const auto newestFirst = [&] {
+        std::vector<int> keys = oldestFirst();
+        std::ranges::reverse(keys);
+        return keys;
+    };
+    const auto middleOut = [] {
+        std::vector<int> keys;
+        for (int step = 0; step < kCount / 2; ++step)
+            keys.insert(keys.end(), {kCount / 2 - 1 - step, kCount / 2 + step});
+        return keys;
+    };
+    for (const auto& [name, leaving] : {std::pair{"every other", everyOther()},
+                                        {"oldest first", oldestFirst()},
+                                        {"newest first", newestFirst()},
+                                        {"middle out", middleOut()}}) {
+        std::array<int, kCount + 1> values{};
+        for (int key = 0; key < kCount; ++key) objects.Add(&values[key], nullptr, key);
+        std::vector<int> staying = oldestFirst();
+        for (const int key : leaving) {
+            objects.RemoveByKey(key);
+            std::erase(staying, key);
+            // One that comes halfway is the newest.
+            if (staying.size() == kCount / 2 && staying.back() != kCount) {
+                objects.Add(&values[kCount], nullptr, kCount);
+                staying.push_back(kCount);
+            }
+            ASSERT_EQ(objects.GetCount(), static_cast<int>(staying.size())) << name;
+            for (int place = 0; place < static_cast<int>(staying.size()); ++place) {
+                int index = -1;
+                const TObjectEntry* entry = objects.FindByKey(staying[place], &index);
+                ASSERT_NE(entry, nullptr) << name << ", after " << key;
+                EXPECT_EQ(entry->object, &values[staying[place]]) << name;
+                EXPECT_EQ(index, place) << name << ", after " << key;
+            }
+        }
+        std::vector<int> order;
+        for (const TObjectEntry* entry : objects.GetEntries()) order.push_back(entry->key);
+        EXPECT_EQ(order, std::vector<int>{kCount}) << name;
+        objects.RemoveByKey(kCount);
+        EXPECT_EQ(objects.GetCount(), 0) << name;
+    }
 }
 
 TEST_F(Objects, HandOutValuesButStoreOnlyText) {
