@@ -70,6 +70,9 @@ void Server::RunFrame() {
     m_Match->feed.Advance(seconds);
     m_Match->player.SendState(Client());
     DeliverEvents();
+    for (const auto& [entity, code] : std::exchange(m_Game.world.effectsToSend, {})) {
+        Client().SetEntityEffect(entity, code, 0);
+    }
     if (m_Services.cvars.GetInt("game_debugentities") != 0) {
         m_Game.world.DrawDebugEntities(m_Services.cvars.GetInt("game_debugentitiesfilter"));
     }

@@ -76,6 +76,7 @@ void World::Remove(int32_t number) {
 
 void World::Clear() {
     while (!entities.empty()) Remove(entities.begin()->first);
+    effectsToSend.clear();
 }
 
 int32_t World::FindFreeNumber() const {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/EventCode.h"
 #include "engine/ICollision.h"
 #include "engine/IGameWorld.h"
 #include "host/services/game/ScriptDebugger.h"
@@ -66,7 +67,9 @@ public:
     void SetEntityActive(WorldEntity* entity, bool active) override { Of(entity).active = active; }
     float GetEntityHitPoints(WorldEntity* entity) override { return Of(entity).hitPoints; }
     void SetEntityHitPoints(WorldEntity* entity, float hitPoints) override { Of(entity).hitPoints = hitPoints; }
-    const char* GetEntitySmFile(WorldEntity* entity) override { return Of(entity).stateMachine.c_str(); }
+    /// Only the game editor asks for an entity's state machine, and only as it takes the entity up for editing, picked
+    /// in the view, found or made: that entity becomes the selected one, which propent edits.
+    const char* GetEntitySmFile(WorldEntity* entity) override;
     void SetEntitySmFile(WorldEntity* entity, const char* file) override;
     void DrawEntityDebugInfo(WorldEntity* entity) override;
     /// Those whose type has a bit of the filter.
@@ -126,6 +129,13 @@ public:
     /// What SaveEntities writes the entities with, into the data of the level that is loaded; the server sets it.
     std::function<void()> saveEntities;
     WorldEditorMode editorMode = WorldEditorMode::Sound;
+
+    /// An effect that the tools start or stop on an entity, which the server hands the client with its next frame.
+    struct EntityEffect {
+        int32_t entity;
+        EventCode code;
+    };
+    std::vector<EntityEffect> effectsToSend;
 
 private:
     WorldEntity& Of(WorldEntity* entity);

@@ -17,6 +17,9 @@ constexpr float kVisitingDistance = 1500.0f;
 
 constexpr const char* kAnimations[] = {"idle", "walk", "run"};
 constexpr const char* kEffects[] = {"burning", "sparks", "smoke"};
+/// The client's effect of each, in the same order.
+constexpr EventCode kEffectCodes[] = {EventCode::Burning, EventCode::BodySparks, EventCode::BodySmoke};
+static_assert(std::size(kEffects) == std::size(kEffectCodes));
 
 template <class T>
 void CopyIfGiven(T* to, const T* from) {
@@ -58,6 +61,12 @@ WorldEntity* World::CreateEntity(const char* typeName) {
 
 void World::SetEntityName(WorldEntity* entity, const char* name) {
     Of(entity).name = ViewOf(name);
+}
+
+const char* World::GetEntitySmFile(WorldEntity* entity) {
+    const WorldEntity& edited = Of(entity);
+    if (edited.state.number != kNoEntity) selectedEntity = edited.state.number;
+    return edited.stateMachine.c_str();
 }
 
 void World::SetEntitySmFile(WorldEntity* entity, const char* file) {
@@ -188,13 +197,21 @@ void World::SetEntityEffect(WorldEntity* entity, const char* effect) {
 
 void World::TestEntityEffect(WorldEntity* entity, const char* effect) {
     m_Services.trace.Note("TestEntityEffect", GetEntityId(entity), effect);
-    Of(entity).triedEffect = ViewOf(effect);
+    WorldEntity& tried = Of(entity);
+    const auto known = std::ranges::find(kEffects, ViewOf(effect), [](const char* name) { return ViewOf(name); });
+    if (tried.state.number == kNoEntity || known == std::end(kEffects)) return;
+    tried.triedEffect = ViewOf(effect);
+    effectsToSend.push_back({tried.state.number, kEffectCodes[known - std::begin(kEffects)]});
 }
 
+/// The client can only take all of an entity's effects away at once, so stopping the one on trial also ends any other
+/// that the client carries with the entity.
 void World::StopEntityEffect(WorldEntity* entity, const char* effect) {
     m_Services.trace.Note("StopEntityEffect", GetEntityId(entity), effect);
     WorldEntity& tried = Of(entity);
-    if (tried.triedEffect == ViewOf(effect)) tried.triedEffect.clear();
+    if (tried.triedEffect.empty() || tried.triedEffect != ViewOf(effect)) return;
+    tried.triedEffect.clear();
+    effectsToSend.push_back({tried.state.number, EventCode::DetachEffects});
 }
 
 void World::LuaAddBreakPoint(int32_t line, const char* script) {

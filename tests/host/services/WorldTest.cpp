@@ -26,6 +26,8 @@ TEST_F(WorldTest, ANullOrDeadEntityReadsAsNoneAndTakesNoWrites) {
     }
     EXPECT_EQ(kept.name, "hum");
     EXPECT_EQ(world.FindEntity("ghost"), nullptr);
+    EXPECT_TRUE(world.effectsToSend.empty());
+    EXPECT_EQ(world.GetSelectedEntity(), nullptr);
 }
 
 TEST_F(WorldTest, TheEditorMakesOnlyKnownTypesAndKeepsAtMostAllRooms) {
@@ -43,14 +45,36 @@ TEST_F(WorldTest, TheEditorMakesOnlyKnownTypesAndKeepsAtMostAllRooms) {
     EXPECT_TRUE(made->locatedIn.empty());
 }
 
+MATCHER_P2(IsEffect, entity, code, "") {
+    return arg.entity == entity && arg.code == code;
+}
+
 TEST_F(WorldTest, AnEffectIsTriedUntilThatEffectIsStopped) {
+    using testing::ElementsAre;
     WorldEntity& actor = world.Spawn(2, host::EntityType::Actor);
     world.TestEntityEffect(&actor, "sparks");
     EXPECT_EQ(actor.triedEffect, "sparks");
+    world.TestEntityEffect(&actor, "glitter");
     world.StopEntityEffect(&actor, "smoke");
     EXPECT_EQ(actor.triedEffect, "sparks");
     world.StopEntityEffect(&actor, "sparks");
     EXPECT_EQ(actor.triedEffect, "");
+    world.StopEntityEffect(&actor, "sparks");
+    world.TestEntityEffect(&actor, "burning");
+    EXPECT_THAT(world.effectsToSend,
+                ElementsAre(IsEffect(2, EventCode::BodySparks), IsEffect(2, EventCode::DetachEffects),
+                            IsEffect(2, EventCode::Burning)));
+}
+
+TEST_F(WorldTest, TheEntityThatTheGameEditorTakesUpIsTheSelectedOne) {
+    WorldEntity& guard = world.Spawn(7, host::EntityType::Actor);
+    WorldEntity& crate = world.Spawn(8);
+    world.GetEntitySmFile(&guard);
+    EXPECT_EQ(world.GetSelectedEntity(), &guard);
+    world.GetEntitySmFile(&crate);
+    EXPECT_EQ(world.GetSelectedEntity(), &crate);
+    world.GetEntitySmFile(nullptr);
+    EXPECT_EQ(world.GetSelectedEntity(), &crate);
 }
 
 TEST_F(WorldTest, EntitiesAreSavedOnlyWhileALevelIsLoaded) {
