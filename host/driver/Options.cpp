@@ -30,7 +30,8 @@ PaintQuality ParseQuality(const std::string& word) {
 }  // namespace
 
 const char* const kUsage =
-    R"(usage: kavlo-host [--headless] [--size WxH] [--quality Q] [--dir DIR] [--script FILE] [+command ...]
+    R"(usage: kavlo-host [--headless] [--size WxH] [--quality Q] [--dir DIR] [--script FILE] [--memory] [--help]
+                  [+command ...]
 
 Loads the Kavlo client module and runs it with the sample game.
 

@@ -33,5 +33,14 @@ TEST(Options, RefusesWhatItDoesNotUnderstand) {
     }
 }
 
+TEST(Options, TheUsageLineNamesEveryOption) {
+    const std::string usage(kUsage);
+    const std::string usageLine = usage.substr(0, usage.find("\n\n"));
+    for (const char* option : {"[--headless]", "[--size WxH]", "[--quality Q]", "[--dir DIR]", "[--script FILE]",
+                               "[--memory]", "[--help]", "[+command ...]"}) {
+        EXPECT_NE(usageLine.find(option), std::string::npos) << option;
+    }
+}
+
 }  // namespace
 }  // namespace host
