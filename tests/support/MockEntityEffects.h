@@ -7,8 +7,8 @@
 /// Stands in for the effects manager for as long as it lives.
 class MockEntityEffects : public IEntityEffects {
 public:
-    MockEntityEffects() { g_pEntityEffects = this; }
-    virtual ~MockEntityEffects() { g_pEntityEffects = nullptr; }
+    MockEntityEffects();
+    virtual ~MockEntityEffects();
 
     MOCK_METHOD(bool, OnEntityEvent, (CClEnt*, EventCode, int32_t, EntityLife), (override));
     MOCK_METHOD(void, SpawnOwnedEffect, (OwnedEffect, CClEnt*), (override));
@@ -19,3 +19,6 @@ public:
     MOCK_METHOD(void, DetachModel, (CClEnt*, int32_t), (override));
     MOCK_METHOD(void, QueueAllyIcon, (int32_t), (override));
 };
+
+// Made once, in MockEntityEffects.cpp, as the mocks of MockGameSide.h are.
+extern template class testing::NiceMock<MockEntityEffects>;

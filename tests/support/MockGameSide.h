@@ -52,13 +52,9 @@ public:
 /// A scene that holds the instances and models that a test puts there, and keeps what is added to it.
 class RecordingScene : public host::EmptyScene {
 public:
-    ISceneInstance* GetInstance(InstanceHandle handle) override { return Find(instances, handle); }
-    ISceneInstance* GetModel(int32_t renderId) override { return Find(models, renderId); }
-
-    int32_t AddEntity(const RenderEntityRecord& record) override {
-        added.push_back(record);
-        return static_cast<int32_t>(added.size()) - 1;
-    }
+    ISceneInstance* GetInstance(InstanceHandle handle) override;
+    ISceneInstance* GetModel(int32_t renderId) override;
+    int32_t AddEntity(const RenderEntityRecord& record) override;
 
     MOCK_METHOD(int32_t, CollectRooms, (int32_t, const XBBox&, int32_t*), (override));
 
@@ -74,15 +70,16 @@ private:
 /// A game side that a test furnishes itself; plug it in with `engine.SetGameSide`.
 class MockGameSide final : public host::NoLevel {
 public:
-    IEngineScene* GetScene() override { return &scene; }
-    void QueueEvent(const ServerEventRecord& event) override { queued.push_back(event); }
-
-    bool GetMapInfo(const char*, XMapInfo& info) override {
-        info = map;
-        return true;
-    }
+    IEngineScene* GetScene() override;
+    void QueueEvent(const ServerEventRecord& event) override;
+    bool GetMapInfo(const char*, XMapInfo& info) override;
 
     testing::NiceMock<RecordingScene> scene;
     XMapInfo map;  ///< The description of every map.
     std::vector<ServerEventRecord> queued;
 };
+
+// The mocks' code is made once, in MockGameSide.cpp, and not again in every test that uses them: their virtual
+// functions stand outside the classes, and so do the NiceMocks around them.
+extern template class testing::NiceMock<MockInstance>;
+extern template class testing::NiceMock<RecordingScene>;
