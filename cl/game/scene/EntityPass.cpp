@@ -113,9 +113,8 @@ private:
     }
 
     void AddModels(CClEnt& entity) const {
-        RenderEntityRecord record;
-        CClEnt::FillRenderRecord(entity, record);
-        entity.renderHandle = gm->pScene->AddEntity(record);
+        CClEnt::FillRenderRecord(entity, m_Record);
+        entity.renderHandle = gm->pScene->AddEntity(m_Record);
         if (ISceneInstance* model = gm->pScene->GetModel(entity.GetNumber())) {
             LinkToMaster(entity, *model, m_Game.m_Entities);
         }
@@ -132,6 +131,8 @@ private:
     const CClEntManager& m_Game;
     EyePlane m_EyePlane;
     bool m_bCulling;
+    /// One record for all the entities of a pass, which `FillRenderRecord` clears for each.
+    mutable RenderEntityRecord m_Record;
 };
 
 }  // namespace
