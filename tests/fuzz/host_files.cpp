@@ -51,7 +51,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         host::GameSide game(rig.engine);
         std::vector<host::Fields> lines = host::ReadLevelFile("areas/fuzz", ignore);
         BuildFrom(lines, game, rig.engine);
-        for (const auto& [number, entity] : game.world.entities) host::DescribeEntity(entity, game);
+        for (const auto& [number, entity] : game.world.entities) {
+            for (const auto kind : {host::EntityLine::AsItIs, host::EntityLine::AsPlaced}) {
+                host::DescribeEntity(entity, game, kind);
+            }
+        }
     }
     XGameRules rules;
     host::ReadGameRules("fuzz", rules, ignore);

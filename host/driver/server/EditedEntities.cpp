@@ -25,7 +25,7 @@ void Server::SaveEditedEntities() {
     if (!m_Match || m_Game.world.mapFolder.empty()) return;
     std::string text;
     for (const auto& [number, entity] : m_Game.world.entities) {
-        if (number != Player::kEntity) text += DescribeEntity(entity, m_Game) + '\n';
+        if (number != Player::kEntity) text += DescribeEntity(entity, m_Game, EntityLine::AsPlaced) + '\n';
     }
     const std::string path = EditedEntitiesPath(m_Game.world.mapFolder);
     if (platform::ReplaceFile(path, text)) {

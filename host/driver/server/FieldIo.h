@@ -8,12 +8,21 @@
 
 namespace host {
 
+/// How a line is given its numbers.
+enum class Numbers {
+    /// Each reads back as the very same value: for what the host reads again as it was, such as a saved game.
+    Exact,
+    /// Within a few steps of the float's precision a number becomes the shortest decimal there: 8500 for 8499.9998,
+    /// and 0 for an angle of 2.5e-06 degrees, as for what a person reads and edits.
+    Rounded,
+};
+
 /// Reads named values from a line, or writes them to one. So one list of a record's fields serves level files,
 /// commands and saved games.
 class FieldIo {
 public:
     explicit FieldIo(Fields& line) : m_pInput(&line) {}
-    explicit FieldIo(std::string& line) : m_pOutput(&line) {}
+    explicit FieldIo(std::string& line, Numbers numbers = Numbers::Exact) : m_pOutput(&line), m_Numbers(numbers) {}
 
     bool IsReading() const { return m_pInput != nullptr; }
     /// A value that was read but that the record cannot take.
@@ -42,17 +51,20 @@ public:
     }
 
 private:
-    static std::string ToText(int32_t value) { return std::to_string(value); }
-    static std::string ToText(uint32_t value) { return std::to_string(value); }
-    static std::string ToText(float value);
-    static std::string ToText(const std::string& value) { return '"' + value + '"'; }
-    static std::string ToText(const XVec3& value) {
-        return ToText(value.x) + ',' + ToText(value.y) + ',' + ToText(value.z);
-    }
-    static std::string ToText(const XEuler& value) { return ToText(value.AsVec3()); }
+    std::string ToText(int32_t value) const { return std::to_string(value); }
+    std::string ToText(uint32_t value) const { return std::to_string(value); }
+    std::string ToText(float value) const { return NumberText(value, value); }
+    std::string ToText(const std::string& value) const { return '"' + value + '"'; }
+    /// The precision of a vector is that of its largest part.
+    std::string ToText(const XVec3& value) const;
+    /// The precision of an angle is that of a full turn.
+    std::string ToText(const XEuler& value) const;
+    /// With Numbers::Rounded, to the precision that a float of the size of scale has.
+    std::string NumberText(float value, float scale) const;
 
     Fields* m_pInput = nullptr;
     std::string* m_pOutput = nullptr;
+    Numbers m_Numbers = Numbers::Exact;
 };
 
 }  // namespace host

@@ -80,6 +80,14 @@ void TransferToolFields(FieldIo io, WorldEntity& entity) {
     io("objective", trigger.objective);
 }
 
+/// Where a saved game's entity was put, apart from where its walk had taken it.
+void TransferPlacement(FieldIo io, WorldEntity::Placement& placed) {
+    io("placedOrigin", placed.origin);
+    io("placedAngles", placed.angles);
+    io("placedFrom", placed.walkFrom);
+    io("placedTo", placed.walkTo);
+}
+
 /// A room list is its numbers between commas.
 std::string RoomsText(const std::vector<int32_t>& rooms) {
     std::string text;
@@ -143,6 +151,16 @@ void ChangeEntity(WorldEntity& entity, Fields& line, GameSide& game, Services& s
     ReadRooms(line, "viewedFrom", entity.viewedFrom);
     ReadRooms(line, "locatedIn", entity.locatedIn);
     entity.state.room = game.scene.level.RoomAt(entity.state.origin);
+
+    // What the line puts somewhere is put there; a saved game says where its walk started.
+    WorldEntity::Placement& placed = entity.placed;
+    if (line.Has("origin")) placed.origin = entity.state.origin;
+    if (line.Has("angles")) placed.angles = entity.state.angles;
+    if (line.Has("from") || line.Has("to")) {
+        placed.walkFrom = entity.walkFrom;
+        placed.walkTo = entity.walkTo;
+    }
+    TransferPlacement(FieldIo(line), placed);
 }
 
 bool IsWholeEntityLine(Fields line) {
@@ -153,6 +171,7 @@ bool IsWholeEntityLine(Fields line) {
     TransferPlainFields(FieldIo(line), entity);
     TransferBox(FieldIo(line), entity);
     TransferToolFields(FieldIo(line), entity);
+    TransferPlacement(FieldIo(line), entity.placed);
     for (const char* name : {"model", "sound"}) line.Get<std::string>(name);
     line.Get<bool>("static");
     const bool knownSurface = !line.Has("surface") || SurfaceOfName(line.Get<std::string>("surface"));
@@ -161,14 +180,20 @@ bool IsWholeEntityLine(Fields line) {
     return knownType && knownSurface && line.FindBadValue().empty() && line.FindUnread().empty();
 }
 
-std::string DescribeEntity(WorldEntity entity, GameSide& game) {
+std::string DescribeEntity(WorldEntity entity, GameSide& game, EntityLine kind) {
+    if (kind == EntityLine::AsPlaced) {
+        entity.state.origin = entity.placed.origin;
+        entity.state.angles = entity.placed.angles;
+        entity.walkFrom = entity.placed.walkFrom;
+        entity.walkTo = entity.placed.walkTo;
+    }
     std::string line = "entity " + std::to_string(entity.state.number);
     std::string type(ViewOf(game.world.GetEntityTypeName(static_cast<int32_t>(entity.type))));
     std::string sound(ViewOf(game.world.GetSoundName(entity.state.loopSound)));
     std::string surface(NameOfSurface(entity.surface));
     bool isStatic = entity.state.HasStaticInstance();
 
-    FieldIo io(line);
+    FieldIo io(line, kind == EntityLine::AsPlaced ? Numbers::Rounded : Numbers::Exact);
     io("type", type);
     io("model", entity.model);
     io("static", isStatic);
@@ -181,6 +206,7 @@ std::string DescribeEntity(WorldEntity entity, GameSide& game) {
     std::string locatedIn = RoomsText(entity.locatedIn);
     io("viewedFrom", viewedFrom);
     io("locatedIn", locatedIn);
+    if (kind == EntityLine::AsItIs) TransferPlacement(io, entity.placed);
     return line;
 }
 

@@ -23,7 +23,14 @@ void ChangeEntity(WorldEntity& entity, Fields& line, GameSide& game, Services& s
 /// Whether SpawnEntity would take every field of the line and every value: a check that changes nothing, for a saved
 /// game that must be refused whole before the level that runs is given up.
 bool IsWholeEntityLine(Fields line);
+enum class EntityLine {
+    /// As it is now, for a saved game, with where it was put.
+    AsItIs,
+    /// Where it was put, with its numbers rounded, for the level's data.
+    AsPlaced,
+};
+
 /// The "entity" line that would make it again.
-std::string DescribeEntity(WorldEntity entity, GameSide& game);
+std::string DescribeEntity(WorldEntity entity, GameSide& game, EntityLine kind);
 
 }  // namespace host

@@ -45,6 +45,17 @@ struct WorldEntity {
     XVec3 walkTo;
     float speed = 0.0f;
 
+    /// Where the level, a command or the game editor put it, which its walk leaves as it was: what the editor saves.
+    struct Placement {
+        XVec3 origin;
+        XEuler angles;
+        XVec3 walkFrom;
+        XVec3 walkTo;
+    };
+    Placement placed;
+    /// Takes the place where it stands now as the one where it was put.
+    void KeepPlacement() { placed = {state.origin, state.angles, walkFrom, walkTo}; }
+
     // What only the development tools look at.
     bool madeByEditor = false;
     float hitPoints = 100.0f;

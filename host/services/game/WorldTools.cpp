@@ -90,11 +90,13 @@ void World::GetEntityPlacement(WorldEntity* entity, XVec3* origin, XVec3* angles
     if (angles) *angles = state.angles.AsVec3();
 }
 
+/// What the tools move is put there, walking or not.
 void World::SetEntityOrigin(WorldEntity* entity, const XVec3& origin, const XVec3* angles, const int32_t* room) {
-    EntityState& state = Of(entity).state;
-    state.origin = origin;
+    WorldEntity& moved = Of(entity);
+    EntityState& state = moved.state;
+    state.origin = moved.placed.origin = origin;
     state.room = room ? *room : m_Scene.level.RoomAt(origin);
-    if (angles) state.angles = XEuler::FromVec3(*angles);
+    if (angles) state.angles = moved.placed.angles = XEuler::FromVec3(*angles);
 }
 
 void World::TeleportEntity(WorldEntity* entity, const XVec3& origin, const XVec3& angles) {

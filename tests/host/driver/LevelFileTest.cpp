@@ -15,7 +15,7 @@ TEST_F(LevelFileTest, AnEntityLineKeepsWhatTheEditorChanged) {
         .type = 2, .soundTrack = "music/a.ogg", .effectId = 3, .damage = 5, .period = 1.5f, .objectMask = 6};
     made.viewedFrom = {1, 2};
     made.locatedIn = {0};
-    const std::string line = host::DescribeEntity(made, gameSide);
+    const std::string line = host::DescribeEntity(made, gameSide, host::EntityLine::AsItIs);
 
     host::Fields fields(line);
     const WorldEntity& copy = host::SpawnEntity(6, fields, gameSide, engine);
@@ -89,9 +89,64 @@ TEST_F(LevelFileTest, FieldsTakeEveryNumberThatTheirTypeHolds) {
     for (const host::EntityType type : {host::EntityType::Door, host::EntityType::Trigger, host::EntityType::Actor}) {
         WorldEntity& made = gameSide.world.Spawn(6, type);
         made.doorOpened = 0.5f;
-        EXPECT_TRUE(host::IsWholeEntityLine(host::Fields(host::DescribeEntity(made, gameSide))))
+        EXPECT_TRUE(
+            host::IsWholeEntityLine(host::Fields(host::DescribeEntity(made, gameSide, host::EntityLine::AsItIs))))
             << static_cast<int>(type);
     }
+}
+
+// The guard of the sample, some way into its walk: a saved game takes up the walk where it was, the level's data
+// where the guard was put.
+TEST_F(LevelFileTest, AWalkIsSavedForTheGameAsItIsAndForTheLevelAsItWasPut) {
+    host::Fields put("entity 7 origin=3500,0,-2000 to=8500,0,-2000 speed=900");
+    WorldEntity& guard = host::SpawnEntity(7, put, gameSide, engine);
+    guard.state.origin = {6160.0004f, 0.0f, -2000.0001f};
+    guard.state.angles = XEuler::FromVec3({0.0f, -2.504478e-06f, 0.0f});
+    std::swap(guard.walkFrom, guard.walkTo);
+
+    const std::string placed = host::DescribeEntity(guard, gameSide, host::EntityLine::AsPlaced);
+    EXPECT_THAT(placed, testing::HasSubstr(" origin=3500,0,-2000 angles=0,0,0 "));
+    EXPECT_THAT(placed, testing::HasSubstr(" from=3500,0,-2000 to=8500,0,-2000 speed=900 "));
+
+    host::Fields saved(host::DescribeEntity(guard, gameSide, host::EntityLine::AsItIs));
+    ASSERT_TRUE(host::IsWholeEntityLine(saved));
+    const WorldEntity& loaded = host::SpawnEntity(8, saved, gameSide, engine);
+    EXPECT_EQ(loaded.state.origin, guard.state.origin);
+    EXPECT_EQ(loaded.state.angles.AsVec3(), guard.state.angles.AsVec3());
+    EXPECT_EQ(loaded.walkTo, XVec3(3500.0f, 0.0f, -2000.0f));
+    EXPECT_THAT(host::DescribeEntity(loaded, gameSide, host::EntityLine::AsPlaced),
+                testing::HasSubstr(" origin=3500,0,-2000 angles=0,0,0 "));
+
+    // A line that puts it somewhere else puts it there; one that names neither place nor walk leaves them.
+    host::Fields moved("entity 7 origin=100,0,0 name=walker");
+    host::ChangeEntity(guard, moved, gameSide, engine);
+    EXPECT_THAT(host::DescribeEntity(guard, gameSide, host::EntityLine::AsPlaced),
+                testing::HasSubstr(" origin=100,0,0 angles=0,0,0 "));
+}
+
+// Rounded numbers lose only what lies within a few steps of the float's precision: that of the number, of the largest
+// part of its vector, or of a full turn for an angle.
+TEST(FieldIoTest, RoundedNumbersDropTheNoiseAndKeepWhatWasGiven) {
+    const auto rounded = [](auto value) {
+        std::string line;
+        host::FieldIo(line, host::Numbers::Rounded)("v", value);
+        return line;
+    };
+    EXPECT_EQ(rounded(899.99994f), " v=900");
+    EXPECT_EQ(rounded(0.1f), " v=0.1");
+    EXPECT_EQ(rounded(1234.5f), " v=1234.5");
+    EXPECT_EQ(rounded(-0.000123f), " v=-0.000123");
+    EXPECT_EQ(rounded(1e-9f), " v=1e-09");
+    EXPECT_EQ(rounded(XVec3(8499.9998f, 0.5f, -0.0002f)), " v=8500,0.5,0");
+    EXPECT_EQ(rounded(XVec3(0.001f, 0.0f, 12.25f)), " v=0.001,0,12.25");
+    EXPECT_EQ(rounded(XEuler::FromVec3({0.0f, -2.504478e-06f, 0.0f})), " v=0,0,0");
+    EXPECT_EQ(rounded(XEuler::FromVec3({-0.5f, 15.0f, 359.99998f})), " v=-0.5,15,360");
+
+    std::string exact;
+    float noise = -2.504478e-06f;
+    host::FieldIo io(exact);
+    io("v", noise);
+    EXPECT_EQ(exact, " v=-2.504478e-06");
 }
 
 }  // namespace
