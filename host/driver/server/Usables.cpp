@@ -38,6 +38,16 @@ void UseTrigger(WorldEntity& trigger, GameSide& game, CClEntManagerBase& client)
     if (trigger.trigger.effectId != 0) client.SetEntityEffect(number, EventCode{trigger.trigger.effectId}, 0);
 }
 
+/// A door or trigger that has a state machine runs it when it is used, unless a script runs already; the debugger
+/// stops it at its breakpoints.
+void RunStateMachine(const WorldEntity& entity, GameSide& game, Services& services) {
+    ScriptDebugger& scripts = game.world.scripts;
+    if (entity.stateMachine.empty() || scripts.IsRunning()) return;
+    if (!scripts.Start(entity.stateMachine, 0)) {
+        services.log.Write(LogChannel::Print, "There is no script '" + entity.stateMachine + "'");
+    }
+}
+
 /// The door's box where it stands, relative to its origin.
 XBBox TurnedBox(Instance& instance, const XEuler& angles) {
     instance.Place({}, angles);
@@ -48,13 +58,15 @@ XBBox TurnedBox(Instance& instance, const XEuler& angles) {
 
 bool IsUsable(const WorldEntity& entity) {
     const TriggerInfo& trigger = entity.trigger;
-    const bool doesSomething = !entity.text.empty() || !trigger.soundTrack.empty() || trigger.effectId != 0;
+    const bool doesSomething =
+        !entity.text.empty() || !trigger.soundTrack.empty() || trigger.effectId != 0 || !entity.stateMachine.empty();
     return entity.type == EntityType::Door || (entity.type == EntityType::Trigger && doesSomething);
 }
 
 void Use(WorldEntity& entity, GameSide& game, Services& services, CClEntManagerBase& client) {
-    if (entity.type == EntityType::Door) return UseDoor(entity, services, client);
+    if (entity.type == EntityType::Door) UseDoor(entity, services, client);
     if (entity.type == EntityType::Trigger) UseTrigger(entity, game, client);
+    RunStateMachine(entity, game, services);
 }
 
 void SwingDoors(GameSide& game, float seconds) {

@@ -1,4 +1,4 @@
--- The doors of the sample level: the gate of the hall opens when the guard has walked past.
+-- The store door's state machine: the host runs it each time the door is used.
 -- The host's script engine runs one line after another; "name = value" sets a variable.
 
 gate = "gate:hall"
