@@ -7,6 +7,10 @@ void PrintList(PrintLevel level, std::string_view format, FormatArgs args) {
     gm->LevelPrintf(level, "%s", line);
 }
 
+void PrintUnwrittenFile(std::string_view path) {
+    PrintWarning("Can't write '%s'", path);
+}
+
 void PrintTiming(double seconds, std::string_view name) {
     const std::string line = Format("%s TIMING: %f", name, seconds);
     gm->DPrintf("%s", line.c_str());

@@ -24,5 +24,8 @@ void PrintError(std::string_view format, const Args&... args) {
     PrintList(PrintLevel::Error, format, {args...});
 }
 
+/// A warning that names a file that could not be written, for the writers whose own message does not.
+void PrintUnwrittenFile(std::string_view path);
+
 /// Prints how long `name` took, as a developer line and as a plain one.
 void PrintTiming(double seconds, std::string_view name);

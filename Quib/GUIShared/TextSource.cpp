@@ -92,8 +92,12 @@ int CTextSource::SaveBeside(const char* name, const char* staged) const {
         ReportToolkitError("Failure to save text source from file '%s', code %d", name, code);
         return code;
     }
-    // The stream reports a failed write itself; a failed close would otherwise pass unseen.
-    if (const int code = SaveToStream(*file); code != kStreamOk) return code;
+    // The stream reports a failed write itself, but not the file that it writes, which a full disk leaves as unnamed
+    // as a failed close would leave it unseen.
+    if (const int code = SaveToStream(*file); code != kStreamOk) {
+        ReportToolkitError("Failure to save text source from file '%s', code %d", name, code);
+        return code;
+    }
     const int closeCode = file.Close();
     if (closeCode != kStreamOk)
         ReportToolkitError("Failure to save text source from file '%s', code %d", name, closeCode);

@@ -10,6 +10,7 @@
 #include "cl/Quib/GameEditor/EditorFileDialog.h"
 #include "cl/Quib/GameEditor/GameWorld.h"
 #include "cl/game/audio/CRoomInfo.h"
+#include "engine/Print.h"
 
 OBJ_WITH_PROPS_CPP_DECL(COpenDoorsForm);
 
@@ -94,7 +95,10 @@ int COpenDoorsForm::SaveDoorsInformation() {
     FollowLevel();
     // Without a level the path would name the root folder.
     if (!CurrentWorld() || m_LevelFolder.empty()) return -1;
-    return m_Table.Save(DoorsInfoPath(m_LevelFolder));
+    const std::string path = DoorsInfoPath(m_LevelFolder);
+    const int result = m_Table.Save(path);
+    if (result < 0) PrintUnwrittenFile(path);
+    return result;
 }
 
 void COpenDoorsForm::UpdateSoundButtons() {

@@ -8,6 +8,7 @@
 #include "base/SmartStr.h"
 #include "cl/ui/ControlTypes.h"
 #include "cl/ui/base/CForm.h"
+#include "engine/Print.h"
 #include "platform/FileSystem.h"
 
 namespace {
@@ -101,15 +102,12 @@ int CForm::Save(const char* path) {
     }
     TSmartStr script;
     WriteScript(script);
-    switch (platform::TryReplaceFile(path ? path : Format("ui\\%s.form", name), script.View())) {
-        case platform::Replacement::Done:
-            return 0;
-        case platform::Replacement::NotOpened:
-            ReportRuntimeError("failure to open stream for writing");
-            return -1;
-        case platform::Replacement::NotWritten:
-            break;
-    }
-    ReportRuntimeError("failure to save data");
+    const std::string file = path ? path : Format("ui\\%s.form", name);
+    const platform::Replacement result = platform::TryReplaceFile(file, script.View());
+    if (result == platform::Replacement::Done) return 0;
+    // The messages name no file, and a Save As may have picked any.
+    PrintUnwrittenFile(file);
+    ReportRuntimeError(result == platform::Replacement::NotOpened ? "failure to open stream for writing"
+                                                                  : "failure to save data");
     return -1;
 }

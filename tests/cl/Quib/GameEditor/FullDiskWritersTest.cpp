@@ -1,7 +1,9 @@
 // What the module writes of its own files, on a disk that is as good as full: each writer leaves the old file whole
-// and nothing beside it.
+// and nothing beside it, and says which file it could not write.
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
 
 #include "Quib/GUIShared/WholeFile.h"
 #include "base/UserPath.h"
@@ -11,6 +13,7 @@
 #include "engine/IEngineSound.h"
 #include "platform/FileSystem.h"
 #include "tests/cl/Quib/GameEditor/EditorFixture.h"
+#include "tests/support/ErrorRecorder.h"
 #include "tests/support/FullDisk.h"
 
 namespace {
@@ -29,26 +32,35 @@ TEST_F(FullDiskWritersTest, EachWriterKeepsTheOldFileWhole) {
         const char* writer;
         std::string path;
         std::function<void()> write;
+        /// Or leaves that to its caller, as the designer's save does, or to nobody, for a cursor's picture.
+        bool tellsTheFile = true;
     } writers[] = {
         {"rooms", "areas/test/rooms_info", [] { SaveRoomsInformation(); }},
         {"sample", "waves/doors/open.xsa", [&] { SaveXSampleFile(sample, {.Volume = 1.0f}, "waves/doors/open.xsa"); }},
         {"game config", MakeUserPath("game.cfg"), [] { g_pGame->WriteGameConfig("game.cfg"); }},
-        {"designer's form", "editor/Custom.cff", [&] { ReplaceToolkitFiles(designed); }},
-        {"designer's header", "editor/Custom.h", [&] { ReplaceToolkitFiles(designed); }},
-        {"cursor", "cursors/arrow.bmp", [] { WriteToolkitFile("cursors/arrow.bmp", std::string(64, 'b')); }},
+        {"designer's form", "editor/Custom.cff", [&] { ReplaceToolkitFiles(designed); }, false},
+        {"designer's header", "editor/Custom.h", [&] { ReplaceToolkitFiles(designed); }, false},
+        {"cursor", "cursors/arrow.bmp", [] { WriteToolkitFile("cursors/arrow.bmp", std::string(64, 'b')); }, false},
     };
     WriteFile("game.cfg", "game_config { client { name \"a long enough name for the file\" } server { } }");
     g_pGame->ReadGameConfig("game.cfg");
-    for (const auto& [writer, path, write] : writers) {
+    ErrorRecorder errors;
+    for (const auto& [writer, path, write, tellsTheFile] : writers) {
         WriteFile(path, "kept");
         {
             const FullDisk fullDisk(8);
             write();
         }
         EXPECT_EQ(ReadFile(path), "kept") << writer;
+        // What the console has and what the error boxes said.
+        std::vector<std::string> told = TakeLog();
+        std::ranges::copy(errors.Take(), std::back_inserter(told));
+        if (tellsTheFile) {
+            EXPECT_THAT(told, testing::Contains(testing::HasSubstr(path))) << writer;
+        }
         EXPECT_EQ(platform::ListFolder(path + "*").size(), 1u) << writer;
     }
-    for (const auto& [writer, path, write] : writers) {
+    for (const auto& [writer, path, write, tellsTheFile] : writers) {
         write();
         EXPECT_NE(ReadFile(path), "kept") << "with room on the disk, " << writer;
     }

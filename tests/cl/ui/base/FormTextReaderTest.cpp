@@ -206,6 +206,7 @@ TEST_F(FormTextReader, ASaveThatCannotOpenItsFileChangesNothing) {
     EXPECT_EQ(form->Save(), 0);
     EXPECT_TRUE(platform::Exists("ui/dots..in..name.form"));
     EXPECT_EQ(errors.Take(), std::vector<std::string>(5, "failure to open stream for writing"));
+    EXPECT_THAT(TakeLog(), testing::IsSupersetOf({R"(Can't write 'ui\TAKEN.form')", "Can't write 'missing/x.form'"}));
 }
 
 TEST_F(FormTextReader, ASaveWhoseDataCannotBeWrittenKeepsTheOldFile) {
@@ -222,6 +223,7 @@ TEST_F(FormTextReader, ASaveWhoseDataCannotBeWrittenKeepsTheOldFile) {
     EXPECT_EQ(platform::ReadWholeFile("ui/full.form"), "old");
     EXPECT_EQ(platform::ListFolder("ui/full*").size(), 1u);
     EXPECT_EQ(errors.Take(), std::vector<std::string>{"failure to save data"});
+    EXPECT_THAT(TakeLog(), testing::Contains(R"(Can't write 'ui\full.form')"));
 }
 
 }  // namespace
