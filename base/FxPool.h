@@ -38,6 +38,9 @@ public:
         End end() const { return {}; }
     };
 
+    /// The memory that the pool takes for each node of its capacity.
+    static constexpr size_t kBytesPerNode = sizeof(T) + PoolLinks::kBytesPerSlot;
+
     explicit FxPool(int capacity) : m_links(capacity), m_nodes(MakeTaggedArray<T>(MemoryTag::Client, Capacity())) {}
 
     int Count() const { return m_links.Count(); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 
 /// The bookkeeping of an `FxPool`, by index: which slots are in use, in order of age, and which is taken next.
@@ -67,6 +68,11 @@ private:
         bool inUse = false;
     };
 
+public:
+    /// The memory that the links take for each node.
+    static constexpr size_t kBytesPerSlot = sizeof(Slot);
+
+private:
     int m_capacity;
     std::unique_ptr<Slot[]> m_slots;
     int m_count = 0;

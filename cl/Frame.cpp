@@ -8,6 +8,7 @@
 #include "cl/core/ClientGlobals.h"
 #include "cl/core/Variables.h"
 #include "cl/core/console/Console.h"
+#include "cl/effects/XCLFXManager.h"
 #include "cl/game/CClEntManager.h"
 #include "cl/ui/CFormManager.h"
 #include "engine/IEngineInput.h"
@@ -32,6 +33,8 @@ void UpdateTimeAndInput() {
     g_pTimer->Update();
     gm->pInput->Update();
     ChoosePointerMode();
+    // A command may have set a pool's size since the last frame.
+    if (g_pCLFX) g_pCLFX->WatchPoolSettings();
 }
 
 }  // namespace

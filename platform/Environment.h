@@ -25,6 +25,9 @@ std::string UseCodePageCollation();
 
 /// The machine's memory in bytes; 0 when unknown.
 uint64_t PhysicalMemory();
+/// How many more bytes the process could have and use: the machine's free memory and swap, as far as the process's
+/// own limits allow; 0 when unknown.
+uint64_t AvailableMemory();
 /// How much of the process's memory is in the machine's memory, in bytes; 0 when unknown.
 uint64_t ResidentMemory();
 

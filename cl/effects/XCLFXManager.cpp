@@ -89,17 +89,19 @@ constexpr EffectId kCommonTypes[] = {
 };
 
 /// Comes before the first pool is made, so that the checkpoints account for all of the manager's memory.
-int BeginConstruction() {
+CVar& BeginConstruction() {
     Checkpoint("BEGIN XCLFXManager::XCLFXManager");
-    return cl_maxeffects->intValue;
+    return *cl_maxeffects;
 }
 
 }  // namespace
 
 XCLFXManager::XCLFXManager()
-    : m_Effects(BeginConstruction()),
+    : m_EffectsSetting(BeginConstruction(), FxPool<EffectNode>::kBytesPerNode),
+      m_Effects(m_EffectsSetting.Capacity()),
       m_pTypes(std::make_unique<EffectTable>()),
-      m_pMarks(std::make_unique<Marks>(cl_maxmarks->intValue)),
+      m_MarksSetting(*cl_maxmarks, FxPool<MarkNode>::kBytesPerNode),
+      m_pMarks(std::make_unique<Marks>(m_MarksSetting.Capacity())),
       m_pArcs(std::make_unique<ElectricArcs>()),
       m_pFlameStreams(std::make_unique<FlameStreams>(m_FlameCurve)),
       m_pServerEvents(std::make_unique<ServerEventEffects>(*this)),
@@ -154,6 +156,11 @@ void XCLFXManager::LoadResources() {
     m_pWeather->MakeGrid();
     Checkpoint("after NEW CTraceField( 64, 1000.f );");
     m_Underwater.Precache();
+}
+
+void XCLFXManager::WatchPoolSettings() {
+    m_EffectsSetting.Watch();
+    m_MarksSetting.Watch();
 }
 
 void XCLFXManager::Precache(EffectId type) {

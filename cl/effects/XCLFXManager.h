@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "base/FxPool.h"
+#include "cl/core/PoolSetting.h"
 #include "cl/effects/EffectNode.h"
 #include "cl/effects/EffectSounds.h"
 #include "cl/effects/FlyBySound.h"
@@ -52,6 +53,9 @@ public:
     void Update(EffectPass pass);
     void UpdateSubsystems();
     void DrawOverlay();
+    /// Refuses a size of the effects' or the marks' pool that was set since the last frame and that memory cannot
+    /// hold. The pools take their sizes at the next start.
+    void WatchPoolSettings();
 
     // The level.
     /// Ends every effect at once. The entities may already be gone.
@@ -101,6 +105,7 @@ public:
 
     // Marks.
     void AddMark(const Mark& mark);
+    const Marks& GetMarks() const { return *m_pMarks; }
     /// Looks for water or glass between two points, and gives the place on its visible surface.
     static bool TraceMarkSurface(const XVec3& from, const XVec3& to, XVec3& point, XVec3& normal);
 
@@ -143,8 +148,11 @@ private:
     void RestoreEffect(const EffectNode& saved);
     void RestartFireEffects();
 
+    CPoolSetting m_EffectsSetting;
     FxPool<EffectNode> m_Effects;
     std::unique_ptr<EffectTable> m_pTypes;
+    /// Looks at memory once the effects have theirs.
+    CPoolSetting m_MarksSetting;
     std::unique_ptr<Marks> m_pMarks;
     std::unique_ptr<ElectricArcs> m_pArcs;
     std::unique_ptr<FlameStreams> m_pFlameStreams;

@@ -5,6 +5,7 @@
 
 #include "base/FxPool.h"
 #include "cl/core/ClientGlobals.h"
+#include "cl/core/PoolSetting.h"
 #include "cl/core/Variables.h"
 #include "cl/entity/CClEnt.h"
 #include "cl/entity/EntityMarkNode.h"
@@ -26,7 +27,8 @@ constexpr float kFarDistance = 10000.0f;
 constexpr uint32_t kDebugMarkColor = 0x20FF0000;
 
 int ChooseMarkCapacity() {
-    if (cl_maxentitymarks->intValue >= 0) return cl_maxentitymarks->intValue;
+    const CPoolSetting setting(*cl_maxentitymarks, EntityMarkPool::kBytesPerNode);
+    if (setting.Capacity() >= 0) return setting.Capacity();
     return platform::PhysicalMemory() < kAmpleMemory ? kMarksWithLittleMemory : kMarksWithAmpleMemory;
 }
 

@@ -2,6 +2,7 @@
 
 #include <shlobj.h>
 
+#include <algorithm>
 #include <clocale>
 
 #include "platform/win32/Win32.h"
@@ -44,6 +45,13 @@ uint64_t PhysicalMemory() {
     MEMORYSTATUS status{.dwLength = sizeof status};
     GlobalMemoryStatus(&status);
     return status.dwTotalPhys;
+}
+
+uint64_t AvailableMemory() {
+    // Windows backs every block that it gives with memory or its page file, and a 32-bit process has its address space.
+    MEMORYSTATUSEX status{.dwLength = sizeof status};
+    if (!GlobalMemoryStatusEx(&status)) return 0;
+    return std::min<uint64_t>(status.ullAvailPageFile, status.ullAvailVirtual);
 }
 
 uint64_t ResidentMemory() {

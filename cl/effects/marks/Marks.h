@@ -14,6 +14,8 @@ public:
     void Add(const Mark& mark);
     void Draw();
     void Clear();
+    /// How many marks the level may have.
+    int WorldCapacity() const { return m_World.Capacity(); }
 
 private:
     WorldMarks m_World;

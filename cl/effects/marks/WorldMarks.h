@@ -21,6 +21,7 @@ public:
     void Add(const Mark& mark);
     void Draw() const;
     void Clear() { m_Marks.Init(); }
+    int Capacity() const { return m_Marks.Capacity(); }
 
 private:
     /// Reuses the oldest mark when the pool is full. Null for a pool without capacity.

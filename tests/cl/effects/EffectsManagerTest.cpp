@@ -1,5 +1,7 @@
+#include "base/Format.h"
 #include "cl/effects/EffectKit.h"
 #include "cl/effects/NoiseField.h"
+#include "cl/effects/marks/Marks.h"
 #include "cl/effects/pools/SidePools.h"
 #include "tests/cl/effects/EffectsRig.h"
 
@@ -129,6 +131,37 @@ TEST_F(ManagerTest, AUniqueSpawnRestartsTheEffectOfTheSameOwner) {
     EXPECT_EQ(CountEffects(), 2);
     cl_effects->SetInt(0);
     EXPECT_FALSE(g_pCLFX->SpawnEffect(kType, EventCode::None, {.m_pOwner = &first}, true));
+}
+
+// A pool of 2147483647 effects would take hundreds of gigabytes, and stop the client at every start.
+TEST_F(ManagerTest, APoolSizeThatMemoryCannotHoldIsRefusedAndTheOldOneKept) {
+    const auto capacityOf = [](const char* name) {
+        return std::string_view(name) == "cl_maxeffects" ? g_pCLFX->GetEffects().Capacity()
+                                                         : g_pCLFX->GetMarks().WorldCapacity();
+    };
+    for (const auto& [name, usual] : {std::pair{"cl_maxeffects", 8192}, {"cl_maxmarks", 256}}) {
+        // As the saved settings or the command line give it.
+        gm->pCvars->SetInt(name, INT32_MAX);
+        const Lines started = RestartManager();
+        EXPECT_EQ(gm->pCvars->GetInt(name), usual) << name;
+        EXPECT_EQ(capacityOf(name), usual) << name;
+        EXPECT_THAT(started, testing::Contains(testing::AllOf(
+                                 testing::StartsWith(Format("%s can't be 2147483647: its limit is ", name)),
+                                 testing::EndsWith(Format(" here, and it stays %d", usual)))))
+            << name;
+
+        // As the console gives it, while the pool of the old size lives.
+        gm->pCvars->SetInt(name, 100000);
+        g_pCLFX->WatchPoolSettings();
+        EXPECT_THAT(TakeLog(), IsEmpty()) << name;
+        gm->pCvars->SetInt(name, INT32_MAX);
+        g_pCLFX->WatchPoolSettings();
+        EXPECT_EQ(gm->pCvars->GetInt(name), 100000) << name;
+        EXPECT_THAT(TakeLog(), ElementsAre(testing::EndsWith(" here, and it stays 100000"))) << name;
+        RestartManager();
+        EXPECT_EQ(capacityOf(name), 100000) << name;
+        gm->pCvars->Reset(name);
+    }
 }
 
 TEST_F(ManagerTest, AnEmptyPoolWarnsUnlessEffectsAreOff) {

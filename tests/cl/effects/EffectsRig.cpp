@@ -43,7 +43,7 @@ EffectsRig::EffectsRig() {
 
 EffectsRig::~EffectsRig() = default;
 
-void EffectsRig::RestartManager(bool precache) {
+EngineRig::Lines EffectsRig::RestartManager(bool precache) {
     m_pManager.reset();
     m_pManager = std::make_unique<XCLFXManager>();
     if (precache) {
@@ -51,8 +51,8 @@ void EffectsRig::RestartManager(bool precache) {
         m_pManager->PrecacheSounds();
     }
     SeedRandom(1);
-    TakeLog();
     TakeCalls();
+    return TakeLog();
 }
 
 EffectNode& EffectsRig::Spawn(EffectId type, const FxSpawnParams& params) {

@@ -25,8 +25,9 @@ public:
     EffectsRig();
     ~EffectsRig();
 
-    /// Makes a new manager, with the variables as they are now and without spies.
-    void RestartManager(bool precache = true);
+    /// Makes a new manager, with the variables as they are now and without spies. Answers what was printed as it
+    /// started.
+    Lines RestartManager(bool precache = true);
 
     /// Starts an effect with EventCode::None. The node is the effect's until that ends.
     EffectNode& Spawn(EffectId type, const FxSpawnParams& params = {});

@@ -124,6 +124,17 @@ TEST_F(Marks, AreDroppedWhenTheEntityIsIdleFarAndInNoNearRoom) {
     }
 }
 
+// Each entity would have a pool of that many marks, which no memory holds.
+TEST_F(Marks, ACountThatMemoryCannotHoldIsRefusedForTheChoiceByMemory) {
+    gm->pCvars->SetInt("cl_maxentitymarks", INT32_MAX);
+    CClEnt::ForgetMarkChoices();
+    EXPECT_NE(entity.AllocMark(), nullptr);
+    EXPECT_EQ(gm->pCvars->GetInt("cl_maxentitymarks"), -1);
+    EXPECT_THAT(TakeLog(), testing::Contains(testing::AllOf(
+                               testing::StartsWith("cl_maxentitymarks can't be 2147483647: its limit is "),
+                               testing::EndsWith(" here, and it stays -1"))));
+}
+
 TEST_F(Marks, CanBeTurnedOff) {
     gm->pCvars->SetInt("cl_maxentitymarks", 0);
     EXPECT_EQ(entity.AllocMark(), nullptr);
