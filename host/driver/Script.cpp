@@ -1,5 +1,6 @@
 #include "host/driver/Script.h"
 
+#include "base/Format.h"
 #include "base/ParseNumber.h"
 #include "host/driver/HostError.h"
 #include "host/services/Lines.h"
@@ -53,12 +54,15 @@ std::string Arguments::Word() {
     return word;
 }
 
-int Arguments::Number() {
+int Arguments::Number(int least, int most) {
     const std::string word = Word();
     size_t used = 0;
-    const int number = ParseInt(word, 10, &used);
+    const int64_t number = ParseInt64(word, 10, &used);
     if (used == 0 || used != word.size()) throw HostError("'" + word + "' is not a whole number");
-    return number;
+    if (number < least || number > most) {
+        throw HostError(Format("'%s' is not a whole number from %d to %d", word, least, most));
+    }
+    return static_cast<int>(number);
 }
 
 std::string Arguments::Text() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <climits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,7 +32,8 @@ public:
 
     /// Up to the next blank, or what stands in double quotes.
     std::string Word();
-    int Number();
+    /// A whole number from `least` to `most`; anything else ends the script.
+    int Number(int least = INT_MIN, int most = INT_MAX);
     /// All the rest as it stands, less one pair of double quotes around it.
     std::string Text();
     void End() const;

@@ -32,8 +32,14 @@ bool Contains(std::string_view text, std::string_view part) {
     return text.find(part) != std::string_view::npos;
 }
 
+/// Far beyond any screen, and near enough that the way from one point to another fits in an int.
+constexpr int kFarthestPixel = 1 << 20;
+/// As many notches as a wheel's motion of a frame can count.
+constexpr int kMostNotches = 10000;
+
 platform::Point TakePoint(Arguments& arguments) {
-    return {arguments.Number(), arguments.Number()};
+    const int x = arguments.Number(-kFarthestPixel, kFarthestPixel);
+    return {x, arguments.Number(-kFarthestPixel, kFarthestPixel)};
 }
 
 std::string TakePath(Arguments& arguments) {
@@ -229,7 +235,7 @@ void ScriptRunner::Drag(Arguments& arguments) {
 }
 
 void ScriptRunner::Wheel(Arguments& arguments) {
-    m_User.TurnWheel(arguments.Number());
+    m_User.TurnWheel(arguments.Number(-kMostNotches, kMostNotches));
 }
 
 void ScriptRunner::PressKey(Arguments& arguments) {

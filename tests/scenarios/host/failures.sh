@@ -35,6 +35,9 @@ rm -r alone
 
 script_fails_with "test.cfg:3: frobnicate 1: unknown command" '// comment\n\nfrobnicate 1'
 script_fails_with "'soon' is not a whole number" 'host_wait soon'
+script_fails_with "'99999999999' is not a whole number from -2147483648 to 2147483647" 'host_wait 99999999999'
+script_fails_with "'2147483647' is not a whole number from -1048576 to 1048576" 'host_drag 2147483647 0 -2147483648 0'
+script_fails_with "'2147483647' is not a whole number from -10000 to 10000" 'host_wheel 2147483647'
 script_fails_with "no line of the log has it" 'host_expect_log never printed'
 script_fails_with "a line of the log has it" 'host_expect_no_log Client initialized'
 script_fails_with "integer 1," 'host_expect_cvar snd_on 0'
