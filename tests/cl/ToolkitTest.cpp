@@ -7,6 +7,8 @@
 
 #include "Quib/Controls/Edit.h"
 #include "Quib/Controls/MenuItem.h"
+#include "Quib/Dialogs/MessageBox.h"
+#include "Quib/EventSystem/KeyCodes.h"
 #include "Quib/PropSystem/ClassInfo.h"
 #include "Quib/PropSystem/TypesList.h"
 #include "Quib/RendererWrapper/GlyphQuads.h"
@@ -742,6 +744,21 @@ TEST_F(ClientToolkitTest, HomeAndEndMoveTheCaretAndNeitherDeleteNorSwitchToOverw
     const int typed[] = {'a', 'b', 'c', CharCode::Left, CharCode::Left, CharCode::Home, 'x', CharCode::End, 'y'};
     for (const int character : typed) desktop.OnCharInput(static_cast<char>(character));
     EXPECT_STREQ(edit->text.text.c_str(), "xabcy");
+}
+
+// The engine's Down is the toolkit's Escape, so the engine's Escape has a code of its own, which a box takes for its
+// close key.
+TEST_F(ClientToolkitTest, TheEnginesEscapeIsTheToolkitsAndClosesAMessageBox) {
+    desktop.OnCharInput(static_cast<char>(CharCode::Down));
+    EXPECT_EQ(desktop.last_key, static_cast<uint32_t>(kKeyDown));
+
+    CMessageBox::ShowMessage(nullptr, "Saved", "Info");
+    const WeakRef<CBaseControl> box = desktop.FindChild(nullptr, "CMessageBox");
+    ASSERT_TRUE(box);
+    desktop.OnCharInput(static_cast<char>(CharCode::Escape));
+    EXPECT_EQ(desktop.last_key, static_cast<uint32_t>(kKeyEscape));
+    desktop.ProcessFrame();
+    EXPECT_FALSE(box);
 }
 
 TEST_F(ClientToolkitTest, TheLastKeyIsTheTranslatedCodeUntilNoKeyOfThatNumberIsHeld) {
