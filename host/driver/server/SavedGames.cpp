@@ -50,7 +50,8 @@ std::string DescribeWorld(Player& player, Objectives& objectives, GameSide& game
     player.Transfer(FieldIo(text));
     text += '\n' + objectives.Describe();
     for (const auto& [number, entity] : game.world.entities) {
-        if (number != Player::kEntity && !player.IsRocket(number)) text += '\n' + DescribeEntity(entity, game, EntityLine::AsItIs);
+        if (number != Player::kEntity && !player.IsRocket(number))
+            text += '\n' + DescribeEntity(entity, game, EntityLine::AsItIs);
     }
     for (Instance* instance : game.scene.FindInstances()) {
         if (instance->isClients) text += '\n' + DescribeInstance(*instance);
