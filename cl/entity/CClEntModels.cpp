@@ -1,6 +1,7 @@
 // The models that an entity puts into the scene: its own, the weapon in its hand and the items in its slots.
 
 #include <algorithm>
+#include <memory>
 
 #include "cl/entity/CClEnt.h"
 #include "cl/entity/ItemSlots.h"
@@ -21,7 +22,8 @@ constexpr int kLinkVectorsOfWeapon = 2;
 
 void CClEnt::FillRenderRecord(const CClEnt& entity, RenderEntityRecord& out) {
     const EntityState& state = entity.current;
-    out = {};
+    // Made anew in place: an assignment of a cleared record would clear one and copy its 340 bytes.
+    std::construct_at(&out);
     out.handle = state.instance;
     out.renderId = entity.hostState.number;
     out.room = static_cast<uint16_t>(state.room);

@@ -22,23 +22,3 @@ void DrawRibbon(TextureHandle texture, std::span<const RibbonPoint> points) {
         previous = edge;
     }
 }
-
-StreakSides CrossedStreakSides(const XVec3& axis, float halfWidth) {
-    const XVec3 first = Cross(axis, {1.0f, 0.0f, 0.0f}).Normalized() * halfWidth;
-    return {first, Cross(first, axis).Normalized() * halfWidth};
-}
-
-QuadCorners StreakQuad(const XVec3& tail, const XVec3& axis, const XVec3& side, uint32_t color) {
-    return {{
-        {tail - side + axis, color, 1.0f, 0.0f},
-        {tail - side, color, 0.0f, 0.0f},
-        {tail + side + axis, color, 1.0f, 1.0f},
-        {tail + side, color, 0.0f, 1.0f},
-    }};
-}
-
-void DrawCrossedStreak(TextureHandle texture, const XVec3& tail, const XVec3& axis, float halfWidth, uint32_t color) {
-    const StreakSides sides = CrossedStreakSides(axis, halfWidth);
-    DrawQuad3D(texture, StreakQuad(tail, axis, sides.first, color));
-    DrawQuad3D(texture, StreakQuad(tail, axis, sides.second, color));
-}

@@ -53,10 +53,26 @@ struct StreakSides {
     XVec3 first;
     XVec3 second;
 };
-StreakSides CrossedStreakSides(const XVec3& axis, float halfWidth);
+inline StreakSides CrossedStreakSides(const XVec3& axis, float halfWidth) {
+    const XVec3 first = Cross(axis, {1.0f, 0.0f, 0.0f}).Normalized() * halfWidth;
+    return {first, Cross(first, axis).Normalized() * halfWidth};
+}
 
 /// One quad of a crossed streak from `tail` to `tail + axis`: head and tail at -`side`, then head and tail at +`side`.
-QuadCorners StreakQuad(const XVec3& tail, const XVec3& axis, const XVec3& side, uint32_t color);
+inline QuadCorners StreakQuad(const XVec3& tail, const XVec3& axis, const XVec3& side, uint32_t color) {
+    return {{
+        {tail - side + axis, color, 1.0f, 0.0f},
+        {tail - side, color, 0.0f, 0.0f},
+        {tail + side + axis, color, 1.0f, 1.0f},
+        {tail + side, color, 0.0f, 1.0f},
+    }};
+}
 
-/// Draws two crossed quads from `tail` to `tail + axis`, which show some width from any side.
-void DrawCrossedStreak(TextureHandle texture, const XVec3& tail, const XVec3& axis, float halfWidth, uint32_t color);
+/// Draws two crossed quads from `tail` to `tail + axis`, which show some width from any side. Inline, as the sparks
+/// draw thousands a frame, so that the corners go straight into the triangles.
+inline void DrawCrossedStreak(TextureHandle texture, const XVec3& tail, const XVec3& axis, float halfWidth,
+                              uint32_t color) {
+    const StreakSides sides = CrossedStreakSides(axis, halfWidth);
+    DrawQuad3D(texture, StreakQuad(tail, axis, sides.first, color));
+    DrawQuad3D(texture, StreakQuad(tail, axis, sides.second, color));
+}

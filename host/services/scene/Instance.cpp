@@ -67,13 +67,17 @@ void Instance::GiveStartingItems() {
 
 void Instance::Simulate(float seconds) {
     if (particles) {
-        particles->Emit(seconds, [this] { return GetPlacement(); });
+        particles->Emit(seconds, GetParticlePlacement());
         particles->Age(seconds);
     }
     if (attachedSystem) {
         attachedSystem->Place(position + kWorldUp * model.bounds.max.y);
         attachedSystem->Simulate(seconds);
     }
+}
+
+ParticleSystem::Placement Instance::GetParticlePlacement() const {
+    return {[](const void* holder) { return static_cast<const Instance*>(holder)->GetPlacement(); }, this};
 }
 
 XMatrix Instance::GetPlacement() const {
@@ -210,7 +214,7 @@ bool Instance::CommandParticles(InstanceCommand command, const void* argument) {
     switch (command) {
         case InstanceCommand::IsRunning:       return particles->IsRunning();
         case InstanceCommand::StopEmitting:    particles->Stop(); break;
-        case InstanceCommand::Advance:         particles->Emit(*number, [this] { return GetPlacement(); }); break;
+        case InstanceCommand::Advance:         particles->Emit(*number, GetParticlePlacement()); break;
         case InstanceCommand::SetFade:         controls.fade = *number; break;
         case InstanceCommand::SetEmissionFade: controls.emission = *number; break;
         case InstanceCommand::SetEmitVolume:   controls.volume = *vector; break;

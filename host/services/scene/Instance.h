@@ -42,6 +42,8 @@ public:
     void Simulate(float seconds);
     /// From model space to the world.
     XMatrix GetPlacement() const;
+    /// The same, for the particle system to ask when it needs it.
+    ParticleSystem::Placement GetParticlePlacement() const;
 
     const char* GetName() override { return model.path.c_str(); }
     RenderFlags GetFlags() override { return flags; }

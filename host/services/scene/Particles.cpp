@@ -37,7 +37,7 @@ uint32_t Particle::Color() const {
     return PackFractions(mix(AlphaOf) * fadeIn, mix(RedOf), mix(GreenOf), mix(BlueOf));
 }
 
-void ParticleSystem::Emit(float seconds, const std::function<XMatrix()>& place) {
+void ParticleSystem::Emit(float seconds, Placement place) {
     if (!IsEmitting() || !(seconds > 0.0f)) return;
 
     const float before = m_fEmitTime;
@@ -47,7 +47,7 @@ void ParticleSystem::Emit(float seconds, const std::function<XMatrix()>& place) 
         const int due = Truncate(std::ceil(m_fEmitTime * emitter.rate) - std::ceil(before * emitter.rate));
         const int count = m_Style.loops ? due : emitter.burst;
         for (int i = 0; i < count && m_Particles.size() < kMaxParticles; ++i) {
-            if (!placement) placement = place();
+            if (!placement) placement = place.of(place.holder);
             AddParticle(emitter, *placement);
         }
     }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <span>
 #include <vector>
 
@@ -74,9 +73,16 @@ public:
     /// Sets aside room for as many particles as the style can have alive at once, so that emitting does not allocate.
     ParticleSystem(const ParticleStyle& style, uint32_t seed);
 
-    /// Emits this much time's worth of particles. `place` gives the system's placement in the world, and is asked only
-    /// when a particle is due: in most of a looping system's steps none is.
-    void Emit(float seconds, const std::function<XMatrix()>& place);
+    /// What gives the system's placement in the world: a function of the object that holds the system.
+    struct Placement {
+        XMatrix (*of)(const void* holder);
+        const void* holder;
+    };
+
+    /// Emits this much time's worth of particles. The placement is asked for only when a particle is due: in most of a
+    /// looping system's steps none is. Not a `std::function`, which would be made anew for each of a frame's thousands
+    /// of steps.
+    void Emit(float seconds, Placement place);
     /// Moves the particles and buries the dead.
     void Age(float seconds);
     void Stop() { m_bStopped = true; }
