@@ -137,9 +137,8 @@ private:
 /// What a recorded argument says: inputs as themselves, what the engine writes into as nothing, instances by name.
 template <class T>
 decltype(auto) Said(Log& log, const T& value) {
-    if constexpr (std::is_same_v<T, std::string>) {
-        return value;
-    } else if constexpr (std::is_convertible_v<T, const ISceneInstance*>) {
+    constexpr bool kIsName = std::is_same_v<T, std::string>;  // an instance's, which goes as it is
+    if constexpr (std::is_convertible_v<T, const ISceneInstance*>) {
         return log.NameOf(Instances::Unwrap(const_cast<ISceneInstance*>(static_cast<const ISceneInstance*>(value))));
     } else if constexpr (std::is_same_v<T, XVec3> || std::is_same_v<T, XEuler> || std::is_same_v<T, XBBox> ||
                          std::is_same_v<T, LightRecord>) {
@@ -150,9 +149,9 @@ decltype(auto) Said(Log& log, const T& value) {
         } else {
             return std::string(value ? "out" : "null");
         }
-    } else if constexpr (std::is_class_v<T> && requires { value.c_str(); }) {
+    } else if constexpr (std::is_class_v<T> && !kIsName && requires { value.c_str(); }) {
         return value.c_str();
-    } else if constexpr (std::is_class_v<T> && !requires { value.Bits(); }) {
+    } else if constexpr (std::is_class_v<T> && !kIsName && !requires { value.Bits(); }) {
         return std::string("out");
     } else {
         return value;

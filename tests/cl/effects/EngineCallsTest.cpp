@@ -16,6 +16,7 @@ constexpr std::array kMix = {
     EffectId::Spark, EffectId::SurfaceDust, EffectId::DustQuad, EffectId::FlamePuff, EffectId::SparkStreak,
 };
 constexpr int kEffects = 400;
+constexpr int kPerRow = 20;  // the effects stand in rows across the view
 constexpr int kFrames = 30;  // long enough for each type to end and be replaced
 constexpr uint32_t kFrameTime = 20;
 
@@ -32,8 +33,9 @@ protected:
     void FillEffects() {
         for (int index = CountEffects(); index < kEffects; ++index) {
             const EffectId type = kMix[static_cast<size_t>(index) % kMix.size()];
-            const float along = static_cast<float>(index % 20);
-            const float across = static_cast<float>(index / 20);
+            const int row = index / kPerRow;
+            const float along = static_cast<float>(index % kPerRow);
+            const float across = static_cast<float>(row);
             Spawn(type, {.m_vOrigin = {3000.0f + along * 400.0f, 500.0f, (across - 10.0f) * 300.0f},
                          .m_vDir = XVec3{0.3f, 1.0f, 0.2f}.Normalized(),
                          .m_vAux = {1.0f, 2.0f, 4.0f},
