@@ -1,5 +1,7 @@
 // The server events that blow something up, or throw things through the world.
 
+#include <algorithm>
+
 #include "cl/core/Variables.h"
 #include "cl/effects/EffectRandom.h"
 #include "cl/effects/XCLFXManager.h"
@@ -75,7 +77,10 @@ private:
 
     void SpawnBurst() {
         m_Params.m_fParam = 50.0f;
-        for (int streak = 0; streak < cl_fx_mgun_tracers->intValue; ++streak) {
+        // More streaks than the pool holds could never show, and a count set without bound would stop the game at
+        // every burst.
+        const int streaks = std::min(cl_fx_mgun_tracers->intValue, m_Effects.GetEffects().Capacity());
+        for (int streak = 0; streak < streaks; ++streak) {
             const XVec3 shape{RandomSpread(5.0f, 30.0f), RandomSpread(2000.0f, 1000.0f), 100000.0f};
             m_Params.m_vAux2 = WithRandomLength(RandomCentredVector(), 500.0f, 500.0f);
             Spawn(shape);

@@ -209,6 +209,16 @@ TEST_F(EventMappingTest, TracersGoByKindChanceAndSlowMotion) {
     EXPECT_EQ(countOf200(2), 0);
 }
 
+TEST_F(EventMappingTest, ABurstTriesNoMoreStreaksThanThePoolHolds) {
+    for (const int streaks : {100000, INT32_MAX}) {
+        cl_fx_mgun_tracers->SetInt(streaks);
+        EXPECT_TRUE(SendEvent(113, {.param = 1, .origin = kOrigin, .start = kSecond})) << streaks;
+        EXPECT_EQ(CountEffects(EffectId::Tracer), cl_maxeffects->intValue) << streaks;
+        EXPECT_THAT(TakeLog(), testing::Not(testing::Contains("[Warning] cl_maxeffects reached!"))) << streaks;
+        g_pCLFX->ClearPools();
+    }
+}
+
 TEST_F(EventMappingTest, ABodyHitSpraysByItsKind) {
     const auto variantsOf = [&](int kind) {
         std::vector<int> variants;
