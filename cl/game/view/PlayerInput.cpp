@@ -75,6 +75,8 @@ void PlayerInput::ReadButtons(const PlayerState& state, UserCommand& command) {
         m_bRunToggle = false;
         ButtonBits.Clear(InputButton::Run);
     }
+    // The toggle adds running to this command only. Were it set among the held buttons, turning the toggle off would
+    // leave the player running until the run key was pressed and let go.
     command.buttons = ButtonBits;
     if (m_bRunToggle) command.buttons.Set(InputButton::Run);
 

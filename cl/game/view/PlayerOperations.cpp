@@ -29,6 +29,9 @@ bool IsInputIgnored(const CClEntManager& game) {
 void DeriveMovesFromMotion(const CClEntManager& game, UserCommand& command) {
     constexpr XVec3 kHorizontal{1.0f, 0.0f, 1.0f};
     const XVec3 motion = Scale(game.m_CurState.origin - game.m_PrevState.origin, kHorizontal);
+    // Dividing by the view's horizontal length would make the move NaN while the view points straight up or down, and
+    // rounding can take the forward move a hair past the whole motion, whose root would be NaN as well: a view without
+    // a horizontal part moves nothing forward, and the side move is never less than 0.
     command.forward = Dot(motion, Scale(game.m_View.m_vViewForward, kHorizontal).Normalized());
     command.side = std::sqrt(Max(motion.LengthSquared() - Square(command.forward), 0.0f));
 }
@@ -43,7 +46,8 @@ UserCommand* CClEntManager::ProcessInput(UserCommand* command) {
     } else {
         if (m_Input.ReadLook(m_CurState)) m_Hud.m_nHelpScanFactor /= 2;
         if (g_pClientTable->Client_IsUIActive()) m_Input.ButtonBits = {};
-        // A host may ask for the command before the HUD has been drawn with this click.
+        // A host may ask for the command before the HUD has been drawn with this click, and the click that picks a
+        // weapon slot would then fire the old weapon as well.
         HUD()->TakeAttackButtons();
         m_Input.ReadButtons(m_CurState, *command);
         if (command->buttons) m_Hud.m_nHelpScanFactor /= 2;

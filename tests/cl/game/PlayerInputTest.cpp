@@ -1,3 +1,4 @@
+#include "cl/hud/instruments/CHUDWpnSlots.h"
 #include "tests/cl/game/GameFixture.h"
 
 namespace {
@@ -48,6 +49,14 @@ TEST_F(Input, RunningLastsAsLongAsTheToggleAndTheEnergy) {
     EXPECT_FALSE(game.m_Input.m_bRunToggle);
 }
 
+// The stand-in host asks for the command before the frame in which the HUD takes the click.
+TEST_F(Input, AClickThatPicksAWeaponSlotIsNoShot) {
+    HUD()->GetWeaponSlots().SetVisible(true);
+    game.m_Input.ButtonBits = InputButton::Attack1 | InputButton::Forward;
+    EXPECT_EQ(Next().buttons, InputButton::Forward);
+    EXPECT_FALSE(HUD()->GetWeaponSlots().IsVisible());
+}
+
 TEST_F(Input, TheLookIsSmoothedLimitedAndCorrected) {
     gm->pCvars->SetFloat("cl_mouse_smooth", 0.5f);
     EXPECT_NEAR(Next(40, 0).lookLR, 20.0f, 0.001f);
@@ -92,6 +101,15 @@ TEST_F(Input, ADemoTakesItsMovesFromThePlayersMotion) {
 
     game.m_View.m_vViewForward = kWorldUp;
     EXPECT_EQ(Next().forward, 0.0f);
+
+    // Along the view, the forward move rounds to a little more than the whole motion.
+    state.origin = {0.1f, 0.0f, 0.6f};
+    Send();
+    state.origin = {0.2f, 0.0f, 1.2f};
+    Send();
+    game.m_View.m_vViewForward = {0.1f, 0.0f, 0.6f};
+    Next();
+    EXPECT_EQ(game.m_Input.m_DemoCommand.side, 0.0f);
 }
 
 }  // namespace
