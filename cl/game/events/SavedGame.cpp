@@ -36,7 +36,6 @@ bool IsRestoring(const CMedia& archive) {
 
 void ArchivePeriscope(CMedia& archive, HudState& state) {
     ArchiveAsUInt(archive, state.m_nTorpedoState);
-    if (!LookUp(state.m_Controls.torpedoes, state.m_nTorpedoState)) state.m_nTorpedoState = HudState::kNoTorpedo;
     archive.ArchiveInt(state.m_nControlledEntity);
 
     for (const int torpedo : state.m_Controls.torpedoes) {

@@ -193,7 +193,10 @@ protected:
         DialogAfter(100);
         Send(200, {.entity = 0x0301});
         locals.SpawnPuff(LocalEntityType::RisingPuff, {9000.0f, 0.0f, 0.0f}, "textures/sfx/white_smoke", 100.0f, 3.0f);
+        Save();
+    }
 
+    void Save() {
         CMedia archive;
         EXPECT_TRUE(archive.OpenWrite("test", "jcl"));
         path = archive.GetFileName("jcl");
@@ -224,6 +227,32 @@ TEST_F(SavedGame, BringsBackLinesAndLocalEntitiesWithTheTimeTheyHadLeft) {
     EXPECT_EQ(locals.GetActive().Count(), 0);
 }
 
+TEST_F(SavedGame, BringsBackTheDialogAsItStoodAndTheMusicButNoFade) {
+    gm->pSound->PlayStream("music/hall", true);
+    game.m_Hud.m_fHudFade = 0.5f;
+    Save();
+    EXPECT_EQ(DialogAfter(5000), "");
+    TakeCalls();
+    ASSERT_TRUE(Load());
+    EXPECT_EQ(Text("dialog_slot"), "100% A");
+    EXPECT_EQ(game.m_Hud.m_fHudFade, 0.0f);
+    EXPECT_THAT(TakeCalls("P"), IsSupersetOf({R"(PlayStream("music/hall", 0))", "PauseStream(0)"}));
+
+    gm->pSound->PlayStream("", false);
+    Save();
+    TakeCalls();
+    ASSERT_TRUE(Load());
+    EXPECT_THAT(TakeCalls("PlayStream"), IsEmpty());
+}
+
+TEST_F(SavedGame, KeepsATorpedoThatIsNoTube) {
+    game.m_Hud.m_nTorpedoState = 7;
+    Save();
+    game.m_Hud.m_nTorpedoState = HudState::kNoTorpedo;
+    ASSERT_TRUE(Load());
+    EXPECT_EQ(game.m_Hud.m_nTorpedoState, 7);
+}
+
 TEST_F(SavedGame, SurvivesWrongWords) {
     const std::string whole = ReadFile(path).value();
     const size_t afterMostRooms = whole.size() - 1000;
@@ -232,6 +261,7 @@ TEST_F(SavedGame, SurvivesWrongWords) {
         Load();
         Step();
         DialogAfter(20);
-        EXPECT_THAT(game.m_Hud.m_nTorpedoState, AllOf(Ge(-1), Le(3))) << at;
+        // A torpedo that is no tube is kept as it was saved, and the readiness finds no element for it.
+        Send(197, {.entity = 100});
     }
 }
