@@ -1,6 +1,7 @@
 #include "cl/game/events/GameConfig.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/Format.h"
 #include "base/Text.h"
@@ -24,7 +25,9 @@ std::string FormatSection(const char* title, std::span<const GameConfigVar> sect
     return text + "\t}\n";
 }
 
-/// Whether a text survives both the parentheses of a command and the quotes of the file.
+/// Whether a text survives both the parentheses of a command and the quotes of the file. A parenthesis left open or
+/// closed early would end the value inside the command and run the rest as commands of its own, and a quote would
+/// end the value in the file and lose what follows it.
 bool IsQuotable(std::string_view text) {
     int depth = 0;
     for (const char character : text) {
@@ -46,12 +49,18 @@ void GameConfig::Read(const char* path) {
         gm->DPrintf("Can't open game config file");
         return;
     }
+    // A section word is a word before a brace outside the sections and their quotes. Searching the text for the bare
+    // word would take a variable named "server", or a value that holds the word, for the section, and lose the
+    // variables that follow. As a search would, only the first section of each name is read.
     XString title;
     bool quoted = false;
+    bool clientRead = false;
+    bool serverRead = false;
     while (!script.IsEnd()) {
         const XString token = script.GetTokenStr();
-        if (!quoted && token == "{" && title == "client") ReadSection(script, m_ConfigClient);
-        if (!quoted && token == "{" && title == "server") ReadSection(script, m_ConfigServer);
+        const bool opens = !quoted && token == "{";
+        if (opens && title == "client" && !std::exchange(clientRead, true)) ReadSection(script, m_ConfigClient);
+        if (opens && title == "server" && !std::exchange(serverRead, true)) ReadSection(script, m_ConfigServer);
         if (std::ranges::count(token.View(), '"') % 2 != 0) quoted = !quoted;
         title = token;
     }
@@ -60,6 +69,7 @@ void GameConfig::Read(const char* path) {
 void GameConfig::Write(const char* path) const {
     const std::string text = Format("game_config\n{\n%s\n%s}\n", FormatSection("client", m_ConfigClient),
                                     FormatSection("server", m_ConfigServer));
+    // A failure is said: kept silent, the player would take settings that were lost for saved.
     const std::string file = MakeUserPath(path);
     if (!platform::CreateParentFolders(file) || !platform::ReplaceFile(file, text)) {
         PrintWarning("Can't write game config file '%s'", file);

@@ -33,6 +33,12 @@ TEST_F(Config, AMissingSectionOrFileIsEmpty) {
     EXPECT_EQ(game.GetGameConfigVarCount(Client), 0);
     EXPECT_STREQ(game.FindGameConfigVar(Server, "client"), "1");
 
+    // Only the first section of each name is read.
+    Read("client { a \"1\" } client { b \"2\" } server { c \"3\" } server { d \"4\" }");
+    EXPECT_EQ(game.GetGameConfigVarCount(Client), 1);
+    EXPECT_EQ(game.FindGameConfigVar(Client, "b"), nullptr);
+    EXPECT_EQ(game.GetGameConfigVarCount(Server), 1);
+
     game.ReadGameConfig("missing.cfg");
     EXPECT_THAT(TakeLog(), Contains("Can't open game config file"));
     EXPECT_EQ(game.GetGameConfigVarCount(Server), 0);
