@@ -81,6 +81,8 @@ void CClEntManager::ParseHudControlAction(const HudControlAction& action, const 
     } else if (action == HudControlAction::CreateForm) {
         CreateForm(target, args);
     } else if (m_bSkipBriefing || m_bMapLoading) {
+        // The oldest of a full ring is given up. Were the ring's places counted past its end, the replay would run
+        // the newest action twice, in the oldest one's place and again at its own.
         m_DeferredActions.PushOverwriting({action, target, args});
     } else if (action == HudControlAction::ActivateForm) {
         if (g_pFormManager) g_pFormManager->ActivateForm(XString(target).c_str());

@@ -68,6 +68,17 @@ TEST_F(LevelLife, DeferredActionsWaitUntilLoadingIsOver) {
     EXPECT_TRUE(game.m_DeferredActions.IsEmpty());
 }
 
+// A full ring gives up its oldest action, and each of the others is replayed once, in the order it came.
+TEST_F(LevelLife, The33rdDeferredActionTakesTheFirstOnesPlace) {
+    game.AllocResources();
+    game.LoadingMap("areas/test/", "areas/test/test");
+    for (int form = 1; form <= 33; ++form) {
+        game.ParseHudControlAction(HudControlAction::ActivateForm, va("form%d", form), nullptr);
+    }
+    ASSERT_EQ(game.m_DeferredActions.Count(), 32);
+    EXPECT_EQ(game.m_DeferredActions.Pop()->target, "form2");
+}
+
 TEST_F(LevelLife, SoundFollowsTheTimeScaleWhenThatChanges) {
     StartLevel();
     game.PrepareUpdate();
