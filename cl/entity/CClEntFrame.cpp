@@ -19,17 +19,23 @@ namespace {
 constexpr float kMaxBlurSpeed = 1500.0f;  // units per second
 constexpr float kHalfTurnsPerDegree = 1.0f / 180.0f;
 
-/// The direction of this frame's motion, as long as the part of its speed that crosses the view.
+/// The direction of this frame's motion, as long as the part of its (capped) speed that crosses the view.
 XVec3 ViewPlaneVelocity(const XVec3& motion) {
     const float step = g_pTimer->GetFrameTime();
     if (step <= 0.0f) return {};
-    const XVec3 velocity = motion / step;
+    XVec3 velocity = motion / step;
     const float speed = velocity.Length();
     if (speed <= 0.0f) return {};
 
-    const XVec3 direction = velocity / speed;
-    const XVec3 inView = g_pEntityWorld->GetViewer().view.TransformNormal(direction * Min(speed, kMaxBlurSpeed));
-    return direction * std::hypot(inView.x, inView.y);
+    float toDirection = 1.0f / speed;
+    if (speed > kMaxBlurSpeed) {
+        velocity = velocity * (kMaxBlurSpeed / speed);
+        toDirection = 1.0f / kMaxBlurSpeed;
+    }
+    const float* view = g_pEntityWorld->GetViewer().view.m;
+    const float across = view[0] * velocity.x + view[4] * velocity.y + view[8] * velocity.z;
+    const float up = view[1] * velocity.x + view[5] * velocity.y + view[9] * velocity.z;
+    return velocity * toDirection * std::sqrt(across * across + up * up);
 }
 
 }  // namespace

@@ -62,6 +62,35 @@ TEST_F(Interpolation, BlurVelocityIsCappedAndProjectedOnTheViewPlane) {
     EXPECT_FLOAT_EQ(entity.m_Channels[0].travel, -300.0f);
 }
 
+TEST_F(Interpolation, BlurVelocityIsWorkedOutInTheOrderOfItsFormula) {
+    // A view turned about all three axes, so that every element of the rotation takes part.
+    viewer.view.m[0] = 0.36f, viewer.view.m[1] = 0.48f, viewer.view.m[2] = -0.8f;
+    viewer.view.m[4] = -0.8f, viewer.view.m[5] = 0.6f, viewer.view.m[6] = 0.0f;
+    viewer.view.m[8] = 0.48f, viewer.view.m[9] = 0.64f, viewer.view.m[10] = 0.6f;
+    entity.current.renderFlags = RenderFlag::MotionVector;
+    const float* m = viewer.view.m;
+
+    for (const XVec3 motion : {XVec3{0.7f, 1.3f, -2.9f}, XVec3{3.1f, -0.37f, 1.9f}, XVec3{0.11f, 0.23f, 0.05f},
+                               XVec3{70.3f, 13.1f, -29.7f}, XVec3{-31.1f, 53.7f, 11.9f}}) {
+        SCOPED_TRACE(testing::Message() << motion.x << " " << motion.y << " " << motion.z);
+        RunFrame(30);
+        entity.current.origin = entity.m_vOrigin + motion;
+        const XVec3 before = entity.m_vOrigin;
+        entity.Frame();
+
+        XVec3 v = (entity.m_vOrigin - before) / g_pTimer->GetFrameTime();
+        const float s = v.Length();
+        float k = 1.0f / s;
+        if (s > 1500.0f) {
+            v = v * (1500.0f / s);
+            k = 1.0f / 1500.0f;
+        }
+        const float a = m[0] * v.x + m[4] * v.y + m[8] * v.z;
+        const float b = m[1] * v.x + m[5] * v.y + m[9] * v.z;
+        EXPECT_EQ(entity.m_vVelocity, v * k * std::sqrt(a * a + b * b));
+    }
+}
+
 TEST_F(Interpolation, AnimationTimeRunsThroughTheWrap) {
     AnimChannelState out;
     InterpolateAnimChannel({.anim = 3, .time = 0.9f}, {.anim = 3, .time = 0.1f}, out, 0.5f);
