@@ -25,9 +25,11 @@ XMatrix3 XMatrix3::FromEuler(const XEuler& angles) {
 
 XMatrix3 XMatrix3::FromQuat(const XQuat& unit) {
     const auto [x, y, z, w] = unit;
-    return {{{1.0f - 2.0f * (y * y + z * z), 2.0f * (x * y - z * w), 2.0f * (x * z + y * w)},
-             {2.0f * (x * y + z * w), 1.0f - 2.0f * (x * x + z * z), 2.0f * (y * z - x * w)},
-             {2.0f * (x * z - y * w), 2.0f * (y * z + x * w), 1.0f - 2.0f * (x * x + y * y)}}};
+    // The diagonal subtracts its two squares one after the other: summing them first rounds differently, and the
+    // interpolated angles that come out of this matrix would change in their last bits.
+    return {{{1.0f - 2.0f * y * y - 2.0f * z * z, 2.0f * x * y - 2.0f * z * w, 2.0f * x * z + 2.0f * y * w},
+             {2.0f * x * y + 2.0f * z * w, 1.0f - 2.0f * x * x - 2.0f * z * z, 2.0f * y * z - 2.0f * x * w},
+             {2.0f * x * z - 2.0f * y * w, 2.0f * y * z + 2.0f * x * w, 1.0f - 2.0f * x * x - 2.0f * y * y}}};
 }
 
 XMatrix XMatrix::MakeRotationAxis(const XVec3& axis, float radians) {

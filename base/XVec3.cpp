@@ -12,9 +12,9 @@ float PreciseDegrees(double radians) {
 }  // namespace
 
 XEuler XVec3::ToEuler() const {
+    if (x == 0.0f && y == 0.0f) return {.yaw = 0.0f, .pitch = GetYaw(), .roll = 0.0f};
     const double groundLength = std::sqrt(Square<double>(x) + Square<double>(z));
-    const float elevation = y == 0.0f ? 0.0f : PreciseDegrees(std::atan2(double{y}, groundLength));
-    return {.yaw = elevation, .pitch = GetYaw(), .roll = 0.0f};
+    return {.yaw = PreciseDegrees(std::atan2(double{y}, groundLength)), .pitch = GetYaw(), .roll = 0.0f};
 }
 
 float XVec3::GetYaw() const {

@@ -123,6 +123,8 @@ float CEventVar::GetFloat() const {
 }
 
 XVec3 CEventVar::GetVector() const {
+    // A none gives (0, 0, 0) too: leaving the vector as it was would hand out the value of whatever the argument held
+    // before it became none.
     if (m_eType != Type::String && m_eType != Type::Vector) return {};
     if (TakeStale(Type::Vector)) m_vVector = ParseVector(m_pText);
     return m_vVector;
@@ -172,12 +174,17 @@ bool CEventVar::TakeStale(Type form) const {
 
 void CEventVar::StoreText(const char* text) const {
     IEngineStringPool& pool = *gm->pStringPool;
-    PooledString* entry = m_hPooledText == kNoEntry ? pool.Alloc() : pool.GetBuffer(m_hPooledText);
+    PooledString* entry = nullptr;
+    if (m_hPooledText != kNoEntry) {
+        entry = pool.GetBuffer(m_hPooledText);
+    } else {
+        entry = pool.Alloc();
+        if (entry) m_hPooledText = pool.GetHandle(entry);
+    }
     if (!entry) {
         gm->LevelPrintf(PrintLevel::Error, "Can't alloc string from pool");
         m_pText = "";
         return;
     }
-    m_hPooledText = pool.GetHandle(entry);
     m_pText = FillEntry(*entry, text);
 }

@@ -178,6 +178,8 @@ private:
         return true;
     }
     bool TransferTheLongWay(void* data, uint32_t size);
+    /// Loading: reads what is left of the file, up to the refill that finds its end.
+    void SkipToEnd();
     void WriteBytes(const void* data, uint32_t size);
     uint32_t ReadBytes(void* out, uint32_t size);
     void Flush();

@@ -51,6 +51,7 @@ void CScript::LoadMemory(std::string_view text) {
 }
 
 void CScript::Free() {
+    // The text of a loaded file lies in the buffer and goes with it; nothing is left to read.
     *this = CScript();
 }
 
@@ -75,9 +76,13 @@ std::string_view CScript::TakeWhile(Predicate matches) {
 }
 
 bool CScript::ReadRaw(std::span<char> out) {
-    for (char& character : out) {
-        character = Take();
-        if (m_atEnd) break;
+    for (size_t copied = 0; copied < out.size(); ++copied) {
+        const char character = Take();
+        if (m_atEnd) {
+            if (copied == 0) out[0] = '\0';
+            break;
+        }
+        out[copied] = character;
     }
     return m_atEnd;
 }
@@ -163,6 +168,7 @@ XVec3 CScript::ReadNamedVector(XString& name) {
 std::string_view CScript::WordAfter(const char* keyword) {
     while (NextToken(false) != keyword) {
         ErrorAt(kExpectingToken, keyword);
+        // A text without the keyword would otherwise go on giving empty tokens, and a box for each, for ever.
         if (IsEnd()) return {};
     }
     return NextWord();

@@ -53,7 +53,8 @@ public:
     /// unread.
     void ReadLine(std::span<char> out);
     XString ReadLineStr();
-    /// Fills `out` as far as the text lasts, without a terminator. Returns AtEnd().
+    /// Fills `out` as far as the text lasts, without a terminator; the rest of `out` stays as it was, but with nothing
+    /// left to read its first character becomes 0. Returns AtEnd().
     bool ReadRaw(std::span<char> out);
 
     void ErrorAt(const char* message, const char* detail) const;

@@ -79,6 +79,12 @@ TEST(Vector, GivesTheAnglesOfItsDirectionWithoutWrapping) {
     }
 }
 
+TEST(Vector, KeepsTheSignOfALevelDirectionsZeroElevation) {
+    EXPECT_TRUE(std::signbit(XVec3{1, -0.0f, 0}.ToEuler().yaw));
+    EXPECT_FALSE(std::signbit(XVec3{1, 0, 0}.ToEuler().yaw));
+    EXPECT_FALSE(std::signbit(XVec3{0, -0.0f, 1}.ToEuler().yaw));
+}
+
 TEST(Angles, YawLooksUpAndPitchTurnsTowardMinusZ) {
     EXPECT_TRUE(Near(XEuler{90, 33, 0}.ToForward(), {0, 1, 0}));
     EXPECT_TRUE(Near(XEuler{0, 90, 0}.ToForward(), {0, 0, -1}));
@@ -134,6 +140,17 @@ TEST(Matrix, FromEulerStoresRowsAndSetRotationColumns) {
     XMatrix columns = XMatrix::MakeTranslation(7, 8, 9);
     columns.SetRotation(kAngles);
     EXPECT_TRUE(Near(columns.TransformPoint(Turn(kAngles, kLocal)), kLocal));
+}
+
+TEST(Matrix, DiagonalOfAQuaternionsMatrixSubtractsEachSquareInTurn) {
+    // One minus two squares, taken one at a time; their sum rounds otherwise for these quaternions.
+    const XMatrix3 first = XMatrix3::FromQuat({-0x1.1edd42p-2f, -0x1.acf0d4p-3f, -0x1.ef4c5p-4f, 0x1.dba542p-1f});
+    EXPECT_EQ(first.rows[0].x, 0x1.c41b7ep-1f);
+    const XMatrix3 second = XMatrix3::FromQuat({-0x1.37ea2cp-2f, -0x1.173f78p-2f, -0x1.bf2f3p-2f, 0x1.9a48b4p-1f});
+    EXPECT_EQ(second.rows[0].x, 0x1.e11f62p-2f);
+    EXPECT_EQ(second.rows[1].y, 0x1.bb67aep-2f);
+    const XMatrix3 third = XMatrix3::FromQuat({-0x1.352346p-2f, -0x1.09f84p-2f, -0x1.71f454p-2f, 0x1.afaf0ep-1f});
+    EXPECT_EQ(third.rows[2].z, 0x1.5d977ap-1f);
 }
 
 TEST(Matrix, AProductAppliesItsLeftFactorFirst) {

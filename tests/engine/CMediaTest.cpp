@@ -140,6 +140,19 @@ TEST_F(Archive, ACutFileFailsAndLeavesNoValueHalfRead) {
     }
 }
 
+TEST_F(Archive, AValueCutByTheEndOfTheFileReportsTheEndAndThenTheShortRead) {
+    for (const std::string& tail : {std::string("ab"), std::string(300, 'x')}) {
+        CMedia& in = Load(Words({5, 7, 20}) + tail);
+        int32_t whole = 0;
+        in.ArchiveInt(whole);
+        std::string block(400, 'k');
+        in.ArchiveBlock(block.data(), static_cast<uint32_t>(block.size()));
+        EXPECT_TRUE(in.HasFailed() && whole == 7 && block == std::string(400, 'k')) << tail.size();
+        EXPECT_THAT(TakeLog(), ElementsAre("Archiving fails (Loading::EOF?)", "Archiving fails (no space?)"))
+            << tail.size();
+    }
+}
+
 TEST_F(Archive, LoadsTextsAndBlocksIntoNewMemory) {
     std::string longText(1000, 't');
     CMedia& in = Load(Words({16, 6, 1000, 20}) + longText + Words({16, 6, 0xffffffff, 22, 6, 0, 20, 21, 77}));

@@ -1,7 +1,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include "engine/EngineInterface.h"
 #include "engine/EventPool.h"
+#include "engine/IEngineStringPool.h"
 #include "tests/support/EngineRig.h"
 
 namespace {
@@ -72,6 +74,39 @@ TEST_F(EventArguments, BorrowTheirTextsAndGiveThemBack) {
     EXPECT_THAT(TakeLog(host::LogChannel::Error), ElementsAre("Can't alloc string from pool"));
 }
 
+TEST_F(EventArguments, AskTheHandleOfAnEntryOnlyWhenTheyBorrowIt) {
+    /// Counts what is asked of the rig's pool.
+    struct CountingPool final : IEngineStringPool {
+        explicit CountingPool(IEngineStringPool& pool) : inner(pool) {}
+        PooledString* Alloc() override {
+            ++allocs;
+            return inner.Alloc();
+        }
+        void Free(int32_t handle) override { inner.Free(handle); }
+        int32_t GetHandle(const PooledString* entry) override {
+            ++handles;
+            return inner.GetHandle(entry);
+        }
+        PooledString* GetBuffer(int32_t handle) override {
+            ++buffers;
+            return inner.GetBuffer(handle);
+        }
+        IEngineStringPool& inner;
+        int allocs = 0, handles = 0, buffers = 0;
+    } counting(engine.stringPool);
+    gm->pStringPool = &counting;
+    {
+        CEventVar variable("first");
+        variable.SetText("second");
+        variable.SetText("third");
+        EXPECT_STREQ(variable.GetString(), "third");
+    }
+    gm->pStringPool = &engine.stringPool;
+    EXPECT_EQ(counting.allocs, 1);
+    EXPECT_EQ(counting.handles, 1);
+    EXPECT_EQ(counting.buffers, 2);
+}
+
 TEST_F(EventArguments, AreSplitFromALine) {
     const std::pair<std::string, Lines> cases[] = {
         {"a, (b c), \"d e\"", {"a", "b c", "d e"}},
@@ -127,6 +162,16 @@ TEST_F(EventArguments, ThePoolHandsOutTheEntryFreedLast) {
     g_EventPool.Free(2);
     EXPECT_EQ(g_EventPool.Alloc(), 2);
     EXPECT_EQ(g_EventPool.Alloc(), 1);
+}
+
+TEST_F(EventArguments, AnEventReleasedAfterAResetIsNotFreedTwice) {
+    EventPtr event = g_EventPool.Take();
+    g_EventPool.Reset();
+    event.reset();
+    EXPECT_EQ(g_EventPool.GetCount(), 0);
+    for (int i = 0; i < 256; ++i) ASSERT_EQ(g_EventPool.Alloc(), i);
+    EXPECT_EQ(g_EventPool.Alloc(), -1);
+    g_EventPool.Reset();
 }
 
 TEST_F(EventArguments, AnEventGoesBackEmptyToThePoolThatMadeIt) {

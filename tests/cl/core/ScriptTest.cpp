@@ -93,6 +93,27 @@ TEST_F(ScriptTest, ReadsQuotedTexts) {
     EXPECT_THAT(TakeLog(), ElementsAre(HasSubstr("Expecting token : \" :")));
 }
 
+TEST_F(ScriptTest, RawReadsCopyWhatIsLeftAndEndEmpty) {
+    script.LoadMemory("a\nb");
+    char out[] = "xxxx";
+    EXPECT_TRUE(script.ReadRaw({out, 4}));
+    EXPECT_STREQ(out, "a\nbx");
+    EXPECT_EQ(script.Line(), 1);
+    EXPECT_TRUE(script.ReadRaw({out, 2}));
+    EXPECT_EQ(std::string(out, 4), std::string("\0\nbx", 4));
+}
+
+// Free gives the file's buffer back, and the text that lay in it goes with it, rather than stay to be read from freed
+// memory.
+TEST_F(ScriptTest, AFreedFileLeavesNothingToRead) {
+    WriteFile("doors.cfg", "door");
+    ASSERT_TRUE(script.LoadFile("doors.cfg"));
+    script.Free();
+    EXPECT_EQ(script.GetTokenStr(), "");
+    EXPECT_TRUE(script.AtEnd());
+    EXPECT_FALSE(script.FindToken("door", true, false));
+}
+
 TEST_F(ScriptTest, CarriageReturnAndLineFeedEachEndALine) {
     script.LoadMemory(" \tfirst line\r\nlast");
     for (const char* line : {"first line", "", "last", ""}) EXPECT_EQ(script.ReadLineStr(), line);
