@@ -126,7 +126,8 @@ private:
         const int32_t count = StructReadArrayCount(m_rest);
         // The count comes from the file. One that the text cannot live up to fails below, at the first missing block.
         const auto mostBlocks = static_cast<size_t>(std::ranges::count(m_rest, '{'));
-        list->Reset(std::min(static_cast<size_t>(count), mostBlocks));
+        // An array of no blocks leaves the field as it was; a keyed list is always made anew.
+        if (count > 0 || list->IsKeyed()) list->Reset(std::min(static_cast<size_t>(count), mostBlocks));
         for (int32_t index = 0; index < count; ++index) ReadItem(*list, index, count);
 
         const std::string_view surplus = StructReadBlock(m_rest);

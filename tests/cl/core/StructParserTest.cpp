@@ -72,6 +72,15 @@ TEST(StructParser, FillsEveryKindOfField) {
     EXPECT_EQ(house.wings[1]->num, 6);
 }
 
+TEST(StructParser, AnArrayOfNoBlocksKeepsWhatTheFieldHeld) {
+    House house;
+    house.rooms.resize(3);
+    house.wings.push_back(std::make_unique<Room>());
+    house.Parse("rooms 0 { } wings 0 { }");
+    EXPECT_EQ(house.rooms.size(), 3u);
+    EXPECT_TRUE(house.wings.empty());
+}
+
 TEST(StructParser, IntegersTakeAPrefixAndSaturate) {
     const std::pair<const char*, int32_t> cases[] = {{"HFF", 255}, {"b101", 5}, {"010", 10}, {"HFFFFFFFF", INT32_MAX}};
     for (const auto& [word, value] : cases) EXPECT_EQ(CStructParser::ParseNumber(word, CustomError), value) << word;
