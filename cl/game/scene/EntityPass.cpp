@@ -16,20 +16,23 @@ namespace {
 class EyePlane {
 public:
     explicit EyePlane(const XViewer& viewer)
-        : m_vEye(viewer.origin), m_vForward(viewer.view.ToMatrix3().Column(2)), m_fZoom(viewer.projection.m[0]) {}
+        : m_vForward(viewer.view.ToMatrix3().Column(2)),
+          m_fOffset(-Dot(m_vForward, viewer.origin)),
+          m_fZoom(viewer.projection.m[0]) {}
 
     bool MaySee(const XBBox& box) const {
         XVec3 farthest;
         for (int axis = 0; axis < 3; ++axis) farthest[axis] = m_vForward[axis] >= 0.0f ? box.max[axis] : box.min[axis];
-        const float distance = Dot(m_vForward, farthest - m_vEye);
+        const float distance = Dot(m_vForward, farthest) + m_fOffset;
         if (distance <= 0.0f) return false;
         return distance < cl_skipentitydist->floatValue ||
-               box.Size().Length() * m_fZoom / distance > cl_skipentitysize->floatValue;
+               box.Size().Length() * m_fZoom * (1.0f / distance) > cl_skipentitysize->floatValue;
     }
 
 private:
-    XVec3 m_vEye;
     XVec3 m_vForward;
+    float m_fOffset;  ///< Of the plane through the eye: the distance of a point ahead of it is Dot(forward, point) +
+                      ///< this.
     float m_fZoom;
 };
 

@@ -37,6 +37,26 @@ TEST_F(ScenePass, LeavesOutWhatCannotBeSeen) {
     EXPECT_THAT(Drawn(), ElementsAre(1, 2, 3, 4, 8));
 }
 
+TEST_F(ScenePass, CullingMeasuresFromTheEyePlaneAndScalesTheSizeByTheInverseDistance) {
+    // Each pair lies where the order of the arithmetic decides: the first of each is left out, the second drawn.
+    XViewer& viewer = game.m_View.m_Viewer;
+    viewer.projection.m[0] = 1.0f;
+
+    // Size: 50.06 / 5006 rounds above 0.01, 50.06 times the inverse of 5006 does not; 50.13 and 5013 the other way.
+    Spawn(1, {0.0f, 0.0f, 5006.0f}).current.box = {{}, {0.0f, 50.0600014f, 0.0f}};
+    Spawn(2, {0.0f, 0.0f, 5013.0f}).current.box = {{}, {0.0f, 50.1300011f, 0.0f}};
+    EXPECT_THAT(Drawn(), ElementsAre(2));
+
+    // Distance: the eye plane's offset is taken apart from the point; the point minus the eye would lie just in front.
+    viewer.view.m[2] = 0.6f, viewer.view.m[6] = 0.0f, viewer.view.m[10] = 0.8f;
+    viewer.origin = {27307.0f, 0.0f, 0.0f};
+    game.RemoveEntity(1);
+    game.RemoveEntity(2);
+    Spawn(3, {27307.0f, 0.0f, 0.000997112715f}).current.box = {};
+    Spawn(4, {27307.0f, 0.0f, 1.0f}).current.box = {};
+    EXPECT_THAT(Drawn(), ElementsAre(4));
+}
+
 TEST_F(ScenePass, RefusesEntitiesThatShouldHaveStayedOnTheServer) {
     CClEnt& entity = Spawn(3);
     Drawn();
