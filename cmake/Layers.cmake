@@ -1,11 +1,15 @@
 # Targets made from folders. Sources are globbed, so adding a file edits no list.
 
-# kavlo_add_library(NAME SOURCES files... USES targets...)
-# A static library or, when there is nothing to compile, a target that only passes on what it uses.
+# kavlo_add_library(NAME [SHARED] SOURCES files... USES targets...)
+# A static library, or a shared one, or, when there is nothing to compile, a target that only passes on what it uses.
 function(kavlo_add_library name)
-    cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "SOURCES;USES")
+    cmake_parse_arguments(PARSE_ARGV 1 ARG "SHARED" "" "SOURCES;USES")
     if(ARG_SOURCES)
-        add_library(${name} STATIC ${ARG_SOURCES})
+        if(ARG_SHARED)
+            add_library(${name} SHARED ${ARG_SOURCES})
+        else()
+            add_library(${name} STATIC ${ARG_SOURCES})
+        endif()
         target_link_libraries(${name} PUBLIC ${ARG_USES})
     else()
         add_library(${name} INTERFACE)
@@ -14,7 +18,8 @@ function(kavlo_add_library name)
 endfunction()
 
 # kavlo_add_layer(NAME FOLDER [USES targets...] [FLAT [ALSO subfolder]] [ONLY pattern] [EXCEPT file])
-# A library of the sources below FOLDER; FLAT leaves out its subfolders but the one named ALSO.
+# A library of the sources below FOLDER; FLAT leaves out its subfolders but the one named ALSO. With
+# KAVLO_SHARED_LAYERS it is a shared library, which the programs that link it share in place of a copy each.
 function(kavlo_add_layer name folder)
     cmake_parse_arguments(PARSE_ARGV 2 ARG "FLAT" "ONLY;EXCEPT;ALSO" "USES")
     set(root ${PROJECT_SOURCE_DIR}/${folder})
@@ -31,7 +36,10 @@ function(kavlo_add_layer name folder)
     endif()
     list(REMOVE_ITEM sources ${root}/${ARG_EXCEPT})
 
-    kavlo_add_library(${name} SOURCES ${sources} USES ${ARG_USES})
+    if(KAVLO_SHARED_LAYERS)
+        set(shared SHARED)
+    endif()
+    kavlo_add_library(${name} ${shared} SOURCES ${sources} USES ${ARG_USES})
     if(sources)
         set_property(GLOBAL APPEND PROPERTY KAVLO_LAYERS ${name})
     endif()
