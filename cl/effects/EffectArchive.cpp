@@ -73,6 +73,8 @@ void XCLFXManager::Archive(CMedia& archive) {
     // The effects that end here are not to switch their modes off with sound.
     m_ScreenModes.Clear();
     ClearPools();
+    // The clearing puts the flash out, and taking its kind from the file before it would lose a saved flash on every
+    // load; so the kind that was read is set after it.
     m_nFlashKind = flash;
     LoadEffects(archive);
     EnableScreenMode(ScreenModeSet::FromBits(screenModes));
