@@ -195,6 +195,8 @@ void CHUDDamageDetector::Alarm::Serialize(CMedia& archive) {
 }
 
 void CHUDDamageDetector::Serialize(CMedia& archive) {
+    // The saved alarms replace those of the game that was running: kept beside them, an alarm of the old game would
+    // go on following whatever entity now has its attacker's number.
     if (archive.IsLoading()) {
         m_alarms.Clear();
         m_precachedShaders.clear();
