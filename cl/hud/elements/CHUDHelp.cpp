@@ -47,7 +47,8 @@ void CHUDHelp::Load(const ElementDesc& desc) {
     const auto& own = static_cast<const Desc&>(desc);
     m_box = own.box;
     m_font = HUD()->FindFont(own.fontName);
-    // No screen holds more lines than it is high, and each message takes 4 KB.
+    // The script's count is not trusted: a huge one would ask for more memory than there is, and no screen shows more
+    // lines than it is high. Each message takes 4 KB.
     m_messages.resize(std::min(own.maxMessages, static_cast<uint32_t>(kVirtualScreenHeight)));
 }
 
@@ -82,7 +83,8 @@ void CHUDHelp::WrapInto(HudText& wrapped, std::u16string_view text) const {
 
         lineWidth += segmentWidth;
         if (static_cast<float>(lineWidth) > m_box.size.x) {
-            wrapped.Append(u'\n');
+            // A line break never takes the text's last place: the word gets it.
+            if (wrapped.Length() + 1 < HudText::kMaxLength) wrapped.Append(u'\n');
             lineWidth = segmentWidth;
         }
         wrapped.Append(segment);

@@ -88,6 +88,15 @@ TEST_F(HudTest, HelpMessagesStackWrapAndFade) {
     EXPECT_THAT(Draw(), IsEmpty());
 }
 
+TEST_F(HudTest, HelpMessagesKeepToTheirLimits) {
+    // The text holds 2047 characters. At 2046 a wrap would fill it with its line break: that is left out, and the
+    // word takes the last place instead.
+    Load(R"(help { name "h" width 60 height 100 max_messages 4294967295 })");
+    const std::u16string text = std::u16string(2044, u'a') + u"\n " + std::u16string(20, u'b');
+    HUD()->AddHelpMessage(0, text);
+    EXPECT_EQ(Wording(DrawTexts()).back(), " b");
+}
+
 TEST_F(HudTest, ItemsTakeTheirOwnSlotOrTheNextFreeOne) {
     Load(
         R"(game_item { name "item_slot_0" } game_item { name "item_slot_2" isvisible false } game_item { name "own" })");
