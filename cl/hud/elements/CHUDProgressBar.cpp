@@ -101,6 +101,8 @@ void CHUDProgressBar::DrawBackground() const {
 
 void CHUDProgressBar::DrawFilling() const {
     const float width = m_bar.size.x;
+    // A value above the maximum would stretch the right cap past the bar's end, and one below 0 would draw the left
+    // cap mirrored: the filling stays inside the bar.
     const float filled =
         Clamp(width * static_cast<float>(m_bar.value) / static_cast<float>(m_bar.maximum), 0.0f, width);
     const auto drawCap = [&](TextureHandle texture, float start, float size) {

@@ -64,7 +64,9 @@ void CHUDRepSprite::Draw() {
     }
     if (!m_sprite.IsLoaded()) return;
 
-    // The age is negative when the timer has been set back since.
+    // Before the first blink there is none: a start at 0 would hide the row for the timer's first seconds. And a blink
+    // whose start lies ahead, because the timer has been set back since, is over: counted from then it would last
+    // until the timer caught up, with the row flying away from its target.
     const float age = m_blink ? g_pTimer->GetTime() - m_blink->start : -1.0f;
     if (age >= 0.0f && age < m_row.flyTime + m_row.stayTime) {
         DrawBlink(age);

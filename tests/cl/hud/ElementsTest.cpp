@@ -74,6 +74,14 @@ TEST_F(HudTest, ARowDimsItsEmptyPlacesAndFliesInABlink) {
     EXPECT_EQ(Draw(1010).size(), 3u);
 }
 
+TEST_F(HudTest, ABlinkFromBeforeTheTimerWentBackIsOver) {
+    Load(R"(rep_sprite { name "row" xpos 100 ypos 240 sprite "s" spritescount 2 })");
+    Draw(3000);
+    HUD()->SetRepSpriteValues(0, 5, nullptr, {});
+    g_pTimer->Reset();  // as a saved game from earlier sets it back
+    EXPECT_THAT(Draw(), ElementsAre(IsAt(100, 240), IsAt(132, 240), IsAt(164, 240)));
+}
+
 TEST_F(HudTest, HelpMessagesStackWrapAndFade) {
     Load(R"(help { name "h" ypos 200 width 60 height 100 max_messages 2 })");
     for (const char16_t* text : {u"lost", u"old", u"new lines"}) HUD()->AddHelpMessage(0, text);
