@@ -11,7 +11,8 @@ XVec3 IconPosition(const CClEnt& entity) {
     if (const auto tag = FindTagMatrix(entity, "tag_ally_icon")) return tag->GetTranslation();
 
     const XBBox box = entity.GetWorldBounds();
-    return box.Centre() + kWorldUp * (box.Size().y / 2.0f + kHeadroom);
+    const XVec3 centre = box.Centre();
+    return {centre.x, box.max.y + kHeadroom, centre.z};
 }
 
 }  // namespace

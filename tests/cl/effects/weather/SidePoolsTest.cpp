@@ -286,6 +286,22 @@ TEST_F(SidePoolsTest, ACaseWithoutVelocityGoesUpAndAnUnknownTypeIsReported) {
     EXPECT_THAT(TakeLog(), testing::Contains("Unknown brass type, using default"));
 }
 
+TEST_F(SidePoolsTest, AnIconWithoutItsTagStandsOverTheTopOfTheBoxAsOftenAsItWasQueued) {
+    entity.current.instance = scene.CreateEntityInstance("mifs/props/crate.mif").handle;  // no "tag_ally_icon"
+    AddEntity(8);  // which puts every entity's model into the scene again
+    // A box whose half height added to its centre misses its top by a step of the float.
+    entity.current.box = {{-10.0f, 0.1f, -4.0f}, {30.0f, 0.7f, 4.0f}};
+    pools.allyIcons.Queue(7);
+    pools.allyIcons.Queue(7);
+    TakeDraws();
+    pools.allyIcons.DrawAllyIcons();
+    const auto sprites = TakeDraws().sprites;
+    ASSERT_EQ(sprites.size(), 2u);
+    EXPECT_EQ(sprites[1].position, (XVec3{10.0f, 0.7f + 300.0f, 0.0f}));
+    EXPECT_EQ(sprites[1].size, (XVec2{300.0f, 300.0f}));
+    EXPECT_EQ(sprites[1].color, 0xff808080u);
+}
+
 // A model restored without its carrier would be placed on a tag of no entity in the next frame.
 TEST_F(SidePoolsTest, AStormAndAnAttachedModelAreSavedButNotAModelWhoseCarrierIsGone) {
     SpyOnAll();
