@@ -15,7 +15,7 @@ void CHUDGroup::LoadGroup(const GroupDesc& desc) {
 
 template <class Value>
 void CHUDGroup::PassOn(void (CHUDElement::*change)(Value), Value value) {
-    // Groups may name each other.
+    // Groups may name each other, or themselves: a change that came round again would recurse until the stack ran out.
     if (std::exchange(m_passingOn, true)) return;
     for (const XString& name : m_members) {
         if (CHUDElement* member = HUD()->FindElement(name)) (member->*change)(value);
