@@ -45,43 +45,32 @@ function(kavlo_add_layer name folder)
     endif()
 endfunction()
 
-# kavlo_add_module(NAME EXPORTS version-script SOURCES files...)
+# kavlo_add_module(NAME EXPORTS version-script DEFINITIONS module-definition-file SOURCES files...)
 # The loadable library, of all the layers added so far. They are linked whole, so that a missing definition fails the
-# build and not the load. Its own copy of the C++ runtime and the version script keep its operator new to itself.
+# build and not the load. Its own copy of the C++ runtime and the version script keep its operator new to itself. A DLL
+# exports what its module definition file names, at the ordinals given there, and nothing else.
 function(kavlo_add_module name)
-    cmake_parse_arguments(PARSE_ARGV 1 ARG "" "EXPORTS" "SOURCES")
+    cmake_parse_arguments(PARSE_ARGV 1 ARG "" "EXPORTS;DEFINITIONS" "SOURCES")
     get_property(layers GLOBAL PROPERTY KAVLO_LAYERS)
-    set(exports ${PROJECT_SOURCE_DIR}/${ARG_EXPORTS})
 
     add_library(${name} MODULE ${ARG_SOURCES})
     foreach(layer IN LISTS layers)
         target_sources(${name} PRIVATE $<TARGET_OBJECTS:${layer}>)
     endforeach()
     if(WIN32)
-        kavlo_export_from_dll(${name} ${exports} "${layers}")
+        set(definitions ${PROJECT_SOURCE_DIR}/${ARG_DEFINITIONS})
+        set_target_properties(${name} PROPERTIES PREFIX "" LINK_DEPENDS ${definitions})
+        # The DLL needs only the system's DLLs.
+        target_link_options(${name} PRIVATE ${definitions} -static -static-libgcc -static-libstdc++)
+        # Its debug information goes into NAME.dll.debug beside it, which a debugger finds by the link left in the DLL.
+        set(dll $<TARGET_FILE:${name}>)
+        add_custom_command(TARGET ${name} POST_BUILD
+            COMMAND ${CMAKE_OBJCOPY} --only-keep-debug ${dll} ${dll}.debug
+            COMMAND ${CMAKE_OBJCOPY} --strip-debug --add-gnu-debuglink=${dll}.debug ${dll}
+            VERBATIM)
     else()
+        set(exports ${PROJECT_SOURCE_DIR}/${ARG_EXPORTS})
         target_link_options(${name} PRIVATE -static-libstdc++ LINKER:--version-script=${exports} LINKER:-z,defs)
         set_property(TARGET ${name} PROPERTY LINK_DEPENDS ${exports})
     endif()
-endfunction()
-
-# A DLL named NAME.dll that needs only the system's DLLs, and exports what the version script names. Its names are
-# mangled anew for each target, so the module definition file is written from the objects just before the link.
-function(kavlo_export_from_dll name exports layers)
-    set(objects ${CMAKE_CURRENT_BINARY_DIR}/${name}.objects)
-    set(definitions ${CMAKE_CURRENT_BINARY_DIR}/${name}.def)
-    set(list "")
-    foreach(layer IN LISTS layers)
-        string(APPEND list "$<JOIN:$<TARGET_OBJECTS:${layer}>,\n>\n")
-    endforeach()
-    file(GENERATE OUTPUT ${objects} CONTENT "${list}")
-    if(CMAKE_SIZEOF_VOID_P EQUAL 4)
-        set(prefix _)  # 32-bit Windows puts an underscore before every name
-    endif()
-    add_custom_command(TARGET ${name} PRE_LINK
-        COMMAND ${CMAKE_COMMAND} -DNM=${CMAKE_NM} -DEXPORTS=${exports} -DOBJECTS=${objects} -DPREFIX=${prefix}
-                -DOUTPUT=${definitions} -P ${PROJECT_SOURCE_DIR}/cmake/DllExports.cmake
-        VERBATIM)
-    set_target_properties(${name} PROPERTIES PREFIX "" LINK_DEPENDS ${exports})
-    target_link_options(${name} PRIVATE ${definitions} -static -static-libgcc -static-libstdc++)
 endfunction()

@@ -14,6 +14,13 @@ include_directories(${PROJECT_SOURCE_DIR})
 # Designated initializers leave fields at their defaults on purpose, all over the code.
 add_compile_options("$<$<COMPILE_LANGUAGE:CXX>:-Wall;-Wextra;-Werror;-Wno-missing-field-initializers;-fno-semantic-interposition>")
 
+if(WIN32)
+    # Windows 7 is the lowest that has every function that the platform layer imports (K32GetProcessMemoryInfo came
+    # with it), so the headers of the DLL and of the programs ask for it.
+    add_link_options(LINKER:--major-os-version,6 LINKER:--minor-os-version,1
+                     LINKER:--major-subsystem-version,6 LINKER:--minor-subsystem-version,1)
+endif()
+
 if(KAVLO_SANITIZE)
     set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
     add_compile_options(${sanitizers} -fno-omit-frame-pointer)
