@@ -1297,6 +1297,132 @@ int CountFiles(const char* folder, const char* suffix = "") {
     return count;
 }
 
+// The export table, read from the loaded module as the PE format lays it out.
+
+struct ExportDirectory {
+    uint32_t characteristics;
+    uint32_t timeDateStamp;
+    uint16_t majorVersion, minorVersion;
+    uint32_t name;
+    uint32_t base;  ///< The first ordinal.
+    uint32_t functionCount;
+    uint32_t nameCount;
+    uint32_t functions;  ///< Where, from the module's start, each table lies.
+    uint32_t names;
+    uint32_t nameOrdinals;
+};
+
+template <class T>
+const T* At(Module module, uint32_t offset) {
+    return reinterpret_cast<const T*>(static_cast<const uint8_t*>(module) + offset);
+}
+
+const ExportDirectory* FindExports(Module module) {
+    // The headers begin where the DOS header's last word says; a 32-bit optional header follows the signature and the
+    // file header, and its first data directory, at 96, is the exports'.
+    const uint32_t headers = *At<uint32_t>(module, 0x3C);
+    const uint32_t exports = *At<uint32_t>(module, headers + 24 + 96);
+    return exports ? At<ExportDirectory>(module, exports) : nullptr;
+}
+
+void* ByOrdinal(Module module, int ordinal) {
+    return GetProcAddress(module, reinterpret_cast<const char*>(static_cast<uintptr_t>(ordinal)));
+}
+
+/// Exactly the nine exports, at their ordinals, under the names that the platform's compiler gives them.
+bool CheckExportTable(Module module) {
+    const ExportDirectory* exports = FindExports(module);
+    Check(exports && exports->base == 1 && exports->functionCount == 9 && exports->nameCount == 9,
+          "the module exports %u functions from ordinal %u, %u of them by name, not 9 from 1, all by name",
+          exports ? exports->functionCount : 0, exports ? exports->base : 0, exports ? exports->nameCount : 0);
+    bool found = true;
+    for (const MemberExport& member : kMemberExports) {
+        void* byName = GetProcAddress(module, member.name);
+        void* byOrdinal = ByOrdinal(module, member.ordinal);
+        Check(byName && byName == byOrdinal, "'%s' is %p by its name and %p as ordinal %d", member.name, byName,
+              byOrdinal, member.ordinal);
+        found = found && byName == byOrdinal && byName;
+    }
+    const struct {
+        const char* name;
+        int ordinal;
+    } functions[] = {{"GetKavloClientAPI", kApiOrdinal}, {"GetKavloClientVersion", kVersionOrdinal}};
+    for (const auto& function : functions) {
+        void* byName = GetProcAddress(module, function.name);
+        Check(byName && byName == ByOrdinal(module, function.ordinal), "%s is %p by its name and %p as ordinal %d",
+              function.name, byName, ByOrdinal(module, function.ordinal), function.ordinal);
+    }
+    return found;
+}
+
+/// Fills the bytes of a record with a pattern that no field has by chance.
+void Scribble(void* record, size_t size, uint8_t seed) {
+    auto* bytes = static_cast<uint8_t*>(record);
+    for (size_t i = 0; i < size; ++i) bytes[i] = static_cast<uint8_t>(seed + 7 * i);
+}
+
+bool SameBytes(const void* a, const void* b, size_t from, size_t to) {
+    for (size_t i = from; i < to; ++i) {
+        if (static_cast<const uint8_t*>(a)[i] != static_cast<const uint8_t*>(b)[i]) return false;
+    }
+    return true;
+}
+
+/// Every field of two viewers agrees; the padding after the flag and before the matrices does not count.
+bool SameViewer(const XViewer& a, const XViewer& b) {
+    return SameBytes(&a, &b, 0, offsetof(XViewer, anglesSet) + 1) &&
+           SameBytes(&a, &b, offsetof(XViewer, eyeOrigin), offsetof(XViewer, farDistance) + 4) &&
+           SameBytes(&a, &b, offsetof(XViewer, matrices), sizeof(XViewer));
+}
+
+bool IsIdentity(const XMatrix& matrix) {
+    for (int row = 0; row < 4; ++row) {
+        for (int column = 0; column < 4; ++column) {
+            if (matrix.m[row][column] != (row == column ? 1.0f : 0.0f)) return false;
+        }
+    }
+    return true;
+}
+
+/// The members of the camera types, called as the platform's compiler calls them: constructors give back the object.
+void CheckCameraTypes(Module module) {
+    auto frustumCopy = reinterpret_cast<CopyFunction>(ByOrdinal(module, 1));
+    auto frustumDefault = reinterpret_cast<DefaultConstructor>(ByOrdinal(module, 2));
+    auto viewerCopy = reinterpret_cast<CopyFunction>(ByOrdinal(module, 3));
+    auto viewerDefault = reinterpret_cast<DefaultConstructor>(ByOrdinal(module, 4));
+    auto frustumAssign = reinterpret_cast<CopyFunction>(ByOrdinal(module, 5));
+    auto viewerAssign = reinterpret_cast<CopyFunction>(ByOrdinal(module, 6));
+    auto classId = reinterpret_cast<ClassIdFunction>(ByOrdinal(module, 7));
+
+    static XFrustum frustum, source;
+    Scribble(&source, sizeof source, 2);
+    Check(frustumDefault(&frustum) == &frustum, "XFrustum's constructor does not give back the object");
+    Check(frustumCopy(&frustum, &source) == &frustum && SameBytes(&frustum, &source, 0, sizeof frustum),
+          "XFrustum's copy constructor does not copy the 28 words and give back the object");
+    Scribble(&frustum, sizeof frustum, 3);
+    Check(frustumAssign(&frustum, &source) == &frustum && SameBytes(&frustum, &source, 0, sizeof frustum),
+          "XFrustum's assignment does not copy the 28 words and give back the destination");
+
+    static XViewer viewer, copy;
+    Scribble(&viewer, sizeof viewer, 4);
+    Check(viewerDefault(&viewer) == &viewer, "XViewer's constructor does not give back the object");
+    Check(viewer.header == 0 && viewer.room == 0 && !viewer.anglesSet && viewer.eyeOrigin.x == 0.0f &&
+              viewer.eyeOrigin.y == 0.0f && viewer.eyeOrigin.z == 0.0f && viewer.lookAt.x == 1.0f &&
+              viewer.lookAt.y == 0.0f && viewer.lookAt.z == 0.0f && viewer.roll == 0.0f &&
+              viewer.fieldOfView == 90.0f && viewer.secondFieldOfView == 90.0f && viewer.aspect == 1.3333334f &&
+              viewer.nearDistance == 150.1f && viewer.farDistance == 50000.0f && IsIdentity(viewer.matrices[0]) &&
+              IsIdentity(viewer.matrices[1]),
+          "a new XViewer does not have the defaults");
+    Scribble(&viewer, sizeof viewer, 5);
+    Scribble(&copy, sizeof copy, 6);
+    Check(viewerCopy(&copy, &viewer) == &copy && SameViewer(copy, viewer),
+          "XViewer's copy constructor does not copy every field and give back the object");
+    Scribble(&copy, sizeof copy, 7);
+    Check(viewerAssign(&copy, &viewer) == &copy && SameViewer(copy, viewer),
+          "XViewer's assignment does not copy every field and give back the destination");
+    Check(classId(&viewer) == 3, "XViewer::GetClassID gives %d, not 3", classId(&viewer));
+}
+
 void LoadOnce(const char* modulePath, int load) {
     g_calls.initMain = g_calls.shutdownMain = 0;
     g_sound.inits = g_sound.shutdowns = 0;
@@ -1305,6 +1431,7 @@ void LoadOnce(const char* modulePath, int load) {
     Module module = LoadLibraryA(modulePath);
     Check(module != nullptr, "load %d: '%s' does not load", load, modulePath);
     if (!module) return;
+    if (CheckExportTable(module)) CheckCameraTypes(module);
     auto version = reinterpret_cast<GetVersionFunction>(GetProcAddress(module, "GetKavloClientVersion"));
     auto getApi = reinterpret_cast<GetApiFunction>(GetProcAddress(module, "GetKavloClientAPI"));
     Check(version && getApi, "the module exports GetKavloClientVersion %p and GetKavloClientAPI %p", version, getApi);
