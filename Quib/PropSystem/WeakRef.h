@@ -11,6 +11,8 @@ class WeakRefBase {
 public:
     /// Null unless the object manager holds that very object.
     void* LiveAddress() const;
+    /// Made from an object that is alive no more.
+    bool IsGone() const { return m_address && !LiveAddress(); }
 
 protected:
     WeakRefBase() = default;

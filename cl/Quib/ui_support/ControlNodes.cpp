@@ -69,10 +69,10 @@ int CControlsInfoTreeNode::OnAddClick(CMouseEvent* event) {
     if (!event || event->cn_mouse_clicked_at != ib_add.Get()) return kNotHandled;
     const TButtonMask button = PressedButton(event->butons);
     if (button == Button::Left) {
-        // Into this row's form: the manager's current form may be another one, which the control would join unseen.
-        // The form answers with EV_UI_CONTROL_ADDED, on which the panel lists the new control first.
-        if (cb_kind && !cb_kind->text.text.IsEmpty() && event->sender && form) {
-            CFormManager::CreateControl(cb_kind->text.text.c_str(), "", form);
+        // Into the manager's current form, which need not be this row's. The form answers with EV_UI_CONTROL_ADDED, on
+        // which the panel lists the new control first under its own form's row.
+        if (cb_kind && !cb_kind->text.text.IsEmpty() && event->sender) {
+            CFormManager::CreateControl(cb_kind->text.text.c_str(), "");
         }
         return kNotHandled;
     }

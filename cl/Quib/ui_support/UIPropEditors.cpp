@@ -251,7 +251,6 @@ int CFontUIPropEditorControl::InitInstance() {
     if (!(inner_editor = CreateChild<CComboBox>())) return 0;
     inner_editor->SetAlign(TAlign::client);
     inner_editor->state_flags.Set(ControlState::read_only);
-    // The list is made anew at each opening; emptying it at the close would free the entry whose click is running.
     RefillOnOpen(*inner_editor, this);
     inner_editor->RegisterExternalHandler(EV_THIS_CONTROL_ITEM_SELECTED, &CFontUIPropEditorControl::OnFontChosen, this);
 
@@ -273,9 +272,9 @@ int CFontUIPropEditorControl::InitInstance() {
     return 0;
 }
 
-std::vector<const char*> CFontUIPropEditorControl::ChooserNames() const {
+std::optional<std::vector<const char*>> CFontUIPropEditorControl::ChooserNames() const {
+    if (!fonts_form) return std::nullopt;
     std::vector<const char*> names;
-    if (!fonts_form) return names;
     for (const CNamedFont* font : fonts_form->fonts) {
         if (font) names.push_back(font->scriptName.c_str());
     }
@@ -334,9 +333,9 @@ void CSelectControlNameEditorControl::OnItemSelected(CBaseControl* /*item*/) {
     TellWindowsAbove(*this);
 }
 
-std::vector<const char*> CSelectControlNameEditorControl::ChooserNames() const {
+std::optional<std::vector<const char*>> CSelectControlNameEditorControl::ChooserNames() const {
+    if (!controls_form) return std::nullopt;
     std::vector<const char*> names;
-    if (!controls_form) return names;
     for (const CControl* control : controls_form->GetControls()) {
         if (control) names.push_back(control->name.c_str());
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "Quib/Controls/Button.h"
@@ -124,8 +125,8 @@ class CFontUIPropEditorControl : public CUnknownUIPropEditorControl {
     WeakRef<CImageButton> browse_button;  ///< nothing is bound to it
     CForm* fonts_form = nullptr;          ///< not owned; null offers no font
 
-    /// The names of the fonts of `fonts_form`.
-    std::vector<const char*> ChooserNames() const;
+    /// The names of the fonts of `fonts_form`; none without a form.
+    std::optional<std::vector<const char*>> ChooserNames() const;
 
 protected:
     CBaseControl* GetInnerControl() const override { return inner_editor; }
@@ -147,23 +148,29 @@ class CSelectControlNameEditorControl : public CComboBoxVarEditorControl {
 
     CForm* controls_form = nullptr;  ///< not owned
 
-    /// The names of the controls of `controls_form`.
-    std::vector<const char*> ChooserNames() const;
+    /// The names of the controls of `controls_form`; none without a form.
+    std::optional<std::vector<const char*>> ChooserNames() const;
 };
 
 /// Both make the list of a chooser hold one empty entry, or the given names.
 void EmptyChooserList(CComboBox& combo);
 void FillChooserList(CComboBox& combo, const std::vector<const char*>& names);
 
-/// Makes the chooser's list anew each time it opens, from the owner's `ChooserNames()` of that moment. Without names,
-/// and until the first opening, it holds one empty entry, since an empty list would never open again.
+/// Makes the chooser's list anew each time it opens, from the owner's `ChooserNames()` of that moment; an owner without
+/// a source of names leaves the list as it is. Closed, and until the first opening, the list holds one empty entry.
 template <class Owner>
 void RefillOnOpen(CComboBox& combo, Owner* owner) {
     EmptyChooserList(combo);
     CComboBox* chooser = &combo;
     const auto refill = [owner, chooser] {
-        const std::vector<const char*> names = owner->ChooserNames();
-        names.empty() ? EmptyChooserList(*chooser) : FillChooserList(*chooser, names);
+        if (const std::optional<std::vector<const char*>> names = owner->ChooserNames())
+            FillChooserList(*chooser, *names);
     };
     combo.RegisterExternalHandler(EV_OPEN_POP_UP, refill, owner);
+    // The box passes on only its list's opening, so the closing is heard on the list itself. The entry whose click
+    // closes the list is freed only once that click has been handled.
+    if (combo.popup) {
+        combo.popup->RegisterExternalHandler(
+            EV_CLOSE_POP_UP, [chooser] { EmptyChooserList(*chooser); }, owner);
+    }
 }

@@ -62,18 +62,21 @@ void CUIPropEditorsDB::Fill(CUIEditorControl& panel) {
 }
 
 void CUIPropEditorsDB::AddUIEditor(const char* typeName, CUnknownUIPropEditorControl* editor) {
+    RemoveDeadEditors();
     auto& row = Emplace();
     row.type_name = typeName;
     row.ui_editor = editor;
 }
 
 void CUIPropEditorsDB::AddVarEditor(const char* typeName, CUncknownVarEditorControl* editor) {
+    RemoveDeadEditors();
     auto& row = Emplace();
     row.type_name = typeName;
     row.var_editor = editor;
 }
 
-CUnknownUIPropEditorControl* CUIPropEditorsDB::FindUIEditor(const char* typeName) const {
+CUnknownUIPropEditorControl* CUIPropEditorsDB::FindUIEditor(const char* typeName) {
+    RemoveDeadEditors();
     const TUIPropEditorInfo* row =
         FindLastIf([&](const TUIPropEditorInfo& info) { return info.type_name == typeName; });
     return row ? row->ui_editor : nullptr;
@@ -90,6 +93,7 @@ CUncknownVarEditorControl* CUIPropEditorsDB::MakeVarEditor(const char* typeName)
 }
 
 CUncknownVarEditorControl* CUIPropEditorsDB::GetVarEditor(const char* typeName) {
+    RemoveDeadEditors();
     if (typeName != kControlNameType) {
         TUIPropEditorInfo* row = FindLastIf([&](const TUIPropEditorInfo& info) { return info.type_name == typeName; });
         if (row) {
@@ -112,7 +116,8 @@ CUncknownVarEditorControl* CUIPropEditorsDB::GetVarEditor(const char* typeName) 
 }
 
 template <class Editor>
-int CUIPropEditorsDB::IndexOfEditor(EditorField<Editor> field, const CBaseControl* editor) const {
+int CUIPropEditorsDB::IndexOfEditor(EditorField<Editor> field, const CBaseControl* editor) {
+    RemoveDeadEditors();
     for (int index = Count() - 1; editor && index >= 0; --index) {
         if ((GetAt(index)->*field).Get() == editor) return index;
     }
@@ -127,11 +132,11 @@ void CUIPropEditorsDB::RemoveEditor(EditorField<Editor> field, const CBaseContro
     RemoveAt(index);
 }
 
-int CUIPropEditorsDB::IndexOfUIEditor(const CBaseControl* editor) const {
+int CUIPropEditorsDB::IndexOfUIEditor(const CBaseControl* editor) {
     return IndexOfEditor(&TUIPropEditorInfo::ui_editor, editor);
 }
 
-int CUIPropEditorsDB::IndexOfVarEditor(const CBaseControl* editor) const {
+int CUIPropEditorsDB::IndexOfVarEditor(const CBaseControl* editor) {
     return IndexOfEditor(&TUIPropEditorInfo::var_editor, editor);
 }
 
@@ -158,8 +163,16 @@ void CUIPropEditorsDB::DetachEditor(CBaseControl* editor) {
     edited_form = nullptr;
 }
 
+void CUIPropEditorsDB::RemoveDeadEditors() {
+    for (int index = Count() - 1; index >= 0; --index) {
+        const TUIPropEditorInfo* row = GetAt(index);
+        if (row->ui_editor.IsGone() || row->var_editor.IsGone()) RemoveAt(index);
+    }
+}
+
 void CUIPropEditorsDB::RecreateEditorImages(CUIEditorControl& panel) {
     const DispatchScope scope;
+    RemoveDeadEditors();
     CBaseControl* desktop = g_toolkit.pDeskTopControl;
     CBaseControl* lender = desktop && GetRendererWrapper() ? desktop : &panel;
     for (int index = 0; index < Count(); ++index) {

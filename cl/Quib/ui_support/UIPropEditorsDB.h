@@ -36,18 +36,22 @@ public:
 
     void AddUIEditor(const char* typeName, CUnknownUIPropEditorControl* editor);
     void AddVarEditor(const char* typeName, CUncknownVarEditorControl* editor);
-    CUnknownUIPropEditorControl* FindUIEditor(const char* typeName) const;
+    CUnknownUIPropEditorControl* FindUIEditor(const char* typeName);
     /// Made on first demand from the toolkit's editors of the registered type; null for a name that is no type's.
     CUncknownVarEditorControl* GetVarEditor(const char* typeName);
 
-    int IndexOfUIEditor(const CBaseControl* editor) const;
-    int IndexOfVarEditor(const CBaseControl* editor) const;
+    int IndexOfUIEditor(const CBaseControl* editor);
+    int IndexOfVarEditor(const CBaseControl* editor);
     /// For an editor that is being destroyed: its row goes, without destroying it a second time.
     void RemoveUIEditor(const CBaseControl* editor);
     void RemoveVarEditor(const CBaseControl* editor);
     /// Takes the editor off its row; the editors are then open nowhere.
     void DetachUIEditor(CUnknownUIPropEditorControl* editor);
     void DetachVarEditor(CUncknownVarEditorControl* editor);
+
+    /// Takes out the rows of editors that have died. A detached editor's end reaches no ancestor, so the panel hears
+    /// of it only here; every operation of the table runs it first.
+    void RemoveDeadEditors();
 
     /// Lends each editor for a moment to a parent with a renderer, so that it can make its pictures anew.
     void RecreateEditorImages(CUIEditorControl& panel);
@@ -60,7 +64,7 @@ private:
     using EditorField = WeakRef<Editor> TUIPropEditorInfo::*;
 
     template <class Editor>
-    int IndexOfEditor(EditorField<Editor> field, const CBaseControl* editor) const;
+    int IndexOfEditor(EditorField<Editor> field, const CBaseControl* editor);
     template <class Editor>
     void RemoveEditor(EditorField<Editor> field, const CBaseControl* editor);
     void DetachEditor(CBaseControl* editor);

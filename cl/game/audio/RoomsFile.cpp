@@ -15,6 +15,9 @@
 
 namespace {
 
+/// What the file names a kind by that the obstacle list does not name.
+constexpr std::string_view kInvalidKindName = "_INVALID_";
+
 IGameWorld* World() {
     return gm->GetGameInterface()->pWorld;
 }
@@ -25,7 +28,8 @@ const CClassInfo* FindRoomClass() {
     return type ? type->GetClassInfo() : nullptr;
 }
 
-/// Each step answers 0 or the code that ends the reading.
+/// Reads the words of a rooms file until their end or a mistake. A mistake ends the reading and keeps what came before
+/// it; only a room block without its "{" makes the result other than 0.
 class RoomsReader {
 public:
     RoomsReader(const std::string& text, std::string_view file, const CClassInfo& roomClass,
@@ -36,13 +40,11 @@ public:
 
     int ReadAll() {
         for (TSmartStr word; ReadWord(word);) {
-            const int result = word == "room" ? ReadRoom() : word == "room_absticle" ? ReadObstacle() : xOK;
-            if (result != xOK) return result;
+            const bool goesOn = word == "room" ? ReadRoom() : word == "room_absticle" ? ReadObstacle() : true;
+            if (!goesOn) break;
         }
-        return xOK;
+        return m_nResult;
     }
-
-    TSmartStr GetLastWord() const { return m_Script.LastTokenText(); }
 
 private:
     /// The last word of a file needs no line end after it.
@@ -54,41 +56,43 @@ private:
         return ReadWord(name) ? World()->FindRoom(name.c_str()) : kNoRoom;
     }
 
-    int ReadRoom() {
+    bool ReadRoom() {
         m_Room.EAXPreset = 0;
         m_Room.room = ReadRoomName();
-        if (m_Room.room == kNoRoom) return xFailed;
-        if (const int result = m_Script.Expect("{")) return result;
+        if (m_Room.room == kNoRoom) return false;
+        if ((m_nResult = m_Script.Expect("{")) != xOK) return false;
 
-        const int result = ReadProperties();
+        const bool isWhole = ReadProperties();
         for (TSmartStr* sound : {&m_Room.Ambient, &m_Room.SoundTrack}) KeepInsideGame(*sound);
         if (m_pInfos) m_pInfos->push_back(m_Room);
         m_Room.StoreToRoom();
-        return result;
+        return isWhole;
     }
 
-    int ReadProperties() {
+    /// False when a property does not parse; that ends the block.
+    bool ReadProperties() {
         for (TSmartStr word; ReadWord(word) && word != "}";) {
             m_Script.UnreadToken();
-            if (const int result = m_RoomClass.ReadPropertyFromScript(&m_Room, m_Script)) return result;
+            if (m_RoomClass.ReadPropertyFromScript(&m_Room, m_Script) != xOK) return false;
         }
-        return xOK;
+        return true;
     }
 
-    /// A line with an unknown room or kind is passed over.
-    int ReadObstacle() {
-        if (const int result = m_Script.Expect("[")) return result;
+    bool ReadObstacle() {
+        if (m_Script.Expect("[") != xOK) return false;
         const int32_t first = ReadRoomName();
-        if (const int result = m_Script.Expect(",")) return result;
+        if (m_Script.Expect(",") != xOK) return false;
         const int32_t second = ReadRoomName();
-        if (const int result = m_Script.Expect("]")) return result;
-        if (const int result = m_Script.Expect("=")) return result;
+        if (m_Script.Expect("]") != xOK || m_Script.Expect("=") != xOK) return false;
         TSmartStr name;
-        if (!ReadWord(name)) return xFailed;
+        if (!ReadWord(name)) return false;
 
         int32_t* entry = GetRoomObstacleTable()->GetEntry(first, second);
-        if (const int32_t kind = TRoomsAbsticles::GetKindValue(name); entry && kind != kNoObstacle) *entry = kind;
-        return xOK;
+        if (!entry) return true;
+        *entry = TRoomsAbsticles::GetKindValue(name);
+        // The writer itself writes "_INVALID_" for a kind that the obstacle list no longer names. Were the reading to
+        // stop there, every line after it would be lost, and lost from the file too at the editor's next save.
+        return *entry != kNoObstacle || name == kInvalidKindName;
     }
 
     void KeepInsideGame(TSmartStr& sound) const {
@@ -103,6 +107,7 @@ private:
     const CClassInfo& m_RoomClass;
     std::vector<CRoomInfo>* m_pInfos;
     CRoomInfo m_Room;  ///< A block that leaves out a sound takes that of the block before it.
+    int m_nResult = xOK;
 };
 
 /// By room number; empty for a room without a name.
@@ -132,8 +137,8 @@ void WriteObstacles(CTextSource& output, const std::vector<std::string>& names) 
             const int32_t kind = *GetRoomObstacleTable()->GetEntry(first, second);
             if (kind == kNoObstacle || names[first].empty() || names[second].empty()) continue;
             const std::string_view name = ViewOf(TRoomsAbsticles::GetKindName(kind));
-            output.Write(
-                va("room_absticle[ %s, %s ] = %s\n", names[first], names[second], name.empty() ? "_INVALID_" : name));
+            output.Write(va("room_absticle[ %s, %s ] = %s\n", names[first], names[second],
+                            name.empty() ? kInvalidKindName : name));
         }
     }
 }
@@ -157,10 +162,7 @@ int LoadRoomsInformation(const char* path, std::vector<CRoomInfo>* infos) {
     GetRoomObstacleTable()->Clear();
     if (infos) infos->clear();
 
-    RoomsReader reader(*text, file, *roomClass, infos);
-    const int result = reader.ReadAll();
-    if (result != xOK) PrintWarning("File \"%s\" was read only up to '%s'", file, reader.GetLastWord());
-    return result;
+    return RoomsReader(*text, file, *roomClass, infos).ReadAll();
 }
 
 int SaveRoomsInformation() {

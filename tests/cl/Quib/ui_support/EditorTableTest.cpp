@@ -1,9 +1,15 @@
+#include <string>
+#include <vector>
+
+#include "Quib/Controls/ComboBoxPopUpWindow.h"
 #include "Quib/Controls/DispatchScope.h"
 #include "cl/ui/base/CProperty.h"
 #include "tests/cl/Quib/ui_support/FormEditorRig.h"
 
 namespace {
 
+using testing::ElementsAre;
+using testing::IsEmpty;
 using EditorTable = FormEditorTest;
 
 TEST_F(EditorTable, FindsTheFormEditorsByTheirExactTypeName) {
@@ -32,12 +38,18 @@ TEST_F(EditorTable, MakesAVariableEditorOnceForARegisteredType) {
 
 TEST_F(EditorTable, AnEditorThatDiesLosesItsRow) {
     CUIPropEditorsDB& table = panel->values.prop_editors;
+    const int rows = table.Count();
+    CUncknownVarEditorControl* text = table.GetVarEditor("XString");
     {
         const DispatchScope scope;
         DestroyControl(table.FindUIEditor("float"));
+        DestroyControl(text);
     }
     EXPECT_EQ(table.FindUIEditor("float"), nullptr);
     EXPECT_NE(table.FindUIEditor("int"), nullptr);
+    ASSERT_EQ(table.Count(), rows - 1);
+    EXPECT_EQ(table.GetAt(2)->type_name, "image");
+    EXPECT_EQ(table.IndexOfVarEditor(text), -1);
 }
 
 /// One form-property editor bound to a property of its own.
@@ -97,22 +109,37 @@ TEST_F(PropertyEditor, UnboundEditorsTransferNothing) {
     EXPECT_EQ(editor->EditorToValue(), -1);
 }
 
-TEST_F(PropertyEditor, TheFontListOffersTheFormsFonts) {
+// The list is made when it opens and holds one empty entry once it has closed, as the desktop tells it of both.
+TEST_F(PropertyEditor, TheFontListOffersTheFormsFontsWhileItIsOpen) {
     CPropertyFont font("font");
     auto& editor = Bind<CFontUIPropEditorControl>("font", font);
     CComboBox& combo = *editor.inner_editor;
+    CComboBoxPopUpWindow& list = *combo.popup;
+    const auto captions = [&combo] {
+        std::vector<std::string> names;
+        for (int index = 0; index < combo.GetItemCount(); ++index)
+            names.emplace_back(combo.GetItem(index)->caption.text.c_str());
+        return names;
+    };
+    EXPECT_THAT(captions(), ElementsAre(""));
+
     editor.fonts_form = nullptr;
-    combo.CallExternalHandler(EV_OPEN_POP_UP, &combo);
-    EXPECT_EQ(combo.GetItemCount(), 1);
-    EXPECT_STREQ(combo.GetItem(0)->caption.text.c_str(), "");
+    list.NotifyOpenPopUp();
+    EXPECT_THAT(captions(), ElementsAre(""));
+    editor.fonts_form = form;
+    list.NotifyOpenPopUp();
+    EXPECT_THAT(captions(), IsEmpty());
 
     for (const char* name : {"big", "small", "menu"}) form->fonts.Emplace(name);
-    editor.fonts_form = form;
-    combo.CallExternalHandler(EV_OPEN_POP_UP, &combo);
-    ASSERT_EQ(combo.GetItemCount(), 3);
-    EXPECT_STREQ(combo.GetItem(2)->caption.text.c_str(), "menu");
-    combo.SelectItem(combo.GetItem(1));
+    list.NotifyOpenPopUp();
+    EXPECT_THAT(captions(), ElementsAre("big", "small", "menu"));
+    {
+        const DispatchScope scope;
+        combo.SelectItem(combo.GetItem(1));
+        list.NotifyClosePopUp();
+    }
     EXPECT_EQ(font.Get(), u"small");
+    EXPECT_THAT(captions(), ElementsAre(""));
 }
 
 TEST_F(PropertyEditor, AChoiceBackToTheLoadedFontIsWritten) {

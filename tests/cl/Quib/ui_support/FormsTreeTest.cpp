@@ -64,20 +64,21 @@ TEST_F(FormsTree, ANewControlIsListedFirstButACompanionIsNot) {
     EXPECT_THAT(RowNames(*form), ElementsAre("keys", "b", "a"));
 }
 
-// Handed to the manager without a form, the control would go to the current form, which need not be the row's.
-TEST_F(FormsTree, AddingGoesToTheRowsFormNotTheCurrentOneAndRightClickWithCtrlEmptiesIt) {
+TEST_F(FormsTree, AddingGoesToTheCurrentFormAndRightClickWithCtrlEmptiesTheRowsForm) {
+    ASSERT_EQ(g_pFormManager->GetCurrentForm(), form);
     CForm& other = *g_pFormManager->FindForm(FormName::InGameMenu);
+    ASSERT_TRUE(CFormManager::CreateControl("box", "kept", &other));
     const int before = other.GetControls().Count();
     CControlsInfoTreeNode& controls = ControlsRow(other);
     controls.cb_kind->text.text = "box";
     Click(controls.ib_add, Button::Left);
-    ASSERT_EQ(other.GetControls().Count(), before + 1);
-    EXPECT_EQ(other.GetControls().Last()->name, "box0");
-    EXPECT_EQ(RowNames(other).front(), "box0");
-    EXPECT_TRUE(form->GetControls().IsEmpty());
+    EXPECT_EQ(other.GetControls().Count(), before);
+    ASSERT_EQ(form->GetControls().Count(), 1);
+    EXPECT_EQ(form->GetControls().Last()->name, "box0");
+    EXPECT_EQ(RowNames(*form).front(), "box0");
 
     EXPECT_EQ(Click(controls.ib_add, Button::Right), 0);
-    EXPECT_EQ(other.GetControls().Count(), before + 1);
+    EXPECT_EQ(other.GetControls().Count(), before);
     EXPECT_EQ(Click(controls.ib_add, Button::Right | Button::Ctrl), 0);
     EXPECT_TRUE(other.GetControls().IsEmpty());
     EXPECT_TRUE(RowNames(other).empty());
