@@ -1,9 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <new>
 #include <type_traits>
 #include <utility>
 
+#include "base/ErrorHook.h"
 #include "base/PointerArray.h"
 
 /// Whether a list searches for an item before adding it. Lists that are filled in bulk allow duplicates to save the
@@ -106,10 +108,14 @@ public:
     int Add(Item item) { return InsertAt(Count(), std::move(item)); }
 
     /// As `Add`, before `index`; an index outside the list means the end.
+    /// -1 when a full array cannot grow; then an owned item is freed.
     int InsertAt(int index, Item item) {
         void* entry = ToEntry(std::move(item));
         const int present = kDuplicates == Duplicates::Refused ? m_array.FindDuplicate(entry) : -1;
-        return present >= 0 ? present : m_array.InsertAt(index, entry);
+        if (present >= 0) return present;
+        const int taken = m_array.InsertAt(index, entry);
+        if (taken < 0) Free(entry);
+        return taken;
     }
 
     /// Makes a new item at the end of an owning list.
@@ -117,7 +123,10 @@ public:
     Made& Emplace(Args&&... args) {
         static_assert(kOwnsItems);
         Made* item = new Made(std::forward<Args>(args)...);
-        m_array.InsertAt(Count(), static_cast<Element*>(item));
+        if (m_array.InsertAt(Count(), static_cast<Element*>(item)) < 0) {
+            delete item;
+            throw std::bad_alloc();
+        }
         return *item;
     }
 
@@ -125,8 +134,13 @@ public:
     [[nodiscard]] Item TakeAt(int index) { return ToItem(m_array.RemoveAt(index)); }
     [[nodiscard]] Item Take(const Element* item) { return TakeAt(IndexOf(item)); }
 
-    /// An owned item is freed after it has left the list. Nothing happens when there is no such item.
-    void RemoveAt(int index) { (void)TakeAt(index); }
+    /// An owned item is freed after it has left the list, and before the array shrinks. Nothing happens when there is
+    /// no such item.
+    void RemoveAt(int index) {
+        if (!IsValidIndex(index)) return;
+        Free(m_array.Detach(index));
+        m_array.ShrinkIfSpare();
+    }
     bool Remove(const Element* item) {
         const int index = IndexOf(item);
         RemoveAt(index);
@@ -143,10 +157,36 @@ public:
 
     /// Replaces the items and the grow step by those of `source`.
     void Assign(const CAdvList& source) {
+        // Emptied first and then filled from itself, a list assigned to itself would lose every item.
         if (this == &source) return;
         RemoveAll();
         m_array.SetGrowStep(source.m_array.GrowStep());
         for (Element* item : source) m_array.InsertAt(Count(), ToEntry(CopyItem(item)));
+    }
+
+    /// Puts a copy of `source` into `slot`, as the copy of a list makes one, without adding it to the list. An owning
+    /// list first frees what the slot holds: its own entry after taking it out, any other item with a report. A null
+    /// source only takes the slot's item out of the list and frees it, when it is an entry; the slot is then null, as
+    /// it would otherwise hold a freed item. A list that only refers to its items puts `source` itself into the slot.
+    void CopyItem(Element*& slot, const Element* source) {
+        if constexpr (!kOwnsItems) {
+            slot = const_cast<Element*>(source);
+        } else {
+            const int index = slot ? IndexOf(slot) : -1;
+            if (!source) {
+                if (index < 0) return;
+                RemoveAt(index);
+                slot = nullptr;
+                return;
+            }
+            if (index >= 0) {
+                RemoveAt(index);
+            } else if (slot) {
+                ReportRuntimeError("CAdvList::CopyItem, destination item not in list...will be destroyed.");
+                Free(slot);
+            }
+            slot = CopyItem(const_cast<Element*>(source)).release();
+        }
     }
 
     /// Puts the item at `from` at index `to`; the items between close the gap. A bad index is reported.
@@ -168,13 +208,33 @@ private:
         }
     }
 
+    static void Free(void* entry) {
+        if constexpr (kOwnsItems) ToItem(entry).reset();
+    }
+
+    /// A copy that cannot be made is reported, and the slot is null.
     static Item CopyItem(Element* source) {
         if constexpr (!kOwnsItems) {
             return source;
-        } else if constexpr (requires { source->Clone(); }) {
-            return source ? Item(source->Clone()) : nullptr;
         } else {
-            return source ? Item(new Element(*source)) : nullptr;
+            if (!source) return nullptr;
+            try {
+                return NewCopy(source);
+            } catch (const std::bad_alloc&) {
+                ReportRuntimeError("CAdvList::AllocateItem, no memory allocated");
+                return nullptr;
+            }
+        }
+    }
+
+    static Item NewCopy(Element* source) {
+        if constexpr (requires { source->Clone(); }) {
+            return Item(source->Clone());
+        } else if constexpr (std::is_copy_constructible_v<Element>) {
+            return Item(new Element(*source));
+        } else {
+            ReportRuntimeError("CAdvList::LowCopyItem, illegal call. method not overriden.");
+            return Item(new Element());
         }
     }
 

@@ -2,7 +2,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
+#include <new>
 #include <utility>
 
 /// The account that the engine books a block of memory under.
@@ -37,3 +39,47 @@ template <class T>
 std::unique_ptr<T[]> MakeTaggedArray(MemoryTag tag, std::size_t count) {
     return std::unique_ptr<T[]>(new (tag) T[count]());
 }
+
+/// A standard container's allocator that books its blocks under one tag.
+template <class T, MemoryTag Tag>
+struct TaggedAllocator {
+    using value_type = T;
+    template <class U>
+    struct rebind {
+        using other = TaggedAllocator<U, Tag>;
+    };
+
+    TaggedAllocator() = default;
+    template <class U>
+    constexpr TaggedAllocator(const TaggedAllocator<U, Tag>&) noexcept {}
+
+    T* allocate(std::size_t count) { return static_cast<T*>(::operator new(count * sizeof(T), Tag)); }
+    void deallocate(T* block, std::size_t) noexcept { ::operator delete(block); }
+
+    template <class U>
+    bool operator==(const TaggedAllocator<U, Tag>&) const noexcept {
+        return true;
+    }
+};
+
+/// A standard container's allocator over the C library's heap, which the engine does not see.
+template <class T>
+struct CHeapAllocator {
+    using value_type = T;
+
+    CHeapAllocator() = default;
+    template <class U>
+    constexpr CHeapAllocator(const CHeapAllocator<U>&) noexcept {}
+
+    T* allocate(std::size_t count) {
+        void* block = std::malloc(count * sizeof(T));
+        if (!block) throw std::bad_alloc();
+        return static_cast<T*>(block);
+    }
+    void deallocate(T* block, std::size_t) noexcept { std::free(block); }
+
+    template <class U>
+    bool operator==(const CHeapAllocator<U>&) const noexcept {
+        return true;
+    }
+};

@@ -1,15 +1,21 @@
 #include "base/PointerArray.h"
 
 #include <algorithm>
+#include <new>
 #include <utility>
 
 #include "base/ErrorHook.h"
+#include "base/Memory.h"
 
 namespace {
 
 constexpr int kFirstCapacity = 32;
 
 }  // namespace
+
+PointerArray::~PointerArray() {
+    ::operator delete[](m_items);
+}
 
 int PointerArray::IndexOf(const void* item) const {
     int index = m_count - 1;
@@ -25,7 +31,7 @@ int PointerArray::FindDuplicate(const void* item) const {
 
 int PointerArray::InsertAt(int index, void* item) {
     if (!IsValidIndex(index)) index = m_count;
-    if (m_count == m_capacity) Grow(m_growStep);
+    if (m_count == m_capacity && !Grow(m_growStep)) return -1;
     std::copy_backward(m_items + index, m_items + m_count, m_items + m_count + 1);
     m_items[index] = item;
     ++m_count;
@@ -38,13 +44,22 @@ void* PointerArray::Exchange(int index, void* item) {
 
 void* PointerArray::RemoveAt(int index) {
     if (!IsValidIndex(index)) return nullptr;
+    void* item = Detach(index);
+    ShrinkIfSpare();
+    return item;
+}
+
+void* PointerArray::Detach(int index) {
+    if (!IsValidIndex(index)) return nullptr;
     void* item = m_items[index];
     std::copy(m_items + index + 1, m_items + m_count, m_items + index);
     --m_count;
+    return item;
+}
 
+void PointerArray::ShrinkIfSpare() {
     const int spareAllowed = m_growStep > 0 ? m_growStep : m_count;
     if (m_capacity > m_count + spareAllowed) Reallocate(m_count);
-    return item;
 }
 
 void PointerArray::MoveItem(int from, int to) {
@@ -57,10 +72,10 @@ void PointerArray::MoveItem(int from, int to) {
     }
 }
 
-void PointerArray::Grow(int step) {
+bool PointerArray::Grow(int step) {
     if (step < 0) step = m_growStep;
     if (step <= 0) step = m_capacity > 0 ? m_capacity : kFirstCapacity;
-    Reallocate(m_capacity + step);
+    return Reallocate(m_capacity + step);
 }
 
 void PointerArray::Clear() {
@@ -75,9 +90,18 @@ void PointerArray::Swap(PointerArray& other) noexcept {
     std::swap(m_count, other.m_count);
 }
 
-void PointerArray::Reallocate(int capacity) {
-    void** items = capacity > 0 ? new void*[capacity] : nullptr;
-    if (items) std::copy_n(m_items, m_count, items);
-    delete[] std::exchange(m_items, items);
+bool PointerArray::Reallocate(int capacity) {
+    void** items = nullptr;
+    if (capacity > 0) {
+        try {
+            items = static_cast<void**>(::operator new[](sizeof(void*) * capacity, MemoryTag::Default));
+        } catch (const std::bad_alloc&) {
+            ReportRuntimeError("CAdvList::IntAllocate-> no memory allocated");
+            return false;
+        }
+        std::copy_n(m_items, m_count, items);
+    }
+    ::operator delete[](std::exchange(m_items, items));
     m_capacity = capacity;
+    return true;
 }

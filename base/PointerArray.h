@@ -7,7 +7,7 @@ public:
     constexpr explicit PointerArray(int growStep = 0) : m_growStep(growStep) {}
     PointerArray(const PointerArray&) = delete;
     PointerArray& operator=(const PointerArray&) = delete;
-    ~PointerArray() { delete[] m_items; }
+    ~PointerArray();
 
     int Count() const { return m_count; }
     int Capacity() const { return m_capacity; }
@@ -24,18 +24,25 @@ public:
     /// As `IndexOf`, and reports an item that is present as inserted twice.
     int FindDuplicate(const void* item) const;
 
-    /// An index outside 0..Count() means the end. Returns the index taken.
+    /// An index outside 0..Count() means the end. Returns the index taken, or -1 when a full array cannot grow.
     int InsertAt(int index, void* item);
-    /// These two return the entry that was at `index`, or null when there is none.
+    /// These three return the entry that was at `index`, or null when there is none.
     void* Exchange(int index, void* item);
+    /// Takes the entry out and shrinks an array that is far too large.
     void* RemoveAt(int index);
+    /// Takes the entry out and leaves the array as large as it is.
+    void* Detach(int index);
+    /// Shrinks the array to the count when it is more than twice the count, or more than a step, larger.
+    void ShrinkIfSpare();
     void MoveItem(int from, int to);
-    void Grow(int step);
+    /// False when the larger array cannot be had; then the array stays as it was.
+    bool Grow(int step);
     void Clear();
     void Swap(PointerArray& other) noexcept;
 
 private:
-    void Reallocate(int capacity);
+    /// A failure is reported, and the array stays as it was.
+    bool Reallocate(int capacity);
 
     void** m_items = nullptr;
     int m_capacity = 0;

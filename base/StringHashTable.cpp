@@ -1,8 +1,23 @@
 #include "base/StringHashTable.h"
 
+#include <cstdlib>
+#include <cstring>
+#include <new>
+
+HashKey::HashKey(std::string_view text)
+    : m_text(static_cast<char*>(std::malloc(text.size() + 1))), m_size(text.size()) {
+    if (!m_text) throw std::bad_alloc();
+    std::memcpy(m_text, text.data(), text.size());
+    m_text[text.size()] = '\0';
+}
+
+HashKey::~HashKey() {
+    std::free(m_text);
+}
+
 void StringHashTable::Insert(std::string_view key, uint32_t value) {
     if (m_buckets.empty()) m_buckets.resize(size_t{1} << m_bits);
-    m_buckets[BucketOf(key)].push_front({std::string(key), value});
+    m_buckets[BucketOf(key)].push_front({HashKey(key), value});
     ++m_count;
 }
 

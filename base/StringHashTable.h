@@ -3,16 +3,40 @@
 #include <cstddef>
 #include <cstdint>
 #include <forward_list>
-#include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "base/Memory.h"
+
+/// A private copy of a key, on the C library's heap.
+class HashKey {
+public:
+    explicit HashKey(std::string_view text);
+    HashKey(const HashKey& other) : HashKey(other.View()) {}
+    HashKey(HashKey&& other) noexcept : m_text(std::exchange(other.m_text, nullptr)), m_size(other.m_size) {}
+    HashKey& operator=(HashKey other) noexcept {
+        std::swap(m_text, other.m_text);
+        std::swap(m_size, other.m_size);
+        return *this;
+    }
+    ~HashKey();
+
+    std::string_view View() const { return {m_text, m_size}; }
+    bool operator==(std::string_view text) const { return View() == text; }
+
+private:
+    char* m_text;
+    std::size_t m_size;
+};
+
 /// Maps case-sensitive names to 32-bit values, such as list indexes; a pointer does not fit. Inserting a name again
-/// hides the earlier value until the later one is removed. Nothing is allocated before the first insertion.
+/// hides the earlier value until the later one is removed. Nothing is allocated before the first insertion. The nodes
+/// are the engine's, under the default tag; the buckets and the keys lie on the C library's heap.
 class StringHashTable {
 public:
     struct Node {
-        std::string key;
+        HashKey key;
         uint32_t value = 0;
     };
 
@@ -41,5 +65,6 @@ private:
 
     int m_bits;
     int m_count = 0;
-    std::vector<std::forward_list<Node>> m_buckets;
+    using Chain = std::forward_list<Node, TaggedAllocator<Node, MemoryTag::Default>>;
+    std::vector<Chain, CHeapAllocator<Chain>> m_buckets;
 };

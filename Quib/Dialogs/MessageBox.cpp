@@ -20,8 +20,8 @@ constexpr int kSpacesPerTab = 4;
 constexpr int kButtonRowHeight = 42;
 constexpr int kButtonRowMargin = 80;
 constexpr TPoint2D kMaxButtonSize{120, 26};
-constexpr int kMinButtonWidth = 60;
-constexpr int kButtonAllowance = 20;  // set aside beside each button, though only `kButtonGap` lies between two
+constexpr int kLiftedButtonWidth = 60;  // of a button that the row leaves no width
+constexpr int kButtonAllowance = 20;    // set aside beside each button, though only `kButtonGap` lies between two
 constexpr int kButtonGap = 10;
 
 /// Draws lines that all begin at one x, and keeps track of how far they reach.
@@ -163,8 +163,9 @@ void CMessageBox::PlaceButtons() {
 
     const int room = WrappingSub(size.x, kButtonRowMargin + kButtonAllowance * count);
     // A short text leaves no room by that rule: a box up to 100 wide would get a button of no width or less, which
-    // nothing can hit. So a button is never narrower than 60, and the row never starts left of the box.
-    const int width = Clamp(room / count, kMinButtonWidth, kMaxButtonSize.x);
+    // nothing can hit. Such a button is 60 wide instead, and the row never starts left of the box.
+    int width = Min(room / count, kMaxButtonSize.x);
+    if (width <= 0) width = kLiftedButtonWidth;
     const int rowTop = WrappingSub(size.y, WrappingAdd(kButtonRowHeight, GetHeaderHeight()));
     TPoint2D place{Max(WrappingSub(room, width * count) / 2, 0), rowTop};
     for (CButton* button : ChildrenOf<CButton>()) {

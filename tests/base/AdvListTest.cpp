@@ -71,7 +71,7 @@ TEST(AdvList, CopiesOwnedItemsAndSharesBorrowedOnes) {
     const Numbers source = CountTo(3, 5);
     Numbers copy = CountTo(1);
     copy = source;
-    copy.Assign(copy);
+    copy.Assign(copy);  // emptied first, as the steps of an assignment go, it would lose every item
     EXPECT_EQ(ValuesOf(copy), (Values{0, 1, 2}));
     EXPECT_NE(copy[0], source[0]);
     EXPECT_EQ(copy.Capacity(), 5);
@@ -109,6 +109,77 @@ TEST(AdvList, ADyingItemIsNoLongerInTheList) {
         list.RemoveAt(1);
     }
     EXPECT_EQ(deaths, (Values{1, 0, 2}));
+}
+
+// The item's destructor still finds the array as large as it was; only then does the array shrink.
+TEST(AdvList, AnOwnedItemIsFreedBeforeTheArrayShrinks) {
+    struct Watcher {
+        std::function<void()> onDeath;
+        ~Watcher() {
+            if (onDeath) onDeath();
+        }
+    };
+    CAdvList<std::unique_ptr<Watcher>> list;
+    for (int item = 0; item < 33; ++item) list.Emplace();
+    list.RemoveAt(0);
+    ASSERT_EQ(list.Capacity(), 64);
+    int seen = 0;
+    list.First()->onDeath = [&] { seen = list.Capacity(); };
+    list.RemoveAt(0);
+    EXPECT_EQ(seen, 64);
+    EXPECT_EQ(list.Capacity(), 31);
+}
+
+TEST(AdvList, CopiesAnItemIntoASlotWithoutAddingIt) {
+    ErrorRecorder errors;
+    Numbers list = CountTo(3);
+    const int seven = 7;
+    int* slot = nullptr;
+    list.CopyItem(slot, &seven);
+    ASSERT_NE(slot, nullptr);
+    EXPECT_EQ(*slot, 7);
+    EXPECT_FALSE(list.Contains(slot));
+    EXPECT_TRUE(errors.Take().empty());
+
+    list.CopyItem(slot, &seven);
+    EXPECT_EQ(*slot, 7);
+    EXPECT_EQ(errors.Take(),
+              ErrorRecorder::Messages{"CAdvList::CopyItem, destination item not in list...will be destroyed."});
+    list.CopyItem(slot, nullptr);
+    EXPECT_EQ(*slot, 7);
+
+    int* entry = list[1];
+    list.CopyItem(entry, nullptr);
+    EXPECT_EQ(entry, nullptr);
+    EXPECT_EQ(ValuesOf(list), (Values{0, 2}));
+    entry = list[0];
+    list.CopyItem(entry, &seven);
+    EXPECT_EQ(ValuesOf(list), (Values{2}));
+    EXPECT_EQ(*entry, 7);
+    EXPECT_TRUE(errors.Take().empty());
+    delete slot;
+    delete entry;
+
+    int borrowed = 3;
+    CAdvList<int*> refers;
+    int* reference = nullptr;
+    refers.CopyItem(reference, &borrowed);
+    EXPECT_EQ(reference, &borrowed);
+}
+
+TEST(AdvList, AnItemWithoutACopyIsCopiedAsANewOneWithAReport) {
+    struct Uncopyable {
+        Uncopyable() = default;
+        Uncopyable(const Uncopyable&) = delete;
+        int value = 0;
+    };
+    ErrorRecorder errors;
+    CAdvList<std::unique_ptr<Uncopyable>> list;
+    list.Emplace().value = 5;
+    const auto copy = list;
+    ASSERT_EQ(copy.Count(), 1);
+    EXPECT_EQ(copy.First()->value, 0);
+    EXPECT_EQ(errors.Take(), ErrorRecorder::Messages{"CAdvList::LowCopyItem, illegal call. method not overriden."});
 }
 
 TEST(AdvList, ABackwardLoopMayRemoveItems) {

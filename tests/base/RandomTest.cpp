@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "base/XBBox.h"
 
 namespace {
@@ -30,8 +32,22 @@ TEST(Random, EachValueComesFromTheLowTwelveBitsOfOneDraw) {
     EXPECT_EQ(RandomFloat(), bits() / 4096);
     EXPECT_EQ(RandomFloatSigned(), bits() / 2048 - 1);
     const XVec3 point{(2047 - bits()) / 2048, (2047 - bits()) / 2048, (2047 - bits()) / 2048};
-    EXPECT_EQ(RandomUnitVector(), point.Normalized());
+    EXPECT_EQ(RandomUnitVector(), point / point.Length());
     EXPECT_EQ(ModuleRandom(), ahead);
+}
+
+// Worked out by hand: the first three draws of seed 1 give (0.9794921875, -0.017578125, -0.09326171875), those of
+// seed 3 (0.97607421875, -0.51416015625, 0.46142578125). Multiplied by the inverse of the length, the components of
+// either would differ in their last bit.
+TEST(Random, AUnitVectorIsThePointDividedByItsLength) {
+    const std::pair<uint32_t, XVec3> cases[] = {
+        {1, {0x1.fd9d0ep-1f, -0x1.24a8cep-6f, -0x1.842e2p-4f}},
+        {3, {0x1.a1e9a2p-1f, -0x1.b8483ap-2f, 0x1.8b2p-2f}},
+    };
+    for (const auto& [seed, unit] : cases) {
+        SeedRandom(seed);
+        EXPECT_EQ(RandomUnitVector(), unit) << seed;
+    }
 }
 
 }  // namespace

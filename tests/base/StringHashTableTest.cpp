@@ -24,7 +24,7 @@ TEST(StringHashTable, ListsBucketByBucketLatestFirst) {
     // Buckets 98, 0, 97, 0, and 111 for a sum of 366.
     for (const char* key : {"ab", "x", "ba", "y", "zzz"}) table.Insert(key, 0);
     std::string keys;
-    for (const auto& entry : table.CopyEntries()) keys += entry.key + ' ';
+    for (const auto& entry : table.CopyEntries()) (keys += entry.key.View()) += ' ';
     EXPECT_EQ(keys, "y x ba ab zzz ");
 
     table.Clear();

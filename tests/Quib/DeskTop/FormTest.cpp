@@ -172,15 +172,24 @@ TEST_F(MessageBoxTest, KeepsItsWidestLineWholeAndItsButtonUnderIt) {
 }
 
 // By the rule of the row alone, (width - 80 - 20 n) / n, a box that is 100 or less wide would get a button of no width
-// or less, which nothing can hit.
-TEST_F(MessageBoxTest, ABoxOfAShortTextStillHasAButtonThatCanBeHit) {
-    const WeakRef<CMessageBox> box = Show("a");
-    ASSERT_EQ(box->size.x, 8 + 60);
-    const CBaseControl* button = ButtonOf(box);
-    EXPECT_EQ(button->size, TPoint2D(60, 26));
-    EXPECT_EQ(button->pos.x, 0);
-    Click(ButtonOf(box));
-    EXPECT_FALSE(box);
+// or less, which nothing can hit; that button is 60 wide. A box a little wider follows the rule.
+TEST_F(MessageBoxTest, AButtonThatTheRowLeavesNoWidthIsSixtyWide) {
+    const struct {
+        int letters;
+        int boxWidth;
+        int buttonWidth;
+    } rows[] = {
+        {1, 8 + 60, 60}, {5, 40 + 60, 60}, {6, 48 + 60, 8}, {10, 80 + 60, 40}, {12, 96 + 60, 56},
+    };
+    for (const auto& [letters, boxWidth, buttonWidth] : rows) {
+        const WeakRef<CMessageBox> box = Show(std::string(letters, 'a'));
+        ASSERT_EQ(box->size.x, boxWidth) << letters;
+        const CBaseControl* button = ButtonOf(box);
+        EXPECT_EQ(button->size, TPoint2D(buttonWidth, 26)) << letters;
+        EXPECT_EQ(button->pos.x, 0) << letters;
+        Click(ButtonOf(box));
+        EXPECT_FALSE(box) << letters;
+    }
 }
 
 TEST_F(MessageBoxTest, WritesACharacterOnEveryLineOfATinyDeskTop) {
