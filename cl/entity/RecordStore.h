@@ -62,6 +62,8 @@ public:
 
         std::unique_ptr<T>& record = m_Records[number];
         if (record) {
+            // The old record ends before the new one takes its place. Copied over as it stands, it would lose what it
+            // still holds: a looping sound would play on for ever, and nothing would free its marks or stop its sounds.
             std::destroy_at(record.get());
             std::construct_at(record.get(), args...);
         } else {

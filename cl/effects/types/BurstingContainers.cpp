@@ -15,6 +15,7 @@ int RandomFragmentCount(int least) {
 class BarrelExplosion final : public ContainerBlastEffect {
     static constexpr int32_t kGas = 0;
     static constexpr int32_t kShell = 1;
+    static constexpr float kUnsizedBlast = 0.0f;
 
     void Precache() override {
         m_Model.Precache();
@@ -27,7 +28,8 @@ class BarrelExplosion final : public ContainerBlastEffect {
         node.m_vDir = kWorldUp;
         node.m_hHandles[0] = CreateInstance(m_Model, node.m_vOrigin, kWorldUp.ToEuler());
 
-        SpawnThermalBlast(node, node.m_vOrigin, 1.0f, 2);
+        // The barrel's record of its thermal blast names no size, so the blast's size factor is 0.
+        SpawnThermalBlast(node, node.m_vOrigin, kUnsizedBlast, 2);
         for (int left = RandomFragmentCount(15); left > 0; --left) {
             XVec3 direction = RandomLevelVector();
             direction.y += RandomSpread(2.5f, 0.5f);

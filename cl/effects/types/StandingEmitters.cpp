@@ -36,6 +36,8 @@ class GroundFire final : public TimedEmitter {
 /// What two things raise where they meet. The variant is the surface.
 class SurfaceDust final : public TimedEmitter {
     void Init(EffectNode& node, const FxSpawnParams& params) override {
+        // A game may have no surface manager, and then there is no model or duration to ask for: the contact raises
+        // nothing, and the node ends before its first update, where it would otherwise call through a null pointer.
         ISurfaceManager* surfaces = gm->GetGameInterface()->GetSurfaceManager();
         if (!surfaces) return;
 

@@ -152,7 +152,8 @@ void EntityPass::BuildUpdateList(const EntityStore& entities) {
         }
     }
     statistics.total = entities.GetCount();
-    statistics.updated = static_cast<int32_t>(m_UpdateList.size());
+    // The count of listed records adds up from update to update, in 32 bits.
+    statistics.updated = static_cast<int32_t>(static_cast<uint32_t>(statistics.updated) + m_UpdateList.size());
 }
 
 void EntityPass::AddEntities(CClEntManager& game) {

@@ -10,8 +10,8 @@ class CClEntManager;
 /// The counts of the statistics overlay.
 struct EntityStatistics {
     int32_t total = 0;
-    int32_t sounds = 0;  ///< Loops that played in this frame.
-    int32_t updated = 0;
+    int32_t sounds = 0;   ///< Loops that played in this frame.
+    int32_t updated = 0;  ///< Records listed, over all updates.
     int32_t solid = 0;
 };
 

@@ -25,7 +25,9 @@ TEST_F(EntityOperations, ReplacingARecordReleasesItsChannelsAndKeepsTheListWhole
     CClEnt& first = Spawn(1);
     Spawn(2);
     game.SetEntitySound(1, kSpeechSoundSlot, engine.sound.Obtain("voice"));
-    ASSERT_THAT(engine.sound.GetChannels(), SizeIs(1));
+    first.current.loopSound = engine.sound.Obtain("motor");
+    first.CreateLoopChannel();
+    ASSERT_THAT(engine.sound.GetChannels(), SizeIs(2));
     game.PrepareUpdate();
 
     game.SetEntityFromState(1, &first);

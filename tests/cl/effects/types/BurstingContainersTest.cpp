@@ -17,7 +17,9 @@ TEST_F(BurstingContainers, ABarrelThrowsGasUpwardsAndItsShellToTheSides) {
 
     const auto heat = TakeSpawns(EffectId::ThermalBlast);
     ASSERT_THAT(heat, SizeIs(1));
-    EXPECT_EQ(heat[0].params.m_vAux.x, 1.0f);
+    EXPECT_EQ(heat[0].params.m_vAux.x, 0.0f);
+    EXPECT_EQ(heat[0].params.m_vDir, (XVec3{0.0f, 1.0f, 0.0f}));
+    EXPECT_EQ(heat[0].params.m_nVariant, 2);
     int counts[2] = {};
     for (const Spawned& piece : TakeSpawns()) {
         const XVec3& velocity = piece.params.m_vDir;

@@ -310,6 +310,15 @@ TEST_F(Explosions, TheDustOfAContactStopsAtTheAgeOfItsDurationAndAJetOnlyAfterIt
     EXPECT_FALSE(scene.FindInstances("heavy_smoke").at(0)->particles->IsStopped());
 }
 
+// Without the game's surface manager there is nothing to ask for the model and the duration of the dust.
+TEST_F(Explosions, AContactRaisesNoDustWithoutASurfaceManager) {
+    gameSide.table.GetSurfaceManager = []() -> ISurfaceManager* { return nullptr; };
+    Spawn(SurfaceDust, {.m_nVariant = static_cast<int32_t>(Surface::Concrete)});
+    RunEffects(50, 2);
+    EXPECT_THAT(scene.FindInstances("concrete_contact_dust"), testing::IsEmpty());
+    EXPECT_EQ(CountEffects(SurfaceDust), 0);
+}
+
 TEST_F(Explosions, ABurstOfNoDurationIsDrawnAtItsEndRatherThanAtAPhaseOfZeroByZero) {
     Spawn(FireBurst, {.m_vAux = {100, 0, 0}, .m_nVariant = kBurstWithoutSmoke, .m_nParam = -1});
     DrawStill();
