@@ -35,4 +35,4 @@ struct XBBox {
     }
 };
 
-static_assert(sizeof(XBBox) == 24);
+static_assert(sizeof(XBBox) == 24 && std::is_trivially_copyable_v<XBBox>);

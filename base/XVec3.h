@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cmath>
+#include <type_traits>
 
 #include "base/Math.h"
 
@@ -52,7 +53,9 @@ struct XVec3 {
     static XVec3 RotateAroundAxis(const XVec3& axis, const XVec3& vector, float degrees);
 };
 
-static_assert(sizeof(XVec3) == 12);
+// Passed by value to the engine, as three words on the stack: GCC would pass a class that is not trivially copyable by
+// a hidden reference instead.
+static_assert(sizeof(XVec3) == 12 && std::is_trivially_copyable_v<XVec3>);
 
 inline constexpr XVec3 kZeroVector{};
 inline constexpr XVec3 kWorldUp{0.0f, 1.0f, 0.0f};

@@ -89,7 +89,7 @@ void HostScene::ClearMarks() {
     m_Scene.ClearMarks();
 }
 
-void HostScene::SetObjectVisible(const char* name, bool visible) {
+void HostScene::SetObjectVisible(const char* name, const bool* visible) {
     m_Scene.SetObjectVisible(name, visible);
 }
 

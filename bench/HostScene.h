@@ -31,7 +31,7 @@ public:
     void AddMarks(const BloodMarkRecord* marks, int32_t count) override;
     void AddMarkBatch(const BloodMarkRecord* marks, int32_t count) override;
     void ClearMarks() override;
-    void SetObjectVisible(const char* name, bool visible) override;
+    void SetObjectVisible(const char* name, const bool* visible) override;
     void SetRoomLit(int32_t room, bool lit) override;
     void DisturbParticles(const XVec3& position, const XVec3& direction, float reach, float strength,
                           ISceneInstance* source) override;

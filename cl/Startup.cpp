@@ -19,6 +19,7 @@
 #include "cl/ui/CFormManager.h"
 #include "engine/AppWindowInfo.h"
 #include "engine/ClientTable.h"
+#include "engine/DeletingDestructor.h"
 #include "engine/EngineInterface.h"
 #include "engine/GameInterface.h"
 #include "engine/IEngineAllocator.h"
@@ -39,7 +40,11 @@ T* Create(T*& global, Args... args) {
 /// The object stays reachable while its destructor runs.
 template <class T>
 void Destroy(T*& global) {
-    delete global;
+    if constexpr (requires { global->DeletingDestructor(kDeleteFreesMemory); }) {
+        DeleteThroughSlot(global);
+    } else {
+        delete global;
+    }
     global = nullptr;
 }
 

@@ -53,10 +53,11 @@ public:
     /// Makes or replaces an entity from the host's record.
     virtual void SetEntityFromState(int32_t number, const CClEntBase* record) = 0;
     virtual void RemoveEntity(int32_t number) = 0;
-    /// Traces through world and entities, and reports only entities that the client holds. `ignoredEntity` points to
-    /// an entity number or is null. Returns `result`.
-    virtual TraceResult* Trace(TraceResult* result, const int32_t* ignoredEntity, const XVec3& start, const XVec3& end,
-                               const XBBox& box, TraceMask mask) = 0;
+    /// Traces through world and entities, and reports only entities that the client holds. After `result` come the 14
+    /// words on 32 bits that ICollision::Trace takes, passed on unchanged: `ignoredEntity` (an entity number or null),
+    /// the two points and the box by value, and the mask. Returns `result`.
+    virtual TraceResult* Trace(TraceResult* result, const int32_t* ignoredEntity, XVec3 start, XVec3 end, XBBox box,
+                               TraceMask mask) = 0;
     /// Where this frame lies between the previous states (0) and the current ones (1).
     virtual void SetLerpFactor(float fraction) = 0;
     virtual void SetLocalPlayer(int32_t player) = 0;
@@ -112,5 +113,10 @@ public:
     virtual int32_t GetHudSlotId(const char* name) = 0;
     virtual void WriteGameConfig(const char* path) = 0;
 
-    virtual ~CClEntManagerBase() = default;
+    /// Slot 45, the deleting destructor of the platform's compiler (see DeletingDestructor.h). Client shutdown passes
+    /// kDeleteFreesMemory.
+    virtual void* DeletingDestructor(uint32_t flags) = 0;
+
+protected:
+    ~CClEntManagerBase() = default;
 };

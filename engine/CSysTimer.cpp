@@ -5,6 +5,7 @@
 
 #include "base/Math.h"
 #include "engine/CMedia.h"
+#include "engine/DeletingDestructor.h"
 #include "platform/Clock.h"
 
 namespace {
@@ -30,6 +31,10 @@ void ArchiveMs(CMedia& archive, uint32_t& milliseconds) {
 
 CSysTimer::CSysTimer(const CSysTimer* source) : m_pSource(source) {
     Reset();
+}
+
+void* CSysTimer::DeletingDestructor(uint32_t flags) {
+    return RunDeletingDestructor(this, flags);
 }
 
 void CSysTimer::Reset() {

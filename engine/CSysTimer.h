@@ -7,12 +7,14 @@ class CMedia;
 /// Measures frame time and running time, from the platform's clock or from the counts of another timer.
 ///
 /// The client's timer takes the engine's game timer as its source, and so follows that timer's scale and fixed step.
-/// Host and module both compile this class and work on each other's objects: the field order is fixed.
-class CSysTimer {
+/// Host and module both compile this class and work on each other's objects: the field order is fixed, and its one
+/// virtual slot is the deleting destructor of the platform's compiler (see DeletingDestructor.h).
+class CSysTimer final {
 public:
     /// Starts running at time zero. The source, if any, must outlive this timer.
     explicit CSysTimer(const CSysTimer* source = nullptr);
-    virtual ~CSysTimer() = default;
+
+    virtual void* DeletingDestructor(uint32_t flags);
 
     /// Starts again from zero: running, unscaled and without a fixed step.
     void Reset();

@@ -57,7 +57,8 @@ public:
 
     virtual bool Exists(const char* path) = 0;
     virtual int32_t Locate(const char* path, int32_t places) = 0;
-    virtual FileAttributes GetAttributes(const char* path) = 0;
+    /// The word of FileAttributes, which a caller wraps: a record would come back through a hidden pointer.
+    virtual int32_t GetAttributes(const char* path) = 0;
     /// Notes that the game uses the file, without opening it.
     virtual void Touch(const char* path) = 0;
 

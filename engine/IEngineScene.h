@@ -79,10 +79,6 @@ public:
     // The level.
     /// Pools of blood that have stopped growing, which the scene keeps from now on.
     virtual void AddMarkBatch(const BloodMarkRecord* marks, int32_t count) = 0;
-    /// Drops the marks that the scene keeps.
-    virtual void ClearMarks() = 0;
-    virtual void SetObjectVisible(const char* name, bool visible) = 0;
-    virtual void SetRoomLit(int32_t room, bool lit) = 0;
     /// Pushes the particles around a point, except those of `source`. A zero direction means outwards.
     virtual void DisturbParticles(const XVec3& position, const XVec3& direction, float reach, float strength = 0.0f,
                                   ISceneInstance* source = nullptr) = 0;
@@ -104,6 +100,44 @@ public:
     virtual float* GetEffectRadiusA() = 0;
     virtual float* GetEffectRadiusB() = 0;
     virtual uint32_t* GetEffectColorSlot() = 0;
+
+    // Slots 47, 59 and 60 are the engine's numbers; those before them hold their positions.
+    virtual void Reserved28() {}
+    virtual void Reserved29() {}
+    virtual void Reserved30() {}
+    virtual void Reserved31() {}
+    virtual void Reserved32() {}
+    virtual void Reserved33() {}
+    virtual void Reserved34() {}
+    virtual void Reserved35() {}
+    virtual void Reserved36() {}
+    virtual void Reserved37() {}
+    virtual void Reserved38() {}
+    virtual void Reserved39() {}
+    virtual void Reserved40() {}
+    virtual void Reserved41() {}
+    virtual void Reserved42() {}
+    virtual void Reserved43() {}
+    virtual void Reserved44() {}
+    virtual void Reserved45() {}
+    virtual void Reserved46() {}
+    /// Slot 47: drops the marks that the scene keeps.
+    virtual void ClearMarks() = 0;
+    virtual void Reserved48() {}
+    virtual void Reserved49() {}
+    virtual void Reserved50() {}
+    virtual void Reserved51() {}
+    virtual void Reserved52() {}
+    virtual void Reserved53() {}
+    virtual void Reserved54() {}
+    virtual void Reserved55() {}
+    virtual void Reserved56() {}
+    virtual void Reserved57() {}
+    virtual void Reserved58() {}
+    /// Slot 59: shows or hides an object of the level. The flag is passed by address.
+    virtual void SetObjectVisible(const char* name, const bool* visible) = 0;
+    /// Slot 60.
+    virtual void SetRoomLit(int32_t room, bool lit) = 0;
 
     /// What a ray meets in the level.
     TraceResult TraceLine(const XVec3& start, const XVec3& end, TraceMask mask) {

@@ -69,10 +69,11 @@ class ISceneInstance {
 public:
     /// The path of the model's file.
     virtual const char* GetName() = 0;
-    virtual RenderFlags GetFlags() = 0;
+    // The flags come back as a plain word: a record, even of one word, would come back through a hidden pointer.
+    virtual uint32_t GetFlags() = 0;
     virtual void SetFlags(RenderFlags flags) = 0;
     /// The flags with which the model is drawn in this frame.
-    virtual RenderFlags GetModelFlags() = 0;
+    virtual uint32_t GetModelFlags() = 0;
     /// Chooses the level of detail; -1 leaves it to the distance.
     virtual void SetMode(int32_t mode) = 0;
 
@@ -117,9 +118,10 @@ public:
     // Marks. Those added between BeginMarks and EndMarks replace the ones that the model had.
     /// Makes the render object when the caller has none yet.
     virtual void BeginMarks(IMarkRenderObject*& renderObject) = 0;
-    /// One mark: the numbers of the mesh's triangles that it covers, and three (u, v) pairs for each of them.
-    virtual void AddMarks(TextureHandle texture, uint32_t color, int32_t triangleCount, const int32_t* triangles,
-                          const float* texCoords) = 0;
+    /// One mark: the numbers of the mesh's triangles that it covers, and three (u, v) pairs for each of them. The
+    /// texture, the colour and the count are passed by address.
+    virtual void AddMarks(const TextureHandle* texture, const uint32_t* color, const int32_t* triangleCount,
+                          const int32_t* triangles, const float* texCoords) = 0;
     virtual void EndMarks() = 0;
     virtual void ResetMarks() = 0;
 

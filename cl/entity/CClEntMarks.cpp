@@ -50,8 +50,10 @@ void SubmitMarks(EntityMarkPool& marks, ISceneInstance& target, IMarkRenderObjec
     const bool debug = cl_debugmarks->intValue != 0;
     target.BeginMarks(renderObject);
     for (EntityMarkNode& mark : marks) {
-        target.AddMarks(debug ? DebugMarkTexture() : mark.texture, debug ? kDebugMarkColor : mark.color,
-                        mark.GetTriangleCount(), mark.Triangles().data(), mark.TexCoords().data());
+        const TextureHandle texture = debug ? DebugMarkTexture() : mark.texture;
+        const uint32_t color = debug ? kDebugMarkColor : mark.color;
+        const int32_t triangleCount = mark.GetTriangleCount();
+        target.AddMarks(&texture, &color, &triangleCount, mark.Triangles().data(), mark.TexCoords().data());
     }
     target.EndMarks();
 }

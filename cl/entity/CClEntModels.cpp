@@ -96,7 +96,7 @@ void CClEnt::AttachItem(int32_t slot) {
 
     ISceneInstance* parent = gm->pScene->GetModel(GetNumber());
     RenderFlags flags = GetAttachmentFlags();
-    if (parent) flags |= parent->GetModelFlags() & RenderFlag::NearView;
+    if (parent) flags |= RenderFlags::FromBits(parent->GetModelFlags()) & RenderFlag::NearView;
     const int32_t renderId = ItemRenderId(GetNumber(), slot);
     gm->pScene->AddEntity(MakeAttachedRecord(model, renderId, flags));
 

@@ -5,6 +5,7 @@
 #include "cl/game/audio/RoomObstacleTable.h"
 #include "cl/game/map/CMapView.h"
 #include "cl/ui/CFormManager.h"
+#include "engine/DeletingDestructor.h"
 #include "engine/EngineInterface.h"
 #include "engine/GameInterface.h"
 #include "engine/IEngineCvars.h"
@@ -17,6 +18,10 @@ CClEntManager::CClEntManager() {
     g_pEntityWorld = this;
     g_pFormGame = this;
     m_Hud.FindHudControls();
+}
+
+void* CClEntManager::DeletingDestructor(uint32_t flags) {
+    return RunDeletingDestructor(this, flags);
 }
 
 CClEntManager::~CClEntManager() {

@@ -44,7 +44,8 @@ public:
     CClEntManager();
     CClEntManager(const CClEntManager&) = delete;
     CClEntManager& operator=(const CClEntManager&) = delete;
-    ~CClEntManager() override;
+    ~CClEntManager();
+    void* DeletingDestructor(uint32_t flags) override;
 
     // The frame (CClEntManager.cpp).
     /// False, with nothing done, while no game is running.
@@ -87,8 +88,8 @@ public:
     void SetEntitySound(int32_t number, int32_t slot, SampleHandle sample) override;
     void PlayPlayerSound(SampleHandle sample, int32_t flag) override;
     void PostEvent(int32_t number, CEvent* event) override;
-    TraceResult* Trace(TraceResult* result, const int32_t* ignoredEntity, const XVec3& start, const XVec3& end,
-                       const XBBox& box, TraceMask mask) override;
+    TraceResult* Trace(TraceResult* result, const int32_t* ignoredEntity, XVec3 start, XVec3 end, XBBox box,
+                       TraceMask mask) override;
 
     // The player (view/PlayerOperations.cpp).
     UserCommand* ProcessInput(UserCommand* command) override;

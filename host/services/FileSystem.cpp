@@ -22,7 +22,7 @@ FileHandle FileSystem::Open(const char* path, const char* mode) {
     m_Trace.Note("Open", path, mode);
     const bool writing = ViewOf(mode).starts_with('w');
     // The system would let an administrator through.
-    if (writing && GetAttributes(path).IsReadOnly()) return kNoFile;
+    if (writing && Attributes(path).IsReadOnly()) return kNoFile;
 
     platform::File file = writing ? platform::File::Create(ViewOf(path)) : platform::File::Open(ViewOf(path));
     if (!file.IsOpen()) return kNoFile;
@@ -58,14 +58,14 @@ int32_t FileSystem::GetSize(FileHandle file) {
 }
 
 bool FileSystem::Exists(const char* path) {
-    return GetAttributes(path).Exists();
+    return Attributes(path).Exists();
 }
 
 int32_t FileSystem::Locate(const char* path, int32_t /*places*/) {
     return Exists(path) ? kFound : 0;
 }
 
-FileAttributes FileSystem::GetAttributes(const char* path) {
+FileAttributes FileSystem::Attributes(const char* path) {
     struct stat status {};
     if (ViewOf(path).empty() || stat(platform::ResolvePath(path).c_str(), &status) != 0) return {};
     return {(S_ISDIR(status.st_mode) ? FileAttributes::kDirectory : 0) |

@@ -24,7 +24,8 @@ public:
     int32_t GetSize(FileHandle file) override;
     bool Exists(const char* path) override;
     int32_t Locate(const char* path, int32_t places) override;
-    FileAttributes GetAttributes(const char* path) override;
+    int32_t GetAttributes(const char* path) override { return Attributes(path).bits; }
+    FileAttributes Attributes(const char* path);
     void Touch(const char* path) override;
     FindHandle FindFirst(const char* pattern, FindRecord& found) override;
     bool FindNext(FindHandle search, FindRecord& found) override;

@@ -28,7 +28,7 @@ public:
     int32_t GetSize(FileHandle file) override { return m_files.GetSize(file); }
     bool Exists(const char* path) override { return m_files.Exists(In(path).c_str()); }
     int32_t Locate(const char* path, int32_t places) override { return m_files.Locate(In(path).c_str(), places); }
-    FileAttributes GetAttributes(const char* path) override { return m_files.GetAttributes(In(path).c_str()); }
+    int32_t GetAttributes(const char* path) override { return m_files.GetAttributes(In(path).c_str()); }
     void Touch(const char* path) override { m_files.Touch(In(path).c_str()); }
     FindHandle FindFirst(const char* pattern, FindRecord& found) override {
         return m_files.FindFirst(In(pattern).c_str(), found);

@@ -198,9 +198,9 @@ public:
     ISceneInstance& Real() { return m_real; }
 
     const char* GetName() override { return m_real.GetName(); }
-    RenderFlags GetFlags() override { return On("GetFlags", &ISceneInstance::GetFlags); }
+    uint32_t GetFlags() override { return On("GetFlags", &ISceneInstance::GetFlags); }
     void SetFlags(RenderFlags flags) override { On("SetFlags", &ISceneInstance::SetFlags, flags); }
-    RenderFlags GetModelFlags() override { return On("GetModelFlags", &ISceneInstance::GetModelFlags); }
+    uint32_t GetModelFlags() override { return On("GetModelFlags", &ISceneInstance::GetModelFlags); }
     void SetMode(int32_t mode) override { On("SetMode", &ISceneInstance::SetMode, mode); }
     void SetTransform(const XVec3* position, const XEuler* angles, const XVec3* scale) override {
         On("SetTransform", &ISceneInstance::SetTransform, position, angles, scale);
@@ -250,10 +250,10 @@ public:
     }
     void EndMarks() override { On("EndMarks", &ISceneInstance::EndMarks); }
     void ResetMarks() override { On("ResetMarks", &ISceneInstance::ResetMarks); }
-    void AddMarks(TextureHandle texture, uint32_t color, int32_t triangleCount, const int32_t* triangles,
-                  const float* texCoords) override {
-        const size_t count = triangles && triangleCount > 0 ? static_cast<size_t>(triangleCount) : 0;
-        m_log.Note("AddMarks", m_name, texture, color, triangleCount, Words{triangles, count * 3 * sizeof(int32_t)},
+    void AddMarks(const TextureHandle* texture, const uint32_t* color, const int32_t* triangleCount,
+                  const int32_t* triangles, const float* texCoords) override {
+        const size_t count = triangles && *triangleCount > 0 ? static_cast<size_t>(*triangleCount) : 0;
+        m_log.Note("AddMarks", m_name, *texture, *color, *triangleCount, Words{triangles, count * 3 * sizeof(int32_t)},
                    Words{texCoords, texCoords ? count * 6 * sizeof(float) : 0});
         m_real.AddMarks(texture, color, triangleCount, triangles, texCoords);
     }
@@ -420,8 +420,9 @@ public:
     }
     void AddLight(const LightRecord& light) override { Pass("AddLight", &Scene::AddLight, light); }
     void ClearMarks() override { Pass("ClearMarks", &Scene::ClearMarks); }
-    void SetObjectVisible(const char* name, bool visible) override {
-        Pass("SetObjectVisible", &Scene::SetObjectVisible, name, visible);
+    void SetObjectVisible(const char* name, const bool* visible) override {
+        m_log.Note("SetObjectVisible", name, visible && *visible);
+        m_real.SetObjectVisible(name, visible);
     }
     void SetRoomLit(int32_t room, bool lit) override { Pass("SetRoomLit", &Scene::SetRoomLit, room, lit); }
     void DisturbParticles(const XVec3& position, const XVec3& direction, float reach, float strength,

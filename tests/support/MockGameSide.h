@@ -17,9 +17,9 @@ public:
     virtual ~MockInstance();
 
     MOCK_METHOD(const char*, GetName, (), (override));
-    MOCK_METHOD(RenderFlags, GetFlags, (), (override));
+    MOCK_METHOD(uint32_t, GetFlags, (), (override));
     MOCK_METHOD(void, SetFlags, (RenderFlags), (override));
-    MOCK_METHOD(RenderFlags, GetModelFlags, (), (override));
+    MOCK_METHOD(uint32_t, GetModelFlags, (), (override));
     MOCK_METHOD(void, SetMode, (int32_t), (override));
     MOCK_METHOD(void, SetTransform, (const XVec3*, const XEuler*, const XVec3*), (override));
     MOCK_METHOD(void, GetTransform, (XVec3*, XEuler*, XVec3*), (override));
@@ -40,7 +40,8 @@ public:
     MOCK_METHOD(int32_t, GetIndexCount, (), (override));
     MOCK_METHOD(void, GetVertex, (XVec3&, const int32_t*), (override));
     MOCK_METHOD(void, BeginMarks, (IMarkRenderObject*&), (override));
-    MOCK_METHOD(void, AddMarks, (TextureHandle, uint32_t, int32_t, const int32_t*, const float*), (override));
+    MOCK_METHOD(void, AddMarks, (const TextureHandle*, const uint32_t*, const int32_t*, const int32_t*, const float*),
+                (override));
     MOCK_METHOD(void, EndMarks, (), (override));
     MOCK_METHOD(void, ResetMarks, (), (override));
     MOCK_METHOD(bool, Command, (InstanceCommand, void*, void*, void*), (override));

@@ -32,7 +32,7 @@ public:
 
     void AddMarkBatch(const BloodMarkRecord*, int32_t) override {}
     void ClearMarks() override {}
-    void SetObjectVisible(const char*, bool) override {}
+    void SetObjectVisible(const char*, const bool*) override {}
     void SetRoomLit(int32_t, bool) override {}
     void DisturbParticles(const XVec3&, const XVec3&, float, float, ISceneInstance*) override {}
 

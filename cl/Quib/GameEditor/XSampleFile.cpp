@@ -41,7 +41,7 @@ void SaveXSampleFile(SampleHandle sample, const TXSA_InfoStruct& info, const cha
     if (!gm->pSound->IsSampleValid(sample)) return ReportToolkitError("An Invalid Sample");
     ISoundSample* loaded = gm->pSound->GetSample(sample);
     if (!loaded) return;
-    if (gm->pFileSystem->GetAttributes(path).IsReadOnly()) {
+    if (FileAttributes{gm->pFileSystem->GetAttributes(path)}.IsReadOnly()) {
         return ReportToolkitError("Failure to save File \"%s\"\nReason : File Is read only", path);
     }
     CTextSource output;

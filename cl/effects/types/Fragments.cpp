@@ -147,10 +147,10 @@ private:
         const int32_t variant = params.m_nVariant;
         const ModelHandle model = m_Pieces[variant == kBarrelGas ? 0 : variant & ~kVariantFlag];
         if (ISceneInstance* piece = Launch(node, params, model, ChooseTrail(variant))) {
-            piece->SetFlags(piece->GetFlags() & RenderFlag::TextureSetMask);
+            piece->SetFlags(RenderFlags::FromBits(piece->GetFlags()) & RenderFlag::TextureSetMask);
             // An extinguisher's piece keeps the set that the mask left it.
             const RenderFlags paint = variant & kVariantFlag ? RenderFlags{} : RenderFlag::SecondTextureSet;
-            piece->SetFlags(piece->GetFlags() | paint);
+            piece->SetFlags(RenderFlags::FromBits(piece->GetFlags()) | paint);
         }
         AimTrail(node);
     }

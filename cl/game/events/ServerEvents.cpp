@@ -118,7 +118,10 @@ constexpr Row kHandlers[] = {
     {Code::ClearRoomMarks, ClearRoomMarks},
     {Code::ClearWorld, ClearWorld},
     {Code::SetObjectVisible,
-     [](Game, Event event) { gm->pScene->SetObjectVisible(event.text.c_str(), event.entity != 0); }},
+     [](Game, Event event) {
+         const bool visible = event.entity != 0;
+         gm->pScene->SetObjectVisible(event.text.c_str(), &visible);
+     }},
     {Code::SetRoomLit, [](Game, Event event) { gm->pScene->SetRoomLit(event.entity, event.param != 0); }},
     {Code::PrecacheItem, PrecacheItem},
     {Code::LoadedGameReady, OfferSavedGames},

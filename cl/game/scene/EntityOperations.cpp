@@ -103,8 +103,8 @@ void CClEntManager::PostEvent(int32_t number, CEvent* event) {
     }
 }
 
-TraceResult* CClEntManager::Trace(TraceResult* result, const int32_t* ignoredEntity, const XVec3& start,
-                                  const XVec3& end, const XBBox& box, TraceMask mask) {
+TraceResult* CClEntManager::Trace(TraceResult* result, const int32_t* ignoredEntity, XVec3 start, XVec3 end, XBBox box,
+                                  TraceMask mask) {
     gm->GetGameInterface()->pCollision->Trace(result, ignoredEntity, start, end, box, mask, true, true);
     const bool hasRun = result->startSolid || result->fraction != 0.0f;
     if (hasRun && !EntityExists(result->entity)) result->entity = kNoEntity;

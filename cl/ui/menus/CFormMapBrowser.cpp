@@ -18,7 +18,7 @@ std::optional<XMapInfo> ReadMap(const XPathString& folderName) {
 
     const XString folder = va("areas/%s", folderName);
     const XString file = JoinIfFits(JoinIfFits(JoinIfFits(folder, "/"), folderName), ".pws");
-    if (!gm->pFileSystem->GetAttributes(folder.c_str()).IsDirectory()) return std::nullopt;
+    if (!FileAttributes{gm->pFileSystem->GetAttributes(folder.c_str())}.IsDirectory()) return std::nullopt;
     if (!gm->pFileSystem->CanLocate(file.c_str())) return std::nullopt;
 
     XMapInfo map{.name = folderName, .loadName = folderName, .picture = kDefaultPicture};

@@ -85,8 +85,8 @@ int32_t World::FindFreeNumber() const {
     return number;
 }
 
-void World::Trace(TraceResult* result, const int32_t* ignoredEntity, const XVec3& start, const XVec3& end,
-                  const XBBox& box, TraceMask mask, bool solidOnly, bool activeOnly) {
+void World::Trace(TraceResult* result, const int32_t* ignoredEntity, XVec3 start, XVec3 end, XBBox box, TraceMask mask,
+                  bool solidOnly, bool activeOnly) {
     m_Scene.TraceBox(result, start, end, box, mask);
     if (!MeetsEntities(mask)) return;
 

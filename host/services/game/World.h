@@ -35,8 +35,8 @@ public:
     /// The lowest one, or kNoEntity.
     int32_t FindFreeNumber() const;
 
-    void Trace(TraceResult* result, const int32_t* ignoredEntity, const XVec3& start, const XVec3& end,
-               const XBBox& box, TraceMask mask, bool solidOnly, bool activeOnly) override;
+    void Trace(TraceResult* result, const int32_t* ignoredEntity, XVec3 start, XVec3 end, XBBox box, TraceMask mask,
+               bool solidOnly, bool activeOnly) override;
 
     const char* GetMapFolder() override { return mapFolder.c_str(); }
     int32_t GetRoomCount() override;

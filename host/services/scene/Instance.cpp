@@ -175,10 +175,11 @@ void Instance::BeginMarks(IMarkRenderObject*& renderObject) {
     m_NewMarks.clear();
 }
 
-void Instance::AddMarks(TextureHandle texture, uint32_t color, int32_t triangleCount, const int32_t* triangles,
-                        const float* texCoords) {
-    Mark& mark = m_NewMarks.emplace_back(Mark{texture});
-    for (int32_t i = 0; i < 3 * triangleCount; ++i) {
+void Instance::AddMarks(const TextureHandle* texture, const uint32_t* colorOf, const int32_t* triangleCount,
+                        const int32_t* triangles, const float* texCoords) {
+    const uint32_t color = *colorOf;
+    Mark& mark = m_NewMarks.emplace_back(Mark{*texture});
+    for (int32_t i = 0; i < 3 * *triangleCount; ++i) {
         const size_t corner = 3 * static_cast<size_t>(triangles[i / 3]) + static_cast<size_t>(i % 3);
         if (corner >= model.corners.size()) continue;
         mark.vertices.push_back({model.corners[corner], color, texCoords[2 * i], texCoords[2 * i + 1]});

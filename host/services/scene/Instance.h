@@ -46,9 +46,9 @@ public:
     ParticleSystem::Placement GetParticlePlacement() const;
 
     const char* GetName() override { return model.path.c_str(); }
-    RenderFlags GetFlags() override { return flags; }
+    uint32_t GetFlags() override { return flags.Bits(); }
     void SetFlags(RenderFlags newFlags) override { flags = newFlags; }
-    RenderFlags GetModelFlags() override { return flags; }
+    uint32_t GetModelFlags() override { return flags.Bits(); }
     void SetMode(int32_t mode) override { detail = mode; }
 
     void SetTransform(const XVec3* newPosition, const XEuler* newAngles, const XVec3* newScale) override;
@@ -77,8 +77,8 @@ public:
     void GetVertex(XVec3& vertex, const int32_t* index) override;
 
     void BeginMarks(IMarkRenderObject*& renderObject) override;
-    void AddMarks(TextureHandle texture, uint32_t color, int32_t triangleCount, const int32_t* triangles,
-                  const float* texCoords) override;
+    void AddMarks(const TextureHandle* texture, const uint32_t* color, const int32_t* triangleCount,
+                  const int32_t* triangles, const float* texCoords) override;
     void EndMarks() override { marks = std::move(m_NewMarks); }
     void ResetMarks() override { marks.clear(); }
 

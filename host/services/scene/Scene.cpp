@@ -302,7 +302,9 @@ void Scene::ClearMarks() {
     pools.clear();
 }
 
-void Scene::SetObjectVisible(const char* name, bool visible) {
+void Scene::SetObjectVisible(const char* name, const bool* shown) {
+    if (!shown) return;
+    const bool visible = *shown;
     m_Services.trace.Note("SetObjectVisible", name, visible);
     for (Block& block : level.blocks) {
         if (!block.name.empty() && block.name == ViewOf(name)) block.visible = visible;

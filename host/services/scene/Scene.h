@@ -110,7 +110,7 @@ public:
 
     void AddMarkBatch(const BloodMarkRecord* marks, int32_t count) override;
     void ClearMarks() override;
-    void SetObjectVisible(const char* name, bool visible) override;
+    void SetObjectVisible(const char* name, const bool* visible) override;
     void SetRoomLit(int32_t room, bool lit) override;
     void DisturbParticles(const XVec3& position, const XVec3& direction, float reach, float strength = 0.0f,
                           ISceneInstance* source = nullptr) override;

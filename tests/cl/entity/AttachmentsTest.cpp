@@ -58,7 +58,7 @@ TEST_F(Attachments, AWeaponHangsOnItsOwnTagOrOnTheUsualOne) {
 
 TEST_F(Attachments, ItemsAreAddedUnlessHiddenOrMissing) {
     entity.current.itemMask = 1u << 1 | 1u << 2 | 1u << 31;
-    ON_CALL(body, GetModelFlags).WillByDefault(Return(RenderFlags::FromBits(0x83)));
+    ON_CALL(body, GetModelFlags).WillByDefault(Return(0x83u));
     EXPECT_CALL(side.scene.models[8190 + 32 * kNumber + 1], AttachTo(&body, StrEq("attach"), StrEq("itemslot1")));
     entity.AttachItems();
 
@@ -105,8 +105,8 @@ TEST_F(Marks, TheOldestGivesWayAndAStaticInstanceGetsThemOnlyAfterAChange) {
 
     const InSequence inOrder;
     EXPECT_CALL(instance, BeginMarks);
-    EXPECT_CALL(instance, AddMarks(3, _, 200, _, _));
-    EXPECT_CALL(instance, AddMarks(2, _, 30, _, _));
+    EXPECT_CALL(instance, AddMarks(Pointee(3), _, Pointee(200), _, _));
+    EXPECT_CALL(instance, AddMarks(Pointee(2), _, Pointee(30), _, _));
     EXPECT_CALL(instance, EndMarks);
     entity.UpdateMarks(true);
     entity.UpdateMarks(true);

@@ -68,8 +68,7 @@ TEST_F(EntityOperations, BadNumbersGiveAMessageAndEventsAreStillConsumed) {
 
 TEST_F(EntityOperations, ATraceReportsOnlyEntitiesThatTheClientHolds) {
     struct Collision final : ICollision {
-        void Trace(TraceResult*, const int32_t*, const XVec3&, const XVec3&, const XBBox&, TraceMask, bool,
-                   bool) override {}
+        void Trace(TraceResult*, const int32_t*, XVec3, XVec3, XBBox, TraceMask, bool, bool) override {}
     } leavesResultAlone;
     side.GetGameInterface()->pCollision = &leavesResultAlone;
     Spawn(1);

@@ -25,11 +25,11 @@ TEST_F(HostResources, FilesAreFoundInAnySpelling) {
     WriteFile("Areas/Yard/map", "text");
     EXPECT_EQ(ReadEngineFile("areas\\YARD/Map"), "text");
     EXPECT_EQ(ReadEngineFile((folder.GetPath() + "/areas/yard/map").c_str()), "text");
-    EXPECT_TRUE(files.GetAttributes("areas").IsDirectory());
+    EXPECT_TRUE(files.Attributes("areas").IsDirectory());
     EXPECT_FALSE(files.Exists("areas/none") || files.Exists(""));
 
     chmod("Areas/Yard/map", 0444);
-    EXPECT_TRUE(files.GetAttributes("areas/yard/map").IsReadOnly());
+    EXPECT_TRUE(files.Attributes("areas/yard/map").IsReadOnly());
     EXPECT_EQ(files.Open("areas/yard/map", "wb"), kNoFile);
 
     FindRecord found;

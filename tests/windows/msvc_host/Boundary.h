@@ -386,9 +386,6 @@ public:
                                  const int32_t* mode) = 0;
     virtual void AddMarks(const void* marks, int32_t count) = 0;
     virtual void AddMarkBatch(const void* marks, int32_t count) = 0;
-    virtual void ClearMarks() = 0;
-    virtual void SetObjectVisible(const char* name, bool visible) = 0;
-    virtual void SetRoomLit(int32_t room, bool lit) = 0;
     virtual void DisturbParticles(const XVec3& position, const XVec3& direction, float reach, float strength,
                                   ISceneInstance* source) = 0;
     virtual void TraceBox(TraceResult* result, const XVec3& start, const XVec3& end, const XBBox& box, uint32_t mask,
@@ -402,6 +399,40 @@ public:
     virtual float* GetEffectRadiusA() = 0;
     virtual float* GetEffectRadiusB() = 0;
     virtual uint32_t* GetEffectColorSlot() = 0;
+    // Operations 47, 59 and 60, which server events call by number.
+    KAVLO_UNUSED_SLOT("IEngineScene", 28)
+    KAVLO_UNUSED_SLOT("IEngineScene", 29)
+    KAVLO_UNUSED_SLOT("IEngineScene", 30)
+    KAVLO_UNUSED_SLOT("IEngineScene", 31)
+    KAVLO_UNUSED_SLOT("IEngineScene", 32)
+    KAVLO_UNUSED_SLOT("IEngineScene", 33)
+    KAVLO_UNUSED_SLOT("IEngineScene", 34)
+    KAVLO_UNUSED_SLOT("IEngineScene", 35)
+    KAVLO_UNUSED_SLOT("IEngineScene", 36)
+    KAVLO_UNUSED_SLOT("IEngineScene", 37)
+    KAVLO_UNUSED_SLOT("IEngineScene", 38)
+    KAVLO_UNUSED_SLOT("IEngineScene", 39)
+    KAVLO_UNUSED_SLOT("IEngineScene", 40)
+    KAVLO_UNUSED_SLOT("IEngineScene", 41)
+    KAVLO_UNUSED_SLOT("IEngineScene", 42)
+    KAVLO_UNUSED_SLOT("IEngineScene", 43)
+    KAVLO_UNUSED_SLOT("IEngineScene", 44)
+    KAVLO_UNUSED_SLOT("IEngineScene", 45)
+    KAVLO_UNUSED_SLOT("IEngineScene", 46)
+    virtual void ClearMarks() = 0;
+    KAVLO_UNUSED_SLOT("IEngineScene", 48)
+    KAVLO_UNUSED_SLOT("IEngineScene", 49)
+    KAVLO_UNUSED_SLOT("IEngineScene", 50)
+    KAVLO_UNUSED_SLOT("IEngineScene", 51)
+    KAVLO_UNUSED_SLOT("IEngineScene", 52)
+    KAVLO_UNUSED_SLOT("IEngineScene", 53)
+    KAVLO_UNUSED_SLOT("IEngineScene", 54)
+    KAVLO_UNUSED_SLOT("IEngineScene", 55)
+    KAVLO_UNUSED_SLOT("IEngineScene", 56)
+    KAVLO_UNUSED_SLOT("IEngineScene", 57)
+    KAVLO_UNUSED_SLOT("IEngineScene", 58)
+    virtual void SetObjectVisible(const char* name, const bool* visible) = 0;
+    virtual void SetRoomLit(int32_t room, bool lit) = 0;
 };
 
 /// The localised texts: a level of the book is a scope word, passed by address.

@@ -711,9 +711,6 @@ public:
     void DrawSpriteBatch(int32_t, int32_t, const MarkVertex*, int32_t, const int32_t*) override {}
     void AddMarks(const void*, int32_t) override {}
     void AddMarkBatch(const void*, int32_t) override {}
-    void ClearMarks() override {}
-    void SetObjectVisible(const char*, bool) override {}
-    void SetRoomLit(int32_t, bool) override {}
     void DisturbParticles(const XVec3&, const XVec3&, float, float, ISceneInstance*) override {}
     void TraceBox(TraceResult* result, const XVec3&, const XVec3& end, const XBBox&, uint32_t, int32_t) override {
         *result = {};
@@ -734,6 +731,9 @@ public:
     float* GetEffectRadiusA() override { return &m_fRadiusA; }
     float* GetEffectRadiusB() override { return &m_fRadiusB; }
     uint32_t* GetEffectColorSlot() override { return &m_nColor; }
+    void ClearMarks() override {}
+    void SetObjectVisible(const char*, const bool*) override {}
+    void SetRoomLit(int32_t, bool) override {}
 
     /// The level's entities have instances that the scene does not hold, from this number on.
     static constexpr int32_t kInstanceBase = 100;
