@@ -1153,6 +1153,37 @@ void RunLevelFrames(const ClientTable& table, int count) {
     }
 }
 
+/// A trace through the game object reaches the collision with its 14 words as they were given, and reports only
+/// entities that the client holds.
+void CheckTrace(CClEntManager& game) {
+    const int32_t ignored = 1;
+    const XVec3 start = {1, 2, 3}, end = {4, 5, 6};
+    const XBBox box = {{-7, -8, -9}, {10, 11, 12}};
+    constexpr uint32_t kShotMask = 0x4D;
+    const struct {
+        int32_t hit;
+        int32_t reported;
+    } cases[] = {{2, 2}, {77, kNoEntity}};
+    for (const auto& row : cases) {
+        g_collision.hitEntity = row.hit;
+        const int traces = g_collision.traces;
+        TraceResult result = {};
+        TraceResult* answer = game.Trace(&result, &ignored, start, end, box, kShotMask);
+        Check(answer == &result && g_collision.traces == traces + 1,
+              "a trace gave %p for %p and reached the collision "
+              "%d times",
+              answer, &result, g_collision.traces - traces);
+        const XVec3 &s = g_collision.lastStart, &e = g_collision.lastEnd;
+        const XBBox& b = g_collision.lastBox;
+        Check(g_collision.lastIgnored == &ignored && s.x == 1 && s.y == 2 && s.z == 3 && e.x == 4 && e.y == 5 &&
+                  e.z == 6 && b.mins.x == -7 && b.mins.y == -8 && b.mins.z == -9 && b.maxs.x == 10 && b.maxs.y == 11 &&
+                  b.maxs.z == 12 && g_collision.lastMask == kShotMask && g_collision.lastFlags == 3,
+              "the collision did not receive the trace's 14 words and both flags");
+        Check(result.entity == row.reported, "a trace that hit entity %d reports %d, not %d", row.hit, result.entity,
+              row.reported);
+    }
+}
+
 void CheckEntities(const ClientTable& table) {
     CClEntManager& game = *table.pEntities;
     Check(game.CreateEntity(kEntities[0]) == nullptr, "a second entity %d was made", kEntities[0]);
@@ -1175,6 +1206,7 @@ void CheckEntities(const ClientTable& table) {
     Check(g_scene.entitiesAdded - added == 3 * kFrames && g_scene.entitiesSeen == 0xE,
           "%d frames added %d entities to the scene, those seen 0x%x", kFrames, g_scene.entitiesAdded - added,
           g_scene.entitiesSeen);
+    CheckTrace(game);
     game.RemoveEntity(3);
     Check(game.GetEntityCount() == 2 && !game.EntityExists(3), "entity 3 was not removed");
 }
