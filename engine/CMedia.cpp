@@ -112,15 +112,13 @@ void CMedia::Abandon() {
 bool CMedia::TransferTheLongWay(void* data, uint32_t size) {
     if (m_bSaving && m_pBuffer) {
         WriteBytes(data, size);
-    } else if (m_bSaving) {
-        FailShort();
-    } else if (size > m_nRemaining) {
+    } else if (!m_bSaving && size > m_nRemaining) {
         // A strict archive would print and go on, with the variable half read from the file and half as it was. The
         // archive fails instead and leaves the variable alone; the rest of the file is still read, so that the end
         // of the file is reported as it is met.
         SkipToEnd();
         FailShort();
-    } else if (ReadBytes(data, size) < size) {
+    } else if (m_bSaving || ReadBytes(data, size) < size) {
         FailShort();
     }
     return !m_bFailed;
