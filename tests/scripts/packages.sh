@@ -1,13 +1,7 @@
 # install_missing_packages of scripts/common.sh, with dpkg, apt-get, sudo and id played by fakes that log their calls.
 set -euo pipefail
 source "$(dirname "$0")/../../scripts/common.sh"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-
-fail() {
-    echo "$*"
-    exit 1
-}
+source "$(dirname "$0")/harness.bash"
 
 # The fakes, and only the real tools that the function needs besides.
 mkdir "$work/bin"

@@ -1,14 +1,7 @@
 # run.sh's look for a display, in a copy of the scripts whose packages are all there, whose cmake only logs, and whose
 # host only logs its arguments.
 set -euo pipefail
-root=$(cd "$(dirname "$0")/../.." && pwd)
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-
-fail() {
-    echo "$*"
-    exit 1
-}
+source "$(dirname "$0")/harness.bash"
 
 mkdir -p "$work/root/scripts" "$work/root/build/release/bin" "$work/bin"
 cp "$root/run.sh" "$work/root/"

@@ -1,13 +1,6 @@
 # tests/scenarios/run with a host that leaves game files, touched and untouched, and files of its own in the folder.
 set -euo pipefail
-root=$(cd "$(dirname "$0")/../.." && pwd)
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-
-fail() {
-    echo "$*"
-    exit 1
-}
+source "$(dirname "$0")/harness.bash"
 
 # The host's untouched copies bear the date 2000-01-01; a file that the run changes or writes bears its own.
 cat >"$work/host" <<'HOST'
