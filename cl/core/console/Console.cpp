@@ -101,7 +101,7 @@ void Console::Type(char16_t code) {
 }
 
 bool Console::Erase(char16_t code) {
-    const bool cut = code == CharCode::Cut && gm->pInput->IsCtrlDown() && !m_input.Selection().empty();
+    const bool cut = code == CharCode::Cut && gm->pInput->IsCtrlDown() && m_input.HasSelection();
     if (cut) CopySelection();
 
     if (cut || code == CharCode::Delete) {
@@ -141,12 +141,16 @@ void Console::Edit(char16_t code) {
     }
 }
 
+// The clipboard's text is in the code page, as typed text comes. Cutting each character to its low byte would turn
+// every letter outside ASCII into another: 'Ж' into the paste code, and a copied 'Ж' would then paste without end.
 void Console::CopySelection() const {
     if (!m_input.Selection().empty()) platform::clipboard::SetText(WideToAnsi(m_input.Selection()));
 }
 
 void Console::Paste() {
     for (const char byte : platform::clipboard::GetText().value_or("")) {
+        // A byte widened as a signed character would be no letter of the code page; and a paste code among the
+        // clipboard's bytes would read the clipboard again, and again, until the stack ran out.
         const char16_t character = platform::ToWideChar(byte);
         if (character != CharCode::Paste) Type(character);
     }

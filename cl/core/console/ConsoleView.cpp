@@ -116,7 +116,9 @@ void MiniConsole::Draw(const Scrollback& output) {
     if (m_lineCount <= 0) return;
 
     const float now = g_pTimer->GetTime();
-    m_stepStart = Min(m_stepStart, now);  // Loading a saved game can set the clock back.
+    // Loading a saved game can set the clock back, and the block would then sink down the screen and stay there
+    // until the clock caught up.
+    m_stepStart = Min(m_stepStart, now);
     const float stepTime = cl_miniconsoletime->floatValue;
     float stillToDrift = kLineHeight;  // a step has just begun
     if (now - m_stepStart >= stepTime) {

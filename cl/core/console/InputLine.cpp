@@ -36,11 +36,11 @@ void InputLine::Insert(char16_t character) {
 }
 
 void InputLine::Backspace() {
-    Erase(Selection().empty() ? Max(m_cursor - 1, 0) : SelectionStart(), SelectionEnd());
+    Erase(HasSelection() ? SelectionStart() : Max(m_cursor - 1, 0), SelectionEnd());
 }
 
 void InputLine::Delete() {
-    if (!Selection().empty()) {
+    if (HasSelection()) {
         Erase(SelectionStart(), SelectionEnd());
     } else if (m_cursor < m_text.Length()) {
         Erase(m_cursor, m_cursor + 1);

@@ -12,7 +12,9 @@ public:
     std::u16string_view Text() const { return m_text; }
     int Cursor() const { return m_cursor; }
 
-    // The selection runs from an anchor to the cursor. Without one, both of its ends are the cursor.
+    // The selection runs from an anchor to the cursor. Without one, both of its ends are the cursor. A selection whose
+    // anchor is the cursor is empty, but it is there: erasing it takes nothing and ends it.
+    bool HasSelection() const { return m_anchor.has_value(); }
     int SelectionStart() const;
     int SelectionEnd() const;
     std::u16string_view Selection() const { return Part(SelectionStart(), SelectionEnd()); }
@@ -23,7 +25,8 @@ public:
     /// Stays inside the text.
     void MoveCursorTo(int position);
 
-    /// Replaces the text and puts the cursor at its end.
+    /// Replaces the text and puts the cursor at its end. The selection ends, since an anchor kept from the old text
+    /// could lie past the end of the new one, and erasing or drawing it would then reach beyond the text.
     void Assign(std::u16string_view text);
     /// A full line refuses the character.
     void Insert(char16_t character);

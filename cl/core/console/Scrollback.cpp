@@ -12,6 +12,8 @@ void Scrollback::Add(std::u16string_view line) {
 }
 
 int Scrollback::PageUpStep() const {
+    // Until the panel is full the top is -1, where the step's formula comes out at -1: the view would move down, past
+    // the newest line, to a line that was never printed.
     return Clamp(Min(m_top - OldestKept(), m_top), 0, kPageStep);
 }
 

@@ -19,6 +19,7 @@ public:
     /// Both are -1 before the first line.
     int NewestLine() const { return m_newest; }
     int BottomLine() const { return m_bottom; }
+    /// -1 is no line: the top stays there until the panel is full.
     int TopLine() const { return m_top < 0 ? 0 : m_top; }
     std::u16string_view Line(int number) const { return m_lines[number % kCapacity]; }
 

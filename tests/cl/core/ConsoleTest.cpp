@@ -84,6 +84,32 @@ TEST_F(ConsoleTest, CutsAndPastesAnyTextOfTheCodePage) {
     EXPECT_EQ(Submit(), "xy");
 }
 
+TEST_F(ConsoleTest, ErasingAnEmptySelectionTakesNoCharacterAndEndsIt) {
+    // Shift with Home or End starts a selection at the cursor, which then stays where it is.
+    const auto selectNothingAt = [this](char16_t key) {
+        PressKey(Key::LeftShift);
+        Type(key);
+        ReleaseKey(Key::LeftShift);
+    };
+    Type(u"abc");
+    selectNothingAt(End);
+    Type(Backspace, Backspace);
+    EXPECT_EQ(Submit(), "ab");
+
+    Type(u"abc", Home);
+    selectNothingAt(Home);
+    Type(Delete, Delete);
+    EXPECT_EQ(Submit(), "bc");
+
+    Type(u"abc");
+    selectNothingAt(End);
+    PressKey(Key::RightCtrl);
+    Type(Cut);
+    ReleaseKey(Key::RightCtrl);
+    Type(u"d");
+    EXPECT_EQ(Submit(), "abcd") << "the cut took the place of the move to the left";
+}
+
 TEST_F(ConsoleTest, ReplacingTheLineEndsTheSelection) {
     Type(u"ab", Enter, u"a long line");
     PressKey(Key::LeftShift);
