@@ -8,7 +8,8 @@
 #include "engine/Print.h"
 #include "platform/Environment.h"
 
-CPoolSetting::CPoolSetting(CVar& variable, size_t bytesPerNode) : m_Variable(variable), m_nBytesPerNode(bytesPerNode) {
+CPoolSetting::CPoolSetting(CVar& variable, size_t bytesPerNode, int32_t poolCount)
+    : m_Variable(variable), m_nBytesPerCount(uint64_t{bytesPerNode} * static_cast<uint32_t>(std::max(poolCount, 1))) {
     const int32_t count = m_Variable.intValue;
     const int32_t limit = Limit(0);
     if (count > limit) {
@@ -22,7 +23,7 @@ CPoolSetting::CPoolSetting(CVar& variable, size_t bytesPerNode) : m_Variable(var
 void CPoolSetting::Watch() {
     const int32_t count = m_Variable.intValue;
     if (count == m_nTaken) return;
-    const int32_t limit = Limit(uint64_t{static_cast<uint32_t>(std::max(m_nCapacity, 0))} * m_nBytesPerNode);
+    const int32_t limit = Limit(uint64_t{static_cast<uint32_t>(std::max(m_nCapacity, 0))} * m_nBytesPerCount);
     if (count <= limit) {
         m_nTaken = count;
         return;
@@ -32,11 +33,12 @@ void CPoolSetting::Watch() {
 }
 
 int32_t CPoolSetting::Limit(uint64_t freedBytes) const {
-    // A block may not be larger than half the address space, which only a 32-bit process meets.
+    // No block, nor all the pools together, may be larger than half the address space, which only a 32-bit process
+    // meets.
     const uint64_t available = platform::AvailableMemory();
     const uint64_t bytes = std::min<uint64_t>(available > 0 ? available + freedBytes : UINT64_MAX,
                                               std::numeric_limits<std::ptrdiff_t>::max());
-    return static_cast<int32_t>(std::min<uint64_t>(bytes / m_nBytesPerNode, INT32_MAX));
+    return static_cast<int32_t>(std::min<uint64_t>(bytes / m_nBytesPerCount, INT32_MAX));
 }
 
 void CPoolSetting::Refuse(int32_t count, int32_t limit, int32_t kept) {

@@ -13,6 +13,7 @@
 #include "engine/IEngineRenderer.h"
 #include "engine/IEngineScene.h"
 #include "engine/ProfileScope.h"
+#include "engine/WorldLimits.h"
 #include "platform/Environment.h"
 
 namespace {
@@ -27,7 +28,8 @@ constexpr float kFarDistance = 10000.0f;
 constexpr uint32_t kDebugMarkColor = 0x20FF0000;
 
 int ChooseMarkCapacity() {
-    const CPoolSetting setting(*cl_maxentitymarks, EntityMarkPool::kBytesPerNode);
+    // Every entity may come to hold a pool of this size.
+    const CPoolSetting setting(*cl_maxentitymarks, EntityMarkPool::kBytesPerNode, kMaxEntities);
     if (setting.Capacity() >= 0) return setting.Capacity();
     return platform::PhysicalMemory() < kAmpleMemory ? kMarksWithLittleMemory : kMarksWithAmpleMemory;
 }

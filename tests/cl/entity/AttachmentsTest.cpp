@@ -1,6 +1,11 @@
+#include <algorithm>
+#include <cstdint>
+
+#include "base/Format.h"
 #include "cl/entity/EntityMarkNode.h"
 #include "cl/entity/ItemSlots.h"
 #include "engine/ItemDatabase.h"
+#include "platform/Environment.h"
 #include "tests/cl/entity/EntityFixture.h"
 
 namespace {
@@ -133,6 +138,31 @@ TEST_F(Marks, ACountThatMemoryCannotHoldIsRefusedForTheChoiceByMemory) {
     EXPECT_THAT(TakeLog(), testing::Contains(testing::AllOf(
                                testing::StartsWith("cl_maxentitymarks can't be 2147483647: its limit is "),
                                testing::EndsWith(" here, and it stays -1"))));
+}
+
+// Each of the 4095 entities may come to hold a pool of that many marks of 860 bytes, all at once: a count that one
+// pool takes but not all of them would run out of memory a few entities later.
+TEST_F(Marks, ACountIsHeldToWhatThePoolsOfEveryEntityTakeAtOnce) {
+    constexpr uint64_t kPoolsAtOnce = 4095;
+    constexpr uint64_t kBytesPerMark = 860;
+    const uint64_t available = platform::AvailableMemory();
+    if (available == 0) GTEST_SKIP() << "the system does not say how much memory is free";
+    const uint64_t fitting = available / (kPoolsAtOnce * kBytesPerMark);
+    ASSERT_LT(fitting, uint64_t{INT32_MAX / 4});
+
+    const int32_t tooMany = static_cast<int32_t>(fitting * 4 + 1);
+    gm->pCvars->SetInt("cl_maxentitymarks", tooMany);
+    EXPECT_NE(entity.AllocMark(), nullptr);
+    EXPECT_EQ(gm->pCvars->GetInt("cl_maxentitymarks"), -1);
+    EXPECT_THAT(TakeLog(), Contains(StartsWith(Format("cl_maxentitymarks can't be %d: its limit is ", tooMany))));
+
+    entity.ReleaseMarks();
+    CClEnt::ForgetMarkChoices();
+    const int32_t enough = static_cast<int32_t>(std::max<uint64_t>(fitting / 4, 1));
+    gm->pCvars->SetInt("cl_maxentitymarks", enough);
+    EXPECT_NE(entity.AllocMark(), nullptr);
+    EXPECT_EQ(gm->pCvars->GetInt("cl_maxentitymarks"), enough);
+    EXPECT_THAT(TakeLog(), IsEmpty());
 }
 
 TEST_F(Marks, CanBeTurnedOff) {
