@@ -9,6 +9,7 @@
 #include "cl/core/Variables.h"
 #include "cl/core/console/Console.h"
 #include "cl/effects/XCLFXManager.h"
+#include "cl/entity/CClEnt.h"
 #include "cl/game/CClEntManager.h"
 #include "cl/ui/CFormManager.h"
 #include "engine/IEngineInput.h"
@@ -35,6 +36,7 @@ void UpdateTimeAndInput() {
     ChoosePointerMode();
     // A command may have set a pool's size since the last frame.
     if (g_pCLFX) g_pCLFX->WatchPoolSettings();
+    CClEnt::WatchMarkSetting();
 }
 
 }  // namespace

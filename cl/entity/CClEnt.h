@@ -82,6 +82,8 @@ public:
     /// The first pool of a run settles the capacity of all, and the debug texture is loaded once; the client's shutdown
     /// ends the run.
     static void ForgetMarkChoices();
+    /// Once the capacity is settled, refuses a count set since that memory could not hold at the next start.
+    static void WatchMarkSetting();
 
     /// Starts the flamethrower's flame, unless it has only just done so.
     void SpawnRateLimitedEffect();

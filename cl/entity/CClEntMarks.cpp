@@ -27,16 +27,18 @@ constexpr float kFarDistance = 10000.0f;
 
 constexpr uint32_t kDebugMarkColor = 0x20FF0000;
 
+/// All are chosen once in a run.
+std::optional<CPoolSetting> g_markSetting;
+std::optional<int> g_markCapacity;
+std::optional<TextureHandle> g_debugMarkTexture;
+
 int ChooseMarkCapacity() {
     // Every entity may come to hold a pool of this size.
-    const CPoolSetting setting(*cl_maxentitymarks, EntityMarkPool::kBytesPerNode, kMaxEntities);
+    const CPoolSetting& setting =
+        g_markSetting.emplace(*cl_maxentitymarks, EntityMarkPool::kBytesPerNode, kMaxEntities);
     if (setting.Capacity() >= 0) return setting.Capacity();
     return platform::PhysicalMemory() < kAmpleMemory ? kMarksWithLittleMemory : kMarksWithAmpleMemory;
 }
-
-/// Both are chosen once in a run.
-std::optional<int> g_markCapacity;
-std::optional<TextureHandle> g_debugMarkTexture;
 
 int MarkCapacity() {
     if (!g_markCapacity) g_markCapacity = ChooseMarkCapacity();
@@ -62,7 +64,12 @@ void SubmitMarks(EntityMarkPool& marks, ISceneInstance& target, IMarkRenderObjec
 
 }  // namespace
 
+void CClEnt::WatchMarkSetting() {
+    if (g_markSetting) g_markSetting->Watch();
+}
+
 void CClEnt::ForgetMarkChoices() {
+    g_markSetting.reset();
     g_markCapacity.reset();
     g_debugMarkTexture.reset();
 }

@@ -163,6 +163,12 @@ TEST_F(Marks, ACountIsHeldToWhatThePoolsOfEveryEntityTakeAtOnce) {
     EXPECT_NE(entity.AllocMark(), nullptr);
     EXPECT_EQ(gm->pCvars->GetInt("cl_maxentitymarks"), enough);
     EXPECT_THAT(TakeLog(), IsEmpty());
+
+    // As the console gives it, for the next run.
+    gm->pCvars->SetInt("cl_maxentitymarks", tooMany);
+    CClEnt::WatchMarkSetting();
+    EXPECT_EQ(gm->pCvars->GetInt("cl_maxentitymarks"), enough);
+    EXPECT_THAT(TakeLog(), ElementsAre(EndsWith(Format(" here, and it stays %d", enough))));
 }
 
 TEST_F(Marks, CanBeTurnedOff) {
