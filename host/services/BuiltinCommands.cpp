@@ -65,9 +65,13 @@ void Exec(Services& services, const CVarsContainer& arguments) {
     static int runs = 0;
     if (depth == 0) runs = 0;
     const char* path = arguments[1].GetString();
-    const bool mayRun = depth < kMaxExecDepth && runs < kMaxExecRuns;
-    const auto text = mayRun ? platform::ReadWholeFile(path) : std::nullopt;
-    if (!text) return services.log.Write(LogChannel::Warning, Format("Can't run '%s'", path));
+    const auto refuse = [&](std::string_view why) {
+        services.log.Write(LogChannel::Warning, Format("Can't run '%s'%s", path, why));
+    };
+    if (depth >= kMaxExecDepth) return refuse(Format(": files run by exec go %d deep at most", kMaxExecDepth));
+    if (runs >= kMaxExecRuns) return refuse(Format(": one exec runs %d files at most", kMaxExecRuns));
+    const auto text = platform::ReadWholeFile(path);
+    if (!text) return refuse("");
 
     ++depth;
     ++runs;

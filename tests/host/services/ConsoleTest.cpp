@@ -58,7 +58,7 @@ TEST_F(HostConsole, LoopsOfCommandsAndFilesEnd) {
     WriteFile("loop.cfg", "// comment\r\n\r\ng_developer 2\r\nexec loop.cfg");
     engine.commands.Run("exec loop.cfg");
     EXPECT_STREQ(gm->pCvars->GetString("g_developer"), "2");
-    EXPECT_THAT(TakeLog(), ElementsAre("Can't run 'loop.cfg'"));
+    EXPECT_THAT(TakeLog(), ElementsAre("Can't run 'loop.cfg': files run by exec go 16 deep at most"));
 }
 
 // Depth alone would let a file that runs itself on two lines run 65,535 times, and on three 3^16 times.
@@ -71,7 +71,7 @@ TEST_F(HostConsole, OneExecRunsAtMost256FilesHoweverOftenTheyRunThemselves) {
             engine.commands.Run("exec fan.cfg");
             const Lines log = TakeLog();
             EXPECT_EQ(std::ranges::count(log, "run"), 256) << selfRuns << " lines, exec " << exec;
-            EXPECT_THAT(log, testing::Contains("Can't run 'fan.cfg'")) << selfRuns;
+            EXPECT_THAT(log, testing::Contains("Can't run 'fan.cfg': one exec runs 256 files at most")) << selfRuns;
         }
     }
 }
