@@ -38,6 +38,11 @@ void Call(Args) {
     if (kObject) (kObject->*kOperation)();
 }
 
+template <auto kOperation>
+void CallHUD(Args) {
+    if (CHUD* hud = HUD()) (hud->*kOperation)();
+}
+
 void Cmd_ToggleConsole(Args) {
     if (g_pConsole) g_pConsole->SetActive(!g_pConsole->IsActive());
 }
@@ -66,7 +71,7 @@ void Cmd_ShowTutorial(Args) {
 
 void Cmd_Activate(Args args) {
     if (args->GetCount() < 2) return gm->DPrintf("%s <form_name>", (*args)[0].GetString());
-    if (g_pGame && !g_pFormManager->HasCurrentForm()) g_pFormManager->ActivateForm((*args)[1].GetString());
+    if (g_pFormManager && !g_pFormManager->HasCurrentForm()) g_pFormManager->ActivateForm((*args)[1].GetString());
 }
 
 void Cmd_ReloadObstacles(Args) {
@@ -75,17 +80,23 @@ void Cmd_ReloadObstacles(Args) {
     if (g_pRoomsInspector) g_pRoomsInspector->RefillObstacleKinds();
 }
 
-/// A development tool of its own on the toolkit's desktop, which then has the mouse and the keys.
-CBaseControl* OpenDesktopTool(const char* className) {
-    if (!g_toolkit.pManager) return nullptr;
-    if (cl_show_ui_editor->intValue == 0) gm->pCvars->SetInt("cl_show_ui_editor", 1);
-    CBaseControl* tool = CreateControl(className, GetDornaDeskTop());
-    if (tool) tool->SetPos(kDesktopToolPos.x, kDesktopToolPos.y);
-    return tool;
+/// A development tool of its own on the toolkit's desktop.
+CBaseControl* CreateDesktopTool(const char* className) {
+    return g_toolkit.pManager ? CreateControl(className, GetDornaDeskTop()) : nullptr;
+}
+
+void PlaceDesktopTool(CBaseControl& tool) {
+    tool.SetPos(kDesktopToolPos.x, kDesktopToolPos.y);
 }
 
 void Cmd_FilterEntities(Args) {
-    if (CBaseControl* panel = OpenDesktopTool(CEntDebugPanelEx::kClassName)) panel->Show(true);
+    if (!g_toolkit.pManager) return;
+    // The desktop takes the mouse and the keys.
+    if (cl_show_ui_editor->intValue == 0) gm->pCvars->SetInt("cl_show_ui_editor", 1);
+    if (CBaseControl* panel = CreateDesktopTool(CEntDebugPanelEx::kClassName)) {
+        panel->Show(true);
+        PlaceDesktopTool(*panel);
+    }
 }
 
 void Cmd_EntityProperties(Args) {
@@ -93,7 +104,9 @@ void Cmd_EntityProperties(Args) {
     if (IGameWorld* world = CurrentWorld(); world && !world->HasSelectedEntity()) {
         return PrintWarning("propent: no entity is selected");
     }
-    if (auto* form = static_cast<CEntityPropertysForm*>(OpenDesktopTool(CEntityPropertysForm::kClassName))) {
+    // The form gives the mouse and the keys to the desktop itself, once it has an entity to show.
+    if (auto* form = static_cast<CEntityPropertysForm*>(CreateDesktopTool(CEntityPropertysForm::kClassName))) {
+        PlaceDesktopTool(*form);
         form->SetEntity();
     }
 }
@@ -155,8 +168,8 @@ constexpr Command kCommands[] = {
     {"activate", Cmd_Activate},
     {"test_diary", [](Args) {}, Developer},  // Has no effect, but old bindings name it.
     {"selectweapon", Cmd_SelectWeapon},
-    {"selectnextweapon", [](Args) { HUD()->SelectNextWeapon(); }},
-    {"selectprevweapon", [](Args) { HUD()->SelectPrevWeapon(); }},
+    {"selectnextweapon", CallHUD<&CHUD::SelectNextWeapon>},
+    {"selectprevweapon", CallHUD<&CHUD::SelectPrevWeapon>},
     {"showconsolehistory", Call<g_pConsole, &Console::PrintHistory>},
     {"objectives", [](Args) { Cmd_Objectives(); }},
     {"toggle_mapview", Call<g_pMapView, &CMapView::Toggle>},

@@ -1,5 +1,6 @@
 // The commands that lead to the HUD's action menus and weapon slots.
 
+#include "base/Math.h"
 #include "cl/Commands.h"
 #include "cl/core/Variables.h"
 #include "cl/hud/CHUD.h"
@@ -15,6 +16,7 @@ namespace {
 XString g_MenuCommands[kDigitKeyCount];
 
 bool ExecuteMenuCommand(int item, void*) {
+    if (item < 0 || item >= kDigitKeyCount) return true;
     const XString& command = g_MenuCommands[item];
     if (!command.IsEmpty()) gm->pCommands->ExecuteXString(command);
     return true;
@@ -33,15 +35,15 @@ void Cmd_Menu(CVarsContainer* args) {
     }
     if (HUD()->IsActionMenuOpen()) return;
 
-    const int count = Clamp((args->GetCount() - 1) / 2, 0, kDigitKeyCount);
-    XString labels[kDigitKeyCount];
-    const char* texts[kDigitKeyCount];
+    // A label without its command is left out.
+    const int count = Min((args->GetCount() - 1) / 2, kDigitKeyCount);
+    if (count <= 0) return;
+    const char* labels[kDigitKeyCount];
     for (int item = 0; item < count; ++item) {
         labels[item] = (*args)[1 + 2 * item].GetString();
-        texts[item] = labels[item].c_str();
         g_MenuCommands[item] = (*args)[2 + 2 * item].GetString();
     }
-    HUD()->ShowActionMenu({.texts = {texts, static_cast<size_t>(count)},
+    HUD()->ShowActionMenu({.texts = {labels, static_cast<size_t>(count)},
                            .onAnswer = ExecuteMenuCommand,
                            .x = u_menux->intValue,
                            .y = u_menuy->intValue,

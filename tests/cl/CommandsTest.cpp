@@ -1,6 +1,10 @@
+#include "cl/Commands.h"
+
 #include "cl/core/Variables.h"
 #include "cl/game/CClEntManager.h"
+#include "cl/hud/CHUD.h"
 #include "tests/cl/ClientRig.h"
+#include "tests/cl/game/StageFixture.h"
 
 namespace {
 
@@ -28,6 +32,37 @@ TEST_F(CommandsTest, EachButtonHoldsItsOwnBit) {
     }
 }
 
+/// A player who is dying alone.
+class DyingCommandsTest : public StageTest {
+protected:
+    DyingCommandsTest() {
+        RegisterButtonCommands();
+        state.m_nGameState = ViewMode::Dying;
+        Step();
+        Step();
+    }
+
+    bool AttackIsHeld() {
+        engine.commands.Run("attack1_on");
+        const bool held = game.m_Input.ButtonBits.Has(InputButton::Attack1);
+        engine.commands.Run("attack1_off");
+        return held;
+    }
+};
+
+TEST_F(DyingCommandsTest, AnAttackIsHeldOnlyInTheFirstMomentsOfTheDeath) {
+    ASSERT_FALSE(game.m_DeathCam.IsIdle());
+    Step(1000 - game.m_DeathCam.GetElapsedMs());
+    EXPECT_TRUE(AttackIsHeld());
+    Step(1);
+    EXPECT_FALSE(AttackIsHeld());
+    cl_idledeadtime->SetInt(2000);
+    EXPECT_TRUE(AttackIsHeld());
+    cl_idledeadtime->SetInt(1000);
+    g_gamemode->SetInt(1);
+    EXPECT_TRUE(AttackIsHeld()) << "in a network game";
+}
+
 TEST_F(CommandsTest, NameAndModelUpdateTheClientInfo) {
     engine.commands.Add("update_clientinfo", [](CVarsContainer&) {});
     WriteFile("models/mifs/players/soldier.mif", "");
@@ -41,6 +76,49 @@ TEST_F(CommandsTest, NameAndModelUpdateTheClientInfo) {
 
     CallsOf("model " + std::string(110, 'x'));
     EXPECT_THAT(TakeLog(), ElementsAre(StartsWith("'models/mifs/players/.mif'")));
+}
+
+TEST_F(CommandsTest, AMenuShowsItsPairsAndTheItemChosenRunsItsCommand) {
+    const auto showMenu = [this](const std::string& arguments) {
+        CallsOf("menu " + arguments);
+        return TakeCommands().size();  // a key bound for each item
+    };
+    const auto choose = [this](int answer) {
+        CallsOf("actionmenu " + std::to_string(answer));
+        return TakeCommands().at(0);
+    };
+    EXPECT_EQ(showMenu("A cmdA B"), 1u) << "a label without its command is left out";
+    EXPECT_EQ(choose(1), "cmdA");
+
+    // A command line carries 16 arguments, its name among them: no more than seven pairs reach the menu.
+    std::string pairs;
+    for (int pair = 1; pair <= 12; ++pair) pairs += " label" + std::to_string(pair) + " cmd" + std::to_string(pair);
+    EXPECT_EQ(showMenu(pairs), 7u);
+    EXPECT_EQ(choose(7), "cmd7");
+
+    EXPECT_EQ(showMenu("A"), 0u);
+    EXPECT_FALSE(HUD()->IsActionMenuOpen());
+
+    EXPECT_EQ(showMenu("A " + std::string(200, 'c')), 1u);
+    EXPECT_EQ(choose(1), std::string(127, 'c')) << "the command is kept to 127 characters";
+}
+
+using CommandsAfterShutdown = LoadedClientTest;
+
+// The engine keeps the client's commands, and its key bindings can run them, until it unloads the module.
+TEST_F(CommandsAfterShutdown, DoNothing) {
+    const std::vector<std::string_view> hosts = engine.commands.GetNames();
+    client.Client_Init();
+    std::vector<std::string_view> clients = engine.commands.GetNames();
+    std::erase_if(clients, [&](std::string_view name) { return std::ranges::count(hosts, name) != 0; });
+    ASSERT_EQ(clients.size(), 79u);
+
+    client.Client_Shutdown();
+    client.pConsole = nullptr;
+    TakeCommands();
+    for (const std::string_view name : clients) {
+        for (const char* arguments : {"", " 1 2"}) EXPECT_TRUE(engine.commands.Run(std::string(name) + arguments));
+    }
 }
 
 TEST_F(CommandsTest, AScreenshotLeavesThePauseAsItWas) {
