@@ -9,7 +9,9 @@
 #include "platform/Environment.h"
 
 CPoolSetting::CPoolSetting(CVar& variable, size_t bytesPerNode, int32_t poolCount)
-    : m_Variable(variable), m_nBytesPerCount(uint64_t{bytesPerNode} * static_cast<uint32_t>(std::max(poolCount, 1))) {
+    : m_Variable(variable),
+      m_nBytesPerNode(bytesPerNode),
+      m_nBytesPerCount(uint64_t{bytesPerNode} * static_cast<uint32_t>(std::max(poolCount, 1))) {
     const int32_t count = m_Variable.intValue;
     const int32_t limit = Limit(0);
     if (count > limit) {
@@ -20,10 +22,12 @@ CPoolSetting::CPoolSetting(CVar& variable, size_t bytesPerNode, int32_t poolCoun
     m_nCapacity = std::min(m_nTaken, limit);
 }
 
-void CPoolSetting::Watch() {
+void CPoolSetting::Watch(int32_t livePools) {
     const int32_t count = m_Variable.intValue;
     if (count == m_nTaken) return;
-    const int32_t limit = Limit(uint64_t{static_cast<uint32_t>(std::max(m_nCapacity, 0))} * m_nBytesPerCount);
+    const uint64_t nodes =
+        uint64_t{static_cast<uint32_t>(std::max(m_nCapacity, 0))} * static_cast<uint32_t>(std::max(livePools, 0));
+    const int32_t limit = Limit(nodes * m_nBytesPerNode);
     if (count <= limit) {
         m_nTaken = count;
         return;

@@ -21,8 +21,8 @@ public:
     int32_t Capacity() const { return m_nCapacity; }
 
     /// Refuses a count that was set since the last look and that memory could not hold at the next start, when the
-    /// pools made now have given their memory back.
-    void Watch();
+    /// `livePools` pools of the capacity made now have given their memory back.
+    void Watch(int32_t livePools = 1);
 
 private:
     /// The largest count that memory could hold, besides what it holds now and would give back.
@@ -30,6 +30,7 @@ private:
     void Refuse(int32_t count, int32_t limit, int32_t kept);
 
     CVar& m_Variable;
+    uint64_t m_nBytesPerNode;
     /// What a count of one takes in all the pools that it may size at once.
     uint64_t m_nBytesPerCount;
     int32_t m_nCapacity = 0;

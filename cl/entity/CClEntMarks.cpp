@@ -31,6 +31,8 @@ constexpr uint32_t kDebugMarkColor = 0x20FF0000;
 std::optional<CPoolSetting> g_markSetting;
 std::optional<int> g_markCapacity;
 std::optional<TextureHandle> g_debugMarkTexture;
+/// The entities' pools that there are now.
+int32_t g_livePools = 0;
 
 int ChooseMarkCapacity() {
     // Every entity may come to hold a pool of this size.
@@ -65,7 +67,7 @@ void SubmitMarks(EntityMarkPool& marks, ISceneInstance& target, IMarkRenderObjec
 }  // namespace
 
 void CClEnt::WatchMarkSetting() {
-    if (g_markSetting) g_markSetting->Watch();
+    if (g_markSetting) g_markSetting->Watch(g_livePools);
 }
 
 void CClEnt::ForgetMarkChoices() {
@@ -75,7 +77,10 @@ void CClEnt::ForgetMarkChoices() {
 }
 
 EntityMarkNode* CClEnt::AllocMark() {
-    if (!m_pMarks) m_pMarks = MakeTagged<EntityMarkPool>(MemoryTag::Client, MarkCapacity());
+    if (!m_pMarks) {
+        m_pMarks = MakeTagged<EntityMarkPool>(MemoryTag::Client, MarkCapacity());
+        ++g_livePools;
+    }
     EntityMarkNode* mark = m_pMarks->TakeOrRecycle();
     if (!mark) return nullptr;
     *mark = {};
@@ -100,7 +105,7 @@ void CClEnt::ReleaseMarks() {
         std::exchange(m_pMarkRenderObject, nullptr)->Release();
         if (ISceneInstance* instance = GetInstance()) instance->ResetMarks();
     }
-    m_pMarks.reset();
+    if (std::exchange(m_pMarks, nullptr)) --g_livePools;
 }
 
 void CClEnt::ReleaseMarksIfFar() {

@@ -94,6 +94,14 @@ TEST_F(Attachments, AGameWithoutAnItemsTableGivesDefaults) {
 
 class Marks : public EntityTest {
 protected:
+    /// How many marks of 860 bytes a pool of each of the 4095 entities may hold at once in the memory that is free
+    /// now; 0 when the system does not say.
+    static uint64_t CountThatFitsEveryEntity() {
+        constexpr uint64_t kPoolsAtOnce = 4095;
+        constexpr uint64_t kBytesPerMark = 860;
+        return platform::AvailableMemory() / (kPoolsAtOnce * kBytesPerMark);
+    }
+
     void Add(TextureHandle texture, size_t triangles) {
         EntityMarkNode* mark = entity.AllocMark();
         mark->texture = texture;
@@ -140,14 +148,11 @@ TEST_F(Marks, ACountThatMemoryCannotHoldIsRefusedForTheChoiceByMemory) {
                                testing::EndsWith(" here, and it stays -1"))));
 }
 
-// Each of the 4095 entities may come to hold a pool of that many marks of 860 bytes, all at once: a count that one
-// pool takes but not all of them would run out of memory a few entities later.
+// Each of the 4095 entities may come to hold a pool of that many marks, all at once: a count that one pool takes but
+// not all of them would run out of memory a few entities later.
 TEST_F(Marks, ACountIsHeldToWhatThePoolsOfEveryEntityTakeAtOnce) {
-    constexpr uint64_t kPoolsAtOnce = 4095;
-    constexpr uint64_t kBytesPerMark = 860;
-    const uint64_t available = platform::AvailableMemory();
-    if (available == 0) GTEST_SKIP() << "the system does not say how much memory is free";
-    const uint64_t fitting = available / (kPoolsAtOnce * kBytesPerMark);
+    const uint64_t fitting = CountThatFitsEveryEntity();
+    if (fitting == 0) GTEST_SKIP() << "the system does not say how much memory is free";
     ASSERT_LT(fitting, uint64_t{INT32_MAX / 4});
 
     const int32_t tooMany = static_cast<int32_t>(fitting * 4 + 1);
@@ -169,6 +174,27 @@ TEST_F(Marks, ACountIsHeldToWhatThePoolsOfEveryEntityTakeAtOnce) {
     CClEnt::WatchMarkSetting();
     EXPECT_EQ(gm->pCvars->GetInt("cl_maxentitymarks"), enough);
     EXPECT_THAT(TakeLog(), ElementsAre(EndsWith(Format(" here, and it stays %d", enough))));
+}
+
+// At the next start only the pools that there are now give their memory back, not one for each of the 4095 entities:
+// with one pool of three quarters of what fits, half as many again would not fit then.
+TEST_F(Marks, ACountTypedIsHeldToWhatThePoolsThatThereAreGiveBack) {
+    const uint64_t fitting = CountThatFitsEveryEntity();
+    if (fitting == 0) GTEST_SKIP() << "the system does not say how much memory is free";
+    ASSERT_GT(fitting, 8u);
+    ASSERT_LT(fitting, uint64_t{INT32_MAX / 2});
+
+    const auto taken = static_cast<int32_t>(fitting * 3 / 4);
+    gm->pCvars->SetInt("cl_maxentitymarks", taken);
+    EXPECT_NE(entity.AllocMark(), nullptr);
+    EXPECT_THAT(TakeLog(), IsEmpty());
+
+    const auto tooMany = static_cast<int32_t>(fitting * 3 / 2);
+    gm->pCvars->SetInt("cl_maxentitymarks", tooMany);
+    CClEnt::WatchMarkSetting();
+    EXPECT_EQ(gm->pCvars->GetInt("cl_maxentitymarks"), taken);
+    EXPECT_THAT(TakeLog(), ElementsAre(AllOf(StartsWith(Format("cl_maxentitymarks can't be %d: ", tooMany)),
+                                             EndsWith(Format(" here, and it stays %d", taken)))));
 }
 
 TEST_F(Marks, CanBeTurnedOff) {
