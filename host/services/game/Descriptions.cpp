@@ -101,7 +101,7 @@ std::string MapFolderOf(std::string_view mapPath) {
 void ForgetNamesOutsideGame(std::vector<Fields>& lines, std::string_view path, std::string_view text,
                             const NameRefusal& refuse) {
     for (Fields& line : lines) {
-        for (const std::string_view name : {"model", "sound", "track", "path"}) {
+        for (const std::string_view name : {"model", "sound", "track", "sm", "path"}) {
             if (line.Has(name) && !IsInsideGameOrRefused(name, line.Get<std::string>(name), path, text, refuse)) {
                 line.Forget(name);
             }

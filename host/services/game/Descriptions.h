@@ -30,8 +30,8 @@ std::string MapFolderOf(std::string_view mapPath);
 /// out.
 using NameRefusal = std::function<void(const std::string& message)>;
 
-/// Takes out of level lines the names of files that lie outside the game's folder: an entity's `model`, `sound` and
-/// `track`, and a saved model's `path`. `text` is the file's, which says on what line each was given.
+/// Takes out of level lines the names of files that lie outside the game's folder: an entity's `model`, `sound`,
+/// `track` and `sm`, and a saved model's `path`. `text` is the file's, which says on what line each was given.
 void ForgetNamesOutsideGame(std::vector<Fields>& lines, std::string_view path, std::string_view text,
                             const NameRefusal& refuse);
 /// The lines of a file of level lines, such as a level's "level.txt" or its "entities.txt", but for the names of files
