@@ -1,5 +1,6 @@
 #include "cl/ui/menus/COptionsPlayer.h"
 
+#include "base/DataName.h"
 #include "base/Format.h"
 #include "base/Text.h"
 #include "cl/core/Script.h"
@@ -8,6 +9,20 @@
 #include "engine/EngineInterface.h"
 #include "engine/IEngineCommands.h"
 #include "engine/IEngineCvars.h"
+#include "engine/Print.h"
+
+namespace {
+
+constexpr char kModelList[] = "models/modellist";
+
+/// The list is data: a folder or a picture that it names outside the game's folder is refused, with its line.
+bool IsListedNameInsideGame(const XString& name, int line) {
+    if (IsNameInsideGame(name.View())) return true;
+    PrintError("%s", DescribeNameOutsideGame(name.View(), kModelList, line + 1));
+    return false;
+}
+
+}  // namespace
 
 void COptionsPlayer::Activate() {
     CForm::Activate();
@@ -32,7 +47,7 @@ void COptionsPlayer::ScanForPlayerModels() {
     m_Models.clear();
     std::string text;
     {
-        EngineFile file("models/modellist");
+        EngineFile file(kModelList);
         if (!file.IsOpen()) return gm->Printf("COptionsPlayer::ScanForPlayerModels : map list not found");
         if (file.Size() < 1) return gm->Printf("COptionsPlayer::ScanForPlayerModels : map list is empty");
 
@@ -51,8 +66,11 @@ void COptionsPlayer::ReadModels(std::string_view text) {
         // A comment after the last record is no record: its empty name would make "models/" pass for a folder.
         if (model.folder.IsEmpty()) break;
 
+        const int line = script.Line();
         model.displayName = script.ReadQuoted();
         model.picture = script.GetTokenStr();
+        if (!IsListedNameInsideGame(model.folder, line)) continue;
+        if (!IsListedNameInsideGame(model.picture, line)) model.picture.Clear();
         const bool exists = gm->pFileSystem->CanLocate(va("models/%s", model.folder));
         if (exists && m_Models.size() < kMaxModels) m_Models.push_back(model);
     }

@@ -490,6 +490,23 @@ TEST_F(Menus, OnlyModelsThatExistAreOfferedAndTheCurrentOneIsSelected) {
     EXPECT_THAT(TakeCommands(), ElementsAre("update_clientinfo"));
 }
 
+// The list is data: a model whose folder lies outside the game's folder is not offered, and one whose picture does is
+// offered without it.
+TEST_F(Menus, TheModelListNamesNothingOutsideTheGame) {
+    WriteFile("models/modellist", "../../outside \"Away\" pics/a\nb \"Second\" ../outside/b_pic\n");
+    WriteFile("models/b/model", "");
+    std::strcpy(cl_usermodel->text, "b");
+    Open<COptionsPlayer>("scrollbox skinlist { } sprite modelbox { }");
+    EXPECT_EQ(Value("skinlist", "permanent_rows"), "1");
+    EXPECT_EQ(Cell("skinlist", 0), "Second");
+    EXPECT_EQ(Value("modelbox", "image"), "");
+    EXPECT_THAT(TakeLog(),
+                testing::IsSupersetOf({
+                    R"(models/modellist, line 1: "../../outside" lies outside the game's folder and is not used)",
+                    R"(models/modellist, line 2: "../outside/b_pic" lies outside the game's folder and is not used)",
+                }));
+}
+
 TEST_F(Menus, AConfirmedMissionLeavesTheLevelUnlessAnotherWaits) {
     Open<CFormMissionStatus>("");
     std::strcpy(g_loadmap->text, "next");
