@@ -4,6 +4,8 @@
 
 #include "base/ParseNumber.h"
 #include "base/Text.h"
+#include "engine/WorldLimits.h"
+#include "host/driver/server/Player.h"
 #include "host/services/Lines.h"
 #include "host/services/Services.h"
 #include "host/services/game/GameSide.h"
@@ -115,6 +117,12 @@ void ReadRooms(Fields& line, std::string_view name, std::vector<int32_t>& rooms)
 }
 
 }  // namespace
+
+bool IsEntityNumber(std::string_view word) {
+    size_t used = 0;
+    const int32_t number = ParseInt(word, 10, &used);
+    return used != 0 && used == word.size() && number > Player::kEntity && number < kMaxEntities;
+}
 
 bool AddToLevel(Fields& line, GameSide& game) {
     Level& level = game.scene.level;

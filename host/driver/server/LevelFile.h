@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "host/driver/server/FieldIo.h"
 
@@ -12,6 +13,9 @@ namespace host {
 
 class GameSide;
 class Services;
+
+/// Whether the word that follows "entity" is all of an entity's number, from 2 to 4094: the player is 1.
+bool IsEntityNumber(std::string_view word);
 
 /// Takes a "block" or a "room" line into the level. False for any other.
 bool AddToLevel(Fields& line, GameSide& game);

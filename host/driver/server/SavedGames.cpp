@@ -66,8 +66,7 @@ bool IsWholeNumber(std::string_view word) {
 }
 
 bool IsWholeEntity(const Fields& line) {
-    const int32_t number = ParseInt(line.Word(1));
-    return IsWholeNumber(line.Word(1)) && number > Player::kEntity && number < kMaxEntities && IsWholeEntityLine(line);
+    return IsEntityNumber(line.Word(1)) && IsWholeEntityLine(line);
 }
 
 bool IsWholeInstance(const Fields& line) {

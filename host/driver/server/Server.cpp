@@ -212,13 +212,12 @@ void Server::BuildLevel(std::vector<Fields>& lines, bool withEntities) {
         const bool isEntity = line.Word(0) == "entity";
         if (IsDescription(line) || ((isPlayer || isEntity) && !withEntities)) continue;
 
-        const int32_t number = ParseInt(line.Word(1));
         if (isPlayer) {
             m_Match->player.Transfer(FieldIo(line));
         } else if (line.Word(0) == kObjectivesLine) {
             m_Match->objectives.Transfer(FieldIo(line));
-        } else if (isEntity && number > Player::kEntity && number < kMaxEntities) {
-            SpawnEntity(number, line, m_Game, m_Services);
+        } else if (isEntity && IsEntityNumber(line.Word(1))) {
+            SpawnEntity(ParseInt(line.Word(1)), line, m_Game, m_Services);
         } else if (!AddToLevel(line, m_Game)) {
             Complain("The level has a bad line: " + std::string(line.Word(0)) + ' ' + std::string(line.Word(1)));
             continue;

@@ -41,6 +41,23 @@ TEST_F(LevelFileTest, RoomListsKeepOnlyRoomNumbers) {
     }
 }
 
+TEST(LevelLines, AnEntityNumberIsAllOfItsWordAndNoneThatThePlayerOrNoEntityHas) {
+    for (const auto& [word, isNumber] : {std::pair{"2", true},
+                                         {"4094", true},
+                                         {"17", true},
+                                         {"1", false},
+                                         {"0", false},
+                                         {"4095", false},
+                                         {"-3", false},
+                                         {"12x", false},
+                                         {"7.0", false},
+                                         {"0x10", false},
+                                         {"99999999999", false},
+                                         {"", false}}) {
+        EXPECT_EQ(host::IsEntityNumber(word), isNumber) << word;
+    }
+}
+
 // The weapon is kept plus one in five bits of the flags, the fire code in six and the ally in one.
 TEST_F(LevelFileTest, ANumberThatAFieldCannotHoldLeavesItAsItWasAndIsNamed) {
     struct Row {
