@@ -28,7 +28,7 @@ Instance::Instance(const Model& shape, InstanceHandle ownHandle, CallTrace& trac
     GiveStartingItems();
 }
 
-void Instance::Renew() {
+void Instance::Renew(const Items* held) {
     position = {};
     angles = {};
     scale = kUnitScale;
@@ -39,7 +39,11 @@ void Instance::Renew() {
     detail = kDefaultDetail;
     animation = {};
     animCommands.clear();
-    GiveStartingItems();
+    if (held) {
+        HoldItems(*held);
+    } else {
+        GiveStartingItems();
+    }
     linkBlock = nullptr;
     marks.clear();
     StartParticles();
@@ -84,12 +88,6 @@ XMatrix Instance::GetPlacement() const {
     XMatrix3 axes = XMatrix3::FromEuler(angles);
     for (int axis = 0; axis < 3; ++axis) axes.rows[axis] *= scale[axis];
     return XMatrix::FromMatrix3(axes, position);
-}
-
-void Instance::SetTransform(const XVec3* newPosition, const XEuler* newAngles, const XVec3* newScale) {
-    if (newPosition) position = *newPosition;
-    if (newAngles) angles = *newAngles;
-    if (newScale) scale = *newScale;
 }
 
 void Instance::GetTransform(XVec3* outPosition, XEuler* outAngles, XVec3* outScale) {

@@ -32,12 +32,20 @@ struct AnimCommand {
 /// A model in the scene. What the client has set is public, for the painter and for tests.
 class Instance final : public ISceneInstance {
 public:
+    /// The names of items, by the names of their slots.
+    using Items = std::map<std::string, std::string>;
+
     /// The model must outlive the instance.
     Instance(const Model& shape, InstanceHandle ownHandle, CallTrace& trace);
 
     /// Makes it what a new instance of its model and handle would be, in the memory that it has: a level's entities
-    /// are made anew in every frame.
-    void Renew();
+    /// are made anew in every frame. With `held`, it holds those items rather than the ones that it would start with,
+    /// as the model of an entity holds what the entity's instance holds.
+    void Renew(const Items* held = nullptr);
+    /// Mostly the items that it already has, so they are compared before they are copied.
+    void HoldItems(const Items& held) {
+        if (items != held) items = held;
+    }
     /// Lets the particles live on.
     void Simulate(float seconds);
     /// From model space to the world.
@@ -51,7 +59,12 @@ public:
     uint32_t GetModelFlags() override { return flags.Bits(); }
     void SetMode(int32_t mode) override { detail = mode; }
 
-    void SetTransform(const XVec3* newPosition, const XEuler* newAngles, const XVec3* newScale) override;
+    /// Inline, as the scene places every entity's model and the particle systems move every frame.
+    void SetTransform(const XVec3* newPosition, const XEuler* newAngles, const XVec3* newScale) override {
+        if (newPosition) position = *newPosition;
+        if (newAngles) angles = *newAngles;
+        if (newScale) scale = *newScale;
+    }
     void GetTransform(XVec3* outPosition, XEuler* outAngles, XVec3* outScale) override;
     const XBBox& GetWorldBox(BoxSpace space = BoxSpace::World) override;
     void AttachTo(ISceneInstance* parent, const char* ownTag, const char* parentTag) override;
@@ -100,8 +113,7 @@ public:
     int32_t detail = kDefaultDetail;
     AnimChannelState animation;
     std::vector<AnimCommand> animCommands;
-    /// The names of items, by the names of their slots.
-    std::map<std::string, std::string> items;
+    Items items;
     const ModelLinkBlock* linkBlock = nullptr;
     /// In model space.
     std::vector<Mark> marks;

@@ -146,23 +146,27 @@ Scene::FrameModels::iterator Scene::FindFrameModel(int32_t renderId) {
 }
 
 /// A new model, in the memory of an earlier frame's model of the same render id where there is one, since a level's
-/// entities are added again every frame.
-Instance& Scene::MakeFrameModel(int32_t renderId, const Model& model, InstanceHandle handle) {
+/// entities are added again every frame. It holds `heldItems` where given.
+Instance& Scene::MakeFrameModel(int32_t renderId, const Model& model, InstanceHandle handle,
+                                const Instance::Items* heldItems) {
     auto entry = FindFrameModel(renderId);
     const bool isNew = entry == m_FrameModels.end() || entry->first != renderId;
     if (isNew) entry = m_FrameModels.try_emplace(entry, renderId, model, handle, m_Services.trace);
     m_LastFrameModel = entry;
     FrameModel& made = entry->second;
     made.frame = m_nModelFrame;
-    if (isNew) return made.instance;
-
-    if (&made.instance.model == &model && made.instance.handle == handle) {
-        made.instance.Renew();
-    } else {
-        std::destroy_at(&made.instance);
-        std::construct_at(&made.instance, model, handle, m_Services.trace);
+    Instance& instance = made.instance;
+    if (!isNew && &instance.model == &model && instance.handle == handle) {
+        instance.Renew(heldItems);
+        return instance;
     }
-    return made.instance;
+
+    if (!isNew) {
+        std::destroy_at(&instance);
+        std::construct_at(&instance, model, handle, m_Services.trace);
+    }
+    if (heldItems) instance.HoldItems(*heldItems);
+    return instance;
 }
 
 bool Scene::IsRecording() const {
@@ -252,7 +256,7 @@ int32_t Scene::AddEntity(const RenderEntityRecord& record) {
     if (path.empty()) return kNoHandle;
 
     const Model& model = source ? source->model : ObtainModel(path);
-    Instance& added = MakeFrameModel(record.renderId, model, record.handle);
+    Instance& added = MakeFrameModel(record.renderId, model, record.handle, source ? &source->items : nullptr);
     added.SetTransform(&record.origin, &record.angles, &record.scale);
     added.flags = record.flags;
     added.animation = record.channel0;
@@ -267,8 +271,6 @@ int32_t Scene::AddEntity(const RenderEntityRecord& record) {
     if (source) {
         source->SetTransform(&record.origin, &record.angles, &record.scale);
         source->needsAdding = true;
-        // Mostly the items that a new model of its kind already has.
-        if (added.items != source->items) added.items = source->items;
     }
     return record.renderId;
 }

@@ -152,7 +152,8 @@ private:
     Instance& AddInstance(std::string_view modelPath, InstanceHandle handle);
     bool IsRecording() const;
     void DropStaleModels();
-    Instance& MakeFrameModel(int32_t renderId, const Model& model, InstanceHandle handle);
+    Instance& MakeFrameModel(int32_t renderId, const Model& model, InstanceHandle handle,
+                             const Instance::Items* heldItems);
 
     Services& m_Services;
     std::map<std::string, Model> m_Models;
