@@ -37,15 +37,21 @@ void XCLFXManager::EmitAlongSegment(ISceneInstance* instance, const XVec3& from,
     if (!(spacing > 0.0f && steps <= kMaxSteps)) return;
 
     const float stepTime = EffectFrameStep() / steps;
-    const XVec3 step = (to - from).Normalized() * spacing;
-    XVec3 position = from;
-    float covered = 0.0f;
-    do {
+    const auto emitAt = [&](const XVec3& position) {
         instance->Place(position);
         instance->Advance(stepTime);
+    };
+    emitAt(from);
+    float covered = spacing;
+    // Most segments are shorter than the spacing, and need no step along them.
+    if (!(covered < length)) return;
+
+    const XVec3 step = (to - from).Normalized() * spacing;
+    XVec3 position = from;
+    for (; covered < length; covered += spacing) {
         position += step;
-        covered += spacing;
-    } while (covered < length);
+        emitAt(position);
+    }
 }
 
 bool XCLFXManager::SpawnTracer(const XVec3& start, const XVec3& end, float width) {
