@@ -4,6 +4,7 @@
 
 #include "base/Color.h"
 #include "base/XVec2.h"
+#include "engine/EngineInterface.h"
 #include "engine/IEngineRenderer.h"
 
 constexpr XVec2 kVirtualScreenSize{kVirtualScreenWidth, kVirtualScreenHeight};
@@ -67,7 +68,11 @@ template <auto call>
     detail::SubmitQuad<&IEngineRenderer::DrawQuadOverlay>(renderer, quad);
 }
 
-void DrawSprite(const Sprite& sprite);
+/// Inline, as the effects draw thousands of sprites a frame.
+inline void DrawSprite(const Sprite& sprite) {
+    gm->pRenderer->DrawSprite(sprite.texture, sprite.position, sprite.size.x, sprite.size.y, sprite.color,
+                              sprite.rotation, sprite.mode, sprite.phase, 0, 1.0f, 1.0f);
+}
 
 /// The screen's sizes and the renderer's counters as they are now.
 ScreenInfoRecord GetScreenInfo();

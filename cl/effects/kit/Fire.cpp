@@ -1,12 +1,6 @@
 #include "cl/effects/kit/Fire.h"
 
-#include "engine/Draw.h"
 #include "engine/ISceneInstance.h"
-
-void DrawAnimatedSprite(TextureHandle texture, const XVec3& position, float size, uint32_t color, float rotation,
-                        float phase) {
-    DrawSprite({texture, position, {size, size}, color, rotation, SpriteMode::Animated, phase});
-}
 
 void ScaleFlames(ISceneInstance& flames, const XVec3& box) {
     constexpr float kModelledDiagonal = 1700.0f;

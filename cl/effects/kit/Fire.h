@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "base/XVec3.h"
+#include "engine/Draw.h"
 #include "engine/Handles.h"
 
 class ISceneInstance;
@@ -15,9 +16,11 @@ inline constexpr int32_t kBrightPuff = 0x10001;
 inline constexpr int32_t kSootyPuff = 0x10002;
 inline constexpr int32_t kSootyPuffWithSmoke = 2;
 
-/// Draws the frame of a sheet that belongs to `phase`, as a square.
-void DrawAnimatedSprite(TextureHandle texture, const XVec3& position, float size, uint32_t color, float rotation,
-                        float phase);
+/// Draws the frame of a sheet that belongs to `phase`, as a square. Inline, as every flame puff draws one.
+inline void DrawAnimatedSprite(TextureHandle texture, const XVec3& position, float size, uint32_t color, float rotation,
+                               float phase) {
+    DrawSprite({texture, position, {size, size}, color, rotation, SpriteMode::Animated, phase});
+}
 
 /// Sizes a system of flames for a burning thing with a box of this size.
 void ScaleFlames(ISceneInstance& flames, const XVec3& box);
