@@ -37,9 +37,11 @@ constexpr uint32_t PackUniform(int level) {
     return PackGrey(level, level);
 }
 
-/// The channel value of a fraction, which is limited to 0..1 and truncated.
+/// The channel value of a fraction, which is limited to 0..1 and truncated. NaN gives 0.
 constexpr int ColorByte(float fraction) {
-    return Truncate(Saturate(fraction) * 255.0f);
+    // Limited first, so that the truncation needs none of Truncate's checks: effects fade thousands a frame.
+    const float scaled = Saturate(fraction) * 255.0f;
+    return scaled > 0.0f ? static_cast<int>(scaled) : 0;
 }
 
 /// The fraction 0..1 of a channel value.
