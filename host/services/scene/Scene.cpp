@@ -75,7 +75,7 @@ void Scene::Clear() {
     m_Viewer.room = kNoRoom;
     m_bHasViewer = false;
     m_Instances.clear();
-    m_InstanceIndex.clear();
+    m_InstanceIndex.Clear();
     m_FrameModels.clear();
     m_LastFrameModel = m_FrameModels.end();
 }
@@ -95,7 +95,7 @@ Instance& Scene::CreateEntityInstance(std::string_view modelPath, bool isStatic)
 Instance& Scene::AddInstance(std::string_view modelPath, InstanceHandle handle) {
     const Model& model = ObtainModel(modelPath);
     Instance& instance = m_Instances.try_emplace(handle, model, handle, m_Services.trace).first->second;
-    m_InstanceIndex[handle] = &instance;
+    m_InstanceIndex.Insert(handle, &instance);
     if (!model.attachedSystem.empty()) {
         instance.attachedSystem =
             std::make_unique<Instance>(ObtainModel(model.attachedSystem), handle, m_Services.trace);
@@ -239,12 +239,11 @@ InstanceHandle Scene::CreateAttachedInstance(const char* modelName) {
 
 void Scene::DeleteInstance(InstanceHandle instance) {
     m_Instances.erase(instance);
-    m_InstanceIndex.erase(instance);
+    m_InstanceIndex.Erase(instance);
 }
 
 Instance* Scene::GetInstance(InstanceHandle instance) {
-    const auto found = m_InstanceIndex.find(instance);
-    return found == m_InstanceIndex.end() ? nullptr : found->second;
+    return m_InstanceIndex.Find(instance);
 }
 
 int32_t Scene::AddEntity(const RenderEntityRecord& record) {

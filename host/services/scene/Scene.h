@@ -4,7 +4,6 @@
 #include <set>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/EntityState.h"
@@ -12,6 +11,7 @@
 #include "engine/RenderEntityRecord.h"
 #include "engine/XViewer.h"
 #include "host/services/scene/Instance.h"
+#include "host/services/scene/InstanceIndex.h"
 #include "host/services/scene/Level.h"
 
 namespace host {
@@ -160,7 +160,7 @@ private:
     std::set<std::string> m_RefusedModels;
     std::map<InstanceHandle, Instance> m_Instances;
     /// The same instances by handle, for the client's many look-ups in a frame.
-    std::unordered_map<InstanceHandle, Instance*> m_InstanceIndex;
+    InstanceIndex m_InstanceIndex;
     /// By render id, those of earlier frames as well.
     FrameModels m_FrameModels;
     /// The last that a frame made, or the end.
