@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/IEngineScene.h"
+#include "host/services/scene/Scene.h"
 
 namespace bench {
 
@@ -9,7 +10,7 @@ namespace bench {
 /// Its instructions still count.
 class HostScene final : public IEngineScene {
 public:
-    explicit HostScene(IEngineScene& scene) : m_Scene(scene) {}
+    explicit HostScene(host::Scene& scene) : m_Scene(scene) {}
 
     bool IsSceneReady() override;
     void BeginScene() override;
@@ -48,7 +49,8 @@ public:
     uint32_t* GetEffectColorSlot() override;
 
 private:
-    IEngineScene& m_Scene;
+    /// The stand-in's own, whose calls so go to it directly.
+    host::Scene& m_Scene;
 };
 
 }  // namespace bench

@@ -6,10 +6,6 @@
 #include "engine/EngineInterface.h"
 #include "engine/IEngineScene.h"
 
-ISceneInstance* FindInstance(InstanceHandle handle) {
-    return gm->pScene->GetInstance(handle);
-}
-
 InstanceHandle CreateInstance(ModelHandle model) {
     return gm->pScene->CreateInstance(model);
 }

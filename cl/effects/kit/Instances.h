@@ -4,6 +4,8 @@
 #include <span>
 
 #include "base/XMatrix.h"
+#include "engine/EngineInterface.h"
+#include "engine/IEngineScene.h"
 #include "engine/ISceneInstance.h"
 
 class CClEnt;
@@ -11,8 +13,10 @@ class CClEnt;
 // An effect keeps the handles of its instances, and the scene may drop any of them at any time. Every function here
 // accepts a handle whose instance is gone, or never was.
 
-/// Null when the instance is gone.
-ISceneInstance* FindInstance(InstanceHandle handle);
+/// Null when the instance is gone. Inline, as the effects look up thousands a frame.
+inline ISceneInstance* FindInstance(InstanceHandle handle) {
+    return gm->pScene->GetInstance(handle);
+}
 
 InstanceHandle CreateInstance(ModelHandle model);
 /// Creates an instance and places it.
