@@ -131,19 +131,20 @@ void XCLFXManager::UpdateBrass() {
 void XCLFXManager::UpdateEffects(EffectPass pass) {
     const HeldEffectFrameStep heldStep;
     const float factor = GetAgeFactor();
-    const auto age = [&](EffectNode& node) {
-        // The step is read for each node, because the video's effect changes it.
-        if (!node.m_pType->IsFrozen(node)) node.m_fAge += heldStep.Get() * factor;
-    };
     if (pass == EffectPass::AfterScene) {
+        // No Update runs in this pass, so only a Free can change the step, as the video's does when it ends the video.
+        float ageStep = heldStep.Get() * factor;
         for (EffectNode& node : m_Effects) {
-            age(node);
-            if (!node.IsAlive()) FreeEffect(node);
+            if (!node.m_pType->IsFrozen(node)) node.m_fAge += ageStep;
+            if (node.IsAlive()) continue;
+            FreeEffect(node);
+            ageStep = heldStep.Get() * factor;
         }
         return;
     }
     for (EffectNode& node : m_Effects) {
-        age(node);
+        // The step is read for each node, because the video's effect changes it.
+        if (!node.m_pType->IsFrozen(node)) node.m_fAge += heldStep.Get() * factor;
         if (node.IsAlive() && !node.m_pType->Update(node)) node.m_fLifetime = 0.0f;
     }
 }

@@ -20,8 +20,8 @@ struct Counters {
 
 constexpr float kChangedVideoStep = 0.25f;
 
-/// Lives for `m_fParam`. Variant 1 ends at its first update, 2 is frozen, 3 spawns a child at each and 4 changes the
-/// video's step, as the video's own effect does.
+/// Lives for `m_fParam`. Variant 1 ends at its first update, 2 is frozen, 3 spawns a child at each, 4 changes the
+/// video's step and 5 ends the video when it is freed, as the video's own effect does.
 class CountingEffect final : public EffectType {
 public:
     explicit CountingEffect(Counters& counters) : m_Counters(counters) {}
@@ -40,6 +40,7 @@ public:
     void Free(EffectNode& node) override {
         ++m_Counters.frees;
         m_Counters.hadOwnerAtFree |= node.m_pOwner != nullptr;
+        if (node.m_nVariant == 5) g_video_started->SetInt(0);
     }
 
 private:
@@ -108,6 +109,16 @@ TEST_F(ManagerTest, ANodeAgesByTheVideosStepAsTheNodesBeforeItInThePassHaveLeftI
     RunEffects(125);
     EXPECT_FLOAT_EQ(video.m_fAge, 0.5f + kChangedVideoStep);
     EXPECT_FLOAT_EQ(later.m_fAge, 2 * kChangedVideoStep);
+}
+
+TEST_F(ManagerTest, ANodeAgesByTheEnginesStepInTheSecondPassOnceAVideoFreedBeforeItHasEnded) {
+    const EffectNode& later = Spawn(kType, {.m_fParam = 100.0f});
+    Spawn(kType, {.m_nVariant = 5, .m_fParam = 0.1f});  // past its lifetime in the first pass, freed in the second
+    g_video_started->SetInt(1);
+    g_pCLFX->m_fVideoStep = 0.5f;
+    RunEffects(125);
+    EXPECT_EQ(counters.frees, 1);
+    EXPECT_FLOAT_EQ(later.m_fAge, 0.5f + 0.125f);
 }
 
 TEST_F(ManagerTest, AChildCarriesItsParentsCodeAndWaitsForTheNextPass) {
