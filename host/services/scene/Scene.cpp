@@ -67,6 +67,10 @@ void Scene::EndFrame() {
     m_bModelsStale = true;
 }
 
+Scene::Scene(Services& services) : m_Services(services), m_Renderer(services.renderer) {
+    Clear();
+}
+
 void Scene::Clear() {
     level = {};
     frame = {};
@@ -167,10 +171,6 @@ Instance& Scene::MakeFrameModel(int32_t renderId, const Model& model, InstanceHa
     }
     if (heldItems) instance.HoldItems(*heldItems);
     return instance;
-}
-
-bool Scene::IsRecording() const {
-    return m_Services.renderer.recording;
 }
 
 void Scene::BeginScene() {
@@ -284,9 +284,7 @@ void Scene::AddLight(const LightRecord& light) {
     if (IsRecording()) frame.lights.push_back(light);
 }
 
-void Scene::DrawSpriteBatch(TextureHandle texture, int32_t vertexCount, const MarkVertex* vertices,
-                            int32_t /*reserved*/, const BatchMode* mode) {
-    if (!IsRecording() || vertexCount <= 0) return;
+void Scene::RecordBatch(TextureHandle texture, int32_t vertexCount, const MarkVertex* vertices, const BatchMode* mode) {
     frame.batches.push_back({{texture, {vertices, vertices + vertexCount}}, mode ? *mode : BatchMode::Plain});
 }
 

@@ -10,6 +10,7 @@
 #include "engine/IEngineScene.h"
 #include "engine/RenderEntityRecord.h"
 #include "engine/XViewer.h"
+#include "host/services/Renderer.h"
 #include "host/services/scene/Instance.h"
 #include "host/services/scene/InstanceIndex.h"
 #include "host/services/scene/Level.h"
@@ -51,7 +52,7 @@ public:
         return handle >= kFirstInstance && handle < kStaticInstanceBit;
     }
 
-    explicit Scene(Services& services) : m_Services(services) { Clear(); }
+    explicit Scene(Services& services);
 
     /// Lets all particles live on.
     void Advance(float seconds);
@@ -104,8 +105,11 @@ public:
     Instance* GetModel(int32_t renderId) override;
     Instance* GetRenderEntity(int32_t renderHandle) override { return GetModel(renderHandle); }
     void AddLight(const LightRecord& light) override;
-    void DrawSpriteBatch(TextureHandle texture, int32_t vertexCount, const MarkVertex* vertices, int32_t reserved,
-                         const BatchMode* mode) override;
+    /// Inline, as the effects hand over thousands of batches a frame, which mostly nothing records.
+    void DrawSpriteBatch(TextureHandle texture, int32_t vertexCount, const MarkVertex* vertices, int32_t /*reserved*/,
+                         const BatchMode* mode) override {
+        if (IsRecording() && vertexCount > 0) RecordBatch(texture, vertexCount, vertices, mode);
+    }
     void AddMarks(const BloodMarkRecord* marks, int32_t count) override;
 
     void AddMarkBatch(const BloodMarkRecord* marks, int32_t count) override;
@@ -150,12 +154,15 @@ private:
     bool IsCurrent(const FrameModel& model) const { return model.frame == m_nModelFrame; }
     FrameModels::iterator FindFrameModel(int32_t renderId);
     Instance& AddInstance(std::string_view modelPath, InstanceHandle handle);
-    bool IsRecording() const;
+    bool IsRecording() const { return m_Renderer.recording; }
+    void RecordBatch(TextureHandle texture, int32_t vertexCount, const MarkVertex* vertices, const BatchMode* mode);
     void DropStaleModels();
     Instance& MakeFrameModel(int32_t renderId, const Model& model, InstanceHandle handle,
                              const Instance::Items* heldItems);
 
     Services& m_Services;
+    /// The services' renderer, which says whether a frame is recorded.
+    const Renderer& m_Renderer;
     std::map<std::string, Model> m_Models;
     std::set<std::string> m_RefusedModels;
     std::map<InstanceHandle, Instance> m_Instances;
