@@ -28,7 +28,7 @@ Instance::Instance(const Model& shape, InstanceHandle ownHandle, CallTrace& trac
     GiveStartingItems();
 }
 
-void Instance::Renew(const Items* held) {
+void Instance::Renew(const HeldItems* held) {
     position = {};
     angles = {};
     scale = kUnitScale;
@@ -40,7 +40,7 @@ void Instance::Renew(const Items* held) {
     animation = {};
     animCommands.clear();
     if (held) {
-        HoldItems(*held);
+        items.TakeFrom(*held);
     } else {
         GiveStartingItems();
     }
@@ -61,11 +61,13 @@ void Instance::StartParticles() {
 void Instance::GiveStartingItems() {
     constexpr std::string_view kSlot = "itemslot0";
     constexpr std::string_view kItem = "glasses";
+    const HeldItems::Map& held = items.Get();
     if (!model.isCharacter) {
-        items.clear();
-    } else if (items.size() != 1 || items.begin()->first != kSlot || items.begin()->second != kItem) {
-        items.clear();
-        items.emplace(kSlot, kItem);
+        if (!held.empty()) items.Edit().clear();
+    } else if (held.size() != 1 || held.begin()->first != kSlot || held.begin()->second != kItem) {
+        HeldItems::Map& starting = items.Edit();
+        starting.clear();
+        starting.emplace(kSlot, kItem);
     }
 }
 
@@ -137,8 +139,9 @@ void Instance::GetTagMatrix(int32_t tag, XMatrix& matrix, TagSpace space) {
 }
 
 const char* Instance::GetItemInSlot(const char* slotName) {
-    const auto found = items.find(std::string(ViewOf(slotName)));
-    return found == items.end() ? nullptr : found->second.c_str();
+    const HeldItems::Map& held = items.Get();
+    const auto found = held.find(std::string(ViewOf(slotName)));
+    return found == held.end() ? nullptr : found->second.c_str();
 }
 
 void Instance::SetAnimState(const AnimChannelState* state, AnimTarget target) {

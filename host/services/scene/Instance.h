@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,6 +9,7 @@
 #include "engine/AnimChannelState.h"
 #include "engine/ISceneInstance.h"
 #include "engine/RenderRecords.h"
+#include "host/services/scene/HeldItems.h"
 #include "host/services/scene/Model.h"
 
 namespace host {
@@ -32,20 +32,13 @@ struct AnimCommand {
 /// A model in the scene. What the client has set is public, for the painter and for tests.
 class Instance final : public ISceneInstance {
 public:
-    /// The names of items, by the names of their slots.
-    using Items = std::map<std::string, std::string>;
-
     /// The model must outlive the instance.
     Instance(const Model& shape, InstanceHandle ownHandle, CallTrace& trace);
 
     /// Makes it what a new instance of its model and handle would be, in the memory that it has: a level's entities
     /// are made anew in every frame. With `held`, it holds those items rather than the ones that it would start with,
     /// as the model of an entity holds what the entity's instance holds.
-    void Renew(const Items* held = nullptr);
-    /// Mostly the items that it already has, so they are compared before they are copied.
-    void HoldItems(const Items& held) {
-        if (items != held) items = held;
-    }
+    void Renew(const HeldItems* held = nullptr);
     /// Lets the particles live on.
     void Simulate(float seconds);
     /// From model space to the world.
@@ -113,7 +106,7 @@ public:
     int32_t detail = kDefaultDetail;
     AnimChannelState animation;
     std::vector<AnimCommand> animCommands;
-    Items items;
+    HeldItems items;
     const ModelLinkBlock* linkBlock = nullptr;
     /// In model space.
     std::vector<Mark> marks;

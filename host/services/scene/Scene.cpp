@@ -152,7 +152,7 @@ Scene::FrameModels::iterator Scene::FindFrameModel(int32_t renderId) {
 /// A new model, in the memory of an earlier frame's model of the same render id where there is one, since a level's
 /// entities are added again every frame. It holds `heldItems` where given.
 Instance& Scene::MakeFrameModel(int32_t renderId, const Model& model, InstanceHandle handle,
-                                const Instance::Items* heldItems) {
+                                const HeldItems* heldItems) {
     auto entry = FindFrameModel(renderId);
     const bool isNew = entry == m_FrameModels.end() || entry->first != renderId;
     if (isNew) entry = m_FrameModels.try_emplace(entry, renderId, model, handle, m_Services.trace);
@@ -169,7 +169,7 @@ Instance& Scene::MakeFrameModel(int32_t renderId, const Model& model, InstanceHa
         std::destroy_at(&instance);
         std::construct_at(&instance, model, handle, m_Services.trace);
     }
-    if (heldItems) instance.HoldItems(*heldItems);
+    if (heldItems) instance.items.TakeFrom(*heldItems);
     return instance;
 }
 

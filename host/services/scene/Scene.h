@@ -157,8 +157,7 @@ private:
     bool IsRecording() const { return m_Renderer.recording; }
     void RecordBatch(TextureHandle texture, int32_t vertexCount, const MarkVertex* vertices, const BatchMode* mode);
     void DropStaleModels();
-    Instance& MakeFrameModel(int32_t renderId, const Model& model, InstanceHandle handle,
-                             const Instance::Items* heldItems);
+    Instance& MakeFrameModel(int32_t renderId, const Model& model, InstanceHandle handle, const HeldItems* heldItems);
 
     Services& m_Services;
     /// The services' renderer, which says whether a frame is recorded.

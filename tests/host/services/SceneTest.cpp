@@ -174,6 +174,29 @@ TEST_F(SceneTest, TheHandsHoldTheViewWeaponByItsGripWhereverItGoes) {
     EXPECT_EQ(scene.GetModel(kViewHandsRenderId)->GetPlacement().TransformPoint({}), grip);
 }
 
+TEST_F(SceneTest, AnEntitysModelHoldsTheItemsThatItsInstanceHoldsInThatFrame) {
+    host::Instance& guard = scene.CreateEntityInstance("models/characters/guard.mif");
+    const RenderEntityRecord body{.handle = guard.handle, .renderId = 7};
+    const auto itemsOfItsModel = [&] {
+        scene.AddEntity(body);
+        const host::HeldItems::Map items = scene.GetModel(7)->items.Get();
+        engine.renderer.EndFrame();
+        return items;
+    };
+    using Items = host::HeldItems::Map;
+
+    EXPECT_EQ(itemsOfItsModel(), (Items{{"itemslot0", "glasses"}}));
+    guard.items.Edit()["itemslot1"] = "helmet";
+    EXPECT_EQ(itemsOfItsModel(), (Items{{"itemslot0", "glasses"}, {"itemslot1", "helmet"}}));
+    guard.items.Edit().erase("itemslot0");
+    EXPECT_EQ(itemsOfItsModel(), (Items{{"itemslot1", "helmet"}}));
+
+    scene.AddEntity(body);
+    scene.GetModel(7)->items.Edit().clear();
+    engine.renderer.EndFrame();
+    EXPECT_EQ(itemsOfItsModel(), (Items{{"itemslot1", "helmet"}}));
+}
+
 TEST_F(SceneTest, AnAddedModelIsNewInEveryFrameWhateverTheLastOneDidToIt) {
     const InstanceHandle guard = scene.CreateEntityInstance("models/characters/guard.mif").handle;
     const InstanceHandle fire = scene.CreateEntityInstance("mifs/sfx/flaming.mif").handle;
@@ -183,7 +206,7 @@ TEST_F(SceneTest, AnAddedModelIsNewInEveryFrameWhateverTheLastOneDidToIt) {
     host::Instance& used = *scene.GetModel(7);
     used.SetFlags({});
     used.SetMode(3);
-    used.items["itemslot1"] = "helmet";
+    used.items.Edit()["itemslot1"] = "helmet";
     used.animCommands.push_back({.text = "step"});
     used.marks.emplace_back();
     used.markOffset = 5.0f;
@@ -236,7 +259,7 @@ TEST_F(SceneTest, AnAddedModelIsNewInEveryFrameWhateverTheLastOneDidToIt) {
     const InstanceHandle crate = scene.CreateEntityInstance("models/crate.mif").handle;
     scene.AddEntity({.handle = crate, .renderId = 7});
     EXPECT_EQ(scene.GetModel(7)->model.path, "models/crate.mif");
-    EXPECT_TRUE(scene.GetModel(7)->items.empty());
+    EXPECT_TRUE(scene.GetModel(7)->items.Get().empty());
     scene.AddEntity({.handle = gameSide.items.GetWeaponModel(16), .renderId = 7});
     EXPECT_EQ(scene.GetModel(7)->handle, gameSide.items.GetWeaponModel(16));
     EXPECT_EQ(scene.GetFrameModels().size(), 4u);
