@@ -29,10 +29,13 @@ host_select 7
 propent
 host_expect_text Browse...
 host_shot properties.png
+host_click_text Cancel
 host_lua areas/sample/lua/doors.lua 40
 host_wait 100
 host_expect_text Lua Debugger - areas/sample/lua/doors.lua
 host_shot debugger.png
+// The debugger stays on top: its minimize button leaves its caption.
+host_click 550 41
 host_click_text Edit
 host_click_text Game Editor
 host_click_text View
