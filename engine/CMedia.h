@@ -150,17 +150,22 @@ private:
 
     /// Whether `size` more bytes fit in the buffer while saving, or lie in it while loading.
     bool IsBuffered(uint32_t size) const { return size < m_nShortWayLimit; }
+    /// Takes bytes that IsBuffered has allowed, and gives their place in the buffer.
+    uint8_t* TakeBuffered(uint32_t size) {
+        uint8_t* place = m_pBuffer + m_nPosition;
+        if (!m_bSaving) m_nRemaining -= size;
+        m_nPosition += size;
+        m_nShortWayLimit -= size;
+        return place;
+    }
     /// Moves bytes that IsBuffered has allowed.
     void CopyBuffered(void* data, uint32_t size) {
-        uint8_t* place = m_pBuffer + m_nPosition;
+        uint8_t* place = TakeBuffered(size);
         if (m_bSaving) {
             std::memcpy(place, data, size);
         } else {
             std::memcpy(data, place, size);
-            m_nRemaining -= size;
         }
-        m_nPosition += size;
-        m_nShortWayLimit -= size;
     }
     /// Works out m_nShortWayLimit again; whatever moves the buffer, the file or the state calls it.
     void MeasureShortWay();
@@ -187,10 +192,24 @@ private:
     void FailShort();
     void ReportCorruption(const char* message) const;
 
+    /// A number lies in the file as its tag and its bytes. Nearly always both lie whole in the buffer, or fit in it,
+    /// and move at once; a wrong tag, or a number at the edge of the buffer, takes the long way.
     template <typename T>
     void ArchiveNumber(ArchiveTag tag, T& value) {
-        if (CheckIntegrity(tag)) Transfer(&value, sizeof value);
+        constexpr uint32_t kSize = sizeof tag + sizeof value;
+        if (IsBuffered(kSize) && (m_bSaving || BufferHolds(&tag, sizeof tag))) {
+            uint8_t* place = TakeBuffered(kSize);
+            if (m_bSaving) {
+                std::memcpy(place, &tag, sizeof tag);
+                std::memcpy(place + sizeof tag, &value, sizeof value);
+            } else {
+                std::memcpy(&value, place + sizeof tag, sizeof value);
+            }
+            return;
+        }
+        ArchiveNumberTheLongWay(tag, &value, sizeof value);
     }
+    void ArchiveNumberTheLongWay(ArchiveTag tag, void* value, uint32_t size);
     template <typename Triple>
     void ArchiveTriple(ArchiveTag tag, Triple& value);
     /// Most texts of a save are empty names. Such a text lies in the file as these four words, which move at once

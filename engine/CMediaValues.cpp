@@ -41,6 +41,10 @@ bool CMedia::CheckIntegrityTheLongWay(ArchiveTag tag) {
     return false;
 }
 
+void CMedia::ArchiveNumberTheLongWay(ArchiveTag tag, void* value, uint32_t size) {
+    if (CheckIntegrity(tag)) Transfer(value, size);
+}
+
 void CMedia::Mark(const char* name) {
     const XString expected(name);
     XString found = expected;

@@ -1,5 +1,6 @@
 #include "engine/CMedia.h"
 
+#include <array>
 #include <bit>
 #include <functional>
 #include <vector>
@@ -118,6 +119,53 @@ TEST_F(Archive, LoadsWhatItSaved) {
     Values loaded;
     loaded.Transfer(Load(Save([&](CMedia& out) { saved.Transfer(out); })));
     EXPECT_TRUE(loaded == saved);
+    EXPECT_THAT(TakeLog(), IsEmpty());
+}
+
+/// Numbers of every size, each in turn, as they lie in a long record.
+struct Numbers {
+    void Transfer(CMedia& archive) {
+        for (int turn = 0; turn < kTurns; ++turn) {
+            archive.ArchiveUChar(bytes[turn]);
+            archive.ArchiveShort(shorts[turn]);
+            archive.ArchiveInt(ints[turn]);
+            archive.ArchiveFloat(floats[turn]);
+            archive.ArchiveDouble(doubles[turn]);
+        }
+    }
+    bool operator==(const Numbers&) const = default;
+
+    static constexpr int kTurns = 20;
+    std::array<uint8_t, kTurns> bytes{};
+    std::array<int16_t, kTurns> shorts{};
+    std::array<int32_t, kTurns> ints{};
+    std::array<float, kTurns> floats{};
+    std::array<double, kTurns> doubles{};
+};
+
+TEST_F(Archive, NumbersAcrossTheEdgeOfTheBufferLoadWhole) {
+    Numbers saved;
+    for (int turn = 0; turn < Numbers::kTurns; ++turn) {
+        saved.bytes[turn] = static_cast<uint8_t>(200 + turn);
+        saved.shorts[turn] = static_cast<int16_t>(-300 * turn);
+        saved.ints[turn] = -70000 * turn;
+        saved.floats[turn] = 0.5f + static_cast<float>(turn);
+        saved.doubles[turn] = 0.1 * turn;
+    }
+    // A block before them moves the edge of the small buffer through every byte of a tag and its number.
+    for (uint32_t offset = 0; offset < 12; ++offset) {
+        std::string padding(offset, 'p');
+        const std::string bytes = Save([&](CMedia& out) {
+            out.ArchiveBlock(padding.data(), offset);
+            Numbers(saved).Transfer(out);
+        });
+        CMedia& in = Load(bytes);
+        in.ArchiveBlock(padding.data(), offset);
+        Numbers loaded;
+        loaded.Transfer(in);
+        EXPECT_FALSE(in.HasFailed()) << offset;
+        EXPECT_TRUE(loaded == saved) << offset;
+    }
     EXPECT_THAT(TakeLog(), IsEmpty());
 }
 
