@@ -20,10 +20,15 @@ public:
 
     template <class... Args>
     void Note(std::string_view operation, const Args&... args) {
-        if (listener) Report(operation, {Describe(args)...});
+        if (listener) ReportCall(operation, args...);
     }
 
 private:
+    /// Out of line, so that a call that nobody listens to costs only the test.
+    template <class... Args>
+    [[gnu::noinline]] void ReportCall(std::string_view operation, const Args&... args) const {
+        Report(operation, {Describe(args)...});
+    }
     template <class T>
     requires std::is_integral_v<T> || std::is_enum_v<T>
     static std::string Describe(T value) { return std::to_string(static_cast<int64_t>(value)); }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
+#include <utility>
 
 namespace host {
 namespace {
@@ -17,6 +19,35 @@ const std::array<char, 256>& CanonicalTable() {
         return canonical;
     }();
     return table;
+}
+
+/// The bytes of a spelling as they stand, eight at a time.
+uint64_t HashSpelling(std::string_view spelling) {
+    constexpr uint64_t kMultiplier = 0x9e3779b97f4a7c15;  // 2 to the 64th over the golden ratio
+    uint64_t hash = spelling.size();
+    const auto add = [&](uint64_t word) { hash = (hash ^ word) * kMultiplier; };
+    const auto wordAt = [&](size_t offset) {
+        uint64_t word;
+        std::memcpy(&word, spelling.data() + offset, sizeof word);
+        return word;
+    };
+
+    if (spelling.size() < sizeof(uint64_t)) {
+        for (const char character : spelling) add(static_cast<unsigned char>(character));
+    } else {
+        // The last word overlaps the one before it where the length is no multiple of eight.
+        for (size_t offset = 0; offset + sizeof(uint64_t) < spelling.size(); offset += sizeof(uint64_t)) {
+            add(wordAt(offset));
+        }
+        add(wordAt(spelling.size() - sizeof(uint64_t)));
+    }
+    // A multiplication carries a bit only upwards, and names that differ in their last characters differ in the
+    // highest bits; these steps bring them down to the low bits that pick a slot.
+    hash ^= hash >> 33;
+    hash *= 0xff51afd7ed558ccd;
+    hash ^= hash >> 33;
+    hash *= 0xc4ceb9fe1a85ec53;
+    return hash ^ (hash >> 33);
 }
 
 }  // namespace
@@ -47,27 +78,48 @@ uint64_t HashCanonical(std::string_view name) {
     return hash;
 }
 
-int32_t RecentSpellings::Find(std::string_view name) {
-    const size_t guess = (m_LastFound + 1) % m_Spellings.size();
-    if (m_Spellings[guess].name == name) {
-        m_LastFound = guess;
-        return m_Spellings[guess].handle;
+int32_t SpellingIndex::FindByHash(std::string_view spelling) {
+    const auto place = static_cast<uint32_t>(SlotOf(spelling, HashSpelling(spelling)));
+    if (m_Slots[place].handle == -1) return -1;
+    m_Slots[m_nLastFound].next = place;
+    m_nLastFound = place;
+    return m_Slots[place].handle;
+}
+
+void SpellingIndex::Add(std::string_view spelling, int32_t handle) {
+    if (handle == -1) return;
+    if (2 * (m_nTaken + 1) > m_Slots.size()) Grow();
+    const uint64_t hash = HashSpelling(spelling);
+    Slot& slot = m_Slots[SlotOf(spelling, hash)];
+    if (slot.handle != -1) return;
+    slot = {.hash = hash, .handle = handle, .spelling = std::string(spelling)};
+    ++m_nTaken;
+}
+
+void SpellingIndex::Clear() {
+    m_Slots.clear();
+    m_nTaken = 0;
+    m_nLastFound = 0;
+}
+
+size_t SpellingIndex::SlotOf(std::string_view spelling, uint64_t hash) const {
+    const size_t mask = m_Slots.size() - 1;
+    for (size_t place = hash & mask;; place = (place + 1) & mask) {
+        const Slot& slot = m_Slots[place];
+        if (slot.handle == -1 || (slot.hash == hash && slot.spelling == spelling)) return place;
     }
-    const auto found = std::ranges::find(m_Spellings, name, &Spelling::name);
-    if (found == m_Spellings.end()) return -1;
-    m_LastFound = static_cast<size_t>(found - m_Spellings.begin());
-    return found->handle;
 }
 
-void RecentSpellings::Add(std::string_view name, int32_t handle) {
-    m_Spellings[m_Next].name.assign(name);
-    m_Spellings[m_Next].handle = handle;
-    m_LastFound = m_Next;
-    m_Next = (m_Next + 1) % m_Spellings.size();
-}
-
-void RecentSpellings::Clear() {
-    m_Spellings = {};
+void SpellingIndex::Grow() {
+    constexpr size_t kFirstSize = 64;
+    std::vector<Slot> slots(std::max(kFirstSize, 2 * m_Slots.size()));
+    std::swap(slots, m_Slots);
+    // The slots of the order that was learnt move, so it is learnt again.
+    for (Slot& slot : slots) {
+        slot.next = kNoSlot;
+        if (slot.handle != -1) m_Slots[SlotOf(slot.spelling, slot.hash)] = std::move(slot);
+    }
+    m_nLastFound = 0;
 }
 
 }  // namespace host

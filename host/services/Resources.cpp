@@ -21,9 +21,9 @@ ModelHandle Resources::PrecacheModel(XPathString path, const int32_t* serverId) 
 
 ModelHandle Resources::Obtain(std::string_view path) {
     if (path.empty()) return kNoHandle;
-    // A model keeps its handle for good: a spelling precached lately is found as it stands, and any other by the hash
+    // A model keeps its handle for good: a spelling precached before is found as it stands, and any other by the hash
     // of its canonical spelling, building no string.
-    ModelHandle model = m_Recent.Find(path);
+    ModelHandle model = m_Spellings.Find(path);
     if (model != kNoHandle) return model;
 
     const uint64_t hash = HashCanonical(path);
@@ -36,7 +36,7 @@ ModelHandle Resources::Obtain(std::string_view path) {
         m_ModelsByHash.emplace(hash, model);
         m_ModelPaths.emplace_back(path);
     }
-    m_Recent.Add(path, model);
+    m_Spellings.Add(path, model);
     return model;
 }
 

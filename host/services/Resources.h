@@ -39,8 +39,9 @@ private:
     std::unordered_multimap<uint64_t, ModelHandle> m_ModelsByHash;
     /// Each model's path as it was first given, by handle from 1 on; a path stays where it is.
     std::deque<std::string> m_ModelPaths;
-    /// An effect precaches its few models each time that one of its kind is restored.
-    RecentSpellings m_Recent;
+    /// Every spelling that was given, as it stood: an effect precaches its few models each time that one of its kind
+    /// is restored.
+    SpellingIndex m_Spellings;
     std::map<int32_t, std::string> m_ConfigStrings;
 };
 

@@ -51,9 +51,21 @@ TextureHandle TextureTable::FindKey(std::string_view key, uint64_t hash) const {
 
 TextureHandle TextureTable::Load(std::string_view name) {
     // A client may load the same few textures again and again: a name keeps its handle for good, so a spelling
-    // loaded lately is found as it stands, and any other by the hash of its folded key, building no string. A
+    // loaded before is found as it stands, and any other by the hash of its folded key, building no string. A
     // refusal forgets the spellings.
-    TextureHandle texture = m_Recent.Find(name);
+    const TextureHandle texture = m_Spellings.Find(name);
+    if (texture != kNoHandle) {
+        TextureEntry& entry = EntryOf(texture);
+        // A texture that is held has looked for its file already.
+        if (entry.references > 0 && !(requireFiles && entry.file.empty())) {
+            ++entry.references;
+            return texture;
+        }
+    }
+    return Hold(name, texture);
+}
+
+TextureHandle TextureTable::Hold(std::string_view name, TextureHandle texture) {
     if (texture == kNoHandle) {
         const std::string_view key = KeyOf(name);
         if (key.empty()) return kNoHandle;
@@ -68,13 +80,13 @@ TextureHandle TextureTable::Load(std::string_view name) {
             // A name and its entry are made together.
             texture = static_cast<TextureHandle>(m_Entries.size() + 1);
             m_HandlesByHash.emplace(hash, texture);
-            m_Entries.push_back({.name = std::string(name)});
+            m_Entries.push_back(std::make_unique<TextureEntry>(TextureEntry{.name = std::string(name)}));
             m_Keys.push_back(CanonicalName(key));
         }
-        m_Recent.Add(name, texture);
+        m_Spellings.Add(name, texture);
     }
     const std::string& canonical = m_Keys[static_cast<size_t>(texture - 1)];
-    TextureEntry& entry = m_Entries[static_cast<size_t>(texture - 1)];
+    TextureEntry& entry = EntryOf(texture);
     // The file may have come or gone while nobody held the texture.
     if (entry.references == 0) entry.file = FindPicture(name, KeyOf(name));
     if (requireFiles && entry.file.empty() && HasStandIn(canonical)) entry.file = StandInFile(canonical);
@@ -85,13 +97,13 @@ TextureHandle TextureTable::Load(std::string_view name) {
 
 void TextureTable::Release(TextureHandle texture) {
     if (!Find(texture)) return;
-    TextureEntry& entry = m_Entries[static_cast<size_t>(texture - 1)];
+    TextureEntry& entry = EntryOf(texture);
     if (entry.references > 0) --entry.references;
 }
 
 const TextureEntry* TextureTable::Find(TextureHandle texture) const {
     const bool isGiven = texture >= 1 && static_cast<size_t>(texture) <= m_Entries.size();
-    return isGiven ? &m_Entries[static_cast<size_t>(texture - 1)] : nullptr;
+    return isGiven ? m_Entries[static_cast<size_t>(texture - 1)].get() : nullptr;
 }
 
 TextureHandle TextureTable::FindByName(std::string_view name) const {
@@ -101,18 +113,18 @@ TextureHandle TextureTable::FindByName(std::string_view name) const {
 
 int32_t TextureTable::CountReferences() const {
     int32_t count = 0;
-    for (const TextureEntry& entry : m_Entries) count += entry.references;
+    for (const auto& entry : m_Entries) count += entry->references;
     return count;
 }
 
 int32_t TextureTable::CountHeld() const {
     return static_cast<int32_t>(
-        std::ranges::count_if(m_Entries, [](const TextureEntry& entry) { return entry.references > 0; }));
+        std::ranges::count_if(m_Entries, [](const auto& entry) { return entry->references > 0; }));
 }
 
 void TextureTable::Refuse(std::string_view name, TextureHandle answer) {
     m_Refused.insert_or_assign(CanonicalName(KeyOf(name)), answer);
-    m_Recent.Clear();
+    m_Spellings.Clear();
 }
 
 void TextureTable::Provide(std::string_view name) {

@@ -3,10 +3,12 @@
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/Handles.h"
 #include "host/services/Names.h"
@@ -48,19 +50,24 @@ public:
     bool requireFiles = false;
 
 private:
+    /// Load of a name that is not held, or of a spelling that is new (kNoHandle).
+    TextureHandle Hold(std::string_view name, TextureHandle texture);
     /// The handle of a name as it stands, or kNoHandle.
     TextureHandle FindKey(std::string_view key, uint64_t hash) const;
+    /// The entry of a handle that was given out.
+    TextureEntry& EntryOf(TextureHandle texture) { return *m_Entries[static_cast<size_t>(texture - 1)]; }
 
     /// By the hash of the canonical key: a lookup folds the name as it goes and builds no string.
     std::unordered_multimap<uint64_t, TextureHandle> m_HandlesByHash;
     /// By handle, from 1 on: a save asks for the name of each of thousands, and an entry stays where it is.
-    std::deque<TextureEntry> m_Entries;
+    std::vector<std::unique_ptr<TextureEntry>> m_Entries;
     /// The canonical key of each entry, by handle.
     std::deque<std::string> m_Keys;
     std::map<std::string, TextureHandle> m_Refused;
     std::set<std::string> m_Provided;
 
-    RecentSpellings m_Recent;
+    /// Every spelling that found a handle, as it stood; a refusal forgets them.
+    SpellingIndex m_Spellings;
 };
 
 }  // namespace host

@@ -55,10 +55,13 @@ TEST_F(HostResources, ATextureHasOneCountedHandleForAllItsSpellings) {
     EXPECT_EQ(textures.CountReferences(), 0);
     EXPECT_EQ(textures.CountHeld(), 0);
 
+    // One that is held without a file is refused as well once files are required, and is not counted again.
+    const TextureHandle held = textures.Load("textures/missing");
     textures.requireFiles = true;
     XPathString fade;
     gm->pRenderer->SetFade(fade);
     EXPECT_FALSE(Texture("textures/missing").IsLoaded());
+    EXPECT_EQ(textures.Find(held)->references, 1);
     EXPECT_TRUE(Texture(fade.c_str()).IsLoaded());
 }
 
@@ -103,23 +106,30 @@ TEST_F(HostResources, AModelHasOneHandleForAllItsSpellingsAndKeepsThePathFirstGi
     for (const ModelHandle none : {kNoHandle, 0, barrel + 2}) EXPECT_EQ(resources.GetModelPath(none), "") << none;
 }
 
-TEST(HostNames, RecentSpellingsGiveTheHandleOfTheSpellingAsItStandsInAnyOrder) {
-    host::RecentSpellings recent;
-    for (int32_t handle = 1; handle <= 17; ++handle) recent.Add("name" + std::to_string(handle), handle);
-    // The seventeenth took the place of the first.
-    for (const auto& [name, handle] : std::initializer_list<std::pair<const char*, int32_t>>{{"name2", 2},
-                                                                                             {"name3", 3},
-                                                                                             {"name9", 9},
-                                                                                             {"name3", 3},
-                                                                                             {"name17", 17},
-                                                                                             {"name16", 16},
-                                                                                             {"name1", -1},
-                                                                                             {"Name2", -1},
-                                                                                             {"", -1}}) {
-        EXPECT_EQ(recent.Find(name), handle) << name;
+TEST(HostNames, ASpellingIndexGivesTheHandleOfEverySpellingAsItStandsInAnyOrder) {
+    host::SpellingIndex spellings;
+    for (int32_t handle = 1; handle <= 100; ++handle) spellings.Add("name" + std::to_string(handle), handle);
+    spellings.Add("name2", 200);
+    // Twice, so that the second pass follows the order that the first has shown, where a name is followed by another
+    // than the time before as well.
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const auto& [name, handle] : std::initializer_list<std::pair<const char*, int32_t>>{{"name2", 2},
+                                                                                                 {"name100", 100},
+                                                                                                 {"name1", 1},
+                                                                                                 {"name3", 3},
+                                                                                                 {"name1", 1},
+                                                                                                 {"Name2", -1},
+                                                                                                 {"name2", 2},
+                                                                                                 {"name2 ", -1},
+                                                                                                 {"name", -1},
+                                                                                                 {"", -1}}) {
+            EXPECT_EQ(spellings.Find(name), handle) << name << " in pass " << pass;
+        }
     }
-    recent.Clear();
-    EXPECT_EQ(recent.Find("name2"), -1);
+    spellings.Add("name101", 101);
+    EXPECT_EQ(spellings.Find("name101"), 101);
+    spellings.Clear();
+    EXPECT_EQ(spellings.Find("name2"), -1);
 }
 
 TEST_F(HostResources, QuadsDrawnBeforeTheFrameBeginsBelongToIt) {
