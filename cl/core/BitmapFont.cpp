@@ -77,8 +77,11 @@ void CBitmapFont::LoadTexture(std::string_view textureName, const char* name) {
 }
 
 void CBitmapFont::ReadWideBody(EngineFile& file, const char* name) {
-    uint32_t version = 0;
-    if (!file.Read(&version, sizeof version) || version != kWideVersion) {
+    // A file that ends before its version keeps the version that it must have, and what is missing is reported as a
+    // short body by the reads that follow.
+    uint32_t version = kWideVersion;
+    file.ReadUpTo(&version, sizeof version);
+    if (version != kWideVersion) {
         Fail(FontFault::BadHeader, "TRANSKELD: Font '%s' has unknown version", name);
         return;
     }
@@ -124,6 +127,23 @@ GlyphRect CBitmapFont::GetGlyph(char16_t character) const {
     if (character < kAsciiCount) return m_glyphs[character];
     if (m_is8Bit) return m_glyphs[static_cast<unsigned char>(platform::ToAnsiChar(character))];
 
-    const auto found = std::ranges::lower_bound(m_wideGlyphs, character, {}, &WideGlyph::code);
-    return found != m_wideGlyphs.end() && found->code == character ? found->rect : GlyphRect{};
+    return FindWideGlyph(character);
+}
+
+// Sought by halving: of records that repeat a code, the one found is the first that the halving reaches.
+GlyphRect CBitmapFont::FindWideGlyph(char16_t code) const {
+    size_t base = 0;
+    size_t left = m_wideGlyphs.size();
+    while (left > 0) {
+        const size_t half = left / 2;
+        const WideGlyph& middle = m_wideGlyphs[base + half];
+        if (middle.code == code) return middle.rect;
+        if (middle.code < code) {
+            base += half + 1;
+            left -= half + 1;
+        } else {
+            left = half;
+        }
+    }
+    return {};
 }

@@ -92,6 +92,7 @@ private:
     void LoadTexture(std::string_view textureName, const char* name);
     void ReadWideBody(EngineFile& file, const char* name);
     bool ReadWideGlyphs(EngineFile& file);
+    GlyphRect FindWideGlyph(char16_t code) const;
 
     /// Screen units for one unit of texture coordinates.
     XVec2 UnitsPerTexture(XVec2 scale) const;

@@ -1,5 +1,7 @@
 #include "cl/core/BitmapFont.h"
 
+#include <cstring>
+
 #include "cl/core/Script.h"
 #include "tests/support/CoreRig.h"
 
@@ -34,7 +36,8 @@ TEST_F(BitmapFontTest, ABrokenFileIsReportedAndLeavesAUsableFont) {
         {TestFontBytes().substr(0, 100), 5, "TRANSKELD: Font '100%s' header is bad"},
         {TestFontBytes("lost"), 8, "TRANSKELD: Cant load font '100%s' texture"},
         {TestFontBytes().substr(0, 1000), 16, "TRANSKELD: Font '100%s' body is bad"},
-        {wide.substr(0, 278), 4, "TRANSKELD: Font '100%s' has unknown version"},
+        {wide.substr(0, 100), 16, "TRANSKELD: Font '100%s' body is bad"},
+        {std::string(wide).replace(276, 1, "\x02"), 4, "TRANSKELD: Font '100%s' has unknown version"},
         {wide.substr(0, wide.size() - 1), 16, "TRANSKELD: Font '100%s' body is bad"},
         {std::string(wide).replace(2328, 4, "\xff\xff\xff\xff"), 16, "TRANSKELD: Font '100%s' body is bad"},
     };
@@ -59,6 +62,18 @@ TEST_F(BitmapFontTest, FindsGlyphsBeyondAscii) {
     ASSERT_TRUE(wide.Load("wide").IsEmpty());
     for (const char16_t code : std::u16string_view(u"AéΩЖ\uff21")) EXPECT_EQ(wide.GetGlyph(code).x1, code + 1);
     for (const char16_t code : std::u16string_view(u"¡Я\uff22")) EXPECT_EQ(wide.GetGlyph(code).x1, 0);
+
+    // Three records of one code, told apart by their top edges: halving meets the middle one first.
+    std::string repeated = WideTestFontBytes(u"ЖЖЖ");
+    constexpr size_t kFirstRecordTop = 2332 + sizeof(char16_t) + sizeof(float);
+    for (int record = 0; record < 3; ++record) {
+        const auto top = static_cast<float>(record);
+        std::memcpy(repeated.data() + kFirstRecordTop + 18 * record, &top, sizeof top);
+    }
+    WriteFile("repeated.jfn", repeated);
+    CBitmapFont repeating;
+    ASSERT_TRUE(repeating.Load("repeated").IsEmpty());
+    EXPECT_EQ(repeating.GetGlyph(u'Ж').y0, 1.0f);
 }
 
 TEST_F(BitmapFontTest, AScriptNamesFileAndScale) {
