@@ -161,7 +161,7 @@ public:
         if (this == &source) return;
         RemoveAll();
         m_array.SetGrowStep(source.m_array.GrowStep());
-        for (Element* item : source) m_array.InsertAt(Count(), ToEntry(CopyItem(item)));
+        for (Element* item : source) Add(CopyItem(item));
     }
 
     /// Puts a copy of `source` into `slot`, as the copy of a list makes one, without adding it to the list. An owning
