@@ -13,11 +13,21 @@ namespace {
 /// A scale this close to 1 is not applied.
 constexpr float kScaleTolerance = 0.0001f;
 constexpr uint32_t kShortestFrameMs = 1;
-/// What the millisecond total can hold; a restored time beyond it is damaged.
+/// What the millisecond total can hold. A restored time beyond it comes from a damaged save, and its counts would
+/// overflow the subtractions of the next frames: the counts then start from zero, and the frames go on from the
+/// restored totals.
 constexpr double kLongestTime = 4294967.296;
 
 float MsToSeconds(uint32_t milliseconds) {
     return static_cast<float>(milliseconds * 0.001);
+}
+
+/// Toward zero, so a frame that the clock's period makes a hair short, as it makes 100 ms at 10 MHz, loses its last
+/// millisecond. The seconds are negative after the source was reset or restored; the wrapped value then takes the total
+/// back too.
+uint32_t SecondsToMs(double seconds) {
+    constexpr double kMsPerSecond = 1000.0;
+    return static_cast<uint32_t>(Truncate64(seconds * kMsPerSecond));
 }
 
 /// The file holds the unsigned milliseconds as signed integers.
@@ -46,9 +56,9 @@ void CSysTimer::Reset() {
     m_fTime = m_fFrameTime = 0.0f;
     m_fTimeScale = 1.0f;
     m_bPaused = false;
-    m_nCurrentCount = 0;
-    ContinueFrom(0, 0);
-    SaveFrame();
+    m_nElapsedCount = 0;
+    m_nBaseCount = ReadCounter();
+    m_nPreviousElapsedCount = 0;
 }
 
 bool CSysTimer::Update(uint32_t minFrameMs) {
@@ -117,18 +127,18 @@ uint32_t CSysTimer::GetFixedStep() const {
 void CSysTimer::AcceptFixedFrame(uint32_t milliseconds) {
     m_nFrameMs = milliseconds;
     m_fFrameTime = MsToSeconds(milliseconds);
-    ScaleFrame();
+    ScaleFrame(m_fFrameTime);
     m_nTotalMs += m_nFrameMs;
     m_fTime += m_fFrameTime;
 }
 
 bool CSysTimer::AcceptMeasuredFrame(uint32_t minFrameMs) {
-    m_fFrameTime = static_cast<float>(static_cast<double>(m_nFrameCount) * s_dPeriod);
-    // The count is negative after the source was reset or restored; the wrapped value then takes the total back too.
-    m_nFrameMs = static_cast<uint32_t>(CountsToMs(m_nFrameCount));
+    const double seconds = static_cast<double>(m_nFrameCount) * s_dPeriod;
+    m_fFrameTime = static_cast<float>(seconds);
+    m_nFrameMs = SecondsToMs(seconds);
     if (m_nFrameMs < minFrameMs) return false;
 
-    ScaleFrame();
+    ScaleFrame(seconds);
     if (m_nFrameMs == 0) {
         m_nFrameMs = kShortestFrameMs;
         m_fFrameTime = MsToSeconds(kShortestFrameMs);
@@ -138,20 +148,12 @@ bool CSysTimer::AcceptMeasuredFrame(uint32_t minFrameMs) {
     return true;
 }
 
-void CSysTimer::ScaleFrame() {
+/// A measured frame's seconds come in double precision, and are rounded to a float only once they are scaled.
+void CSysTimer::ScaleFrame(double seconds) {
     const float scale = GetEffectiveScale();
     if (std::fabs(scale - 1.0f) <= kScaleTolerance) return;
-    m_fFrameTime *= scale;
-    m_nFrameMs = static_cast<uint32_t>(Truncate(m_fFrameTime * 1000.0f));
-}
-
-/// Toward zero. In whole numbers, since through the period a frame of exactly 100 ms at 10 MHz comes out a hair short,
-/// and would lose its last millisecond.
-int64_t CSysTimer::CountsToMs(int64_t counts) {
-    constexpr int64_t kWholeMsPerSecond = 1000;
-    const auto frequency = static_cast<int64_t>(s_dFrequency);
-    const int64_t seconds = counts / frequency;
-    return seconds * kWholeMsPerSecond + (counts - seconds * frequency) * kWholeMsPerSecond / frequency;
+    m_fFrameTime = static_cast<float>(seconds * scale);
+    m_nFrameMs = SecondsToMs(m_fFrameTime);
 }
 
 int64_t CSysTimer::SecondsToCounts(float seconds) {

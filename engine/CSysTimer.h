@@ -49,8 +49,7 @@ private:
     uint32_t GetFixedStep() const;
     void AcceptFixedFrame(uint32_t milliseconds);
     bool AcceptMeasuredFrame(uint32_t minFrameMs);
-    void ScaleFrame();
-    static int64_t CountsToMs(int64_t counts);
+    void ScaleFrame(double seconds);
     static int64_t SecondsToCounts(float seconds);
     void SaveFrame();
     void ContinueFrom(int64_t elapsedCount, int64_t frameCount);
