@@ -176,7 +176,8 @@ void XCLFXManager::PrecacheAll() {
 }
 
 void XCLFXManager::ClearPools() {
-    // At the end of a level the entities go first.
+    // At the end of a level the entities are cleared first, so a Free that followed its owner would read an entity that
+    // is gone: the owners go before the effects.
     for (EffectNode& node : m_Effects) node.m_pOwner = nullptr;
     while (EffectNode* node = m_Effects.Head()) FreeEffect(*node);
 
