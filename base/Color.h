@@ -1,6 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <type_traits>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "base/Math.h"
 
@@ -86,5 +91,18 @@ constexpr uint32_t ScaleRgb(uint32_t color, float factor) {
 
 /// Multiplies all four channels.
 constexpr uint32_t ScaleColor(uint32_t color, float factor) {
+#if defined(__SSE2__)
+    if (!std::is_constant_evaluated()) {
+        // The four channels at once, as effects fade thousands of colours a frame. Each lane does what ScaleChannel
+        // does: the maximum with 0 comes first and also turns NaN into 0, then the minimum with 255, then truncation.
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i bytes = _mm_cvtsi32_si128(static_cast<int>(color));
+        const __m128i channels = _mm_unpacklo_epi16(_mm_unpacklo_epi8(bytes, zero), zero);
+        const __m128 scaled = _mm_mul_ps(_mm_cvtepi32_ps(channels), _mm_set1_ps(factor));
+        const __m128 limited = _mm_min_ps(_mm_max_ps(scaled, _mm_setzero_ps()), _mm_set1_ps(255.0f));
+        const __m128i values = _mm_cvttps_epi32(limited);
+        return static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(_mm_packs_epi32(values, zero), zero)));
+    }
+#endif
     return ScaleAlpha(ScaleRgb(color, factor), factor);
 }
