@@ -29,13 +29,28 @@ public:
         bool operator!=(End) const { return walk.Current() != PoolLinks::kNone; }
     };
 
-    template <class Node>
-    struct OldestFirstRange {
+    template <class Node, PoolLinks::Order order>
+    struct PlaceCursor {
         Node* nodes;
-        const PoolLinks& links;
+        PoolLinks::Place<order> place;
 
-        Cursor<Node> begin() const { return {nodes, {links, PoolLinks::Order::OldestFirst}}; }
+        Node& operator*() const { return nodes[place.Current()]; }
+        void operator++() { place.Advance(); }
+        bool operator!=(End) const { return place.Current() != PoolLinks::kNone; }
+    };
+
+    /// A walk in one direction, which the range holds while its cursor keeps its place apart, in registers.
+    template <class Node, PoolLinks::Order order>
+    class Range {
+    public:
+        Range(Node* nodes, const PoolLinks& links) : m_nodes(nodes), m_walk(links, order) {}
+
+        PlaceCursor<Node, order> begin() { return {m_nodes, PoolLinks::Place<order>(m_walk)}; }
         End end() const { return {}; }
+
+    private:
+        Node* m_nodes;
+        PoolLinks::Walk m_walk;
     };
 
     /// The memory that the pool takes for each node of its capacity.
@@ -78,8 +93,10 @@ public:
     Cursor<T> begin() { return {m_nodes.get(), {m_links, PoolLinks::Order::NewestFirst}}; }
     Cursor<const T> begin() const { return {m_nodes.get(), {m_links, PoolLinks::Order::NewestFirst}}; }
     End end() const { return {}; }
-    OldestFirstRange<T> OldestFirst() { return {m_nodes.get(), m_links}; }
-    OldestFirstRange<const T> OldestFirst() const { return {m_nodes.get(), m_links}; }
+    // The same walks, from the head or from the tail, in fewer instructions a node than the pool's own cursor.
+    Range<T, PoolLinks::Order::NewestFirst> NewestFirst() { return {m_nodes.get(), m_links}; }
+    Range<T, PoolLinks::Order::OldestFirst> OldestFirst() { return {m_nodes.get(), m_links}; }
+    Range<const T, PoolLinks::Order::OldestFirst> OldestFirst() const { return {m_nodes.get(), m_links}; }
 
 private:
     PoolLinks m_links;

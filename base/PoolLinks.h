@@ -12,6 +12,9 @@ public:
 
     enum class Order { NewestFirst, OldestFirst };
 
+    template <Order>
+    class Place;
+
     /// A pass over the slots in use. The pool knows its walks, and moves one on when the slot it would visit next is
     /// released, so any slot may be released during a walk.
     class Walk {
@@ -30,6 +33,8 @@ public:
 
     private:
         friend class PoolLinks;
+        template <Order>
+        friend class PoolLinks::Place;
 
         int After(int slot) const { return m_slots[slot].*m_towards; }
 
@@ -40,6 +45,30 @@ public:
         Walk* m_outer;
         int m_current = kNone;
         int m_next;
+    };
+
+    /// Where a walk in a direction known at compile time stands. It is kept apart from its walk, which the pool may
+    /// move on, so that it can stay in registers while the walk stays in memory: the effects walk thousands of slots a
+    /// frame, calling out at each. It starts at the walk's current slot and takes the walk's place; the walk must
+    /// outlive it.
+    template <Order order>
+    class Place {
+    public:
+        explicit Place(Walk& walk) : m_slots(walk.m_slots), m_walk(walk), m_current(walk.Current()) {}
+
+        int Current() const { return m_current; }
+
+        void Advance() {
+            m_current = m_walk.m_next;
+            if (m_current == kNone) return;
+            const Slot& slot = m_slots[m_current];
+            m_walk.m_next = order == Order::NewestFirst ? slot.older : slot.newer;
+        }
+
+    private:
+        const Slot* m_slots;
+        Walk& m_walk;
+        int m_current;
     };
 
     /// A negative capacity counts as 0.

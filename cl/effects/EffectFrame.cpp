@@ -134,7 +134,7 @@ void XCLFXManager::UpdateEffects(EffectPass pass) {
     if (pass == EffectPass::AfterScene) {
         // No Update runs in this pass, so only a Free can change the step, as the video's does when it ends the video.
         float ageStep = heldStep.Get() * factor;
-        for (EffectNode& node : m_Effects) {
+        for (EffectNode& node : m_Effects.NewestFirst()) {
             if (!node.m_pType->IsFrozen(node)) node.m_fAge += ageStep;
             if (node.IsAlive()) continue;
             FreeEffect(node);
@@ -142,7 +142,7 @@ void XCLFXManager::UpdateEffects(EffectPass pass) {
         }
         return;
     }
-    for (EffectNode& node : m_Effects) {
+    for (EffectNode& node : m_Effects.NewestFirst()) {
         // The step is read for each node, because the video's effect changes it.
         if (!node.m_pType->IsFrozen(node)) node.m_fAge += heldStep.Get() * factor;
         if (node.IsAlive() && !node.m_pType->Update(node)) node.m_fLifetime = 0.0f;

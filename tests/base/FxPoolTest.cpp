@@ -8,7 +8,7 @@ namespace {
 
 using Values = std::vector<int>;
 
-Values ValuesOf(const auto& range) {
+Values ValuesOf(auto&& range) {
     Values values;
     for (const int node : range) values.push_back(node);
     return values;
@@ -49,19 +49,27 @@ TEST(FxPool, RecyclesTheOldestNodeWhenFull) {
 }
 
 TEST(FxPool, ALoopSurvivesTheReuseOfItsOwnNodeAndTheNext) {
-    FxPool<int> pool = FullPool(5);
-    Values visited;
-    for (int& node : pool) {
-        visited.push_back(node);
-        if (node != 3) continue;
-        pool.Release(&node);
-        for (const int& inner : pool) {
-            if (inner == 2) pool.Release(&inner);
+    // The pool's own cursor and its newest-first range walk alike; the inner loop takes the other way.
+    const auto loop = [](FxPool<int>& pool, auto& walk, auto& innerWalk) {
+        Values visited;
+        for (int& node : walk(pool)) {
+            visited.push_back(node);
+            if (node != 3) continue;
+            pool.Release(&node);
+            for (const int& inner : innerWalk(pool)) {
+                if (inner == 2) pool.Release(&inner);
+            }
+            while (int* spawned = pool.Take()) *spawned = 9;
         }
-        while (int* spawned = pool.Take()) *spawned = 9;
-    }
-    EXPECT_EQ(visited, (Values{4, 3, 1, 0}));
-    EXPECT_EQ(ValuesOf(pool), (Values{9, 9, 4, 1, 0}));
+        EXPECT_EQ(visited, (Values{4, 3, 1, 0}));
+        EXPECT_EQ(ValuesOf(pool), (Values{9, 9, 4, 1, 0}));
+    };
+    auto itself = [](FxPool<int>& pool) -> FxPool<int>& { return pool; };
+    auto newestFirst = [](FxPool<int>& pool) { return pool.NewestFirst(); };
+    FxPool<int> first = FullPool(5);
+    loop(first, itself, newestFirst);
+    FxPool<int> second = FullPool(5);
+    loop(second, newestFirst, itself);
 }
 
 TEST(FxPool, AnOldestFirstLoopVisitsEveryNodeThatIsNotReleasedBeforeItsTurn) {
