@@ -304,7 +304,9 @@ TEST_F(Explosions, TheDustOfAContactStopsAtTheAgeOfItsDurationAndAJetOnlyAfterIt
     gameSide.surfaces.effectDuration = 100;
     Spawn(SurfaceDust, {.m_nVariant = static_cast<int32_t>(Surface::Concrete)});
     Spawn(HeavySmoke, {.m_nVariant = 1});
-    // The first update comes at the age 0.1, the time of both.
+    // The first update comes at the age 0.1, the time of both. A fixed step gives that age to the bit: a measured frame
+    // is as long as the clock's whole counts make it, which at 10 MHz are a hair more than 100 ms.
+    timer.SetFixedFrameMs(100);
     RunEffects(100);
     EXPECT_TRUE(scene.FindInstances("concrete_contact_dust").at(0)->particles->IsStopped());
     EXPECT_FALSE(scene.FindInstances("heavy_smoke").at(0)->particles->IsStopped());
