@@ -23,25 +23,6 @@ std::string TakeText(std::string_view& line, std::string_view ends) {
     return text;
 }
 
-/// Takes one number off the front of a value, and what separates it from the next. False when it does not begin with
-/// a number, or with one that its kind cannot hold.
-bool TakeNumber(std::string_view& rest) {
-    size_t used = 0;
-    const double number = ParseDouble(rest, &used);
-    size_t usedAsInteger = 0;
-    const int64_t integer = ParseInt64(rest, kAutoBase, &usedAsInteger);
-    if (used == 0 && usedAsInteger == 0) return false;
-    if (usedAsInteger >= used) {
-        used = usedAsInteger;
-        if (integer < INT32_MIN || integer > UINT32_MAX) return false;
-    } else if (std::abs(number) > FLT_MAX) {
-        return false;
-    }
-    rest = Trimmed(rest.substr(used));
-    if (rest.starts_with(',')) rest = Trimmed(rest.substr(1));
-    return true;
-}
-
 }  // namespace
 
 Fields::Fields(std::string_view line) {
@@ -84,19 +65,6 @@ void Fields::RefuseValue(std::string_view name) {
     if (m_BadValue.empty()) m_BadValue = name;
 }
 
-std::string_view Fields::FindNonNumber(std::string_view text) const {
-    for (const Field& field : m_Fields) {
-        if (EqualsNoCase(field.name, text)) continue;
-        std::string_view rest = Trimmed(field.value);
-        for (int number = 0; number < 3 && !rest.empty();) {
-            if (!TakeNumber(rest)) break;
-            ++number;
-        }
-        if (!rest.empty() || field.value.empty()) return field.name;
-    }
-    return {};
-}
-
 std::optional<int64_t> Fields::TakeInteger(std::string_view name) {
     const std::string* text = Take(name);
     if (!text) return std::nullopt;
@@ -136,17 +104,19 @@ bool Fields::ReadFloats(std::string_view name, std::span<float> numbers) {
     const std::string* text = Take(name);
     if (!text) return false;
 
-    // Those that the text lacks are 0, as in "origin=500".
+    // Those that the text lacks are 0, as in "origin=500"; a text without any is no number.
     std::string_view rest = Trimmed(*text);
+    size_t count = 0;
     for (float& number : numbers) {
         size_t used = 0;
         const double read = ParseDouble(rest, &used);
         if (used == 0 || std::abs(read) > FLT_MAX) break;
         number = static_cast<float>(read);
+        ++count;
         rest = Trimmed(rest.substr(used));
         if (rest.starts_with(',')) rest = Trimmed(rest.substr(1));
     }
-    if (rest.empty()) return true;
+    if (rest.empty() && count > 0) return true;
     RefuseValue(name);
     return false;
 }

@@ -49,9 +49,6 @@ public:
     /// `RefuseValue`; empty when there is none.
     std::string_view FindBadValue() const { return m_BadValue; }
     void RefuseValue(std::string_view name);
-    /// The first value, but for the one named `text`, that is not one to three numbers, each of them an integer of
-    /// 32 bits or a number that a float holds; empty when there is none. For lines that hold numbers alone.
-    std::string_view FindNonNumber(std::string_view text = {}) const;
 
     /// Takes the named value out of the line, as if it had never been given.
     void Forget(std::string_view name);

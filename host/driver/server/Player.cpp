@@ -151,6 +151,17 @@ void Player::Transfer(FieldIo io) {
     TransferCondition(io, m_State);
 }
 
+bool Player::IsWholeLine(Fields line) const {
+    // A copy reads the line. The origin is the entity's, which stays where it is: it is only looked at.
+    XVec3 origin;
+    FieldIo io(line);
+    io("origin", origin);
+    line.Forget("origin");
+    Player reader(*this);
+    reader.Transfer(FieldIo(line));
+    return line.FindBadValue().empty() && line.FindUnread().empty();
+}
+
 /// The rounds of the weapon in hand, as the client is sent them, go to its magazine and its kind of ammunition.
 void Player::TransferAmmunition(FieldIo& io) {
     ShowAmmunition();

@@ -28,6 +28,9 @@ public:
 
     /// The fields of "player" lines and of host_player.
     void Transfer(FieldIo io);
+    /// Whether a "player" line has only a player's fields, each with a value that it can hold, as a saved game's line
+    /// must. The player and its entity stay as they are.
+    bool IsWholeLine(Fields line) const;
     /// In the client's degrees: positive is to the left, and down.
     void Look(float leftRight, float upDown);
     void LookAt(const XVec3& point);

@@ -13,6 +13,7 @@
 #include "base/ParseNumber.h"
 #include "engine/CClEntManagerBase.h"
 #include "engine/CMedia.h"
+#include "engine/RenderFlags.h"
 #include "host/driver/Screen.h"
 #include "host/driver/server/LevelFile.h"
 #include "host/driver/server/SaveFiles.h"
@@ -28,7 +29,18 @@ namespace {
 
 constexpr std::string_view kInstanceLine = "model";
 
-void TransferPlacement(FieldIo io, Instance& instance) {
+/// Where a model of the client's is and how it is drawn: an instance's, or the same fields of a line that is only
+/// looked at.
+struct Placement {
+    XVec3 position;
+    XEuler angles;
+    XVec3 scale;
+    RenderFlags flags;
+    int32_t detail = 0;
+};
+
+template <class Placed>
+void TransferPlacement(FieldIo io, Placed& instance) {
     io("position", instance.position);
     io("angles", instance.angles);
     io("scale", instance.scale);
@@ -69,10 +81,12 @@ bool IsWholeEntity(const Fields& line) {
     return IsEntityNumber(line.Word(1)) && IsWholeEntityLine(line);
 }
 
-bool IsWholeInstance(const Fields& line) {
-    Fields path = line;
-    return IsWholeNumber(line.Word(1)) && Scene::IsClientsHandle(ParseInt(line.Word(1))) &&
-           !path.Get<std::string>("path").empty() && line.FindNonNumber("path").empty();
+bool IsWholeInstance(Fields line) {
+    const bool hasHandle = IsWholeNumber(line.Word(1)) && Scene::IsClientsHandle(ParseInt(line.Word(1)));
+    Placement placement;
+    TransferPlacement(FieldIo(line), placement);
+    return hasHandle && !line.Get<std::string>("path").empty() && line.FindBadValue().empty() &&
+           line.FindUnread().empty();
 }
 
 bool IsWholeObjectives(Fields line) {
@@ -84,10 +98,10 @@ bool IsWholeObjectives(Fields line) {
 /// A saved world as a save writes it: the player's line first, then the objectives' (which older saves lack), the
 /// entities' and the models' lines, the last one ended as well. A file that was cut short or written over mostly fails
 /// one of these. Each line must be one that the load takes whole, with every value, since a load that left out what it
-/// cannot take would pass for the game that was saved.
+/// cannot take would pass for the game that was saved. Only a player can read the player's line, which the server
+/// looks at apart.
 bool IsWholeSavedWorld(std::string_view text, const std::vector<Fields>& lines) {
     if (lines.empty() || !text.ends_with('\n') || lines.front().Word(0) != "player") return false;
-    if (!lines.front().FindNonNumber().empty()) return false;
     const bool hasObjectives = lines.size() > 1 && lines[1].Word(0) == kObjectivesLine;
     if (hasObjectives && !IsWholeObjectives(lines[1])) return false;
     return std::all_of(lines.begin() + (hasObjectives ? 2 : 1), lines.end(), [](const Fields& line) {
@@ -158,7 +172,9 @@ void Server::LoadSave(const std::string& name) {
     if (!world) return Complain("There is no saved game '" + name + "'");
     std::vector<Fields> saved;
     for (const std::string_view line : ContentLines(*world)) saved.emplace_back(line);
-    if (!IsWholeSavedWorld(*world, saved)) return Complain("The saved game '" + name + "' is damaged");
+    if (!IsWholeSavedWorld(*world, saved) || !IsWholePlayerLine(saved.front())) {
+        return Complain("The saved game '" + name + "' is damaged");
+    }
     // The map is a folder under "areas/"; the head that names it has no lines.
     if (!IsNameInsideGame(map.View())) {
         return Complain(DescribeNameOutsideGame(map.View(), client.GetFileName(kSaveExtension), 0));
@@ -173,6 +189,14 @@ void Server::LoadSave(const std::string& name) {
     m_Client.Client_Archive(&client);
     if (client.HasFailed()) return Complain("The saved game '" + name + "' is damaged");
     m_Services.log.Write(LogChannel::Print, "Loaded '" + name + "'");
+}
+
+bool Server::IsWholePlayerLine(const Fields& line) {
+    if (m_Match) return m_Match->player.IsWholeLine(line);
+    // Between levels a player is made for the look alone, and its entity goes with it.
+    const bool isWhole = Player(m_Services, m_Game).IsWholeLine(line);
+    m_Game.world.Remove(Player::kEntity);
+    return isWhole;
 }
 
 }  // namespace host

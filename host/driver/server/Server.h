@@ -67,6 +67,7 @@ private:
     void ContinueSaving();
     bool WriteSave(const std::string& name);
     void LoadSave(const std::string& name);
+    bool IsWholePlayerLine(const Fields& line);
 
     // TrialCommands.cpp
     void AddTrialCommands();
