@@ -59,7 +59,14 @@ void TransferPlainFields(FieldIo io, WorldEntity& entity) {
     io("health", entity.hitPoints);
     if (entity.type != EntityType::Door) return;
     io("swing", entity.doorSwing);
-    io("opened", entity.doorOpened);
+    // How far it is open, from shut to open.
+    float opened = entity.doorOpened;
+    io("opened", opened);
+    if (opened >= 0.0f && opened <= 1.0f) {
+        entity.doorOpened = opened;
+    } else {
+        io.Refuse("opened");
+    }
     io("opens", entity.doorOpens);
 }
 
