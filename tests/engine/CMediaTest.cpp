@@ -32,6 +32,8 @@ std::string Words(std::initializer_list<uint32_t> words) {
 class Archive : public EngineTest {
 protected:
     std::string Save(const std::function<void(CMedia&)>& write) {
+        // Windows puts no file in the place of one that is still open, so the archive that Load opened closes first.
+        m_In.reset();
         CMedia out;
         EXPECT_TRUE(out.OpenWrite("game", "sav"));
         write(out);
