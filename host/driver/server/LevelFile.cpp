@@ -198,7 +198,8 @@ bool IsWholeEntityLine(Fields line) {
 std::string DescribeEntity(WorldEntity entity, GameSide& game, EntityLine kind) {
     if (kind == EntityLine::AsPlaced) {
         entity.state.origin = entity.placed.origin;
-        entity.state.angles = entity.placed.angles;
+        // A door's angles go with how far it is open, which is written as it stands, and so does its box.
+        if (entity.type != EntityType::Door) entity.state.angles = entity.placed.angles;
         entity.walkFrom = entity.placed.walkFrom;
         entity.walkTo = entity.placed.walkTo;
     }
