@@ -1,5 +1,7 @@
 #include "host/driver/server/EntityFeed.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "engine/CClEntBase.h"
@@ -18,8 +20,15 @@ constexpr float kStride = 1500.0f;
 void WalkOn(WorldEntity& entity) {
     EntityState& state = entity.state;
     const float step = entity.speed * kUpdateInterval;
-    const XVec3 way = entity.walkTo - state.origin;
-    if (way.Length() <= step) {
+    XVec3 way = entity.walkTo - state.origin;
+    // Between the far ends of a float's range the way is longer than a float holds, and far longer than a step: its
+    // half, shortened, points it.
+    const bool isBeyondFloat = !std::isfinite(way.x) || !std::isfinite(way.y) || !std::isfinite(way.z);
+    if (isBeyondFloat) {
+        const XVec3 half = entity.walkTo * 0.5f - state.origin * 0.5f;
+        way = half * (1.0f / std::max({std::fabs(half.x), std::fabs(half.y), std::fabs(half.z)}));
+    }
+    if (!isBeyondFloat && way.Length() <= step) {
         state.origin = entity.walkTo;
         std::swap(entity.walkFrom, entity.walkTo);
     } else {
