@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdarg>
 #include <cstdint>
 
 #include "base/XBBox.h"
@@ -25,7 +26,8 @@ enum class BoxSpace : int32_t { Model, World };
 /// What SetAnimState does.
 enum class AnimTarget : uint32_t { Channel0 = 0, ResetChannel0 = 0x1000, ResetChannel1 = 0x1001 };
 
-/// The codes of ISceneInstance::Command. The typed calls beside it say what each one takes.
+/// The codes of ISceneInstance::Command. The typed calls beside it say what each one takes, and
+/// CommandArgumentCount how many addresses follow the code.
 enum class InstanceCommand : int32_t {
     AddDecal = 1,
     GetMarkOffset = 2,
@@ -41,6 +43,19 @@ enum class InstanceCommand : int32_t {
     SetSpeedScale = 12,
     SetSize = 13,
 };
+
+/// How many addresses follow a command's code: none for a code that is not one of InstanceCommand's.
+int CommandArgumentCount(InstanceCommand command);
+
+/// The addresses that follow a command's code; those that it does not take are null.
+struct CommandArguments {
+    void* first = nullptr;
+    void* second = nullptr;
+    void* third = nullptr;
+};
+
+/// Takes the addresses of a command from the arguments after its code, as many as CommandArgumentCount says.
+CommandArguments TakeCommandArguments(InstanceCommand command, va_list arguments);
 
 /// The command texts that an animation has passed. They stay the instance's.
 struct AnimCommandList {
@@ -125,9 +140,10 @@ public:
     virtual void EndMarks() = 0;
     virtual void ResetMarks() = 0;
 
-    /// The untyped way to particle systems and glass. The client uses the typed calls below.
-    virtual bool Command(InstanceCommand command, void* first = nullptr, void* second = nullptr,
-                         void* third = nullptr) = 0;
+    /// The untyped way to particle systems and glass: a code, then the addresses of its values. Its arguments vary, so
+    /// it has the C convention with the object first, as the platform's compiler gives an operation with `...`. The
+    /// client uses the typed calls below.
+    virtual bool Command(InstanceCommand command, ...) = 0;
 
     /// Moves the instance and keeps its orientation.
     void Place(const XVec3& position) { SetTransform(&position, nullptr, nullptr); }
@@ -141,28 +157,36 @@ public:
     /// True while particles are emitted or alive.
     bool IsRunning() { return Command(InstanceCommand::IsRunning); }
     /// Emits that much time's worth of particles at the present transform.
-    void Advance(float seconds) { Command(InstanceCommand::Advance, &seconds); }
+    void Advance(float seconds) { Command(InstanceCommand::Advance, ArgumentOf(seconds)); }
     /// From 0, invisible, to 1.
-    void SetFade(float factor) { Command(InstanceCommand::SetFade, &factor); }
+    void SetFade(float factor) { Command(InstanceCommand::SetFade, ArgumentOf(factor)); }
     /// From 0, no new particles, to 1.
-    void SetEmissionFade(float factor) { Command(InstanceCommand::SetEmissionFade, &factor); }
+    void SetEmissionFade(float factor) { Command(InstanceCommand::SetEmissionFade, ArgumentOf(factor)); }
     /// The size of the volume in which particles are born.
-    void SetEmitVolume(XVec3 size) { Command(InstanceCommand::SetEmitVolume, &size); }
+    void SetEmitVolume(XVec3 size) { Command(InstanceCommand::SetEmitVolume, ArgumentOf(size)); }
     /// Stretches the particles' flight along each axis.
-    void SetEmitScale(XVec3 scale) { Command(InstanceCommand::SetEmitScale, &scale); }
-    void SetSpeedScale(float factor) { Command(InstanceCommand::SetSpeedScale, &factor); }
+    void SetEmitScale(XVec3 scale) { Command(InstanceCommand::SetEmitScale, ArgumentOf(scale)); }
+    void SetSpeedScale(float factor) { Command(InstanceCommand::SetSpeedScale, ArgumentOf(factor)); }
     /// Scales the whole system.
-    void SetSize(float factor) { Command(InstanceCommand::SetSize, &factor); }
+    void SetSize(float factor) { Command(InstanceCommand::SetSize, ArgumentOf(factor)); }
 
     /// How far the visible surface lies outside the one that traces hit.
     float GetMarkOffset();
     /// Puts a bullet hole into a pane of glass.
-    void MakeHole(XVec3 point, XVec3 normal) { Command(InstanceCommand::MakeHole, &point, &normal); }
+    void MakeHole(XVec3 point, XVec3 normal) {
+        Command(InstanceCommand::MakeHole, ArgumentOf(point), ArgumentOf(normal));
+    }
     /// Breaks a pane of glass.
     void Shatter(XVec3 point, XVec3 normal, XVec3 direction) {
-        Command(InstanceCommand::Shatter, &point, &normal, &direction);
+        Command(InstanceCommand::Shatter, ArgumentOf(point), ArgumentOf(normal), ArgumentOf(direction));
     }
 
 protected:
     ~ISceneInstance() = default;
+
+    /// A value as Command takes it: its address, as the `void*` that the receiver reads.
+    template <class T>
+    static void* ArgumentOf(T& value) {
+        return static_cast<void*>(&value);
+    }
 };

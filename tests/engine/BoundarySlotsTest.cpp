@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <new>
@@ -14,6 +15,7 @@
 #include "engine/ISceneInstance.h"
 #include "engine/IScreenTextPrinter.h"
 #include "engine/ItemDatabase.h"
+#include "tests/support/MockGameSide.h"
 #include "tests/support/VirtualSlots.h"
 
 // The host and the game module call these classes by slot, with the numbers that they give them.
@@ -65,6 +67,33 @@ TEST(BoundarySlots, TheTimersDeletingDestructorFreesOnlyWhenBitZeroAsks) {
     // The sanitizers' leak check sees a block that this call does not free.
     auto* const freed = new CSysTimer;
     EXPECT_EQ(destroy(freed, kDeleteFreesMemory), freed);
+}
+
+// An engine's model instance takes a command's code and then the addresses of its values, as many as the command has,
+// so the operation has `...`: its arguments come as a C function's, after the object, and the command reads no more
+// than it was given.
+TEST(BoundarySlots, AnInstanceCommandTakesItsAddressesAfterTheObjectAsACFunction) {
+    testing::StrictMock<MockInstance> instance;
+    XVec3 point{1, 2, 3};
+    XVec3 normal{0, 0, 1};
+    XVec3 direction{1, 0, 0};
+    float seconds = 0.25f;
+    {
+        testing::InSequence order;
+        EXPECT_CALL(instance, Commanded(InstanceCommand::Shatter, &point, &normal, &direction))
+            .WillOnce(testing::Return(true));
+        EXPECT_CALL(instance, Commanded(InstanceCommand::MakeHole, &point, &normal, nullptr))
+            .WillOnce(testing::Return(true));
+        EXPECT_CALL(instance, Commanded(InstanceCommand::Advance, &seconds, nullptr, nullptr))
+            .WillOnce(testing::Return(true));
+        EXPECT_CALL(instance, Commanded(InstanceCommand::IsRunning, nullptr, nullptr, nullptr))
+            .WillOnce(testing::Return(false));
+    }
+    const auto command = VariadicSlotFunction<bool, InstanceCommand>(&instance, SlotOf(&ISceneInstance::Command));
+    EXPECT_TRUE(command(&instance, InstanceCommand::Shatter, &point, &normal, &direction));
+    EXPECT_TRUE(command(&instance, InstanceCommand::MakeHole, &point, &normal));
+    EXPECT_TRUE(command(&instance, InstanceCommand::Advance, &seconds));
+    EXPECT_FALSE(command(&instance, InstanceCommand::IsRunning));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "tests/support/EngineCallRecorder.h"
 
+#include <cstdarg>
 #include <cstdio>
 #include <cstring>
 #include <span>
@@ -257,7 +258,11 @@ public:
                    Words{texCoords, texCoords ? count * 6 * sizeof(float) : 0});
         m_real.AddMarks(texture, color, triangleCount, triangles, texCoords);
     }
-    bool Command(InstanceCommand command, void* first, void* second, void* third) override {
+    bool Command(InstanceCommand command, ...) override {
+        va_list list;
+        va_start(list, command);
+        const auto [first, second, third] = TakeCommandArguments(command, list);
+        va_end(list);
         switch (command) {
             case InstanceCommand::Advance:
             case InstanceCommand::SetFade:
@@ -277,7 +282,7 @@ public:
                 m_log.Note("Command", m_name, command, first != nullptr, second != nullptr, third != nullptr);
                 break;
         }
-        return m_real.Command(command, first, second, third);
+        return m_real.Command(command, first, second, third);  // null beyond what the command takes
     }
 
 private:

@@ -1,5 +1,7 @@
 #include "tests/support/MockGameSide.h"
 
+#include <cstdarg>
+
 using testing::Return;
 
 MockInstance::MockInstance() {
@@ -8,6 +10,14 @@ MockInstance::MockInstance() {
 }
 
 MockInstance::~MockInstance() = default;
+
+bool MockInstance::Command(InstanceCommand command, ...) {
+    va_list list;
+    va_start(list, command);
+    const CommandArguments arguments = TakeCommandArguments(command, list);
+    va_end(list);
+    return Commanded(command, arguments.first, arguments.second, arguments.third);
+}
 
 ISceneInstance* RecordingScene::GetInstance(InstanceHandle handle) {
     return Find(instances, handle);

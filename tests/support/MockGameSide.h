@@ -44,7 +44,9 @@ public:
                 (override));
     MOCK_METHOD(void, EndMarks, (), (override));
     MOCK_METHOD(void, ResetMarks, (), (override));
-    MOCK_METHOD(bool, Command, (InstanceCommand, void*, void*, void*), (override));
+    bool Command(InstanceCommand command, ...) override;
+    /// What Command is given: the code and the addresses that it takes, the others null.
+    MOCK_METHOD(bool, Commanded, (InstanceCommand, void*, void*, void*));
     const XBBox& GetWorldBox(BoxSpace) override { return box; }
 
     XBBox box;

@@ -32,3 +32,13 @@ auto SlotFunction(const void* object, std::ptrdiff_t slot) {
     std::memcpy(&function, &table[slot], sizeof function);
     return function;
 }
+
+/// The function in the slot of an operation with `...`, which has the C convention with the object first everywhere.
+template <class Result, class... Args>
+auto VariadicSlotFunction(const void* object, std::ptrdiff_t slot) {
+    using Function = Result (*)(const void*, Args..., ...);
+    Function function;
+    const void* const* table = *static_cast<const void* const* const*>(object);
+    std::memcpy(&function, &table[slot], sizeof function);
+    return function;
+}

@@ -1,6 +1,7 @@
 #include "host/services/scene/Instance.h"
 
 #include <algorithm>
+#include <cstdarg>
 
 #include "base/Text.h"
 #include "host/services/CallTrace.h"
@@ -187,17 +188,21 @@ void Instance::AddMarks(const TextureHandle* texture, const uint32_t* colorOf, c
     }
 }
 
-bool Instance::Command(InstanceCommand command, void* first, void* second, void* /*third*/) {
+bool Instance::Command(InstanceCommand command, ...) {
+    va_list list;
+    va_start(list, command);
+    const CommandArguments arguments = TakeCommandArguments(command, list);
+    va_end(list);
     switch (command) {
         case InstanceCommand::GetMarkOffset:
-            *static_cast<float*>(first) = markOffset;
+            *static_cast<float*>(arguments.first) = markOffset;
             return true;
         case InstanceCommand::MakeHole:
         case InstanceCommand::Shatter:
-            Break(command, static_cast<const XVec3*>(first), static_cast<const XVec3*>(second));
+            Break(command, static_cast<const XVec3*>(arguments.first), static_cast<const XVec3*>(arguments.second));
             return true;
         default:
-            return particles && CommandParticles(command, first);
+            return particles && CommandParticles(command, arguments.first);
     }
 }
 

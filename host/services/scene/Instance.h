@@ -88,8 +88,7 @@ public:
     void EndMarks() override { marks = std::move(m_NewMarks); }
     void ResetMarks() override { marks.clear(); }
 
-    bool Command(InstanceCommand command, void* first = nullptr, void* second = nullptr,
-                 void* third = nullptr) override;
+    bool Command(InstanceCommand command, ...) override;
 
     const Model& model;
     const InstanceHandle handle;
