@@ -6,7 +6,7 @@
 #include "engine/Handles.h"
 
 class CClEntManagerBase;
-class CHUD;
+class CHUDBase;
 class CMedia;
 class IConsole;
 class IScreenTextPrinter;
@@ -22,7 +22,7 @@ struct ClientTable {
     // Published by Client_Init. The host stops using them before it calls Client_Shutdown.
     CClEntManagerBase* pEntities;
     IConsole* pConsole;
-    CHUD* pHUD;  ///< Opaque to the host; Client_ResetHUD replaces it.
+    CHUDBase* pHUD;  ///< Client_ResetHUD replaces it.
     IScreenTextPrinter* pScreenText;
 
     void (*Client_Init)();

@@ -16,6 +16,7 @@
 #include "cl/hud/instruments/CHUDDamageDetector.h"
 #include "cl/hud/instruments/CHUDWpnSlots.h"
 #include "cl/hud/menus/ActionMenuQueue.h"
+#include "engine/DeletingDestructor.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ void CreateHUD() {
 }
 
 void DestroyHUD() {
-    delete g_pHUD;
+    DeleteThroughSlot(g_pHUD);
     g_pHUD = nullptr;
     CHUDBlockPool::Destroy();
 }
@@ -53,6 +54,10 @@ CHUD::CHUD() : m_transitionPool(kMaxTransitions), m_actionMenus(std::make_unique
         capacity += static_cast<size_t>(kind.capacity);
     }
     m_drawOrder.reserve(capacity);
+}
+
+void* CHUD::DeletingDestructor(uint32_t flags) {
+    return RunDeletingDestructor(this, flags);
 }
 
 CHUD::~CHUD() {

@@ -1,5 +1,7 @@
 // What the rest of the client does to elements by their indices.
 
+#include <cstdarg>
+
 #include "cl/hud/CHUD.h"
 #include "cl/hud/elements/CHUDHelp.h"
 #include "cl/hud/elements/CHUDProgressBar.h"
@@ -81,6 +83,34 @@ std::optional<XVec2> CHUD::GetElementSize(int index) const {
     return element ? std::optional(element->GetSize()) : std::nullopt;
 }
 
+// The host's forms of the four above write what they find, through the addresses that are not null.
+
+bool CHUD::IsElementVisible(int index, bool* visible) const {
+    if (!IsElementValid(index)) return false;
+    if (visible) *visible = IsElementVisible(index);
+    return true;
+}
+
+bool CHUD::GetElementColor(int index, uint32_t* color) const {
+    const std::optional<uint32_t> found = GetElementColor(index);
+    if (found && color) *color = *found;
+    return found.has_value();
+}
+
+bool CHUD::GetElementPos(int index, float* x, float* y) const {
+    const std::optional<XVec2> found = GetElementPos(index);
+    if (found && x) *x = found->x;
+    if (found && y) *y = found->y;
+    return found.has_value();
+}
+
+bool CHUD::GetElementSize(int index, float* width, float* height) const {
+    const std::optional<XVec2> found = GetElementSize(index);
+    if (found && width) *width = found->x;
+    if (found && height) *height = found->y;
+    return found.has_value();
+}
+
 void CHUD::ArchiveElement(int index, CMedia& archive) {
     if (CHUDElement* element = GetElement(index)) element->Serialize(archive);
 }
@@ -89,9 +119,12 @@ bool CHUD::SetElementText(int index, std::u16string_view text) {
     return RecordChange(GetElement(index), ValueCode::TextBody, text.substr(0, HudText::kMaxLength));
 }
 
-bool CHUD::SetFormattedText(int index, std::u16string_view format, FormatArgs args) {
+bool CHUD::SetTextf(int index, const char16_t* format, ...) {
     char16_t text[HudText::kMaxLength + 1];
-    FormatListTo(text, format, args);
+    va_list arguments;
+    va_start(arguments, format);
+    FormatV(text, format ? format : u"", arguments);
+    va_end(arguments);
     return SetElementText(index, text);
 }
 
