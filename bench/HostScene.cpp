@@ -64,7 +64,7 @@ ISceneInstance* HostScene::GetRenderEntity(int32_t renderHandle) {
     return m_Scene.GetRenderEntity(renderHandle);
 }
 
-void HostScene::AddLight(const LightRecord& light) {
+void HostScene::AddLight(LightRecord light) {
     const UncountedAllocations uncounted;
     m_Scene.AddLight(light);
 }
@@ -102,8 +102,7 @@ void HostScene::DisturbParticles(const XVec3& position, const XVec3& direction, 
     m_Scene.DisturbParticles(position, direction, reach, strength, source);
 }
 
-void HostScene::TraceBox(TraceResult* result, const XVec3& start, const XVec3& end, const XBBox& box, TraceMask mask,
-                         int32_t reserved) {
+void HostScene::TraceBox(TraceResult* result, XVec3 start, XVec3 end, XBBox box, TraceMask mask, int32_t reserved) {
     m_Scene.TraceBox(result, start, end, box, mask, reserved);
 }
 
@@ -120,7 +119,7 @@ SceneEffectMode HostScene::GetEffectMode() {
     return m_Scene.GetEffectMode();
 }
 
-void HostScene::SetEffectMode(SceneEffectMode mode) {
+void HostScene::SetEffectMode(const SceneEffectMode* mode) {
     m_Scene.SetEffectMode(mode);
 }
 

@@ -26,7 +26,7 @@ public:
     int32_t AddEntity(const RenderEntityRecord& record) override;
     ISceneInstance* GetModel(int32_t renderId) override;
     ISceneInstance* GetRenderEntity(int32_t renderHandle) override;
-    void AddLight(const LightRecord& light) override;
+    void AddLight(LightRecord light) override;
     void DrawSpriteBatch(TextureHandle texture, int32_t vertexCount, const MarkVertex* vertices, int32_t reserved,
                          const BatchMode* mode) override;
     void AddMarks(const BloodMarkRecord* marks, int32_t count) override;
@@ -36,13 +36,12 @@ public:
     void SetRoomLit(int32_t room, bool lit) override;
     void DisturbParticles(const XVec3& position, const XVec3& direction, float reach, float strength,
                           ISceneInstance* source) override;
-    void TraceBox(TraceResult* result, const XVec3& start, const XVec3& end, const XBBox& box, TraceMask mask,
-                  int32_t reserved) override;
+    void TraceBox(TraceResult* result, XVec3 start, XVec3 end, XBBox box, TraceMask mask, int32_t reserved) override;
     bool TraceMark(const XVec3& start, const XVec3& ray, const XVec3& a, const XVec3& b, const XVec3& c, float* t,
                    float* u, float* v) override;
     int32_t CollectRooms(int32_t startRoom, const XBBox& box, int32_t* rooms) override;
     SceneEffectMode GetEffectMode() override;
-    void SetEffectMode(SceneEffectMode mode) override;
+    void SetEffectMode(const SceneEffectMode* mode) override;
     XVec3* GetEffectCentre() override;
     float* GetEffectRadiusA() override;
     float* GetEffectRadiusB() override;

@@ -32,6 +32,9 @@ enum class CameraMatrix : int32_t { WorldToScreen = 0, WorldToView = 1 };
 /// before BeginFrame and keep their order. Draw.h has the calls with many arguments in a form fit to read.
 class IEngineRenderer {
 public:
+    /// The room for the name that SetFade writes, its terminator included.
+    static constexpr int32_t kFadeNameSize = XPathString::kMaxLength + 1;
+
     static constexpr int32_t kAllSprites = -1;
 
     // The frame.
@@ -55,8 +58,9 @@ public:
     virtual void ApplyGamma() = 0;
     virtual void ApplyVideoSettings() = 0;
     virtual void TakeScreenshot() = 0;
-    /// Keeps a picture of the current frame to fade from, and gives the name that LoadTexture finds it by.
-    virtual void SetFade(XPathString& pictureName) = 0;
+    /// Keeps a picture of the current frame to fade from, and writes the name that LoadTexture finds it by into the
+    /// buffer, which holds kFadeNameSize characters: the text of a path.
+    virtual void SetFade(char* pictureName) = 0;
 
     // Textures. Each load that succeeds counts as a reference; see Texture.
     /// The name needs no extension. kNoHandle when the texture cannot be loaded. This host never gives 0, but an engine

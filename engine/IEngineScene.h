@@ -69,7 +69,8 @@ public:
     virtual ISceneInstance* GetModel(int32_t renderId) = 0;
     /// The same by the handle that AddEntity returned.
     virtual ISceneInstance* GetRenderEntity(int32_t renderHandle) = 0;
-    virtual void AddLight(const LightRecord& light) = 0;
+    /// The record's seven floats come by value.
+    virtual void AddLight(LightRecord light) = 0;
     /// Three vertices a triangle. See DrawBatch.
     virtual void DrawSpriteBatch(TextureHandle texture, int32_t vertexCount, const MarkVertex* vertices,
                                  int32_t reserved, const BatchMode* mode) = 0;
@@ -84,8 +85,9 @@ public:
                                   ISceneInstance* source = nullptr) = 0;
 
     // Queries.
-    /// Sweeps a box through the level, without its entities. See TraceLine and TraceSweep.
-    virtual void TraceBox(TraceResult* result, const XVec3& start, const XVec3& end, const XBBox& box, TraceMask mask,
+    /// Sweeps a box through the level, without its entities. See TraceLine and TraceSweep. The points and the box
+    /// come by value: twelve floats after the result's address.
+    virtual void TraceBox(TraceResult* result, XVec3 start, XVec3 end, XBBox box, TraceMask mask,
                           int32_t reserved = 0) = 0;
     /// Whether a ray meets a triangle: at start + t * ray, which is (u, v) within the triangle.
     virtual bool TraceMark(const XVec3& start, const XVec3& ray, const XVec3& a, const XVec3& b, const XVec3& c,
@@ -95,7 +97,9 @@ public:
 
     // The effect sphere. The four pointers are to the scene's own values, which the caller may overwrite.
     virtual SceneEffectMode GetEffectMode() = 0;
-    virtual void SetEffectMode(SceneEffectMode mode) = 0;
+    /// The mode comes by address.
+    virtual void SetEffectMode(const SceneEffectMode* mode) = 0;
+    void SetEffectMode(SceneEffectMode mode) { SetEffectMode(&mode); }
     virtual XVec3* GetEffectCentre() = 0;
     virtual float* GetEffectRadiusA() = 0;
     virtual float* GetEffectRadiusB() = 0;

@@ -103,9 +103,9 @@ void Renderer::TakeScreenshot() {
     if (display) display->TakeScreenshot();
 }
 
-void Renderer::SetFade(XPathString& pictureName) {
+void Renderer::SetFade(char* pictureName) {
     m_Trace.Note("SetFade");
-    pictureName = kFadePicture;
+    CopyText({pictureName, kFadeNameSize}, kFadePicture);
     if (display) display->KeepPicture(kFadePicture);
 }
 

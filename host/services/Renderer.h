@@ -67,7 +67,7 @@ public:
     void ApplyGamma() override;
     void ApplyVideoSettings() override;
     void TakeScreenshot() override;
-    void SetFade(XPathString& pictureName) override;
+    void SetFade(char* pictureName) override;
 
     TextureHandle LoadTexture(const char* name, int32_t flags = 0, int32_t mipLevels = -1) override;
     void ReleaseTexture(TextureHandle texture) override;

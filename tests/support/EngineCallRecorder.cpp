@@ -333,7 +333,10 @@ public:
     void ApplyGamma() override { Pass("ApplyGamma", &Renderer::ApplyGamma); }
     void ApplyVideoSettings() override { Pass("ApplyVideoSettings", &Renderer::ApplyVideoSettings); }
     void TakeScreenshot() override { Pass("TakeScreenshot", &Renderer::TakeScreenshot); }
-    void SetFade(XPathString& pictureName) override { Pass("SetFade", &Renderer::SetFade, pictureName); }
+    void SetFade(char* pictureName) override {
+        Note("SetFade");
+        m_real.SetFade(pictureName);
+    }
     TextureHandle LoadTexture(const char* name, int32_t flags, int32_t mipLevels) override {
         return Pass("LoadTexture", &Renderer::LoadTexture, name, flags, mipLevels);
     }
@@ -423,7 +426,7 @@ public:
     ISceneInstance* GetRenderEntity(int32_t renderHandle) override {
         return m_instances.Wrap(Pass("GetRenderEntity", &Scene::GetRenderEntity, renderHandle));
     }
-    void AddLight(const LightRecord& light) override { Pass("AddLight", &Scene::AddLight, light); }
+    void AddLight(LightRecord light) override { Pass("AddLight", &Scene::AddLight, light); }
     void ClearMarks() override { Pass("ClearMarks", &Scene::ClearMarks); }
     void SetObjectVisible(const char* name, const bool* visible) override {
         m_log.Note("SetObjectVisible", name, visible && *visible);
@@ -434,8 +437,7 @@ public:
                           ISceneInstance* source) override {
         Pass("DisturbParticles", &Scene::DisturbParticles, position, direction, reach, strength, source);
     }
-    void TraceBox(TraceResult* result, const XVec3& start, const XVec3& end, const XBBox& box, TraceMask mask,
-                  int32_t reserved) override {
+    void TraceBox(TraceResult* result, XVec3 start, XVec3 end, XBBox box, TraceMask mask, int32_t reserved) override {
         Pass("TraceBox", &Scene::TraceBox, result, start, end, box, mask, reserved);
     }
     bool TraceMark(const XVec3& start, const XVec3& ray, const XVec3& a, const XVec3& b, const XVec3& c, float* t,
@@ -446,7 +448,10 @@ public:
         return Pass("CollectRooms", &Scene::CollectRooms, startRoom, box, rooms);
     }
     SceneEffectMode GetEffectMode() override { return Pass("GetEffectMode", &Scene::GetEffectMode); }
-    void SetEffectMode(SceneEffectMode mode) override { Pass("SetEffectMode", &Scene::SetEffectMode, mode); }
+    void SetEffectMode(const SceneEffectMode* mode) override {
+        Note("SetEffectMode", *mode);
+        m_real.SetEffectMode(mode);
+    }
     XVec3* GetEffectCentre() override { return Pass("GetEffectCentre", &Scene::GetEffectCentre); }
     float* GetEffectRadiusA() override { return Pass("GetEffectRadiusA", &Scene::GetEffectRadiusA); }
     float* GetEffectRadiusB() override { return Pass("GetEffectRadiusB", &Scene::GetEffectRadiusB); }

@@ -26,7 +26,7 @@ public:
     int32_t AddEntity(const RenderEntityRecord&) override { return kNoHandle; }
     ISceneInstance* GetModel(int32_t) override { return nullptr; }
     ISceneInstance* GetRenderEntity(int32_t) override { return nullptr; }
-    void AddLight(const LightRecord&) override {}
+    void AddLight(LightRecord) override {}
     void DrawSpriteBatch(TextureHandle, int32_t, const MarkVertex*, int32_t, const BatchMode*) override {}
     void AddMarks(const BloodMarkRecord*, int32_t) override {}
 
@@ -36,7 +36,7 @@ public:
     void SetRoomLit(int32_t, bool) override {}
     void DisturbParticles(const XVec3&, const XVec3&, float, float, ISceneInstance*) override {}
 
-    void TraceBox(TraceResult* result, const XVec3&, const XVec3& end, const XBBox&, TraceMask, int32_t) override {
+    void TraceBox(TraceResult* result, XVec3, XVec3 end, XBBox, TraceMask, int32_t) override {
         *result = {.endPos = end};
     }
     bool TraceMark(const XVec3&, const XVec3&, const XVec3&, const XVec3&, const XVec3&, float*, float*,
@@ -46,7 +46,7 @@ public:
     int32_t CollectRooms(int32_t, const XBBox&, int32_t*) override { return 0; }
 
     SceneEffectMode GetEffectMode() override { return m_EffectMode; }
-    void SetEffectMode(SceneEffectMode mode) override { m_EffectMode = mode; }
+    void SetEffectMode(const SceneEffectMode* mode) override { m_EffectMode = *mode; }
     XVec3* GetEffectCentre() override { return &m_vEffectCentre; }
     float* GetEffectRadiusA() override { return &m_fEffectRadiusA; }
     float* GetEffectRadiusB() override { return &m_fEffectRadiusB; }

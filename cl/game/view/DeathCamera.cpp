@@ -70,7 +70,7 @@ void DeathCamera::ReleaseSample() {
 void DeathCamera::UpdateDeathCamera() {
     switch (m_nState) {
         case State::Idle:
-            gm->pRenderer->SetFade(m_Game.m_Level.m_ScreenshotPath);
+            TakeFadePicture();
             m_nState = State::Started;
             break;
         case State::Started:
@@ -105,6 +105,15 @@ void DeathCamera::EndDeathCamera() {
     if (sv_levelresult->intValue == kLevelLost) m_Game.m_Level.m_hScreenshot.Release();
     m_nState = State::Idle;
     m_bFormOpened = false;
+}
+
+void DeathCamera::TakeFadePicture() {
+    // The engine writes into a path's text, and the path's length follows what it wrote, which ends within the text
+    // whatever the engine left there.
+    char name[IEngineRenderer::kFadeNameSize] = {};
+    gm->pRenderer->SetFade(name);
+    name[IEngineRenderer::kFadeNameSize - 1] = '\0';
+    m_Game.m_Level.m_ScreenshotPath.Assign(name);
 }
 
 void DeathCamera::BeginFade() {

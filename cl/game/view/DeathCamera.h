@@ -46,6 +46,8 @@ private:
         float ambient;
     };
 
+    /// The engine keeps the last frame and names it in the screenshot's path.
+    void TakeFadePicture();
     void BeginFade();
     void ApplyDeathFade() const;
     /// From 0 to 1.

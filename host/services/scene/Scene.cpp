@@ -280,7 +280,7 @@ Instance* Scene::GetModel(int32_t renderId) {
     return isThere && IsCurrent(found->second) ? &found->second.instance : nullptr;
 }
 
-void Scene::AddLight(const LightRecord& light) {
+void Scene::AddLight(LightRecord light) {
     if (IsRecording()) frame.lights.push_back(light);
 }
 
@@ -320,8 +320,7 @@ void Scene::DisturbParticles(const XVec3& position, const XVec3& direction, floa
     m_Services.trace.Note("DisturbParticles", position, direction, reach, strength);
 }
 
-void Scene::TraceBox(TraceResult* result, const XVec3& start, const XVec3& end, const XBBox& box, TraceMask mask,
-                     int32_t /*reserved*/) {
+void Scene::TraceBox(TraceResult* result, XVec3 start, XVec3 end, XBBox box, TraceMask mask, int32_t /*reserved*/) {
     const float mostDistance = result->distance;
     *result = level.Trace({start, end, box}, mask);
     if (mostDistance > 0.0f)

@@ -104,7 +104,7 @@ public:
     int32_t AddEntity(const RenderEntityRecord& record) override;
     Instance* GetModel(int32_t renderId) override;
     Instance* GetRenderEntity(int32_t renderHandle) override { return GetModel(renderHandle); }
-    void AddLight(const LightRecord& light) override;
+    void AddLight(LightRecord light) override;
     /// Inline, as the effects hand over thousands of batches a frame, which mostly nothing records.
     void DrawSpriteBatch(TextureHandle texture, int32_t vertexCount, const MarkVertex* vertices, int32_t /*reserved*/,
                          const BatchMode* mode) override {
@@ -119,14 +119,14 @@ public:
     void DisturbParticles(const XVec3& position, const XVec3& direction, float reach, float strength = 0.0f,
                           ISceneInstance* source = nullptr) override;
 
-    void TraceBox(TraceResult* result, const XVec3& start, const XVec3& end, const XBBox& box, TraceMask mask,
+    void TraceBox(TraceResult* result, XVec3 start, XVec3 end, XBBox box, TraceMask mask,
                   int32_t reserved = 0) override;
     bool TraceMark(const XVec3& start, const XVec3& ray, const XVec3& a, const XVec3& b, const XVec3& c, float* t,
                    float* u, float* v) override;
     int32_t CollectRooms(int32_t startRoom, const XBBox& box, int32_t* rooms) override;
 
     SceneEffectMode GetEffectMode() override { return effectSphere.mode; }
-    void SetEffectMode(SceneEffectMode mode) override { effectSphere.mode = mode; }
+    void SetEffectMode(const SceneEffectMode* mode) override { effectSphere.mode = *mode; }
     XVec3* GetEffectCentre() override { return &effectSphere.centre; }
     float* GetEffectRadiusA() override { return &effectSphere.radiusA; }
     float* GetEffectRadiusB() override { return &effectSphere.radiusB; }

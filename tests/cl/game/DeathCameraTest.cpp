@@ -27,7 +27,8 @@ protected:
 
 TEST_F(Death, CameraFliesBackFallsAndRolls) {
     Die();
-    EXPECT_FALSE(game.m_Level.m_ScreenshotPath.IsEmpty());
+    // The name that the engine wrote into the path's text, which the path's length follows.
+    EXPECT_EQ(game.m_Level.m_ScreenshotPath, "textures/system/last_frame");
     Step(100);
     EXPECT_THAT(Camera().origin, IsAbout(XVec3{-500, 200, 0}));
     Step(100);

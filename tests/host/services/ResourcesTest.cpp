@@ -58,11 +58,11 @@ TEST_F(HostResources, ATextureHasOneCountedHandleForAllItsSpellings) {
     // One that is held without a file is refused as well once files are required, and is not counted again.
     const TextureHandle held = textures.Load("textures/missing");
     textures.requireFiles = true;
-    XPathString fade;
+    char fade[IEngineRenderer::kFadeNameSize] = {};
     gm->pRenderer->SetFade(fade);
     EXPECT_FALSE(Texture("textures/missing").IsLoaded());
     EXPECT_EQ(textures.Find(held)->references, 1);
-    EXPECT_TRUE(Texture(fade.c_str()).IsLoaded());
+    EXPECT_TRUE(Texture(fade).IsLoaded());
 }
 
 TEST_F(HostResources, EverySpellingOfATextureNameFindsWhatAnyOtherMade) {

@@ -330,7 +330,7 @@ public:
     virtual void ApplyGamma() = 0;
     virtual void ApplyVideoSettings() = 0;
     virtual void TakeScreenshot() = 0;
-    virtual void SetFade(XPathString& pictureName) = 0;
+    virtual void SetFade(char* pictureName) = 0;  ///< Writes a name of at most 259 characters.
     virtual int32_t LoadTexture(const char* name, int32_t flags, int32_t mipLevels) = 0;
     virtual void ReleaseTexture(int32_t texture) = 0;
     virtual const char* GetTextureName(int32_t texture) = 0;
@@ -381,20 +381,20 @@ public:
     virtual int32_t AddEntity(const void* renderEntityRecord) = 0;
     virtual ISceneInstance* GetModel(int32_t renderId) = 0;
     virtual ISceneInstance* GetRenderEntity(int32_t renderHandle) = 0;
-    virtual void AddLight(const LightRecord& light) = 0;
+    virtual void AddLight(LightRecord light) = 0;
     virtual void DrawSpriteBatch(int32_t texture, int32_t vertexCount, const MarkVertex* vertices, int32_t reserved,
                                  const int32_t* mode) = 0;
     virtual void AddMarks(const void* marks, int32_t count) = 0;
     virtual void AddMarkBatch(const void* marks, int32_t count) = 0;
     virtual void DisturbParticles(const XVec3& position, const XVec3& direction, float reach, float strength,
                                   ISceneInstance* source) = 0;
-    virtual void TraceBox(TraceResult* result, const XVec3& start, const XVec3& end, const XBBox& box, uint32_t mask,
-                          int32_t reserved) = 0;
+    /// The points and the box by value: twelve floats.
+    virtual void TraceBox(TraceResult* result, XVec3 start, XVec3 end, XBBox box, uint32_t mask, int32_t reserved) = 0;
     virtual bool TraceMark(const XVec3& start, const XVec3& ray, const XVec3& a, const XVec3& b, const XVec3& c,
                            float* t, float* u, float* v) = 0;
     virtual int32_t CollectRooms(int32_t startRoom, const XBBox& box, int32_t* rooms) = 0;
     virtual int32_t GetEffectMode() = 0;
-    virtual void SetEffectMode(int32_t mode) = 0;
+    virtual void SetEffectMode(const int32_t* mode) = 0;
     virtual XVec3* GetEffectCentre() = 0;
     virtual float* GetEffectRadiusA() = 0;
     virtual float* GetEffectRadiusB() = 0;
@@ -616,6 +616,55 @@ public:
     virtual void Clear() = 0;
 };
 
+/// Debug text on the screen, published in the client table. The three with a format pass everything on the stack.
+class IScreenTextPrinter {
+public:
+    virtual uint32_t SetColor(uint32_t color) = 0;  ///< Returns the colour that it replaces.
+    virtual uint32_t GetColor() = 0;
+    virtual int Printf(int x, int y, const char* format, ...) = 0;                    ///< 1.
+    virtual int PrintfProp(int x, int y, const char* format, ...) = 0;                ///< 1.
+    virtual int PrintfWorld(float x, float y, float z, const char* format, ...) = 0;  ///< 0.
+};
+
+/// The HUD, published in the client table, by the indices of its elements; -1 is none. Its deleting destructor is
+/// the module's own.
+class CHUD {
+public:
+    virtual void Initialize() = 0;
+    virtual bool IsActionMenuOpen() = 0;
+    virtual bool IsElementValid(int index) = 0;
+    virtual bool IsElementNamed(int index, const char* name) = 0;
+    virtual int GetElementIndex(const char* name) = 0;
+    virtual void SelectActionMenuItem(int item) = 0;
+    virtual bool ShowActionMenu(const void* request) = 0;
+    virtual void SetDrawEnabled(bool enabled) = 0;
+    virtual bool IsDrawEnabled() = 0;
+    virtual bool StartTransition(int index, const char* name) = 0;
+    virtual bool SetElementVisible(int index, bool visible) = 0;
+    virtual bool SetElementColor(int index, uint32_t color) = 0;
+    virtual bool SetElementPosX(int index, float x) = 0;
+    virtual bool SetElementPosY(int index, float y) = 0;
+    virtual bool IsElementVisible(int index, bool* visible) = 0;
+    virtual bool GetElementColor(int index, uint32_t* color) = 0;
+    virtual bool GetElementPos(int index, float* x, float* y) = 0;
+    virtual bool SetTextf(int index, const char16_t* format, ...) = 0;  ///< "%s" wide, "%S" narrow.
+    virtual bool SetTextVAlign(int index, int align) = 0;
+    virtual bool SetTextHAlign(int index, int align) = 0;
+    virtual bool SetSpriteSizeX(int index, float size) = 0;
+    virtual bool SetSpriteSizeY(int index, float size) = 0;
+    virtual bool SetSpriteShaderByName(int index, const char* name) = 0;
+    virtual bool SetSpriteShader(int index, int shader) = 0;
+    virtual void ListDamageDetectorShaders(CVarsContainer* names) = 0;
+    virtual bool SetRepSpriteValue(int index, int value) = 0;
+    virtual bool SetProgressValue(int index, int value, int maxValue) = 0;
+    virtual void ResetCompass() = 0;
+    virtual void CompassMarkEvent(const void* serverEvent) = 0;
+    virtual void SetRenderMask(const uint32_t* mask) = 0;
+    virtual bool GetElementSize(int index, float* width, float* height) = 0;
+    virtual const char16_t* GetElementText(int index) = 0;
+    virtual ~CHUD() = 0;
+};
+
 class CClEnt;
 struct CMedia;
 struct UserCommand;
@@ -681,8 +730,8 @@ struct ClientTable {
     void* reserved0;
     CClEntManager* pEntities;
     IConsole* pConsole;
-    void* pHUD;
-    void* pScreenText;
+    CHUD* pHUD;
+    IScreenTextPrinter* pScreenText;
     void (*Client_Init)();
     void (*Client_Shutdown)();
     void (*Client_GameFrame)(int32_t unused);

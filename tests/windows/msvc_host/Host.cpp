@@ -648,7 +648,7 @@ public:
     void ApplyGamma() override {}
     void ApplyVideoSettings() override {}
     void TakeScreenshot() override {}
-    void SetFade(XPathString&) override {}
+    void SetFade(char* pictureName) override { Copy(pictureName, 260, "textures/system/last_frame"); }
     int32_t LoadTexture(const char*, int32_t, int32_t) override {
         ++references;
         return 1;
@@ -707,12 +707,17 @@ public:
     }
     ISceneInstance* GetModel(int32_t) override { return nullptr; }
     ISceneInstance* GetRenderEntity(int32_t) override { return nullptr; }
-    void AddLight(const LightRecord&) override {}
+    void AddLight(LightRecord) override {}
     void DrawSpriteBatch(int32_t, int32_t, const MarkVertex*, int32_t, const int32_t*) override {}
     void AddMarks(const void*, int32_t) override {}
     void AddMarkBatch(const void*, int32_t) override {}
     void DisturbParticles(const XVec3&, const XVec3&, float, float, ISceneInstance*) override {}
-    void TraceBox(TraceResult* result, const XVec3&, const XVec3& end, const XBBox&, uint32_t, int32_t) override {
+    /// Counts the traces whose twelve floats and last word came as they should: points of the world and a 0.
+    void TraceBox(TraceResult* result, XVec3 start, XVec3 end, XBBox box, uint32_t, int32_t reserved) override {
+        ++traces;
+        const bool plausible = reserved == 0 && IsWorldPoint(start) && IsWorldPoint(end) && IsWorldPoint(box.mins) &&
+                               IsWorldPoint(box.maxs);
+        if (!plausible) ++badTraces;
         *result = {};
         result->fraction = 1.0f;
         result->endPos = end;
@@ -726,7 +731,10 @@ public:
     }
     int32_t CollectRooms(int32_t, const XBBox&, int32_t*) override { return 0; }
     int32_t GetEffectMode() override { return 0; }
-    void SetEffectMode(int32_t) override {}
+    void SetEffectMode(const int32_t* mode) override {
+        ++effectModes;
+        lastEffectMode = *mode;
+    }
     XVec3* GetEffectCentre() override { return &m_vEffectCentre; }
     float* GetEffectRadiusA() override { return &m_fRadiusA; }
     float* GetEffectRadiusB() override { return &m_fRadiusB; }
@@ -741,8 +749,18 @@ public:
     int views = 0;
     int entitiesAdded = 0;
     uint32_t entitiesSeen = 0;  ///< Bit n: entity n came with its instance.
+    int traces = 0;
+    int badTraces = 0;
+    int effectModes = 0;
+    int32_t lastEffectMode = -1;
 
 private:
+    /// Finite, and within the reach of the module's longest trace, a million units.
+    static bool IsWorldPoint(const XVec3& point) {
+        return IsWorldValue(point.x) && IsWorldValue(point.y) && IsWorldValue(point.z);
+    }
+    static bool IsWorldValue(float value) { return value - value == 0.0f && value <= 1e8f && value >= -1e8f; }
+
     XVec3 m_vEffectCentre = {};
     float m_fRadiusA = 0.0f;
     float m_fRadiusB = 0.0f;
@@ -1100,6 +1118,45 @@ void CheckConsole(const ClientTable& table) {
     Check(scale && scale->floatValue == 1.0f, "\"compasscale_off\" did not set the compass scale back to 1");
 }
 
+/// Prints through the published printer, whose operations with a format take everything on the stack.
+void CheckScreenText(const ClientTable& table) {
+    IScreenTextPrinter& printer = *table.pScreenText;
+    constexpr uint32_t kStartColor = 0xC0FFFF00;  // (192, 255, 255, 0)
+    const uint32_t replaced = printer.SetColor(0xFF00FF00);
+    Check(replaced == kStartColor && printer.GetColor() == 0xFF00FF00,
+          "the printer's colour was %08X and reads %08X after it was set", replaced, printer.GetColor());
+    const int quads = g_renderer.quads;
+    Check(printer.Printf(10, 20, "%d %s", 42, "frames") == 1, "Printf did not answer 1");
+    const int printed = g_renderer.quads - quads;
+    Check(printer.PrintfProp(10, 40, "%c", 'x') == 1, "PrintfProp did not answer 1");
+    Check(printed > 0 && g_renderer.quads - quads > printed, "Printf drew %d quads, and PrintfProp %d", printed,
+          g_renderer.quads - quads - printed);
+    Check(printer.PrintfWorld(0.0f, 0.0f, 0.0f, "%s", "far") == 0, "PrintfWorld did not answer 0");
+    printer.SetColor(replaced);
+}
+
+/// Asks the published HUD, through its slots, of two elements of the sample HUD's script.
+void CheckHud(const ClientTable& table) {
+    CHUD& hud = *table.pHUD;
+    const int text = hud.GetElementIndex("bodyarmor"), sprite = hud.GetElementIndex("grenade_stun");
+    Check(text >= 0 && sprite >= 0 && hud.GetElementIndex("no such element") == -1,
+          "the HUD gives the indices %d, %d and, for no element, %d", text, sprite,
+          hud.GetElementIndex("no such element"));
+    Check(hud.IsElementNamed(text, "bodyarmor") && hud.IsDrawEnabled(), "the HUD's text or its drawing is amiss");
+    float x = 0.0f, y = 0.0f;
+    uint32_t color = 0;
+    bool visible = false;
+    Check(hud.GetElementPos(text, &x, &y) && x == 183.0f && y == 448.0f, "the text stands at (%d, %d), not (183, 448)",
+          static_cast<int>(x), static_cast<int>(y));
+    Check(hud.GetElementColor(text, &color) && color == 0xFFE8EEF2, "the text's colour is %08X", color);
+    Check(hud.IsElementVisible(text, &visible) && visible, "the text is not visible");
+    Check(!hud.IsElementVisible(128, &visible) && visible, "index 128 answered, or changed the flag");
+    Check(hud.SetTextf(text, u"%d of %S", 7, "9") && !hud.SetTextf(sprite, u"%d", 1),
+          "SetTextf answered wrong for a text and a sprite");
+    Check(hud.GetElementText(text) != nullptr && hud.GetElementText(sprite) == nullptr,
+          "GetElementText answered wrong for a text and a sprite");
+}
+
 /// Three entities in the sample level, numbers 1 to 3.
 constexpr int32_t kEntities[] = {1, 2, 3};
 
@@ -1284,10 +1341,16 @@ void CheckSaveAndLoad(const ClientTable& table) {
 }
 
 void CheckLevel(const ClientTable& table) {
+    g_scene.traces = g_scene.badTraces = g_scene.effectModes = 0;
     BuildLevel(table);
     CheckEntities(table);
     CheckSaveAndLoad(table);
     table.pEntities->FreeResources();
+    Check(g_scene.traces > 0 && g_scene.badTraces == 0, "of %d traces of the scene, %d came with other words",
+          g_scene.traces, g_scene.badTraces);
+    Check(g_scene.effectModes > 0 && g_scene.lastEffectMode == 0,
+          "freeing the level set the scene's effect mode %d times, last to %d", g_scene.effectModes,
+          g_scene.lastEffectMode);
     g_calls.connectionState = 3;
 }
 
@@ -1479,6 +1542,8 @@ void LoadOnce(const char* modulePath, int load) {
               g_cvars.registrations, kClientVariables);
 
         CheckStartUp(table);
+        CheckScreenText(table);
+        CheckHud(table);
         CheckFrames(table, 20);
         CheckConsole(table);
         CheckLevel(table);
