@@ -5,6 +5,8 @@ bool ActionMenuQueue::Add(const ActionMenuRequest& request) {
 
     CHUDActionMenu* menu = m_pool.Allocate(m_hud);
     if (!menu) return false;
+    // A menu that could not be built is refused, not queued: it would count as shown with nothing on the screen and no
+    // key to answer it.
     if (!menu->Build(request)) {
         m_pool.Release(*menu);
         return false;

@@ -114,4 +114,5 @@ void CHUDActionMenu::Release() {
         m_hud.DestroyElement(row.picture);
     }
     m_hud.DestroyElement(m_background);
+    m_background = nullptr;
 }

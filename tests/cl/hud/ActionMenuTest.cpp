@@ -40,6 +40,16 @@ TEST_F(ActionMenuTest, ShowsNumberedRowsUntilAnAnswerIsAccepted) {
     EXPECT_THAT(Draw(), IsEmpty());
 }
 
+// The first row lies in the band that would follow the corner of a wide screen, the second below it.
+TEST_F(ActionMenuTest, StaysInOnePieceOnAWideScreen) {
+    engine.renderer.screen.virtualWidth = 853;
+    ASSERT_TRUE(HUD()->ShowActionMenu(request));
+    const Quads quads = Draw();
+    EXPECT_THAT(quads.at(0), IsAt(52, 168.5));
+    EXPECT_THAT(DrawTexts(), testing::IsSupersetOf({DrawnText{"1: Snow", {20, 150}, kColorWhite},
+                                                    DrawnText{"3: 100%s", {20, 171}, kColorWhite}}));
+}
+
 TEST_F(ActionMenuTest, MenusQueueUnlessOneIsExclusive) {
     const char* const keys[] = {"Y", "N", "F1"};
     ASSERT_TRUE(HUD()->ShowActionMenu(request));
