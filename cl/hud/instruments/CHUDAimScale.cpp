@@ -75,17 +75,17 @@ void CHUDAimScale::Draw() {
 
 void CHUDAimScale::DrawTape(float entityYaw) const {
     const float middle = 0.5f - (NormalizeHeading(g_pHudWorld->GetHeading()) + entityYaw) / kFullTurn;
-    const auto drawHalf = [this](float side, float left, uint32_t leftColor, uint32_t rightColor) {
+    const auto drawHalf = [this](float side, float left, float right, uint32_t leftColor, uint32_t rightColor) {
         DrawOverlay({.texture = m_scaleTexture,
                      .centre = GetPosition() + XVec2{side * m_size.x / 4, 0.0f},
                      .size = {m_size.x / 2, m_size.y},
                      .color = leftColor,
-                     .window = {.left = left, .right = left + m_scaleFactor},
+                     .window = {.left = left, .right = right},
                      .rightColor = &rightColor});
     };
-    // The tape fades out towards both ends.
-    drawHalf(-1.0f, middle - m_scaleFactor, kClearWhite, color);
-    drawHalf(1.0f, middle, color, kClearWhite);
+    // The tape fades out towards both ends. Both halves meet at the middle itself, not at a sum that rounds near it.
+    drawHalf(-1.0f, middle - m_scaleFactor, middle, kClearWhite, color);
+    drawHalf(1.0f, middle, middle + m_scaleFactor, color, kClearWhite);
 }
 
 void CHUDAimScale::SpawnDrops() {

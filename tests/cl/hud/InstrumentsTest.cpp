@@ -171,6 +171,21 @@ TEST_F(HudTest, TheAimScaleScrollsWithTheViewAndDrips) {
     EXPECT_EQ(world.drops, 0);
 }
 
+// At a heading of 33 the middle of the tape, less a scale factor of 1 and plus it again, is not the middle to the last
+// bit.
+TEST_F(HudTest, BothHalvesOfTheAimScaleMeetAtTheMiddleOfTheTape) {
+    Load(R"(aim_scale { name "a" shader "tape" mask_shader "mask" })");
+    world.entities[5] = {};
+    world.heading = 33.0f;
+    HUD()->GetAimScale().SetEntity(5);
+
+    const float middle = 0.5f - 33.0f / 360.0f;
+    const Quads quads = Draw();
+    ASSERT_THAT(Pictures(quads), ElementsAre("tape", "tape", "mask"));
+    EXPECT_EQ(quads[0].window.right, middle);
+    EXPECT_EQ(quads[1].window.left, middle);
+}
+
 TEST_F(HudTest, TheSlotsSkipEmptyGroupsAndTakeTheAttackButtons) {
     Load(R"(wpn_slots { name "w" isvisible false })");
     const CHUDWpnSlots& slots = HUD()->GetWeaponSlots();
