@@ -23,8 +23,5 @@ float RandomFloatSigned() {
 
 XVec3 RandomUnitVector() {
     const auto component = [] { return static_cast<float>(2047 - (Rand() & 0xfff)) / 2048.0f; };
-    const XVec3 point{component(), component(), component()};
-    // Divided by the length rather than multiplied by its inverse, which differs in the last bit.
-    const float length = point.Length();
-    return length > XVec3::kMinLength ? point / length : XVec3{};
+    return XVec3{component(), component(), component()}.DividedByLength();
 }

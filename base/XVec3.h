@@ -42,6 +42,12 @@ struct XVec3 {
         const float length = Length();
         return length > kMinLength ? *this * (1.0f / length) : XVec3{};
     }
+    /// As Normalized, but divided by the length rather than multiplied by its inverse, which can differ in the last
+    /// bit.
+    [[nodiscard]] XVec3 DividedByLength() const {
+        const float length = Length();
+        return length > kMinLength ? *this / length : XVec3{};
+    }
 
     /// The angles whose forward axis points this way, without roll. `pitch` lies in -270..90, or is 270 along +z.
     XEuler ToEuler() const;

@@ -33,7 +33,8 @@ void XCLFXManager::EmitAlongSegment(ISceneInstance* instance, const XVec3& from,
 
     const float length = Distance(from, to);
     const float steps = std::trunc(length / spacing + 1.0f);
-    // Written so that a length which is no number fails it too.
+    // A spacing of 0 or below would never reach the end of the path, and a length that is no number would advance
+    // the particles by no number of seconds; both lay none. The test is written so that the latter fails it.
     if (!(spacing > 0.0f && steps <= kMaxSteps)) return;
 
     const float stepTime = EffectFrameStep() / steps;
@@ -46,7 +47,7 @@ void XCLFXManager::EmitAlongSegment(ISceneInstance* instance, const XVec3& from,
     // Most segments are shorter than the spacing, and need no step along them.
     if (!(covered < length)) return;
 
-    const XVec3 step = (to - from).Normalized() * spacing;
+    const XVec3 step = (to - from).DividedByLength() * spacing;
     XVec3 position = from;
     for (; covered < length; covered += spacing) {
         position += step;
@@ -71,13 +72,14 @@ void XCLFXManager::SpawnSmokeBurst(const XVec3& origin, const XVec3& extent, Eve
     } kPuffs[] = {{1.0f, 1.25f, 5000.0f}, {0.5f, 1.0f, 5000.0f}, {1.0f, 0.75f, 1000.0f}};
 
     const float size = extent.Length();
-    const XVec3 sideways = XVec3{-extent.z, 0.0f, extent.x}.Normalized() * size;
+    const XVec3 sideways = XVec3{-extent.z, 0.0f, extent.x}.DividedByLength() * size;
+    const XVec3 up = extent.DividedByLength();
     for (const auto& puff : kPuffs) {
         // One draw a puff sets both its drift and how long it lasts.
         const float chance = RandomFloat();
         SpawnEffect(EffectId::FlamePuff, code,
                     {.m_vOrigin = origin,
-                     .m_vDir = (sideways * (chance - 0.5f) + extent.Normalized() * kSpeed) * puff.speedFactor,
+                     .m_vDir = (sideways * (chance - 0.5f) + up * kSpeed) * puff.speedFactor,
                      .m_vAux = {size * puff.sizeFactor, puff.lift, 1.25f + 0.75f * chance},
                      .m_nParam = ColorParam(kColorWhite)});
     }

@@ -20,7 +20,8 @@ struct Reflection {
 
 constexpr Reflection kReflections[] = {{0.5f, 0.2f}, {-0.2f, 0.5f}, {-0.75f, 1.0f}, {-0.95f, 0.7f}, {-1.2f, 0.3f}};
 
-/// From -1 to 1 across the screen, with y up. None for a point behind the camera or beyond the far plane.
+/// From -1 to 1 across the screen, with y up. None beyond the far plane, and none for a point in the eye's plane or
+/// behind it: dividing by its w of 0 gives no number, and one below 0 mirrors the light into the view.
 std::optional<XVec2> Project(const XVec3& point) {
     const XMatrix& matrix = gm->pRenderer->GetMatrix(CameraMatrix::WorldToScreen);
     const float w = Dot(point, {matrix.At(0, 3), matrix.At(1, 3), matrix.At(2, 3)}) + matrix.At(3, 3);

@@ -1,5 +1,6 @@
 #include "cl/effects/screen/ScreenModes.h"
 
+#include <bit>
 #include <utility>
 
 #include "cl/core/Variables.h"
@@ -37,7 +38,8 @@ void ScreenModes::Enable(ScreenModeSet modes) {
 void ScreenModes::Disable(ScreenMode mode) {
     if (mode == ScreenMode::Sniper && m_nScreenModes.Has(mode)) StopSniperSounds();
     m_nScreenModes.Clear(mode);
-    PublishLook();
+    // The look goes back to that of the one mode left; with two left, or none, the variable keeps its value.
+    if (std::has_single_bit(static_cast<uint32_t>(m_nScreenModes.Bits()))) PublishLook();
 }
 
 void ScreenModes::UpdateVisionMode() const {
@@ -60,7 +62,7 @@ void ScreenModes::StopSniperSounds() {
     gm->pSound->SetExclusiveMode(false);
 }
 
-// With no mode on the variable keeps its last value, which the renderer then does not read.
+// A set of modes without a look of its own leaves the variable as it is.
 void ScreenModes::PublishLook() const {
     int32_t value = 0;
     for (const ScreenModeSet look : kLooks) {

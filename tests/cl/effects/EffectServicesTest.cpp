@@ -89,6 +89,8 @@ TEST_F(EffectServicesTest, ParticlesAreLaidAlongAPathOfAtMostThirtySteps) {
     EXPECT_EQ(lastStop(0.0f), 0.0f);
     EXPECT_NEAR(lastStop(250.0f), 200.0f, 0.01f);
     EXPECT_NEAR(lastStop(2999.0f), 2900.0f, 0.01f);
+    // The path is divided by its length, so that each step is the spacing to the last bit.
+    EXPECT_EQ(lastStop(2901.0f), 2900.0f);
     for (const float length : {3000.0f, 1e18f, INFINITY, NAN}) EXPECT_EQ(lastStop(length), -1.0f) << length;
     // With a spacing of 0 or below the steps would never reach the end of the path.
     for (const float spacing : {0.0f, -100.0f}) EXPECT_EQ(lastStop(50.0f, spacing), -1.0f) << spacing;

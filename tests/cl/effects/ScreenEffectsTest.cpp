@@ -48,6 +48,12 @@ TEST_F(ScreenEffectsTest, ScreenModesCombineIntoOneLook) {
         EXPECT_EQ(r_pe_param4->intValue, step.look);
         EXPECT_EQ(r_vision_mode->intValue, step.modes ? 0x80 : 0);
     }
+
+    // A disable that leaves two modes on does not write the look, whoever set it last.
+    g_pCLFX->EnableScreenMode(ScreenMode::Sniper | ScreenMode::DamagePowerUp);
+    r_pe_param4->SetInt(7);
+    g_pCLFX->DisableScreenMode(ScreenMode::Berserk);
+    EXPECT_EQ(r_pe_param4->intValue, 7);
 }
 
 TEST_F(ScreenEffectsTest, TheSniperViewStartsItsSoundsOnceAndCutsThemOff) {
