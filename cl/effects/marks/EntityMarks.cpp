@@ -45,6 +45,10 @@ void FillNode(EntityMarkNode& node, const Mark& mark, const MarkMesh& mesh, cons
     const XVec3 u = XVec3::RotateAroundAxis(normal, tangent, mark.angle);
     const XVec3 v = XVec3::RotateAroundAxis(normal, Cross(normal, tangent).Normalized(), mark.angle);
 
+    // A corner's coordinate is its place on the axis less the hit's, each taken on its own.
+    const float hitU = Dot(u, selection.hitPoint);
+    const float hitV = Dot(v, selection.hitPoint);
+
     node.texture = mark.texture;
     node.color = mark.color;
     node.SetTriangleCount(selection.triangles.size());
@@ -54,8 +58,8 @@ void FillNode(EntityMarkNode& node, const Mark& mark, const MarkMesh& mesh, cons
         *nextTriangle++ = index;
         const auto [a, b, c] = mesh.GetTriangle(index);
         for (const XVec3& corner : {a, b, c}) {
-            *nextTexCoord++ = MarkTexCoord(corner - selection.hitPoint, u, mark.size);
-            *nextTexCoord++ = MarkTexCoord(corner - selection.hitPoint, v, mark.size);
+            *nextTexCoord++ = MarkTexCoord(Dot(corner, u) - hitU, mark.size);
+            *nextTexCoord++ = MarkTexCoord(Dot(corner, v) - hitV, mark.size);
         }
     }
 }

@@ -32,7 +32,7 @@ constexpr XVec3 MarkTangent(const XVec3& normal) {
     return {x * y - z * z, y * z - x * x, x * z - y * y};
 }
 
-/// The texture coordinate of a point that lies `offset` from the centre of a mark, along one of its unit axes.
-constexpr float MarkTexCoord(const XVec3& offset, const XVec3& axis, float size) {
-    return Dot(offset, axis) * 0.5f / size + 0.5f;
+/// The texture coordinate of a point that lies `along` from the centre of a mark on one of its unit axes.
+constexpr float MarkTexCoord(float along, float size) {
+    return along * 0.5f / size + 0.5f;
 }

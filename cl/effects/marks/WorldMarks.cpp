@@ -20,7 +20,7 @@ MarkNode LaySquare(const Mark& mark, const XVec3& point, const XVec3& normal) {
     const auto corner = [&](float alongU, float alongV) -> MarkVertex {
         const XVec3 place = centre + u * (alongU * size) + v * (alongV * size);
         const XVec3 offset = place - centre;
-        return {place, mark.color, MarkTexCoord(offset, u, size), MarkTexCoord(offset, v, size)};
+        return {place, mark.color, MarkTexCoord(Dot(offset, u), size), MarkTexCoord(Dot(offset, v), size)};
     };
     return {mark.texture, {corner(1, 1), corner(-1, -1), corner(-1, 1), corner(1, 1), corner(1, -1), corner(-1, -1)}};
 }

@@ -84,6 +84,8 @@ TagTrail* TagTrails::StartTagTrail(CClEnt* entity, const char* texture, const ch
     trail->m_nId = id;
     trail->m_fStartTime = g_pTimer->GetTime();
     trail->m_fSpan = span;
+    // The samples are weighed by dividing by the span, which a span of 0 or below would turn into no number: such a
+    // trail is stopped at once, and shows nothing.
     trail->m_bStopped = !(span > 0.0f);
     trail->m_hTexture = texture ? LoadEffectTexture(texture) : kNoHandle;
     trail->m_nColor = color;

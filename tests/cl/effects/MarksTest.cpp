@@ -145,6 +145,37 @@ TEST_F(MarksTest, AMarkOnAPropIsAimedInItsOwnSpaceAndCentredOnTheHit) {
     }
 }
 
+TEST_F(MarksTest, AnEntityMarksTextureIsMeasuredOnItsAxesFromTheHitsPlaceOnThem) {
+    // Unturned at the origin, so that the crate's own space is the world's.
+    CClEnt& crate = AddEntity(1, {});
+    crate.current.instance = scene.CreateEntityInstance("mifs/props/crate.mif").handle;
+    constexpr float kSize = 100.0f;
+    constexpr float kAngle = 30.0f;
+    const Mark mark{.position = {380, 900, 10}, .ray = kDown, .size = kSize, .angle = kAngle, .event = &kHitOnEntity};
+    g_pCLFX->AddMark(mark);
+    const auto marks = MarksOn(crate);
+    ASSERT_EQ(marks.size(), 1u);
+
+    // The frame at the hit H with normal N: U0 = (Nx Ny - Nz^2, Ny Nz - Nx^2, Nx Nz - Ny^2), V0 = N x U0, both turned
+    // about N; a corner P has u = (dot(P, U) - dot(U, H)) * 0.5 / size + 0.5.
+    int32_t buffer[12];
+    const MarkSelection hit = SelectMarkTriangles(MarkMesh(*scene.GetInstance(crate.current.instance)),
+                                                  {.start = mark.position - mark.ray,
+                                                   .ray = mark.ray,
+                                                   .maxDistance = kSize * 0.7071f,
+                                                   .maxAngle = cl_fx_mark_common_angle->floatValue},
+                                                  buffer);
+    const XVec3 n = hit.normal;
+    const XVec3 u0 = XVec3{n.x * n.y - n.z * n.z, n.y * n.z - n.x * n.x, n.x * n.z - n.y * n.y}.Normalized();
+    const XVec3 u = XVec3::RotateAroundAxis(n, u0, kAngle);
+    const XVec3 v = XVec3::RotateAroundAxis(n, Cross(n, u0).Normalized(), kAngle);
+    ASSERT_FALSE(marks[0].vertices.empty());
+    for (const MarkVertex& vertex : marks[0].vertices) {
+        EXPECT_EQ(vertex.u, (Dot(vertex.position, u) - Dot(u, hit.hitPoint)) * 0.5f / kSize + 0.5f);
+        EXPECT_EQ(vertex.v, (Dot(vertex.position, v) - Dot(v, hit.hitPoint)) * 0.5f / kSize + 0.5f);
+    }
+}
+
 TEST_F(MarksTest, ATagAimsTheMarkOnASkin) {
     CClEnt& guard = AddEntity(1, {3000, 0, 0});
     Mark astray{.position = {0, 9000, 0}, .ray = kDown, .size = 50, .event = &kHitOnEntity};
