@@ -1,6 +1,7 @@
 #include "cl/effects/marks/MarkSelection.h"
 
 #include <cfloat>
+#include <cmath>
 #include <optional>
 
 #include "engine/EngineInterface.h"
@@ -28,13 +29,25 @@ std::optional<MeshHit> FindNearestHit(const MarkMesh& mesh, const XVec3& start, 
     return hit;
 }
 
-/// How many of the triangle's edges the point lies more than `margin` outside of, seen along the normal.
+/// How many of the triangle's edges AB, AC and BC the point lies more than `margin` outside of. The test is made in
+/// the triangle's plane, with A at the origin and B on the first axis.
 int CountEdgesOutside(const MeshTriangle& triangle, const XVec3& normal, const XVec3& point, float margin) {
-    const auto isOutside = [&](const XVec3& from, const XVec3& to) {
-        const XVec3 inward = Cross(normal, (to - from).Normalized());
-        return Dot(point - from, inward) < -margin;
+    struct InPlane {
+        float x, y;
+        float Length() const { return std::sqrt(x * x + y * y); }
     };
-    return isOutside(triangle.a, triangle.b) + isOutside(triangle.b, triangle.c) + isOutside(triangle.c, triangle.a);
+    const XVec3 xAxis = (triangle.b - triangle.a).Normalized();
+    const XVec3 yAxis = Cross(normal, xAxis);
+    const auto inPlane = [&](const XVec3& offset) { return InPlane{Dot(xAxis, offset), Dot(yAxis, offset)}; };
+    const InPlane b{(triangle.b - triangle.a).Length(), 0.0f};
+    const InPlane k = inPlane(triangle.c - triangle.a);
+    const InPlane h = inPlane(point - triangle.a);
+    const InPlane bToK{k.x - b.x, k.y - b.y};
+
+    const bool isOutsideAB = h.y < -margin;
+    const bool isOutsideAC = h.x * k.y - h.y * k.x < -margin * k.Length();
+    const bool isOutsideBC = (h.x - b.x) * bToK.y - h.y * bToK.x > margin * bToK.Length();
+    return isOutsideAB + isOutsideAC + isOutsideBC;
 }
 
 bool IsCovered(const MeshTriangle& triangle, const MeshHit& hit, const MarkSearch& search, float minFacing) {
