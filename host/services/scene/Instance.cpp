@@ -193,17 +193,28 @@ bool Instance::Command(InstanceCommand command, ...) {
     va_start(list, command);
     const CommandArguments arguments = TakeCommandArguments(command, list);
     va_end(list);
+    // One switch for every command: a frame's effects send thousands of the particle commands, which come last.
+    if (command >= InstanceCommand::StopEmitting && !particles) return false;
+    const auto* number = static_cast<const float*>(arguments.first);
+    const auto* vector = static_cast<const XVec3*>(arguments.first);
+    // clang-format off
     switch (command) {
-        case InstanceCommand::GetMarkOffset:
-            *static_cast<float*>(arguments.first) = markOffset;
-            return true;
+        case InstanceCommand::GetMarkOffset:   *static_cast<float*>(arguments.first) = markOffset; break;
         case InstanceCommand::MakeHole:
-        case InstanceCommand::Shatter:
-            Break(command, static_cast<const XVec3*>(arguments.first), static_cast<const XVec3*>(arguments.second));
-            return true;
-        default:
-            return particles && CommandParticles(command, arguments.first);
+        case InstanceCommand::Shatter:         Break(command, vector, static_cast<const XVec3*>(arguments.second)); break;
+        case InstanceCommand::IsRunning:       return particles->IsRunning();
+        case InstanceCommand::StopEmitting:    particles->Stop(); break;
+        case InstanceCommand::Advance:         particles->Emit(*number, GetParticlePlacement()); break;
+        case InstanceCommand::SetFade:         particles->controls.fade = *number; break;
+        case InstanceCommand::SetEmissionFade: particles->controls.emission = *number; break;
+        case InstanceCommand::SetEmitVolume:   particles->controls.volume = *vector; break;
+        case InstanceCommand::SetEmitScale:    particles->controls.stretch = *vector; break;
+        case InstanceCommand::SetSpeedScale:   particles->controls.speed = *number; break;
+        case InstanceCommand::SetSize:         particles->controls.size = *number; break;
+        default:                               return false;
     }
+    // clang-format on
+    return true;
 }
 
 // Apart from Command, whose many particle commands would otherwise pay for the setting up of the trace's texts.
@@ -211,27 +222,6 @@ void Instance::Break(InstanceCommand command, const XVec3* point, const XVec3* d
     const bool shatters = command == InstanceCommand::Shatter;
     m_Trace.Note(shatters ? "Shatter" : "MakeHole", model.path.c_str(), point, direction);
     if (shatters) flags.Clear(RenderFlag::Visible);
-}
-
-bool Instance::CommandParticles(InstanceCommand command, const void* argument) {
-    const auto* number = static_cast<const float*>(argument);
-    const auto* vector = static_cast<const XVec3*>(argument);
-    ParticleControls& controls = particles->controls;
-    // clang-format off
-    switch (command) {
-        case InstanceCommand::IsRunning:       return particles->IsRunning();
-        case InstanceCommand::StopEmitting:    particles->Stop(); break;
-        case InstanceCommand::Advance:         particles->Emit(*number, GetParticlePlacement()); break;
-        case InstanceCommand::SetFade:         controls.fade = *number; break;
-        case InstanceCommand::SetEmissionFade: controls.emission = *number; break;
-        case InstanceCommand::SetEmitVolume:   controls.volume = *vector; break;
-        case InstanceCommand::SetEmitScale:    controls.stretch = *vector; break;
-        case InstanceCommand::SetSpeedScale:   controls.speed = *number; break;
-        case InstanceCommand::SetSize:         controls.size = *number; break;
-        default:                               return false;
-    }
-    // clang-format on
-    return true;
 }
 
 }  // namespace host

@@ -122,7 +122,6 @@ private:
     void StartParticles();
     void GiveStartingItems();
     const Tag* TagAt(int32_t tag) const;
-    bool CommandParticles(InstanceCommand command, const void* argument);
     /// Makes a hole at the point, or shatters the model.
     void Break(InstanceCommand command, const XVec3* point, const XVec3* direction);
 

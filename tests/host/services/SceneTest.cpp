@@ -89,6 +89,47 @@ TEST_F(SceneTest, OneShotParticlesEndAndLoopingOnesWaitToBeStopped) {
     EXPECT_FALSE(fire.IsRunning());
 }
 
+TEST_F(SceneTest, ParticleCommandsReachOnlyAnInstanceWithParticles) {
+    using enum InstanceCommand;
+    host::Instance& crate = Make("models/crate.mif");
+    ASSERT_FALSE(crate.particles);
+    for (const InstanceCommand command :
+         {StopEmitting, IsRunning, Advance, SetFade, SetEmissionFade, SetEmitVolume, SetEmitScale, SetSpeedScale,
+          SetSize, AddDecal, static_cast<InstanceCommand>(14), static_cast<InstanceCommand>(-1)}) {
+        XVec3 argument{7.0f, 7.0f, 7.0f};
+        EXPECT_FALSE(crate.Command(command, &argument, nullptr, nullptr)) << static_cast<int>(command);
+        EXPECT_EQ(argument, (XVec3{7.0f, 7.0f, 7.0f}));
+    }
+    crate.markOffset = 2.5f;
+    float offset = 0.0f;
+    EXPECT_TRUE(crate.Command(GetMarkOffset, &offset, nullptr, nullptr));
+    EXPECT_EQ(offset, 2.5f);
+
+    host::Instance& fire = Make("mifs/sfx/flaming.mif");
+    ASSERT_TRUE(fire.particles);
+    const host::ParticleControls& controls = fire.particles->controls;
+    const struct {
+        InstanceCommand command;
+        const float* control;
+    } numbers[] = {{SetFade, &controls.fade},
+                   {SetEmissionFade, &controls.emission},
+                   {SetSpeedScale, &controls.speed},
+                   {SetSize, &controls.size}};
+    for (const auto& [command, control] : numbers) {
+        float number = 0.25f;
+        EXPECT_TRUE(fire.Command(command, &number, nullptr, nullptr));
+        EXPECT_EQ(*control, 0.25f) << static_cast<int>(command);
+    }
+    XVec3 volume{1.0f, 2.0f, 3.0f};
+    XVec3 stretch{4.0f, 5.0f, 6.0f};
+    EXPECT_TRUE(fire.Command(SetEmitVolume, &volume, nullptr, nullptr));
+    EXPECT_TRUE(fire.Command(SetEmitScale, &stretch, nullptr, nullptr));
+    EXPECT_EQ(controls.volume, volume);
+    EXPECT_EQ(controls.stretch, stretch);
+    EXPECT_TRUE(fire.Command(IsRunning, nullptr, nullptr, nullptr));
+    EXPECT_FALSE(fire.Command(static_cast<InstanceCommand>(14), &volume, nullptr, nullptr));
+}
+
 TEST_F(SceneTest, HandlesAreNeverReusedAndUnknownOnesAreAccepted) {
     const InstanceHandle first = Make("mifs/sfx/brick1.mif").handle;
     scene.Clear();
