@@ -71,6 +71,8 @@ void HostScene::AddLight(LightRecord light) {
 
 void HostScene::DrawSpriteBatch(TextureHandle texture, int32_t vertexCount, const MarkVertex* vertices,
                                 int32_t reserved, const BatchMode* mode) {
+    // A batch that nothing records is passed over without the guard: the effects hand over thousands a frame.
+    if (!m_Scene.IsRecording()) return;
     const UncountedAllocations uncounted;
     m_Scene.DrawSpriteBatch(texture, vertexCount, vertices, reserved, mode);
 }

@@ -105,6 +105,8 @@ public:
     Instance* GetModel(int32_t renderId) override;
     Instance* GetRenderEntity(int32_t renderHandle) override { return GetModel(renderHandle); }
     void AddLight(LightRecord light) override;
+    /// Whether the renderer records this frame: only a recorded frame keeps its batches.
+    bool IsRecording() const { return m_Renderer.recording; }
     /// Inline, as the effects hand over thousands of batches a frame, which mostly nothing records.
     void DrawSpriteBatch(TextureHandle texture, int32_t vertexCount, const MarkVertex* vertices, int32_t /*reserved*/,
                          const BatchMode* mode) override {
@@ -154,7 +156,6 @@ private:
     bool IsCurrent(const FrameModel& model) const { return model.frame == m_nModelFrame; }
     FrameModels::iterator FindFrameModel(int32_t renderId);
     Instance& AddInstance(std::string_view modelPath, InstanceHandle handle);
-    bool IsRecording() const { return m_Renderer.recording; }
     void RecordBatch(TextureHandle texture, int32_t vertexCount, const MarkVertex* vertices, const BatchMode* mode);
     void DropStaleModels();
     Instance& MakeFrameModel(int32_t renderId, const Model& model, InstanceHandle handle, const HeldItems* heldItems);
