@@ -1,6 +1,6 @@
 #include "host/services/scene/Particles.h"
 
-#include <optional>
+#include <algorithm>
 
 #include "base/Color.h"
 
@@ -20,6 +20,13 @@ size_t MostAlive(const ParticleStyle& style) {
         most += static_cast<size_t>(style.loops ? Max(looping, 0.0f) : static_cast<float>(Max(emitter.burst, 0)));
     }
     return Min(most, kMaxParticles);
+}
+
+/// How many of a looping emitter's particles fall due from one time to the next: none for a time or a rate that is no
+/// number, and no more than a system holds, which spares the general truncation's checks in each of a frame's steps.
+int CountBetween(float before, float after, float rate) {
+    const float due = std::ceil(after * rate) - std::ceil(before * rate);
+    return due > 0.0f ? static_cast<int>(Min(due, static_cast<float>(kMaxParticles))) : 0;
 }
 
 }  // namespace
@@ -42,17 +49,24 @@ void ParticleSystem::Emit(float seconds, Placement place) {
 
     const float before = m_fEmitTime;
     m_fEmitTime += seconds * Saturate(controls.emission);
-    std::optional<XMatrix> placement;
-    for (const Emitter& emitter : m_Style.emitters) {
-        const int due = Truncate(std::ceil(m_fEmitTime * emitter.rate) - std::ceil(before * emitter.rate));
-        const int count = m_Style.loops ? due : emitter.burst;
-        for (int i = 0; i < count && m_Particles.size() < kMaxParticles; ++i) {
-            if (!placement) placement = place.of(place.holder);
-            AddParticle(emitter, *placement);
-        }
+    // In most of a looping system's steps nothing is due, and the placement is neither asked for nor held.
+    const auto isDue = [&](const Emitter& emitter) { return CountDue(emitter, before) > 0; };
+    if (m_Particles.size() < kMaxParticles && std::ranges::any_of(m_Style.emitters, isDue)) {
+        AddDue(before, place.of(place.holder));
     }
     m_bBurstDone = true;
     if (m_Style.duration > 0.0f && m_fEmitTime >= m_Style.duration) Stop();
+}
+
+int ParticleSystem::CountDue(const Emitter& emitter, float before) const {
+    return m_Style.loops ? CountBetween(before, m_fEmitTime, emitter.rate) : emitter.burst;
+}
+
+void ParticleSystem::AddDue(float before, const XMatrix& placement) {
+    for (const Emitter& emitter : m_Style.emitters) {
+        const int count = CountDue(emitter, before);
+        for (int i = 0; i < count && m_Particles.size() < kMaxParticles; ++i) AddParticle(emitter, placement);
+    }
 }
 
 void ParticleSystem::Age(float seconds) {

@@ -96,6 +96,9 @@ public:
 private:
     /// A burst is not called off: the client may stop a system in the very frame in which it made it.
     bool IsEmitting() const { return m_Style.loops ? !m_bStopped : !m_bBurstDone; }
+    /// How many of the emitter's particles are due in the step that began at `before`.
+    int CountDue(const Emitter& emitter, float before) const;
+    void AddDue(float before, const XMatrix& placement);
     void AddParticle(const Emitter& emitter, const XMatrix& placement);
     XVec3 RandomPointInCube();
 
