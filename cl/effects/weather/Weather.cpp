@@ -28,11 +28,16 @@ struct Particle {
     float Height() const { return position.y - ground; }
     /// 1 from that height up, and 0 at the ground.
     float FadeBelow(float height) const { return Min(Height() / height, 1.0f); }
+    /// `value` from that height up, and below it `value` times the height over that height.
+    float FadedBelow(float value, float height) const { return Height() < height ? value * Height() / height : value; }
+    /// The place of a particle that is moved sideways from its own, taken from the eye.
+    XVec3 Moved(const XVec3& sway) const { return eye + (offset + sway); }
 
     int row;
     int column;
     XVec3 noise;
     float size;
+    XVec3 eye;
     XVec3 offset;  ///< From the eye.
     XVec3 position;
     float ground;
@@ -74,7 +79,7 @@ void ForEachVisibleParticle(const Field& field, const CTraceField& grid, Travel 
             const XVec3 position = eye + offset;
             const std::optional<float> ground = grid.GetGroundHeight(position);
             if (!ground || !(position.y >= *ground)) continue;
-            draw(Particle{row, column, noise, table.m_NoiseScalars[row][column], offset, position, *ground});
+            draw(Particle{row, column, noise, table.m_NoiseScalars[row][column], eye, offset, position, *ground});
         }
     }
 }
@@ -94,14 +99,15 @@ void DrawFlurry(TextureHandle texture, const Particle& flake, const XVec3& sway,
     const float distance = Saturate(((flake.offset - sway).LengthSquared() - kNearSnowSquared) * 1e-8f);
     const float size = 40.0f * flake.size;
     DrawSprite({.texture = texture,
-                .position = flake.position - sway,
+                .position = flake.Moved(-sway),
                 .size = {size, size},
-                .color = ScaleAlpha(color, distance * flake.FadeBelow(kFarSnowFadeHeight) * 0.3f),
+                .color = ScaleAlpha(color, flake.FadedBelow(distance, kFarSnowFadeHeight) * 0.3f),
                 .rotation = static_cast<float>(17 * flake.column + 33 * flake.row)});
 }
 
 /// From the middle of a streak to its top.
 XVec3 StreakAxis(const XVec3& velocity) {
+    // Rain that does not fall would divide its lean by 0: it stands upright.
     if (velocity.y == 0.0f) return kWorldUp * kStreakHalfLength;
     return {kStreakHalfLength * velocity.x / velocity.y, kStreakHalfLength,
             kStreakHalfLength * velocity.z / velocity.y};
@@ -141,7 +147,8 @@ void DrawDustCloud(TextureHandle texture, const Particle& mote, float time, int 
     const XVec3& at = mote.position;
     const XVec3 sway{300.0f * std::sin((at.x - at.z) * 0.0005f + 2.0f * time), 0.0f,
                      300.0f * std::cos(1.7f * time + (at.x + at.z) * 0.0005f)};
-    const XVec3 position{at.x + sway.x, mote.ground + 15.0f * mote.size + 0.08f * mote.offset.y, at.z + sway.z};
+    const XVec3 moved = mote.Moved(sway);
+    const XVec3 position{moved.x, mote.ground + 15.0f * mote.size + 0.08f * mote.offset.y, moved.z};
     const float size = 50.0f * mote.size;
     DrawSprite({.texture = texture,
                 .position = position,
@@ -201,7 +208,7 @@ void Weather::UpdateSnow(float time) {
 
     ForEachVisibleParticle(kField, *m_pGrid, fall, [&](const Particle& flake) {
         const XVec3 sway = SnowSway(flake, time);
-        const uint32_t color = PackGrey(ColorByte(flake.FadeBelow(kSnowFadeHeight)), grey);
+        const uint32_t color = PackGrey(Truncate(flake.FadedBelow(255.0f, kSnowFadeHeight)), grey);
         if (flake.offset.LengthSquared() < kNearSnowSquared) {
             DrawGlow(m_NearSnow, flake.position + sway, flake.size, color);
         } else {
@@ -215,6 +222,7 @@ void Weather::UpdateRain(float time) {
 
     const XVec3 velocity{cl_rain_dx->floatValue, cl_rain_dy->floatValue, cl_rain_dz->floatValue};
     const Field field{.rows = kRainRows, .box = cl_rain_range->floatValue / 2, .speed = velocity.y, .speedUp = 1.0001f};
+    // A range of 0 or below leaves no box to wrap the streaks into.
     if (!(field.box > 0.0f)) return;
 
     const XVec3 axis = StreakAxis(velocity);
@@ -225,7 +233,7 @@ void Weather::UpdateRain(float time) {
     int batched = 0;
     gm->pScene->SetStage(RenderStage::World);
     ForEachVisibleParticle(field, *m_pGrid, fall, [&](const Particle& drop) {
-        DrawStreak(m_RainStreak, drop, axis, WithAlphaByte(color, Truncate(100.0f * drop.FadeBelow(kRainFadeHeight))));
+        DrawStreak(m_RainStreak, drop, axis, WithAlphaByte(color, Truncate(drop.FadedBelow(100.0f, kRainFadeHeight))));
         if (++batched > kStreaksPerBatch) {
             batched = 0;
             gm->pScene->SetStage(RenderStage::World);

@@ -30,6 +30,21 @@ TEST_F(WeatherTest, SnowFillsTheAirAheadAtOnceAndFadesOut) {
     EXPECT_EQ(cl_fx_weather->intValue, 0);
 }
 
+// A near flake's alpha is 255, or 255 h / 700 below a height h of 700 over its ground (here at 0), truncated.
+TEST_F(WeatherTest, ANearFlakeFadesIntoTheGroundBelowSevenHundred) {
+    weather.SetSnow(true, 0.0f);
+    RunEffects(20);
+    int nearGround = 0;
+    for (const auto& flake : TakeDraws().sprites) {
+        if (TextureName(flake.texture) != "textures/sfx/snow") continue;
+        const float height = flake.position.y;
+        nearGround += height < 700.0f;
+        const auto alpha = static_cast<uint32_t>(height < 700.0f ? 255.0f * height / 700.0f : 255.0f);
+        EXPECT_EQ(flake.color >> 24, alpha) << height;
+    }
+    EXPECT_GT(nearGround, 0);
+}
+
 TEST_F(WeatherTest, FadingRainStartsAgainButFadingDustDoesNot) {
     weather.SetRain(true, 0.0f);
     weather.SetDust(true, 0.0f);
