@@ -10,7 +10,7 @@
 #include "engine/TraceResult.h"
 
 class CClEntBase;
-class CEvent;
+struct CEvent;
 class CMedia;
 struct AuxRecord;
 struct PlayerState;

@@ -248,11 +248,11 @@ void CMedia::ArchiveEvent(EventPtr& event) {
     int32_t flags = m_bSaving ? event->flags : 0;
     ArchiveUInt(type);
     ArchiveInt(flags);
-    if (m_bSaving) return ArchiveArgumentList(*event);
+    if (m_bSaving) return ArchiveArgumentList(event->args);
 
     EventPtr loaded = g_EventPool.Take();
     CVarsContainer dropped;
-    ArchiveArgumentList(loaded ? *loaded : dropped);
+    ArchiveArgumentList(loaded ? loaded->args : dropped);
     if (m_bFailed) return;
     if (loaded) {
         loaded->eventType = static_cast<int32_t>(type);

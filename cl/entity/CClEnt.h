@@ -14,7 +14,7 @@
 #include "engine/CClEntBase.h"
 #include "engine/ModelLinkBlock.h"
 
-class CEvent;
+struct CEvent;
 class EntityMarkNode;
 class IMarkRenderObject;
 class ISceneInstance;

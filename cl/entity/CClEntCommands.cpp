@@ -23,13 +23,14 @@ bool IsFromChannel(const CEvent& event, int channel) {
 
 void ExecuteTrailCommand(CClEnt& entity, const CEvent& event) {
     if (!g_pEntityEffects || !IsFromChannel(event, kTrailChannel)) return;
-    const int32_t id = event[1].GetInt();
+    const int32_t id = event.args[1].GetInt();
     if (event.eventType == kEventStopTrail) {
         g_pEntityEffects->StopTagTrail(&entity, id);
         return;
     }
-    g_pEntityEffects->StartTagTrail(&entity, event[2].GetString(), event[3].GetString(), event[4].GetString(),
-                                    event[5].GetFloat(), id, ParseUInt(event[6].GetString(), kAutoBase));
+    g_pEntityEffects->StartTagTrail(&entity, event.args[2].GetString(), event.args[3].GetString(),
+                                    event.args[4].GetString(), event.args[5].GetFloat(), id,
+                                    ParseUInt(event.args[6].GetString(), kAutoBase));
 }
 
 }  // namespace
@@ -54,8 +55,8 @@ void CClEnt::ExecuteChannelCommands(ISceneInstance& instance, int channel) {
     for (const char* command : std::span(list.commands, Clamp(list.count, 0, AnimCommandList::kCapacity))) {
         EventPtr event = g_EventPool.Take();
         if (!event) continue;
-        event->Parse(command);
-        event->eventType = g_pEventTypes->FindType((*event)[0].GetString());
+        event->args.Parse(command);
+        event->eventType = g_pEventTypes->FindType(event->args[0].GetString());
         event->flags = kChannelMasks[channel];
         ExecuteEvent(event.release());
     }
@@ -71,7 +72,7 @@ void CClEnt::ExecuteEvent(CEvent* event) {
     const EventPtr consumed(event);
     switch (event->eventType) {
         case kEventPlaySound:
-            PlaySound((*event)[1].GetInt(), gm->pSound->FindSample((*event)[2].GetString()));
+            PlaySound(event->args[1].GetInt(), gm->pSound->FindSample(event->args[2].GetString()));
             break;
         case kEventStartTrail:
         case kEventStopTrail:
@@ -87,12 +88,12 @@ void CClEnt::ExecuteEvent(CEvent* event) {
 
 /// Slots 0 and 1 belong to the channel of that number: only its commands fill them. Any other is open to both.
 void CClEnt::ExecuteAttachModel(const CEvent& event) {
-    const int32_t slot = event[5].GetInt();
+    const int32_t slot = event.args[5].GetInt();
     const bool ownedByChannel = slot >= 0 && slot < kChannelCount;
     if (!g_pEntityEffects || (ownedByChannel && !IsFromChannel(event, slot))) return;
 
-    g_pEntityEffects->AttachModel(this, event[1].GetString(), event[2].GetString(), event[3].GetFloat(),
-                                  event[4].GetFloat(), slot);
+    g_pEntityEffects->AttachModel(this, event.args[1].GetString(), event.args[2].GetString(), event.args[3].GetFloat(),
+                                  event.args[4].GetFloat(), slot);
     for (int channel = 0; channel < kChannelCount; ++channel) {
         if (!ownedByChannel || channel == slot) m_bAttachmentsReleased[channel] = false;
     }

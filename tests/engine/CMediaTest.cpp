@@ -298,9 +298,9 @@ TEST_F(Archive, LoadsAnEventOrSkipsItWhenThePoolIsFull) {
         EventPtr event = g_EventPool.Take();
         event->eventType = 4;
         event->flags = 2;
-        event->Parse("step");
-        event->Add(1.5f);
-        event->Add(XVec3{1, 2, 3});
+        event->args.Parse("step");
+        event->args.Add(1.5f);
+        event->args.Add(XVec3{1, 2, 3});
         out.ArchiveEvent(event);
         out.ArchiveEvent(event);
         out.Mark("end");
@@ -316,7 +316,7 @@ TEST_F(Archive, LoadsAnEventOrSkipsItWhenThePoolIsFull) {
     ASSERT_TRUE(first && !second && !in.HasFailed());
     EXPECT_EQ(first->eventType, 4);
     EXPECT_EQ(first->flags, 2);
-    EXPECT_TRUE((*first)[0].Equals("step") && (*first)[1].Equals(1.5f) && (*first)[2].Equals(XVec3{1, 2, 3}));
+    EXPECT_TRUE(first->args[0].Equals("step") && first->args[1].Equals(1.5f) && first->args[2].Equals(XVec3{1, 2, 3}));
 }
 
 TEST_F(Archive, AnEndlessArgumentCountEndsWithTheFile) {

@@ -1,5 +1,7 @@
 #include <cstdio>
 #include <cstring>
+#include <memory>
+#include <vector>
 
 #include "engine/EngineInterface.h"
 #include "engine/EventPool.h"
@@ -155,13 +157,39 @@ TEST_F(EventArguments, DumpAndCheckThemselves) {
                                        "CVarsContainer::SelfCheck : variable 5 is corrupted"));
 }
 
+std::vector<int> UsedEntries(const EventPool& pool) {
+    std::vector<int> used;
+    for (int index = pool.GetFirstUsed(); index != EventPool::kNone; index = pool.GetNextUsed(index)) {
+        used.push_back(index);
+    }
+    return used;
+}
+
 TEST_F(EventArguments, ThePoolHandsOutTheEntryFreedLast) {
     for (int i = 0; i < 256; ++i) ASSERT_EQ(g_EventPool.Alloc(), i);
     EXPECT_EQ(g_EventPool.Alloc(), -1);
+    g_EventPool.Free(7);
+    EXPECT_EQ(g_EventPool.Alloc(), 7);
+    EXPECT_EQ(g_EventPool.GetCount(), 256);
+}
+
+TEST_F(EventArguments, AnEntryTakenAgainGoesBackToItsPlaceInTheListOfThoseInUse) {
+    for (int i = 0; i < 4; ++i) ASSERT_EQ(g_EventPool.Alloc(), i);
     g_EventPool.Free(1);
     g_EventPool.Free(2);
+    EXPECT_THAT(UsedEntries(g_EventPool), ElementsAre(0, 3));
     EXPECT_EQ(g_EventPool.Alloc(), 2);
     EXPECT_EQ(g_EventPool.Alloc(), 1);
+    EXPECT_THAT(UsedEntries(g_EventPool), ElementsAre(0, 1, 2, 3));
+
+    g_EventPool.Free(0);
+    g_EventPool.Free(3);
+    EXPECT_THAT(UsedEntries(g_EventPool), ElementsAre(1, 2));
+    EXPECT_EQ(g_EventPool.Alloc(), 3);
+    EXPECT_EQ(g_EventPool.Alloc(), 0);
+    EXPECT_EQ(g_EventPool.Alloc(), 4);
+    EXPECT_THAT(UsedEntries(g_EventPool), ElementsAre(0, 1, 2, 3, 4));
+    EXPECT_EQ(g_EventPool.GetCount(), 5);
 }
 
 TEST_F(EventArguments, AnEventReleasedAfterAResetIsNotFreedTwice) {
@@ -174,19 +202,33 @@ TEST_F(EventArguments, AnEventReleasedAfterAResetIsNotFreedTwice) {
     g_EventPool.Reset();
 }
 
-TEST_F(EventArguments, AnEventGoesBackEmptyToThePoolThatMadeIt) {
-    const auto other = std::make_unique<EventPool>();
-    const EventPtr own = g_EventPool.Take();
-    EventPtr event = other->Take();
-    event->Parse("sound 1 step");
+TEST_F(EventArguments, AnEventGoesBackEmptyToThePool) {
+    EventPtr event = g_EventPool.Take();
+    event->args.Parse("sound 1 step");
     event->eventType = event->flags = 2;
     event.reset();
-    EXPECT_EQ(other->GetCount(), 0);
-    EXPECT_EQ(g_EventPool.GetCount(), 1);
+    EXPECT_EQ(g_EventPool.GetCount(), 0);
     EXPECT_EQ(engine.stringPool.GetLentCount(), 0u);
 
-    event = other->Take();
-    EXPECT_EQ(event->GetCount() | event->eventType | event->flags, 0);
+    event = g_EventPool.Take();
+    EXPECT_EQ(event->args.GetCount() | event->eventType | event->flags, 0);
+}
+
+// The host builds the events that it posts, and the module cannot give them to the host's pool.
+TEST_F(EventArguments, AnEventOfAnotherPoolOrOfNoneIsOnlyEmptied) {
+    const EventPtr own = g_EventPool.Take();
+    const auto other = std::make_unique<EventPool>();
+    CEvent* const fromOther = other->Take().release();
+    CEvent built;
+    for (CEvent* event : {fromOther, &built}) {
+        event->args.Parse("sound 1 step");
+        EventPtr(event).reset();
+        EXPECT_EQ(event->args.GetCount(), 0);
+    }
+    EXPECT_EQ(engine.stringPool.GetLentCount(), 0u);
+    EXPECT_EQ(g_EventPool.GetCount(), 1);
+    EXPECT_THAT(UsedEntries(g_EventPool), ElementsAre(0));
+    EXPECT_EQ(other->GetCount(), 1);
 }
 
 }  // namespace

@@ -25,8 +25,8 @@ protected:
 
     void Post(const char* command, int32_t mask) {
         CEvent* event = g_EventPool.Take().release();
-        event->Parse(command);
-        event->eventType = FindType((*event)[0].GetString());
+        event->args.Parse(command);
+        event->eventType = FindType(event->args[0].GetString());
         event->flags = mask;
         entity.ExecuteEvent(event);
     }
