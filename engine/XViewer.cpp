@@ -10,7 +10,8 @@ XFrustum::XFrustum() = default;
 XFrustum::XFrustum(const XFrustum& other) = default;
 XFrustum& XFrustum::operator=(const XFrustum& other) = default;
 
-XViewer::XViewer() = default;
+// A defaulted constructor would not compile: the angles and matrices of the unions have defaults of their own.
+XViewer::XViewer() {}
 XViewer::XViewer(const XViewer& other) = default;
 XViewer& XViewer::operator=(const XViewer& other) = default;
 

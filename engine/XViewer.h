@@ -8,7 +8,8 @@
 #include "base/XVec3.h"
 
 // The module exports both classes, so that a host can make and copy them with the module's own layout. That is why
-// their constructors and assignments are not inline.
+// their constructors and assignments are not inline. The constructors leave what belongs to the engine as it was: the
+// frustum, the angles and the last two matrices, which the engine or the viewer code write before anyone reads them.
 
 /// The engine's frustum data, which the client only carries.
 class [[gnu::visibility("default")]] XFrustum {
@@ -17,7 +18,7 @@ public:
     XFrustum(const XFrustum& other);
     XFrustum& operator=(const XFrustum& other);
 
-    uint32_t words[28] = {};
+    uint32_t words[28];
 };
 
 /// The camera that the client fills every frame and hands to the scene. Angles are in degrees.
@@ -37,7 +38,10 @@ public:
     bool anglesSet = false;
     XVec3 origin{};
     XVec3 lookAt{1.0f, 0.0f, 0.0f};
-    XEuler angles{};
+    union {
+        /// Valid once `anglesSet` is.
+        XEuler angles;
+    };
     float roll = 0.0f;
     float fov = 90.0f;
     /// The field of view of the first-person weapon.
@@ -48,8 +52,10 @@ public:
     float farDistance = 50000.0f;
     alignas(16) XMatrix view;
     XMatrix projection;
-    /// For the engine's own use; zero at first.
-    XMatrix engineMatrices[2] = {{{}}, {{}}};
+    union {
+        /// For the engine's own use.
+        XMatrix engineMatrices[2];
+    };
 };
 
 static_assert(sizeof(XFrustum) == 112);

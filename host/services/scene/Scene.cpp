@@ -17,8 +17,10 @@ constexpr float kWeaponFarDistance = 10000.0f;
 
 /// The view's axes are right, up and forward. The world is left-handed: facing +x, +z is on the left.
 XMatrix MakeView(const XViewer& viewer) {
-    XEuler angles = viewer.angles;
-    if (!viewer.anglesSet) {
+    XEuler angles;
+    if (viewer.anglesSet) {
+        angles = viewer.angles;
+    } else {
         angles = (viewer.lookAt - viewer.origin).ToEuler();
         angles.roll = viewer.roll;
     }
