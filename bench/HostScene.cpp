@@ -87,16 +87,16 @@ void HostScene::AddMarkBatch(const BloodMarkRecord* marks, int32_t count) {
     m_Scene.AddMarkBatch(marks, count);
 }
 
-void HostScene::ClearMarks() {
-    m_Scene.ClearMarks();
+void HostScene::SceneOp47() {
+    m_Scene.SceneOp47();
 }
 
-void HostScene::SetObjectVisible(const char* name, const bool* visible) {
-    m_Scene.SetObjectVisible(name, visible);
+void HostScene::SceneOp59(const char* name, const bool* visible) {
+    m_Scene.SceneOp59(name, visible);
 }
 
-void HostScene::SetRoomLit(int32_t room, bool lit) {
-    m_Scene.SetRoomLit(room, lit);
+void HostScene::SceneOp60(int32_t room, bool lit) {
+    m_Scene.SceneOp60(room, lit);
 }
 
 void HostScene::DisturbParticles(const XVec3& position, const XVec3& direction, float reach, float strength,

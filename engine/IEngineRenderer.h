@@ -91,12 +91,23 @@ public:
                          const XEuler* angles = nullptr) = 0;
     virtual void DrawSphere(const XVec3& centre, float radius, uint32_t color) = 0;
 
-    // Full-screen video.
-    virtual void BeginVideo() = 0;
-    virtual void OpenVideo(const XString& pictureFile, const XString& soundFile) = 0;
+    // Full-screen video. VideoOp33 and VideoOp34 are the engine's slots of those numbers; the slots before them hold
+    // their positions.
     /// True while the video plays; `time` receives its clock, in seconds.
     virtual bool GetVideoState(float& time) = 0;
     virtual void StopVideo() = 0;
+    virtual void Reserved25() {}
+    virtual void Reserved26() {}
+    virtual void Reserved27() {}
+    virtual void Reserved28() {}
+    virtual void Reserved29() {}
+    virtual void Reserved30() {}
+    virtual void Reserved31() {}
+    virtual void Reserved32() {}
+    /// Opens a video: the file of its pictures and that of its sound. VideoOp34 comes first.
+    virtual void VideoOp33(const XString& pictureFile, const XString& soundFile) = 0;
+    /// Readies the renderer for a video.
+    virtual void VideoOp34() = 0;
 
 protected:
     ~IEngineRenderer() = default;

@@ -126,7 +126,7 @@ public:
     virtual void Reserved45() {}
     virtual void Reserved46() {}
     /// Slot 47: drops the marks that the scene keeps.
-    virtual void ClearMarks() = 0;
+    virtual void SceneOp47() = 0;
     virtual void Reserved48() {}
     virtual void Reserved49() {}
     virtual void Reserved50() {}
@@ -139,9 +139,9 @@ public:
     virtual void Reserved57() {}
     virtual void Reserved58() {}
     /// Slot 59: shows or hides an object of the level. The flag is passed by address.
-    virtual void SetObjectVisible(const char* name, const bool* visible) = 0;
-    /// Slot 60.
-    virtual void SetRoomLit(int32_t room, bool lit) = 0;
+    virtual void SceneOp59(const char* name, const bool* visible) = 0;
+    /// Slot 60: lights a room or puts its light out.
+    virtual void SceneOp60(int32_t room, bool lit) = 0;
 
     /// What a ray meets in the level.
     TraceResult TraceLine(const XVec3& start, const XVec3& end, TraceMask mask) {

@@ -173,12 +173,12 @@ void Renderer::DrawSphere(const XVec3& centre, float radius, uint32_t color) {
     if (recording) m_Pending.spheres.push_back({centre, radius, color});
 }
 
-void Renderer::BeginVideo() {
-    m_Trace.Note("BeginVideo");
+void Renderer::VideoOp34() {
+    m_Trace.Note("VideoOp34");
 }
 
-void Renderer::OpenVideo(const XString& pictureFile, const XString& soundFile) {
-    m_Trace.Note("OpenVideo", pictureFile.View(), soundFile.View());
+void Renderer::VideoOp33(const XString& pictureFile, const XString& soundFile) {
+    m_Trace.Note("VideoOp33", pictureFile.View(), soundFile.View());
     m_bVideoPlaying = true;
     m_fVideoTime = 0.0f;
 }

@@ -86,8 +86,8 @@ public:
                  const XEuler* angles = nullptr) override;
     void DrawSphere(const XVec3& centre, float radius, uint32_t color) override;
 
-    void BeginVideo() override;
-    void OpenVideo(const XString& pictureFile, const XString& soundFile) override;
+    void VideoOp34() override;
+    void VideoOp33(const XString& pictureFile, const XString& soundFile) override;
     bool GetVideoState(float& time) override;
     void StopVideo() override;
 

@@ -10,6 +10,7 @@
 #include "engine/DeletingDestructor.h"
 #include "engine/ICollision.h"
 #include "engine/IConsole.h"
+#include "engine/IEngineRenderer.h"
 #include "engine/IEngineScene.h"
 #include "engine/IItemsTable.h"
 #include "engine/ISceneInstance.h"
@@ -37,9 +38,11 @@ TEST(BoundarySlots, HoldTheNumbersThatTheEngineCalls) {
         {SlotOf(&IItemsTable::PrecacheItem), 1},
         {SlotOf(&IItemsTable::GetItemCount), 2},
         {SlotOf(&IItemsTable::FindItem), 3},
-        {SlotOf(&IEngineScene::ClearMarks), 47},
-        {SlotOf(&IEngineScene::SetObjectVisible), 59},
-        {SlotOf(&IEngineScene::SetRoomLit), 60},
+        {SlotOf(&IEngineScene::SceneOp47), 47},
+        {SlotOf(&IEngineScene::SceneOp59), 59},
+        {SlotOf(&IEngineScene::SceneOp60), 60},
+        {SlotOf(&IEngineRenderer::VideoOp33), 33},
+        {SlotOf(&IEngineRenderer::VideoOp34), 34},
         {SlotOf(&IConsole::SetMiniConsole), 0},
         {SlotOf(&IConsole::SetActive), 1},
         {SlotOf(&IConsole::IsActive), 2},

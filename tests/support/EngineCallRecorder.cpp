@@ -370,9 +370,9 @@ public:
     void DrawSphere(const XVec3& centre, float radius, uint32_t color) override {
         Pass("DrawSphere", &Renderer::DrawSphere, centre, radius, color);
     }
-    void BeginVideo() override { Pass("BeginVideo", &Renderer::BeginVideo); }
-    void OpenVideo(const XString& pictureFile, const XString& soundFile) override {
-        Pass("OpenVideo", &Renderer::OpenVideo, pictureFile, soundFile);
+    void VideoOp34() override { Pass("VideoOp34", &Renderer::VideoOp34); }
+    void VideoOp33(const XString& pictureFile, const XString& soundFile) override {
+        Pass("VideoOp33", &Renderer::VideoOp33, pictureFile, soundFile);
     }
     bool GetVideoState(float& time) override { return Pass("GetVideoState", &Renderer::GetVideoState, time); }
     void StopVideo() override { Pass("StopVideo", &Renderer::StopVideo); }
@@ -427,12 +427,12 @@ public:
         return m_instances.Wrap(Pass("GetRenderEntity", &Scene::GetRenderEntity, renderHandle));
     }
     void AddLight(LightRecord light) override { Pass("AddLight", &Scene::AddLight, light); }
-    void ClearMarks() override { Pass("ClearMarks", &Scene::ClearMarks); }
-    void SetObjectVisible(const char* name, const bool* visible) override {
-        m_log.Note("SetObjectVisible", name, visible && *visible);
-        m_real.SetObjectVisible(name, visible);
+    void SceneOp47() override { Pass("SceneOp47", &Scene::SceneOp47); }
+    void SceneOp59(const char* name, const bool* visible) override {
+        m_log.Note("SceneOp59", name, visible && *visible);
+        m_real.SceneOp59(name, visible);
     }
-    void SetRoomLit(int32_t room, bool lit) override { Pass("SetRoomLit", &Scene::SetRoomLit, room, lit); }
+    void SceneOp60(int32_t room, bool lit) override { Pass("SceneOp60", &Scene::SceneOp60, room, lit); }
     void DisturbParticles(const XVec3& position, const XVec3& direction, float reach, float strength,
                           ISceneInstance* source) override {
         Pass("DisturbParticles", &Scene::DisturbParticles, position, direction, reach, strength, source);

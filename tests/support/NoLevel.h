@@ -31,9 +31,9 @@ public:
     void AddMarks(const BloodMarkRecord*, int32_t) override {}
 
     void AddMarkBatch(const BloodMarkRecord*, int32_t) override {}
-    void ClearMarks() override {}
-    void SetObjectVisible(const char*, const bool*) override {}
-    void SetRoomLit(int32_t, bool) override {}
+    void SceneOp47() override {}
+    void SceneOp59(const char*, const bool*) override {}
+    void SceneOp60(int32_t, bool) override {}
     void DisturbParticles(const XVec3&, const XVec3&, float, float, ISceneInstance*) override {}
 
     void TraceBox(TraceResult* result, XVec3, XVec3 end, XBBox, TraceMask, int32_t) override {

@@ -229,7 +229,7 @@ void ServerEventEffects::OnWeaponOffsetBlend(Event event) {
 }
 
 void ServerEventEffects::OnVideo(Event event) {
-    gm->pRenderer->BeginVideo();
-    gm->pRenderer->OpenVideo(MakeVideoFileName(event.text, "v.ogg"), MakeVideoFileName(event.text, "s.ogg"));
+    gm->pRenderer->VideoOp34();
+    gm->pRenderer->VideoOp33(MakeVideoFileName(event.text, "v.ogg"), MakeVideoFileName(event.text, "s.ogg"));
     Spawn(event, EffectId::InGameVideo);
 }

@@ -67,7 +67,7 @@ void ClearRoomMarks(Game game, Event event) {
 void ClearWorld(Game game, Event) {
     g_pCLFX->ClearPools();
     game.m_LocalEntities.ClearLocalEntities();
-    gm->pScene->ClearMarks();
+    gm->pScene->SceneOp47();
     for (auto [number, entity] : game.m_Entities) entity.ReleaseMarks();
 }
 
@@ -120,9 +120,9 @@ constexpr Row kHandlers[] = {
     {Code::SetObjectVisible,
      [](Game, Event event) {
          const bool visible = event.entity != 0;
-         gm->pScene->SetObjectVisible(event.text.c_str(), &visible);
+         gm->pScene->SceneOp59(event.text.c_str(), &visible);
      }},
-    {Code::SetRoomLit, [](Game, Event event) { gm->pScene->SetRoomLit(event.entity, event.param != 0); }},
+    {Code::SetRoomLit, [](Game, Event event) { gm->pScene->SceneOp60(event.entity, event.param != 0); }},
     {Code::PrecacheItem, PrecacheItem},
     {Code::LoadedGameReady, OfferSavedGames},
     {Code::Ignored, [](Game, Event) {}},

@@ -14,7 +14,7 @@ struct Block {
     XBBox box;
     Surface surface = Surface::Concrete;
     uint32_t color = 0xffb8b4ac;
-    std::string name;  ///< For IEngineScene::SetObjectVisible.
+    std::string name;  ///< For IEngineScene::SceneOp59.
     bool visible = true;
 };
 

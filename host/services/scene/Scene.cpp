@@ -298,22 +298,22 @@ void Scene::AddMarkBatch(const BloodMarkRecord* marks, int32_t count) {
     pools.insert(pools.end(), marks, marks + count);
 }
 
-void Scene::ClearMarks() {
-    m_Services.trace.Note("ClearMarks");
+void Scene::SceneOp47() {
+    m_Services.trace.Note("SceneOp47");
     pools.clear();
 }
 
-void Scene::SetObjectVisible(const char* name, const bool* shown) {
+void Scene::SceneOp59(const char* name, const bool* shown) {
     if (!shown) return;
     const bool visible = *shown;
-    m_Services.trace.Note("SetObjectVisible", name, visible);
+    m_Services.trace.Note("SceneOp59", name, visible);
     for (Block& block : level.blocks) {
         if (!block.name.empty() && block.name == ViewOf(name)) block.visible = visible;
     }
 }
 
-void Scene::SetRoomLit(int32_t room, bool lit) {
-    m_Services.trace.Note("SetRoomLit", room, lit);
+void Scene::SceneOp60(int32_t room, bool lit) {
+    m_Services.trace.Note("SceneOp60", room, lit);
     if (Room* found = level.FindRoom(room)) found->lit = lit;
 }
 

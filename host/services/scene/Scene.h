@@ -115,9 +115,9 @@ public:
     void AddMarks(const BloodMarkRecord* marks, int32_t count) override;
 
     void AddMarkBatch(const BloodMarkRecord* marks, int32_t count) override;
-    void ClearMarks() override;
-    void SetObjectVisible(const char* name, const bool* visible) override;
-    void SetRoomLit(int32_t room, bool lit) override;
+    void SceneOp47() override;
+    void SceneOp59(const char* name, const bool* visible) override;
+    void SceneOp60(int32_t room, bool lit) override;
     void DisturbParticles(const XVec3& position, const XVec3& direction, float reach, float strength = 0.0f,
                           ISceneInstance* source = nullptr) override;
 

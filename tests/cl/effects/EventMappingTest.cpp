@@ -297,14 +297,14 @@ TEST_F(EventMappingTest, TheServerDetachesOneEventsEffectsOrTheOthersButWounds) 
 
 TEST_F(EventMappingTest, AVideosFilesGetTheirSuffixesWhereTheyFit) {
     SendEvent(207, {.text = "intro"});
-    EXPECT_THAT(TakeCalls("OpenVideo"), ElementsAre(R"(OpenVideo("introv.ogg", "intros.ogg"))"));
+    EXPECT_THAT(TakeCalls("VideoOp33"), ElementsAre(R"(VideoOp33("introv.ogg", "intros.ogg"))"));
     EXPECT_THAT(TypesOf(TakeSpawns()), ElementsAre(143));
 
     ServerEventRecord unterminated;
     std::ranges::fill(unterminated.text.text, 'a');
     SendEvent(207, unterminated);
     const std::string name(127, 'a');
-    EXPECT_THAT(TakeCalls("OpenVideo"), ElementsAre("OpenVideo(\"" + name + "\", \"" + name + "\")"));
+    EXPECT_THAT(TakeCalls("VideoOp33"), ElementsAre("VideoOp33(\"" + name + "\", \"" + name + "\")"));
 }
 
 TEST_F(EventMappingTest, EntityEventsSpawnOwnedEffectsOfWhichSomeAreUnique) {

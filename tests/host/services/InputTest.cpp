@@ -116,7 +116,7 @@ TEST_F(HostInput, CaptureTakesTheNextKeyAndRunsNothing) {
 TEST_F(HostInput, AVideoGivesTheKeysBackWhenItEndsOrIsStopped) {
     for (const bool stopped : {false, true}) {
         input.SetCaptureMode(true);
-        gm->pRenderer->OpenVideo("video/introv.ogg", "video/intros.ogg");
+        gm->pRenderer->VideoOp33("video/introv.ogg", "video/intros.ogg");
         AdvanceTime(1000);
         EXPECT_TRUE(input.IsCaptureMode()) << stopped;
         if (stopped) gm->pRenderer->StopVideo();
