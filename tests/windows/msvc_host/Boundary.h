@@ -76,6 +76,20 @@ struct CVarsContainer {
     int32_t count;
 };
 
+/// An event for an entity, which the host builds and posts to the game object. The last three fields are the links of
+/// the module's own pool; an event of the host's leaves them at -1.
+struct CEvent {
+    CVarsContainer arguments;
+    int32_t eventType;  ///< 1: play a sound, with the slot and the sample's name after the command word.
+    int32_t flags;
+    int32_t reserved;
+    int32_t nextFree;
+    int32_t usedNext;
+    int32_t usedPrev;
+};
+static_assert(sizeof(CVarsContainer) == 516 && offsetof(CEvent, eventType) == 516 && offsetof(CEvent, flags) == 520);
+static_assert(offsetof(CEvent, nextFree) == 528 && sizeof(CEvent) == 540);
+
 /// What the game's collision and the scene's traces fill.
 struct TraceResult {
     bool allSolid;
@@ -94,6 +108,21 @@ static_assert(offsetof(TraceResult, fraction) == 4 && offsetof(TraceResult, enti
 static_assert(sizeof(TraceResult) == 60);
 
 constexpr int32_t kNoEntity = 4095;
+
+/// An event of the server's side, which the host hands to the game object.
+struct ServerEventRecord {
+    int32_t entity;  ///< Or the first integer argument; kNoEntity: none.
+    int32_t code;
+    uint32_t flags;
+    int32_t param;
+    XVec3 origin;
+    XVec3 start;
+    int32_t other;  ///< A second entity or a sub-code.
+    XString text;
+    XVec3 normal;
+};
+static_assert(offsetof(ServerEventRecord, other) == 40 && offsetof(ServerEventRecord, text) == 44);
+static_assert(offsetof(ServerEventRecord, normal) == 176 && sizeof(ServerEventRecord) == 188);
 
 /// The engine's game timer, which the client's timer follows: a class of this layout whose only virtual operation
 /// is its deleting destructor. The client reads its fields.
@@ -345,10 +374,20 @@ public:
     virtual void DrawLine(const XVec3& from, const XVec3& to, uint32_t color) = 0;
     virtual void DrawBox(const XBBox& box, uint32_t color, const XVec3* origin, const XEuler* angles) = 0;
     virtual void DrawSphere(const XVec3& centre, float radius, uint32_t color) = 0;
-    KAVLO_UNUSED_SLOT("IEngineRenderer", 23)  // BeginVideo
-    KAVLO_UNUSED_SLOT("IEngineRenderer", 24)  // OpenVideo
-    KAVLO_UNUSED_SLOT("IEngineRenderer", 25)  // GetVideoState
-    KAVLO_UNUSED_SLOT("IEngineRenderer", 26)  // StopVideo
+    virtual bool GetVideoState(float& time) = 0;  ///< True while the video plays; `time` receives its clock.
+    virtual void StopVideo() = 0;
+    KAVLO_UNUSED_SLOT("IEngineRenderer", 25)
+    KAVLO_UNUSED_SLOT("IEngineRenderer", 26)
+    KAVLO_UNUSED_SLOT("IEngineRenderer", 27)
+    KAVLO_UNUSED_SLOT("IEngineRenderer", 28)
+    KAVLO_UNUSED_SLOT("IEngineRenderer", 29)
+    KAVLO_UNUSED_SLOT("IEngineRenderer", 30)
+    KAVLO_UNUSED_SLOT("IEngineRenderer", 31)
+    KAVLO_UNUSED_SLOT("IEngineRenderer", 32)
+    /// Opens a video's picture and sound files.
+    virtual void VideoOp33(const XString& pictureFile, const XString& soundFile) = 0;
+    /// Readies the renderer for a video, before VideoOp33.
+    virtual void VideoOp34() = 0;
 };
 
 /// A model instance of the scene. The host's scene makes none, so the module is never handed one.
@@ -419,7 +458,7 @@ public:
     KAVLO_UNUSED_SLOT("IEngineScene", 44)
     KAVLO_UNUSED_SLOT("IEngineScene", 45)
     KAVLO_UNUSED_SLOT("IEngineScene", 46)
-    virtual void ClearMarks() = 0;
+    virtual void SceneOp47() = 0;
     KAVLO_UNUSED_SLOT("IEngineScene", 48)
     KAVLO_UNUSED_SLOT("IEngineScene", 49)
     KAVLO_UNUSED_SLOT("IEngineScene", 50)
@@ -431,8 +470,8 @@ public:
     KAVLO_UNUSED_SLOT("IEngineScene", 56)
     KAVLO_UNUSED_SLOT("IEngineScene", 57)
     KAVLO_UNUSED_SLOT("IEngineScene", 58)
-    virtual void SetObjectVisible(const char* name, const bool* visible) = 0;
-    virtual void SetRoomLit(int32_t room, bool lit) = 0;
+    virtual void SceneOp59(const char* name, const bool* visible) = 0;
+    virtual void SceneOp60(int32_t room, bool lit) = 0;
 };
 
 /// The localised texts: a level of the book is a scope word, passed by address.
@@ -523,7 +562,6 @@ static_assert(offsetof(GameInterface, pCollision) == 1 * 4 && offsetof(GameInter
 static_assert(offsetof(GameInterface, pItemDatabase) == 16 * 4 && offsetof(GameInterface, pWorld) == 20 * 4);
 
 struct XMapInfo;
-struct ServerEventRecord;
 
 /// The engine's table: interfaces, then plain functions, each in its slot.
 struct EngineInterface {
@@ -670,8 +708,6 @@ struct CMedia;
 struct UserCommand;
 struct PlayerState;
 struct AuxRecord;
-class CEvent;
-
 /// The client game object, in the order of its 46 operations.
 class CClEntManager {
 public:

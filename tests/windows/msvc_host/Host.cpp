@@ -495,7 +495,7 @@ constinit FileSystem g_files;
 class Input final : public IEngineInput {
 public:
     void Update() override { ++updates; }
-    bool IsKeyDown(int32_t) override { return false; }
+    bool IsKeyDown(int32_t key) override { return key == heldKey; }
     bool WasKeyPressed(int32_t) override { return false; }
     bool AnyInput() override { return false; }
     int32_t GetMouseDeltaX() override { return 0; }
@@ -511,6 +511,7 @@ public:
     void UnbindCommand(const XString&) override {}
 
     int updates = 0;
+    int32_t heldKey = -1;  ///< A key that is down, in the engine's codes.
 
 private:
     bool m_bCapture = false;
@@ -537,7 +538,10 @@ public:
     void SetEAXPreset(int32_t) override {}
     int32_t LoadSample(const char*) override { return -1; }
     void ReleaseSample(const char*) override {}
-    int32_t FindSample(const char*, int32_t fallback) override { return fallback; }
+    int32_t FindSample(const char* name, int32_t fallback) override {
+        Copy(lastSample, sizeof lastSample, name);
+        return fallback;
+    }
     bool IsSampleValid(int32_t) override { return false; }
     void* GetSample(int32_t) override { return nullptr; }
     void PlaySample(int32_t, bool) override {}
@@ -565,6 +569,7 @@ public:
     int inits = 0;
     int shutdowns = 0;
     int listeners = 0;
+    char lastSample[128] = {};
 };
 constinit Sound g_sound;
 
@@ -670,11 +675,32 @@ public:
     void DrawLine(const XVec3&, const XVec3&, uint32_t) override {}
     void DrawBox(const XBBox&, uint32_t, const XVec3*, const XEuler*) override {}
     void DrawSphere(const XVec3&, float, uint32_t) override {}
+    bool GetVideoState(float& time) override {
+        time = 0.0f;
+        NoteVideoCall('G');
+        return false;
+    }
+    void StopVideo() override { NoteVideoCall('S'); }
+    void VideoOp33(const XString& pictureFile, const XString& soundFile) override {
+        Copy(videoPictures, sizeof videoPictures, pictureFile.text);
+        Copy(videoSound, sizeof videoSound, soundFile.text);
+        NoteVideoCall('3');
+    }
+    void VideoOp34() override { NoteVideoCall('4'); }
+
+    /// The video's calls, one letter each: 4 and 3 for VideoOp34 and VideoOp33, G for GetVideoState, S for StopVideo.
+    void NoteVideoCall(char call) {
+        const char letter[2] = {call, '\0'};
+        Append(videoCalls, sizeof videoCalls, letter);
+    }
 
     int framesBegun = 0;
     int framesEnded = 0;
     int quads = 0;
     int references = 0;  ///< Texture references that the module holds.
+    char videoCalls[32] = {};
+    char videoPictures[128] = {};
+    char videoSound[128] = {};
 
 private:
     DisplayModeRecord m_Mode = {640, 480, 60, 0, 32};
@@ -739,9 +765,9 @@ public:
     float* GetEffectRadiusA() override { return &m_fRadiusA; }
     float* GetEffectRadiusB() override { return &m_fRadiusB; }
     uint32_t* GetEffectColorSlot() override { return &m_nColor; }
-    void ClearMarks() override {}
-    void SetObjectVisible(const char*, const bool*) override {}
-    void SetRoomLit(int32_t, bool) override {}
+    void SceneOp47() override {}
+    void SceneOp59(const char*, const bool*) override {}
+    void SceneOp60(int32_t, bool) override {}
 
     /// The level's entities have instances that the scene does not hold, from this number on.
     static constexpr int32_t kInstanceBase = 100;
@@ -881,6 +907,7 @@ struct Calls {
     bool initialized = false;     ///< "Client initialized" was printed.
     bool deinitialized = false;   ///< "Client deinitialized".
     char lastErrorBox[256] = {};
+    char lastDebugLine[1100] = {};  ///< What DPrintf printed last.
 };
 constinit Calls g_calls;
 
@@ -917,6 +944,9 @@ void EnginePrintf(const char* format, ...) {
 }
 void EngineDPrintf(const char* format, ...) {
     va_list arguments;
+    va_start(arguments, format);
+    FormatV(g_calls.lastDebugLine, format, arguments);
+    va_end(arguments);
     va_start(arguments, format);
     PrintLine("dprint: ", format, arguments);
     va_end(arguments);
@@ -1241,6 +1271,51 @@ void CheckTrace(CClEntManager& game) {
     }
 }
 
+/// Fills an event of the host's as the module lays it out: texts that the host holds, one of them holding an entry of
+/// the string pool.
+void BuildEvent(CEvent& event, const char* const (&words)[3]) {
+    event = {};
+    event.eventType = 1;
+    event.nextFree = event.usedNext = event.usedPrev = -1;
+    for (int i = 0; i < 16; ++i) {
+        CEventVar& argument = event.arguments.args[i];
+        argument.type = i < 3 ? CEventVar::String : CEventVar::None;
+        argument.stale = i < 3 ? 0x1E : 0x1F;
+        argument.text = i < 3 ? words[i] : nullptr;
+        argument.poolHandle = -1;
+    }
+    // The argument reads its text from its pointer; the entry that it holds is only given back.
+    event.arguments.args[2].poolHandle = g_strings.GetHandle(g_strings.Alloc());
+    event.arguments.count = 3;
+}
+
+/// An event that the host posts is read where the module's layout puts its fields, and always comes back consumed:
+/// executed by an entity or reported, its arguments destroyed and their pooled texts given back.
+void CheckPostEvent(CClEntManager& game) {
+    const struct {
+        int32_t entity;
+        const char* sample;  ///< What the sound system is asked for.
+        const char* message;
+    } cases[] = {
+        {2, "waves/step", ""},
+        {kNoEntity, "", "PostEvent(): entity doesn't exist"},
+        {5000, "", "PostEvent(): invalid entity number"},
+    };
+    for (const auto& row : cases) {
+        static CEvent event;
+        BuildEvent(event, {"sound", "3", "waves/step"});
+        const int lent = g_strings.lent;
+        g_sound.lastSample[0] = g_calls.lastDebugLine[0] = '\0';
+        game.PostEvent(row.entity, &event);
+        Check(Equal(g_sound.lastSample, row.sample) && Equal(g_calls.lastDebugLine, row.message),
+              "an event posted to entity %d asked for the sample '%s' and printed '%s'", row.entity, g_sound.lastSample,
+              g_calls.lastDebugLine);
+        Check(event.arguments.count == 0 && g_strings.lent == lent - 1,
+              "an event posted to entity %d keeps %d arguments and %d pooled texts", row.entity, event.arguments.count,
+              g_strings.lent - lent + 1);
+    }
+}
+
 void CheckEntities(const ClientTable& table) {
     CClEntManager& game = *table.pEntities;
     Check(game.CreateEntity(kEntities[0]) == nullptr, "a second entity %d was made", kEntities[0]);
@@ -1264,6 +1339,7 @@ void CheckEntities(const ClientTable& table) {
           "%d frames added %d entities to the scene, those seen 0x%x", kFrames, g_scene.entitiesAdded - added,
           g_scene.entitiesSeen);
     CheckTrace(game);
+    CheckPostEvent(game);
     game.RemoveEntity(3);
     Check(game.GetEntityCount() == 2 && !game.EntityExists(3), "entity 3 was not removed");
 }
@@ -1340,10 +1416,39 @@ void CheckSaveAndLoad(const ClientTable& table) {
     DeleteFileA("abi_second.sav");
 }
 
+/// Server event 207 opens a video: renderer slots 34 and then 33, with the event's text and the two suffixes. The
+/// video's effect asks slot 23 for the video's state in each frame, until Escape ends it and slot 24 stops the video.
+void CheckVideo(const ClientTable& table) {
+    constexpr int32_t kVideoEvent = 207;
+    constexpr int32_t kEscapeKey = 1;
+    ServerEventRecord record = {};
+    record.entity = record.other = kNoEntity;
+    record.code = kVideoEvent;
+    Copy(record.text.text, sizeof record.text.text, "intro");
+    record.text.length = static_cast<int32_t>(Length(record.text.text));
+    g_renderer.videoCalls[0] = '\0';
+    table.pEntities->HandleServerEvent(&record);
+    Check(Equal(g_renderer.videoCalls, "43") && Equal(g_renderer.videoPictures, "introv.ogg") &&
+              Equal(g_renderer.videoSound, "intros.ogg"),
+          "the video event made the calls '%s' and opened '%s' and '%s'", g_renderer.videoCalls,
+          g_renderer.videoPictures, g_renderer.videoSound);
+
+    RunFrame(table);
+    g_input.heldKey = kEscapeKey;
+    RunFrame(table);
+    g_input.heldKey = -1;
+    RunFrame(table);
+    Check(StartsWith(g_renderer.videoCalls, "43G") && EndsWith(g_renderer.videoCalls, "GS"),
+          "a video that Escape ended made the calls '%s'", g_renderer.videoCalls);
+    // The engine gives the keys back after a video.
+    g_input.SetCaptureMode(false);
+}
+
 void CheckLevel(const ClientTable& table) {
     g_scene.traces = g_scene.badTraces = g_scene.effectModes = 0;
     BuildLevel(table);
     CheckEntities(table);
+    CheckVideo(table);
     CheckSaveAndLoad(table);
     table.pEntities->FreeResources();
     Check(g_scene.traces > 0 && g_scene.badTraces == 0, "of %d traces of the scene, %d came with other words",
@@ -1489,18 +1594,27 @@ void CheckCameraTypes(Module module) {
     auto viewerAssign = reinterpret_cast<CopyFunction>(ByOrdinal(module, 6));
     auto classId = reinterpret_cast<ClassIdFunction>(ByOrdinal(module, 7));
 
-    static XFrustum frustum, source;
+    static XFrustum frustum, source, scribbled;
     Scribble(&source, sizeof source, 2);
-    Check(frustumDefault(&frustum) == &frustum, "XFrustum's constructor does not give back the object");
+    Scribble(&frustum, sizeof frustum, 8);
+    scribbled = frustum;
+    Check(frustumDefault(&frustum) == &frustum && SameBytes(&frustum, &scribbled, 0, sizeof frustum),
+          "XFrustum's constructor does not leave the words alone and give back the object");
     Check(frustumCopy(&frustum, &source) == &frustum && SameBytes(&frustum, &source, 0, sizeof frustum),
           "XFrustum's copy constructor does not copy the 28 words and give back the object");
     Scribble(&frustum, sizeof frustum, 3);
     Check(frustumAssign(&frustum, &source) == &frustum && SameBytes(&frustum, &source, 0, sizeof frustum),
           "XFrustum's assignment does not copy the 28 words and give back the destination");
 
-    static XViewer viewer, copy;
+    static XViewer viewer, copy, before;
     Scribble(&viewer, sizeof viewer, 4);
+    before = viewer;
     Check(viewerDefault(&viewer) == &viewer, "XViewer's constructor does not give back the object");
+    // The frustum, the angles and the last two matrices are the engine's to fill.
+    Check(SameBytes(&viewer, &before, offsetof(XViewer, frustum), offsetof(XViewer, room)) &&
+              SameBytes(&viewer, &before, offsetof(XViewer, angles), offsetof(XViewer, roll)) &&
+              SameBytes(&viewer, &before, offsetof(XViewer, matrices[2]), sizeof(XViewer)),
+          "XViewer's constructor touches the frustum, the angles or the engine's matrices");
     Check(viewer.header == 0 && viewer.room == 0 && !viewer.anglesSet && viewer.eyeOrigin.x == 0.0f &&
               viewer.eyeOrigin.y == 0.0f && viewer.eyeOrigin.z == 0.0f && viewer.lookAt.x == 1.0f &&
               viewer.lookAt.y == 0.0f && viewer.lookAt.z == 0.0f && viewer.roll == 0.0f &&
