@@ -12,7 +12,6 @@ namespace {
 using enum MarkupItem::Kind;
 
 constexpr float kTabWidth = 32.0f;
-constexpr XVec2 kUnscaled{1.0f, 1.0f};
 
 // Growing in. Time counts in characters: a text of n characters takes n steps.
 constexpr float kGrowDelay = 0.5f;  // from one character to the next
@@ -32,9 +31,7 @@ float NextTabStop(float x) {
     return std::trunc(x / kTabWidth) * kTabWidth + kTabWidth;
 }
 
-Quad GlyphQuad(const CBitmapFont& font, char16_t character, XVec2 position, XVec2 scale, uint32_t color) {
-    const GlyphRect glyph = font.GetGlyph(character);
-    const XVec2 size = Scaled(glyph.Size(), scale);
+Quad GlyphQuad(const CBitmapFont& font, const GlyphRect& glyph, XVec2 position, XVec2 size, uint32_t color) {
     return {.texture = font.texture,
             .centre = {position.x + 0.5f * size.x, position.y + 0.5f * size.y},
             .size = size,
@@ -59,7 +56,8 @@ int CBitmapFont::DrawChar(int x, int y, uint32_t color, char16_t character) cons
 }
 
 float CBitmapFont::DrawCharF(XVec2 position, uint32_t color, char16_t character, XVec2 stretch) const {
-    Quad quad = GlyphQuad(*this, character, position, m_drawScale, color);
+    const GlyphRect glyph = GetGlyph(character);
+    Quad quad = GlyphQuad(*this, glyph, position, Scaled(glyph.Size(), m_drawScale), color);
     const float advance = quad.size.x;
     quad.size = Scaled(quad.size, stretch);
     DrawOverlay(quad);
@@ -68,7 +66,10 @@ float CBitmapFont::DrawCharF(XVec2 position, uint32_t color, char16_t character,
 
 int CBitmapFont::DrawCharScaled(int x, int y, uint32_t color, char16_t character, float depth,
                                 float perspective) const {
-    Quad quad = GlyphQuad(*this, character, PointAt(x, y), UnitsPerTexture(kUnscaled), color);
+    const GlyphRect glyph = GetGlyph(character);
+    // The script's scale comes before the file's here, and the last bits of the size depend on that order.
+    const XVec2 size = Scaled(Scaled(glyph.Size(), {scriptScale, scriptScale}), m_baseScale);
+    Quad quad = GlyphQuad(*this, glyph, PointAt(x, y), size, color);
     quad.depth = depth;
     quad.perspective = perspective;
     DrawOverlay(quad);

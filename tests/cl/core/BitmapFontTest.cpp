@@ -125,6 +125,30 @@ TEST_F(BitmapFontTest, OnlyTheIntegerDrawTruncatesAdvances) {
     EXPECT_NEAR(TakeQuads().at(1).Left(), 3.6f, 1e-4f);
 }
 
+TEST_F(BitmapFontTest, AGlyphInTheWorldTakesTheFontsOwnScalesAndTheDepth) {
+    // A base scale of 5 and an "a" three texture units wide, where the order of the products shows in the last bits.
+    std::string bytes = TestFontBytes();
+    const float baseScale[] = {5.0f, 16.0f};
+    const float right = 'a' + 3;
+    std::memcpy(bytes.data() + 12, baseScale, sizeof baseScale);
+    std::memcpy(bytes.data() + 276 + 16 * 'a' + 8, &right, sizeof right);
+    WriteFile("font/odd.jfn", bytes);
+    CBitmapFont odd;
+    ASSERT_TRUE(odd.Load("font/odd").IsEmpty());
+    odd.scriptScale = 0.45f;
+    odd.DrawText(0, 0, 1, 2.0f, 1.0f, u"");
+
+    EXPECT_EQ(odd.DrawCharScaled(10, 20, 7, u'a', 0.25f, 0.5f), 6);
+    const XVec2 size = {3.0f * 0.45f * 5.0f, 1.0f * 0.45f * 16.0f};
+    const auto quads = TakeQuads();
+    ASSERT_EQ(quads.size(), 1u);
+    EXPECT_EQ(quads[0].size, size);
+    EXPECT_EQ(quads[0].centre, (XVec2{10 + 0.5f * size.x, 20 + 0.5f * size.y}));
+    EXPECT_EQ(quads[0].color, 7u);
+    EXPECT_EQ(quads[0].depth, 0.25f);
+    EXPECT_EQ(quads[0].perspective, 0.5f);
+}
+
 TEST_F(BitmapFontTest, CharactersGrowInOneAfterAnother) {
     const auto draw = [this](float progress) {
         font.DrawTextF({100, 0}, 1, {1, 1}, u"abcdefgh", {.mode = TextMode::GrowIn, .progress = progress});
