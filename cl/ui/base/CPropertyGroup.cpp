@@ -5,6 +5,8 @@
 #include "base/SmartStr.h"
 #include "engine/Print.h"
 
+// A copy is made of clones with their kinds and values, each indexed by its name. Copied as a plain owning list, with
+// new plain properties that take only the names, the group would lose every value and find none of its properties.
 CPropertyGroup& CPropertyGroup::operator=(const CPropertyGroup& source) {
     if (this == &source) return *this;
     m_index.Clear();
