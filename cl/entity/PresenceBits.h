@@ -3,7 +3,10 @@
 #include <cstdint>
 #include <vector>
 
-/// Which of the numbers 0 to GetBitCount() - 1 are in use. A number outside that range is never set.
+#include "base/Memory.h"
+
+/// Which of the numbers 0 to GetBitCount() - 1 are in use. A number outside that range is never set. The words are
+/// booked, as the records are, under the client's bulk tag.
 class PresenceBits {
 public:
     static constexpr int32_t kNone = -1;
@@ -26,7 +29,7 @@ private:
     static uint32_t Bit(int32_t number) { return 1u << number % kWordBits; }
     bool IsInRange(int32_t number) const { return number >= 0 && number < m_nBitCount; }
 
-    std::vector<uint32_t> m_Words;
+    std::vector<uint32_t, TaggedAllocator<uint32_t, MemoryTag::Client>> m_Words;
     int32_t m_nBitCount = 0;
     int32_t m_nSetCount = 0;
 };

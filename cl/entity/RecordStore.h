@@ -8,7 +8,7 @@
 #include "cl/entity/PresenceBits.h"
 
 /// Records by number. Once a number has had a record, that record's address holds for as long as the store lives,
-/// through removal, replacement and growth, so effects may point at it.
+/// through removal, replacement and growth, so effects may point at it. All of it lies under the client's bulk tag.
 ///
 ///     for (auto [number, entity] : store) ...
 template <class T>
@@ -79,6 +79,6 @@ public:
 private:
     static constexpr int32_t kGrowthMargin = 5;
 
-    std::vector<std::unique_ptr<T>> m_Records;
+    std::vector<std::unique_ptr<T>, TaggedAllocator<std::unique_ptr<T>, MemoryTag::Client>> m_Records;
     PresenceBits m_Bits;
 };
