@@ -54,7 +54,7 @@ RenderEntityRecord ViewModel(const CClEntManager& game, InstanceHandle instance,
             .flags = RenderFlag::Visible};
 }
 
-void AddWeaponModel(const CClEntManager& game, const XVec3& offset) {
+void AddWeaponModel(const CClEntManager& game, const WeaponDisplacement& displacement) {
     const PlayerState& previous = game.m_PrevState;
     const PlayerState& current = game.m_CurState;
     if (!gm->pScene->GetInstance(current.weaponInstance)) return;
@@ -70,18 +70,21 @@ void AddWeaponModel(const CClEntManager& game, const XVec3& offset) {
         record.angles = XEuler::Slerp(previous.weaponAngles, current.weaponAngles, t);
         InterpolateAnimChannel(previous.weaponAnim, current.weaponAnim, record.channel0, t);
     }
-    record.origin += offset + game.m_View.m_vWeaponKick;
+    const XVec3 at = record.origin;
+    const XVec3& kick = game.m_View.m_vWeaponKick;
+    record.origin = {at.x - displacement.sideSway + displacement.bob.x + kick.x, at.y + displacement.bob.y + kick.y,
+                     at.z - displacement.forwardSway + kick.z};
     record.origin.y = Min(record.origin.y, kMaxWeaponHeight);
     gm->pScene->AddEntity(record);
 }
 
-void AddHands(const CClEntManager& game, const XVec3& offset) {
+void AddHands(const CClEntManager& game, const WeaponDisplacement& displacement) {
     const PlayerState& previous = game.m_PrevState;
     const PlayerState& current = game.m_CurState;
     if (!gm->pScene->GetInstance(current.handsInstance)) return;
 
     RenderEntityRecord record = ViewModel(game, current.handsInstance, kViewHandsRenderId);
-    record.origin = offset;
+    record.origin = {displacement.bob.x - displacement.sideSway, displacement.bob.y, -displacement.forwardSway};
     record.channel0.anim = record.channel0.previousAnim = current.handsAnim;
     const float t = game.m_fLerpFraction;
     record.channel0.time = current.handsAnim == previous.handsAnim
@@ -108,10 +111,11 @@ void ViewWeapon::AddWeapon(const CClEntManager& game) {
     if (!IsWeaponShown(game)) return;
     if (const UserCommand* moves = FindMoves(game)) FollowMoves(*moves);
 
-    const XVec3 offset = GetOffset() * (game.m_CurState.fov < kZoomedFov ? kZoomedSteadiness : 1.0f);
-    AddWeaponModel(game, offset);
+    const WeaponDisplacement displacement =
+        GetDisplacement(game.m_CurState.fov < kZoomedFov ? kZoomedSteadiness : 1.0f);
+    AddWeaponModel(game, displacement);
     SpawnWeaponEffect(game);
-    AddHands(game, offset);
+    AddHands(game, displacement);
 }
 
 void ViewWeapon::FollowMoves(const UserCommand& moves) {
@@ -124,7 +128,8 @@ void ViewWeapon::FollowMoves(const UserCommand& moves) {
     }
 }
 
-XVec3 ViewWeapon::GetOffset() const {
+WeaponDisplacement ViewWeapon::GetDisplacement(float steadiness) const {
     const float phase = kTwoPi * std::fmod(g_pTimer->GetTime(), 360.0f);  // One figure of eight a second.
-    return {m_fBobAmplitude * std::cos(phase) - m_fSideSway, m_fBobAmplitude * std::sin(2.0f * phase), -m_fForwardSway};
+    const XVec2 bob{m_fBobAmplitude * std::cos(phase), m_fBobAmplitude * std::sin(2.0f * phase)};
+    return {.bob = bob * steadiness, .sideSway = m_fSideSway * steadiness, .forwardSway = m_fForwardSway * steadiness};
 }

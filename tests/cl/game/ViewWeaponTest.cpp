@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "tests/cl/game/StageFixture.h"
 
 namespace {
@@ -80,6 +82,32 @@ TEST_F(Weapon, SwaysToItsLimitSteadiesInAZoomAndSettles) {
     game.m_Input.ButtonBits = {};
     Step(1000);
     EXPECT_THAT(Added()[1].origin, IsAbout(XVec3{15, 0, -35} * 0.95f));
+}
+
+TEST_F(Weapon, TakesEachPartOfTheSwayAndTheBobInItsTurn) {
+    // Steadied in a zoom, where the order of the sums shows in the last bits.
+    state.fov = 50.0f;
+    state.weaponOrigin = {100.3f, 20.1f, -7.7f};
+    Step();
+    game.m_Input.ButtonBits = InputButton::Forward | InputButton::Right;
+    game.m_View.m_vWeaponKick = {0.7f, 0.2f, 0.1f};
+    Step();
+
+    const float step = g_pTimer->GetFrameTime();
+    const float forwardSway = 250.0f * step;
+    const float sideSway = 250.0f * step;
+    const float amplitude = 5.0f * step;
+    const float now = std::fmod(g_pTimer->GetTime(), 360.0f);
+    const float pi = 3.1415927f;
+    const float bobX = amplitude * std::cos(2.0f * pi * now);
+    const float bobY = amplitude * std::sin(4.0f * pi * now);
+    const float k = 0.05f;
+    const XVec3 at = state.weaponOrigin;
+    const XVec3 kick = {0.7f, 0.2f, 0.1f};
+    ASSERT_EQ(Added().size(), 2u);
+    EXPECT_EQ(Added()[0].origin, (XVec3{at.x - sideSway * k + bobX * k + kick.x, at.y + bobY * k + kick.y,
+                                        at.z - forwardSway * k + kick.z}));
+    EXPECT_EQ(Added()[1].origin, (XVec3{bobX * k - sideSway * k, bobY * k, -forwardSway * k}));
 }
 
 }  // namespace
