@@ -8,9 +8,11 @@
 
 namespace {
 
-/// The server sends volumes and factors as 0 to 255.
+/// The server sends volumes and factors as 0 to 255. Multiplied by the step rather than divided by 255, which differs
+/// in the last bit for about half of them.
 float GetFraction(const ServerEventRecord& event) {
-    return static_cast<float>(static_cast<uint32_t>(event.entity)) / 255.0f;
+    constexpr float kStep = 1.0f / 255.0f;
+    return static_cast<float>(static_cast<uint32_t>(event.entity)) * kStep;
 }
 
 void ChangeMusic(const XString& name, bool loop) {

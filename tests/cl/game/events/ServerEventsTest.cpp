@@ -114,6 +114,17 @@ TEST_F(ServerEvents, MusicThatPlaysIsNotStartedAgain) {
     EXPECT_THAT(TakeCalls("PlayStream"), SizeIs(1));
 }
 
+TEST_F(ServerEvents, AVolumeOrAFilterIsItsStepsTimesAStepOf1To255) {
+    // 3 / 255 is one bit below 3 times the step.
+    const float fraction = 3.0f * (1.0f / 255.0f);
+    Send(210, {.entity = 3});
+    EXPECT_EQ(Mix().filter, fraction);
+
+    Send(189, {.entity = 3, .param = 0, .other = engine.sound.Obtain("waves/drip")});
+    ASSERT_THAT(engine.sound.GetChannels(), SizeIs(1));
+    EXPECT_EQ(engine.sound.GetChannels().begin()->second.volume, fraction);
+}
+
 TEST_F(ServerEvents, ARoomSoundOutsideTheGameIsRefusedFromTheServer) {
     RoomSound& rooms = game.m_RoomSound;
     Send(213, {.param = 2, .text = "../outside/wind"});
