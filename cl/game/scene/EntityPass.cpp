@@ -172,6 +172,8 @@ void EntityPass::RunListedEntities(CClEntManager& game) const {
     const ProfileScope scope("AddEntities-MainLoop");
     const SceneBuilder scene(game);
     for (const int32_t number : m_UpdateList) {
+        // An entity removed since the list was made is passed over. Run, it would be drawn, and would make anew the
+        // looping sound that its removal released, which nothing would then stop until its number is used again.
         CClEnt* entity = game.GetEntity(number);
         if (!entity) continue;
         entity->Frame();
