@@ -220,7 +220,7 @@ TEST_F(SceneTest, AnEntitysModelHoldsTheItemsThatItsInstanceHoldsInThatFrame) {
     const RenderEntityRecord body{.handle = guard.handle, .renderId = 7};
     const auto itemsOfItsModel = [&] {
         scene.AddEntity(body);
-        const host::HeldItems::Map items = scene.GetModel(7)->items.Get();
+        host::HeldItems::Map items = scene.GetModel(7)->items.Get();
         engine.renderer.EndFrame();
         return items;
     };
