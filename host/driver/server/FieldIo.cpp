@@ -20,10 +20,25 @@ std::string ShortestText(float value) {
     return {text, std::to_chars(text, std::end(text), value).ptr};
 }
 
+float LargestPart(const XVec3& value) {
+    return std::max({std::fabs(value.x), std::fabs(value.y), std::fabs(value.z)});
+}
+
 }  // namespace
 
-std::string FieldIo::ToText(const XVec3& value) const {
-    const float scale = std::max({std::fabs(value.x), std::fabs(value.y), std::fabs(value.z)});
+void FieldIo::operator()(const char* minName, const char* maxName, XBBox& box) {
+    if (m_pInput) {
+        m_pInput->Read(minName, box.min);
+        m_pInput->Read(maxName, box.max);
+        return;
+    }
+    const float scale = std::max(LargestPart(box.min), LargestPart(box.max));
+    *m_pOutput += ' ' + std::string(minName) + '=' + ToText(box.min, scale);
+    *m_pOutput += ' ' + std::string(maxName) + '=' + ToText(box.max, scale);
+}
+
+std::string FieldIo::ToText(const XVec3& value, float scale) const {
+    scale = std::max(scale, LargestPart(value));
     return NumberText(value.x, scale) + ',' + NumberText(value.y, scale) + ',' + NumberText(value.z, scale);
 }
 

@@ -4,6 +4,7 @@
 #include <type_traits>
 
 #include "base/Flags.h"
+#include "base/XBBox.h"
 #include "host/services/Fields.h"
 
 namespace host {
@@ -43,6 +44,10 @@ public:
         }
     }
 
+    /// A box's two corners, each to the precision of the box's largest part: a turn spreads the noise of its longest
+    /// side over the others.
+    void operator()(const char* minName, const char* maxName, XBBox& box);
+
     template <class Enum>
     void operator()(const char* name, Flags<Enum>& flags) {
         uint32_t bits = flags.Bits();
@@ -55,8 +60,8 @@ private:
     std::string ToText(uint32_t value) const { return std::to_string(value); }
     std::string ToText(float value) const { return NumberText(value, value); }
     std::string ToText(const std::string& value) const { return '"' + value + '"'; }
-    /// The precision of a vector is that of its largest part.
-    std::string ToText(const XVec3& value) const;
+    /// The precision of a vector is that of its largest part, or of scale where that is larger.
+    std::string ToText(const XVec3& value, float scale = 0.0f) const;
     /// The precision of an angle is that of a full turn.
     std::string ToText(const XEuler& value) const;
     /// With Numbers::Rounded, to the precision that a float of the size of scale has.

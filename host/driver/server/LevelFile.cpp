@@ -71,8 +71,7 @@ void TransferPlainFields(FieldIo io, WorldEntity& entity) {
 }
 
 void TransferBox(FieldIo io, WorldEntity& entity) {
-    io("min", entity.state.box.min);
-    io("max", entity.state.box.max);
+    io("min", "max", entity.state.box);
 }
 
 /// What only the development tools edit.

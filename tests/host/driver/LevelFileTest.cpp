@@ -142,7 +142,7 @@ TEST_F(LevelFileTest, AWalkIsSavedForTheGameAsItIsAndForTheLevelAsItWasPut) {
 }
 
 // Rounded numbers lose only what lies within a few steps of the float's precision: that of the number, of the largest
-// part of its vector, or of a full turn for an angle.
+// part of its vector or box, or of a full turn for an angle.
 TEST(FieldIoTest, RoundedNumbersDropTheNoiseAndKeepWhatWasGiven) {
     const auto rounded = [](auto value) {
         std::string line;
@@ -158,6 +158,16 @@ TEST(FieldIoTest, RoundedNumbersDropTheNoiseAndKeepWhatWasGiven) {
     EXPECT_EQ(rounded(XVec3(0.001f, 0.0f, 12.25f)), " v=0.001,0,12.25");
     EXPECT_EQ(rounded(XEuler::FromVec3({0.0f, -2.504478e-06f, 0.0f})), " v=0,0,0");
     EXPECT_EQ(rounded(XEuler::FromVec3({-0.5f, 15.0f, 359.99998f})), " v=-0.5,15,360");
+
+    // A door turned open by a quarter: the float's cosine of 90 degrees puts 2000 x -4.4e-08 on its thin side.
+    const auto box = [](XBBox value) {
+        std::string line;
+        host::FieldIo(line, host::Numbers::Rounded)("min", "max", value);
+        return line;
+    };
+    EXPECT_EQ(box({{0.0f, 0.0f, -40.0000874f}, {2000.0f, 2580.0f, 40.0000874f}}), " min=0,0,-40 max=2000,2580,40");
+    EXPECT_EQ(box({{-40.25f, 0.0f, 0.0f}, {40.01f, 2580.0f, 2000.0f}}), " min=-40.25,0,0 max=40.01,2580,2000");
+    EXPECT_EQ(box({{-0.5f, -0.5f, 0.0f}, {0.5f, 0.5f, 1.0f}}), " min=-0.5,-0.5,0 max=0.5,0.5,1");
 
     std::string exact;
     float noise = -2.504478e-06f;
