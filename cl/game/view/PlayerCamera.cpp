@@ -112,9 +112,7 @@ PlayerCamera::ScriptedShot PlayerCamera::InterpolateScriptedShot() const {
 }
 
 void PlayerCamera::Orient(const Pose& pose) {
-    // The periscope has a scale in its place.
-    const bool hasCrosshair = IsCrosshairShown(m_Game.m_CurState) && m_Game.m_Hud.m_nControlledEntity == kNoEntity;
-    HUD()->GetCrosshair().SetVisible(hasCrosshair);
+    HUD()->GetCrosshair().SetVisible(IsCrosshairShown(m_State));
     OrientView(m_Game, pose.viewAngles);
     if (m_Game.m_Fade.IsHoldingBlack() && g_video_started->intValue == 0) HUD()->SetDrawEnabled(false);
     if (m_State.m_nGameState == ViewMode::Normal) {

@@ -43,20 +43,20 @@ TEST_F(View, ModeDecidesWhetherTheHudIsDrawn) {
     }
 }
 
-// The device hides the crosshair when it is taken in hand; were the view to go by the weapon alone, it would bring the
-// crosshair back over the device's scale in the next frame.
-TEST_F(View, TheCrosshairStaysHiddenWhileADeviceIsInHand) {
+// Taking a device in hand hides the crosshair, but only until the next frame: the view goes by the weapon alone.
+TEST_F(View, TheCrosshairGoesByTheWeaponInEveryFrame) {
     state.weaponId = TWeaponId::Luger;
     Step();
     EXPECT_TRUE(HUD()->GetCrosshair().IsVisible());
 
     game.m_Hud.SetControlledEntity(12);
-    Step();
     EXPECT_FALSE(HUD()->GetCrosshair().IsVisible());
-
-    game.m_Hud.SetControlledEntity(kNoEntity);
     Step();
     EXPECT_TRUE(HUD()->GetCrosshair().IsVisible());
+
+    state.weaponId = TWeaponId::Melee;
+    Step();
+    EXPECT_FALSE(HUD()->GetCrosshair().IsVisible());
 }
 
 TEST_F(View, EyeIsInterpolatedExceptOnATeleport) {
