@@ -86,6 +86,7 @@ void PlayerCamera::AddViewerAndListener() {
 }
 
 void PlayerCamera::UpdateAspect() {
+    // A screen without height, as a minimised window has, keeps the last aspect rather than an infinite one.
     const ScreenInfoRecord screen = GetScreenInfo();
     if (screen.height != 0)
         m_View.m_Viewer.aspect = static_cast<float>(screen.width) / static_cast<float>(screen.height);
@@ -192,6 +193,8 @@ void PlayerCamera::ShowNormalView() {
     XViewer& viewer = m_View.m_Viewer;
     XVec3& originShake = Shake(m_View, ShakeOf::Origin);
     XVec3& targetShake = Shake(m_View, ShakeOf::Target);
+    // The shakes are dropped before the look-at point takes them, since a shake that carries the eye out of the world
+    // would leave the view looking at an infinite or undefined point.
     if (!IsValidPosition(m_View.m_vViewOrigin + originShake)) {
         gm->DPrintf("Viewer position is not valid!");
         originShake = targetShake = {};

@@ -59,6 +59,18 @@ TEST_F(View, TheCrosshairGoesByTheWeaponInEveryFrame) {
     EXPECT_FALSE(HUD()->GetCrosshair().IsVisible());
 }
 
+TEST_F(View, AspectIsTheScreensWidthOverItsHeightAndOutlastsAScreenWithoutHeight) {
+    ScreenInfoRecord& screen = engine.renderer.screen;
+    screen.width = 1000;
+    screen.height = 400;
+    Step();
+    EXPECT_EQ(Camera().aspect, 2.5f);
+
+    screen.height = 0;
+    Step();
+    EXPECT_EQ(Camera().aspect, 2.5f);
+}
+
 TEST_F(View, EyeIsInterpolatedExceptOnATeleport) {
     game.SetLerpFactor(0.25f);
     state.origin.x = 400.0f;
@@ -110,8 +122,11 @@ TEST_F(View, ShakeStopsShortOfAWallAndSparesTheListener) {
     EXPECT_EQ(Mix().listenerPosition, XVec3{});
 
     game.m_View.m_vCameraShake[0] = {0, NAN, 0};
+    game.m_View.m_vCameraShake[1] = {0, 0, 500};
     Step();
     EXPECT_EQ(Camera().origin, XVec3{});
+    EXPECT_EQ(Camera().lookAt, game.m_View.m_vViewTarget);
+    EXPECT_EQ(game.m_View.m_vCameraShake[1], XVec3{});
     EXPECT_THAT(TakeLog(), Contains("Viewer position is not valid!"));
 }
 
