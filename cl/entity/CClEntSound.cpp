@@ -38,8 +38,9 @@ ChannelHandle PlayAtListener(SampleHandle sample) {
 
 }  // namespace
 
-float EffectiveMaxDistance(ISoundSample& sample) {
-    return cl_snd_forcedmaxdistance->intValue != 0 ? cl_snd_forcedmaxdistance->floatValue : sample.GetMaxDist();
+float EffectiveMaxDistance(ISoundSample* sample) {
+    if (cl_snd_forcedmaxdistance->intValue != 0) return cl_snd_forcedmaxdistance->floatValue;
+    return sample ? sample->GetMaxDist() : 0.0f;
 }
 
 void CClEnt::PlaySound(int32_t slot, SampleHandle sample) {
@@ -140,7 +141,7 @@ int32_t CClEnt::GetSoundLoudness(SampleHandle sample) const {
     if (!object) return 0;
     if (IsLocalPlayer()) return Truncate(object->GetLoudness() * kOwnLoudnessFactor);
 
-    const float squaredRange = Square(EffectiveMaxDistance(*object));
+    const float squaredRange = Square(EffectiveMaxDistance(object));
     if (squaredRange == 0.0f) return 0;
     const int32_t nearby = Truncate(object->GetVolume() * static_cast<float>(object->GetLoudness()));
     const float remoteness = DistanceSquared(g_pEntityWorld->GetViewOrigin(), m_vOrigin) / squaredRange;

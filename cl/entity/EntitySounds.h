@@ -33,5 +33,6 @@ struct LoopSound {
     float fadeTo = 0.0f;
 };
 
-/// The distance from which a sample cannot be heard: its own, unless "cl_snd_forcedmaxdistance" sets one for all.
-float EffectiveMaxDistance(ISoundSample& sample);
+/// The distance from which a sample cannot be heard: its own, unless "cl_snd_forcedmaxdistance" sets one for all. A
+/// sample that the mixer does not describe has none of its own, so it is heard nowhere unless the distance is forced.
+float EffectiveMaxDistance(ISoundSample* sample);

@@ -38,20 +38,26 @@ void LogSwitch(const char* verb, const CClEnt& entity) {
     gm->DPrintf("%s sound %08X for entity %d", verb, entity.m_Loop.channel, entity.hostState.number);
 }
 
+/// A loop follows the state's sample unless another is set over it; the sample editor's reload makes every channel
+/// anew.
 void RenewChannel(CClEnt& entity, bool reload) {
-    const LoopSound& loop = entity.m_Loop;
-    const bool changed = entity.current.loopSound != loop.sample && loop.overrideSample == kNoHandle;
-    if (!changed && !reload) return;
-    entity.ReleaseLoopChannel();
-    entity.CreateLoopChannel();
+    const SampleHandle wanted = entity.current.loopSound;
+    if (wanted != entity.m_Loop.sample && entity.m_Loop.overrideSample == kNoHandle) {
+        entity.ReleaseLoopChannel();
+        if (wanted != kNoHandle) entity.CreateLoopChannel();
+    }
+    if (reload) {
+        entity.ReleaseLoopChannel();
+        entity.CreateLoopChannel();
+    }
 }
 
 bool IsPlaying(const CClEnt& entity) {
     return gm->pSound->IsChannelPlaying(entity.m_Loop.channel);
 }
 
-void FadeOut(CClEnt& entity) {
-    if (!IsPlaying(entity) || entity.IsLoopFading()) return;
+void FadeOut(CClEnt& entity, bool playing) {
+    if (!playing || entity.IsLoopFading()) return;
     if (entity.GetLoopVolume() == 0.0f) {
         LogSwitch("Disabling", entity);
         entity.StopLoopSound();
@@ -60,8 +66,8 @@ void FadeOut(CClEnt& entity) {
     }
 }
 
-void FadeIn(CClEnt& entity) {
-    if (!IsPlaying(entity)) {
+void FadeIn(CClEnt& entity, bool playing) {
+    if (!playing) {
         entity.StartLoopFade(1.0f);
         LogSwitch("Enabling", entity);
         entity.StartLoopSound();
@@ -71,10 +77,10 @@ void FadeIn(CClEnt& entity) {
 }
 
 /// Where a source is heard. A close one is drawn toward the listener, or it would jump from ear to ear in passing.
-XVec3 Compensate(const ViewState& view, const XVec3& source, ISoundSample& sample) {
+XVec3 Compensate(const ViewState& view, const XVec3& source, float distance, ISoundSample& sample) {
     const int32_t mode = cl_snd_compensatemode->intValue;
-    const float distance = Distance(view.m_vViewOrigin, source);
-    if (mode <= 0 || distance >= sample.GetMinDist()) return source;
+    const float minDistance = sample.GetMinDist();
+    if (mode <= 0 || distance >= minDistance) return source;
     if (distance < sample.GetMonoDist()) return view.m_vViewOrigin;
 
     XVec3 focus = view.m_vViewOrigin;
@@ -83,7 +89,7 @@ XVec3 Compensate(const ViewState& view, const XVec3& source, ISoundSample& sampl
         DrawMarker(focus, kFocusColor);
         DrawMarker(source, kTruePlaceColor);
     }
-    const float remoteness = distance / sample.GetMinDist();
+    const float remoteness = distance / minDistance;
     return remoteness < kMinCompensation ? focus : Lerp(focus, source, remoteness);
 }
 
@@ -94,13 +100,16 @@ void UpdateLoopSound(CClEntManager& game, CClEnt& entity) {
     if (entity.m_Loop.sample == kNoHandle) return;
 
     const ViewState& view = game.m_View;
-    ISoundSample* sample = gm->pSound->GetSample(entity.m_Loop.sample);
     XVec3 place = entity.m_vOrigin;
-    if (sample && Distance(view.m_vViewOrigin, place) < EffectiveMaxDistance(*sample)) {
-        place = Compensate(view, place, *sample);
-        FadeIn(entity);
+    const float distance = Distance(view.m_vViewOrigin, place);
+    const bool wasPlaying = IsPlaying(entity);
+    ISoundSample* sample = gm->pSound->GetSample(entity.m_Loop.sample);
+    if (distance < EffectiveMaxDistance(sample)) {
+        // Only a sample that the mixer describes has the distances that draw it close.
+        if (sample) place = Compensate(view, place, distance, *sample);
+        FadeIn(entity, wasPlaying);
     } else {
-        FadeOut(entity);
+        FadeOut(entity, wasPlaying);
     }
 
     const bool playing = IsPlaying(entity);

@@ -1,3 +1,4 @@
+#include "base/Format.h"
 #include "tests/cl/game/StageFixture.h"
 
 namespace {
@@ -53,6 +54,20 @@ TEST_F(Loop, CloseByIsDrawnTowardTheListener) {
         StepAt(row.distance);
         EXPECT_THAT(Channel().position, IsAbout(row.heard)) << row.mode << " " << row.distance;
     }
+}
+
+TEST_F(Loop, ANewSampleAndTheEditorsReloadEachMakeTheChannelAnew) {
+    StepAt(500);
+    const ChannelHandle first = entity.m_Loop.channel;
+    entity.current.loopSound = engine.sound.Obtain("waves/drone");
+    game.m_EntityPass.m_bReloadLoopSounds = true;
+    TakeCalls();
+    StepAt(500);
+    Lines channels = TakeCalls();
+    std::erase_if(channels, [](const std::string& call) { return call.find("Channel(") == std::string::npos; });
+    EXPECT_THAT(channels,
+                ElementsAre(Format("ReleaseChannel(%d)", first), R"(CreateChannel("waves/drone", 65536))",
+                            Format("ReleaseChannel(%d)", first + 1), R"(CreateChannel("waves/drone", 65536))"));
 }
 
 TEST_F(Loop, WithoutASampleIsNotStarted) {
