@@ -58,10 +58,7 @@ void CClEntManager::PhysicContactHandler(int32_t surfaceA, int32_t surfaceB, uin
         return;
     }
     const int32_t type = m_pSurfaceManager->GetContactType(surfaceA, surfaceB);
-    if (strength != 0) {
-        const float volume = static_cast<float>(strength) / static_cast<float>(kFullContact);
-        PlayContactSound(type, volume, position);
-    }
+    if (strength != 0) PlayContactSound(type, VolumeOfSteps(strength), position);
     if (g_pCLFX) {
         g_pCLFX->SpawnEffect(EffectId::SurfaceDust, EventCode::None,
                              {.m_vOrigin = position, .m_vDir = direction, .m_nVariant = type});

@@ -1,6 +1,7 @@
 #include "cl/game/events/SoundEvents.h"
 
 #include "base/Text.h"
+#include "cl/core/Volumes.h"
 #include "cl/game/CClEntManager.h"
 #include "engine/EngineInterface.h"
 #include "engine/IEngineSound.h"
@@ -8,11 +9,9 @@
 
 namespace {
 
-/// The server sends volumes and factors as 0 to 255. Multiplied by the step rather than divided by 255, which differs
-/// in the last bit for about half of them.
+/// The server sends volumes and factors as 0 to 255.
 float GetFraction(const ServerEventRecord& event) {
-    constexpr float kStep = 1.0f / 255.0f;
-    return static_cast<float>(static_cast<uint32_t>(event.entity)) * kStep;
+    return VolumeOfSteps(static_cast<uint32_t>(event.entity));
 }
 
 void ChangeMusic(const XString& name, bool loop) {

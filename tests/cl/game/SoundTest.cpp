@@ -119,6 +119,14 @@ TEST_F(Mixer, ContactsAreHeardNearbyAndNotTooOften) {
     }
 }
 
+TEST_F(Mixer, AContactIsAsLoudAsItsStrengthInStepsOf1To255) {
+    // 3 / 255 is one bit below 3 times the step.
+    RunFrame(20);
+    game.PhysicContactHandler(0, 0, 3, {100, 0, 0}, kWorldUp);
+    ASSERT_THAT(engine.sound.GetChannels(), SizeIs(1));
+    EXPECT_EQ(engine.sound.GetChannels().begin()->second.volume, 3.0f * 0.003921569f);
+}
+
 TEST_F(Mixer, IsRecalculatedOnlyAfterItsInterval) {
     for (const auto& [after, calls] : {std::pair{200u, 1u}, {100u, 0u}, {20u, 1u}}) {
         RunFrame(after);
