@@ -67,10 +67,14 @@ void LocalEntities::MakeRoom() {
 LocalEntity& LocalEntities::AllocLocalEntity(LocalEntityType type, const XVec3& position, float lifetime) {
     MakeRoom();
     const float now = g_pTimer->GetTime();
+    const float end = now + lifetime;
+    // The inverse of the span that the stored times make, which can differ from the lifetime in its last bit: the
+    // fade multiplies the time left by it.
+    const float span = end - now;
     return *m_Pool.Take() = {.type = type,
                              .startTime = now,
-                             .endTime = now + lifetime,
-                             .invLifetime = lifetime > 0.0f ? 1.0f / lifetime : 0.0f,
+                             .endTime = end,
+                             .invLifetime = span > 0.0f ? 1.0f / span : 0.0f,
                              .position = position};
 }
 

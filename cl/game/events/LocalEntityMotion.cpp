@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/Color.h"
+#include "base/Math.h"
 #include "cl/core/ClientGlobals.h"
 #include "cl/core/Variables.h"
 #include "cl/effects/EffectRandom.h"
@@ -219,8 +220,12 @@ private:
             {.texture = m_It.texture, .position = m_It.position, .size = {m_It.size, m_It.size}, .color = color});
     }
 
+    /// From `alpha` at the start of its life down to 0 at its end.
     void DrawFading(int alpha) const {
-        Draw(WithAlphaByte(kColorWhite, ScaleChannel(alpha, (m_It.endTime - m_fNow) * m_It.invLifetime)));
+        // Alpha times the time left, and that times the inverse lifetime: where the product is a whole number, the
+        // order of the factors decides whether it falls a hair below it and loses one.
+        const float faded = static_cast<float>(alpha) * (m_It.endTime - m_fNow) * m_It.invLifetime;
+        Draw(WithAlphaByte(kColorWhite, Clamp(Truncate(faded), 0, AlphaOf(kColorWhite))));
     }
 
     void DrawMarker(float reach) const {

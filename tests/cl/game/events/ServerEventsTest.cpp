@@ -1,9 +1,13 @@
+#include <algorithm>
 #include <limits>
 
+#include "base/Color.h"
 #include "base/Format.h"
 #include "cl/core/BindMarkup.h"
+#include "cl/core/ClientGlobals.h"
 #include "cl/game/events/DeathMessage.h"
 #include "engine/CMedia.h"
+#include "engine/CSysTimer.h"
 #include "engine/GameInterface.h"
 #include "engine/IEngineRenderer.h"
 #include "engine/IEngineSound.h"
@@ -194,6 +198,32 @@ TEST_F(ServerEvents, AFullPoolNeverGivesUpTheFragmentForItsOwnTrail) {
     EXPECT_EQ(fragment.type, LocalEntityType::SmokingFragment);
     EXPECT_EQ(locals.GetActive().Head()->type, LocalEntityType::NearCulledPuff);
     EXPECT_EQ(locals.GetActive().Count(), 1024);
+}
+
+// A puff's alpha is its full alpha times the time it has left, times the inverse of the span between its two times, in
+// single precision. At these times the exact product is a whole number (96 x 0.9 / 1.2 is 72, 96 x 1.1 / 1.2 is 88),
+// and the rounding of the three floats puts it just below or on it.
+TEST_F(ServerEvents, APuffFadesByItsTimeLeftTimesItsInverseLifetime) {
+    struct Row {
+        uint32_t spawnMs;
+        uint32_t waitMs;
+        int alpha;
+    };
+    for (const auto [spawnMs, waitMs, alpha] : {Row{1101, 300, 71}, Row{1406, 100, 88}}) {
+        Step(spawnMs - g_pTimer->GetTotalMs());
+        ASSERT_EQ(g_pTimer->GetTotalMs(), spawnMs);
+        const LocalEntity* puff = locals.SpawnPuff(LocalEntityType::FallingPuff, {0.0f, 4000.0f, 3000.0f},
+                                                   "textures/sfx/blood_small", 100.0f, 1.2f);
+        ASSERT_NE(puff, nullptr);
+        const TextureHandle texture = puff->texture;
+        TakeDraws();
+        Step(waitMs);
+        const std::vector<host::DrawnSprite> sprites = TakeDraws().sprites;
+        const auto drawn = std::ranges::find(sprites, texture, &host::DrawnSprite::texture);
+        ASSERT_NE(drawn, sprites.end()) << spawnMs;
+        EXPECT_EQ(AlphaOf(drawn->color), alpha) << spawnMs;
+        locals.ClearLocalEntities();
+    }
 }
 
 class SavedGame : public EventsTest {
