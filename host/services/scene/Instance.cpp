@@ -189,32 +189,39 @@ void Instance::AddMarks(const TextureHandle* texture, const uint32_t* colorOf, c
 }
 
 bool Instance::Command(InstanceCommand command, ...) {
+    // One switch for every command, each reading its own addresses where it uses them: a frame's effects send
+    // thousands of the particle commands, which come last.
+    if (command >= InstanceCommand::StopEmitting && !particles) return false;
     va_list list;
     va_start(list, command);
-    const CommandArguments arguments = TakeCommandArguments(command, list);
-    va_end(list);
-    // One switch for every command: a frame's effects send thousands of the particle commands, which come last.
-    if (command >= InstanceCommand::StopEmitting && !particles) return false;
-    const auto* number = static_cast<const float*>(arguments.first);
-    const auto* vector = static_cast<const XVec3*>(arguments.first);
+    const auto next = [&list] { return va_arg(list, void*); };
+    const auto number = [&next] { return *static_cast<const float*>(next()); };
+    const auto vector = [&next] { return *static_cast<const XVec3*>(next()); };
+    bool done = true;
     // clang-format off
     switch (command) {
-        case InstanceCommand::GetMarkOffset:   *static_cast<float*>(arguments.first) = markOffset; break;
+        case InstanceCommand::GetMarkOffset:   *static_cast<float*>(next()) = markOffset; break;
         case InstanceCommand::MakeHole:
-        case InstanceCommand::Shatter:         Break(command, vector, static_cast<const XVec3*>(arguments.second)); break;
-        case InstanceCommand::IsRunning:       return particles->IsRunning();
+        case InstanceCommand::Shatter: {
+            const auto* point = static_cast<const XVec3*>(next());
+            const auto* direction = static_cast<const XVec3*>(next());
+            Break(command, point, direction);
+            break;
+        }
+        case InstanceCommand::IsRunning:       done = particles->IsRunning(); break;
         case InstanceCommand::StopEmitting:    particles->Stop(); break;
-        case InstanceCommand::Advance:         particles->Emit(*number, GetParticlePlacement()); break;
-        case InstanceCommand::SetFade:         particles->controls.fade = *number; break;
-        case InstanceCommand::SetEmissionFade: particles->controls.emission = *number; break;
-        case InstanceCommand::SetEmitVolume:   particles->controls.volume = *vector; break;
-        case InstanceCommand::SetEmitScale:    particles->controls.stretch = *vector; break;
-        case InstanceCommand::SetSpeedScale:   particles->controls.speed = *number; break;
-        case InstanceCommand::SetSize:         particles->controls.size = *number; break;
-        default:                               return false;
+        case InstanceCommand::Advance:         particles->Emit(number(), GetParticlePlacement()); break;
+        case InstanceCommand::SetFade:         particles->controls.fade = number(); break;
+        case InstanceCommand::SetEmissionFade: particles->controls.emission = number(); break;
+        case InstanceCommand::SetEmitVolume:   particles->controls.volume = vector(); break;
+        case InstanceCommand::SetEmitScale:    particles->controls.stretch = vector(); break;
+        case InstanceCommand::SetSpeedScale:   particles->controls.speed = number(); break;
+        case InstanceCommand::SetSize:         particles->controls.size = number(); break;
+        default:                               done = false; break;
     }
     // clang-format on
-    return true;
+    va_end(list);
+    return done;
 }
 
 // Apart from Command, whose many particle commands would otherwise pay for the setting up of the trace's texts.
