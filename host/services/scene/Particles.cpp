@@ -50,16 +50,32 @@ void ParticleSystem::Emit(float seconds, Placement place) {
     const float before = m_fEmitTime;
     m_fEmitTime += seconds * Saturate(controls.emission);
     // In most of a looping system's steps nothing is due, and the placement is neither asked for nor held.
-    const auto isDue = [&](const Emitter& emitter) { return CountDue(emitter, before) > 0; };
-    if (m_Particles.size() < kMaxParticles && std::ranges::any_of(m_Style.emitters, isDue)) {
-        AddDue(before, place.of(place.holder));
-    }
+    if (IsAnyDue(before) && m_Particles.size() < kMaxParticles) AddDue(before, place.of(place.holder));
     m_bBurstDone = true;
     if (m_Style.duration > 0.0f && m_fEmitTime >= m_Style.duration) Stop();
 }
 
 int ParticleSystem::CountDue(const Emitter& emitter, float before) const {
     return m_Style.loops ? CountBetween(before, m_fEmitTime, emitter.rate) : emitter.burst;
+}
+
+bool ParticleSystem::IsAnyDue(float before) {
+    bool isDue = false;
+    for (size_t index = 0; index < m_Style.emitters.size(); ++index) {
+        const Emitter& emitter = m_Style.emitters[index];
+        if (!m_Style.loops || index >= kMarkedEmitters) {
+            isDue = isDue || CountDue(emitter, before) > 0;
+            continue;
+        }
+        // The mark was the product of the time before, rounded up: a particle is due when the product passes it, and
+        // otherwise the product rounds up to the same mark, as the time does not go back.
+        const float reached = m_fEmitTime * emitter.rate;
+        if (reached > m_DueMarks[index]) {
+            m_DueMarks[index] = std::ceil(reached);
+            isDue = true;
+        }
+    }
+    return isDue;
 }
 
 void ParticleSystem::AddDue(float before, const XMatrix& placement) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <span>
 #include <vector>
 
@@ -98,6 +99,8 @@ private:
     bool IsEmitting() const { return m_Style.loops ? !m_bStopped : !m_bBurstDone; }
     /// How many of the emitter's particles are due in the step that began at `before`.
     int CountDue(const Emitter& emitter, float before) const;
+    /// Whether any emitter has a particle due in that step, as CountDue tells, with fewer steps: most have none.
+    bool IsAnyDue(float before);
     void AddDue(float before, const XMatrix& placement);
     void AddParticle(const Emitter& emitter, const XMatrix& placement);
     XVec3 RandomPointInCube();
@@ -108,6 +111,10 @@ private:
     bool m_bStopped = false;
     bool m_bBurstDone = false;
     float m_fEmitTime = 0.0f;
+    /// For each of the first emitters of a looping style, the emit time times its rate rounded up: a particle falls due
+    /// in a step that takes that product past it. A style has no more than three emitters, none of a negative rate.
+    static constexpr size_t kMarkedEmitters = 4;
+    std::array<float, kMarkedEmitters> m_DueMarks{};
 };
 
 }  // namespace host

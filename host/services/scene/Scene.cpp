@@ -244,10 +244,6 @@ void Scene::DeleteInstance(InstanceHandle instance) {
     m_InstanceIndex.Erase(instance);
 }
 
-Instance* Scene::GetInstance(InstanceHandle instance) {
-    return m_InstanceIndex.Find(instance);
-}
-
 int32_t Scene::AddEntity(const RenderEntityRecord& record) {
     DropStaleModels();
     if (IsRecording()) frame.entities.push_back(record);

@@ -99,7 +99,8 @@ public:
     InstanceHandle CreateInstance(ModelHandle model) override;
     InstanceHandle CreateAttachedInstance(const char* modelName) override;
     void DeleteInstance(InstanceHandle instance) override;
-    Instance* GetInstance(InstanceHandle instance) override;
+    /// Inline, for the thousands of look-ups of a frame's effects.
+    Instance* GetInstance(InstanceHandle instance) override { return m_InstanceIndex.Find(instance); }
 
     int32_t AddEntity(const RenderEntityRecord& record) override;
     Instance* GetModel(int32_t renderId) override;
