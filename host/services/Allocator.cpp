@@ -24,12 +24,31 @@ struct alignas(16) BlockHeader {
 };
 
 constexpr std::align_val_t kBlockAlignment{alignof(BlockHeader)};
+/// Where the plain `new` gives that alignment anyway, as on 64-bit systems, the block is had without the aligned form's
+/// longer way through the library, which start-up takes for each of its some 40,000 blocks.
+constexpr bool kPlainNewAligns = __STDCPP_DEFAULT_NEW_ALIGNMENT__ >= alignof(BlockHeader);
+
+void* NewBlock(size_t size) {
+    if constexpr (kPlainNewAligns) {
+        return ::operator new(size, std::nothrow);
+    } else {
+        return ::operator new(size, kBlockAlignment, std::nothrow);
+    }
+}
+
+void DeleteBlock(void* block) {
+    if constexpr (kPlainNewAligns) {
+        ::operator delete(block);
+    } else {
+        ::operator delete(block, kBlockAlignment);
+    }
+}
 
 }  // namespace
 
 void* Allocator::Alloc(size_t size, MemoryTag tag) {
     if (size > PTRDIFF_MAX) return nullptr;
-    void* const memory = ::operator new(sizeof(BlockHeader) + size, kBlockAlignment, std::nothrow);
+    void* const memory = NewBlock(sizeof(BlockHeader) + size);
     if (!memory) return nullptr;
     Account& account = m_Accounts[tag];
     account.bytes += size;
@@ -43,7 +62,7 @@ void Allocator::Free(void* block) {
     BlockHeader* header = static_cast<BlockHeader*>(block) - 1;
     header->account->bytes -= header->size;
     --header->account->blocks;
-    ::operator delete(header, kBlockAlignment);
+    DeleteBlock(header);
 }
 
 void Allocator::CreateTag(MemoryTag tag, size_t size, int32_t flags, const char* name) {
