@@ -7,6 +7,7 @@
 #include "base/Random.h"
 #include "cl/core/ClientGlobals.h"
 #include "cl/core/LevelResult.h"
+#include "cl/core/Variables.h"
 #include "cl/core/Volumes.h"
 #include "cl/effects/XCLFXManager.h"
 #include "cl/effects/screen/VisionMode.h"
@@ -39,14 +40,25 @@ constexpr float kMaxRoll = 45.0f;
 
 constexpr PostEffect kFirstLook{kVisionFilm, 0.0003f, 0.0f, 0.3f};
 constexpr PostEffect kLastLook{kVisionFilm, 0.004f, 0.8f, 0.7f};
-constexpr PostEffect kLivingLook{kVisionPlain, 0.003f, 1.0f, 0.0f};
+
+// The look is written straight into one form of each variable's value, and the engine derives no other form from it.
 
 /// The look changes fast at first, and is complete halfway through the fade.
-PostEffect LookAt(float fade) {
+void ApplyDeathLook(float fade) {
     const float s = Min(std::sqrt(2.0f * fade), 1.0f);
     const float r = 1.0f - s;
-    return {kVisionFilm, kLastLook.param1 * s + kFirstLook.param1 * r, kLastLook.param2 * s,
-            kLastLook.param3 * s + kFirstLook.param3 * r};
+    r_pe_param3->floatValue = kLastLook.param3 * s + kFirstLook.param3 * r;
+    r_pe_param2->floatValue = kLastLook.param2 * s;
+    r_pe_param1->floatValue = kLastLook.param1 * s + kFirstLook.param1 * r;
+    r_vision_mode->intValue = kLastLook.visionMode;
+}
+
+/// The plain picture, with the parameters of the living.
+void ApplyLivingLook() {
+    r_pe_param3->intValue = 0;
+    r_pe_param2->floatValue = 1.0f;
+    r_pe_param1->floatValue = 0.003f;
+    r_vision_mode->intValue = kVisionPlain;
 }
 
 }  // namespace
@@ -97,9 +109,11 @@ void DeathCamera::UpdateDeathFade() {
 }
 
 void DeathCamera::EndDeathCamera() {
-    if (const auto volumes = std::exchange(m_SavedVolumes, std::nullopt)) volumes->Apply(1.0f);
     if (m_nState != State::Idle) {
-        kLivingLook.Apply();
+        // A death that ends before its fade began has saved no volumes: those of an earlier death, or none, would
+        // replace the player's own.
+        if (m_nState != State::Started) m_SavedVolumes.Apply(1.0f);
+        ApplyLivingLook();
         if (m_hSample != kNoHandle) gm->pSound->StopSample(m_hSample);
     }
     if (sv_levelresult->intValue == kLevelLost) m_Game.m_Level.m_hScreenshot.Release();
@@ -119,12 +133,13 @@ void DeathCamera::TakeFadePicture() {
 void DeathCamera::BeginFade() {
     m_SavedVolumes = Volumes{cl_vol_snd->floatValue, cl_vol_stream->floatValue, cl_vol_ambient->floatValue};
     m_nStartTime = g_pTimer->GetTotalMs();
+    m_nEndTime = m_nStartTime + kMotionTime;
     m_nState = State::Running;
 }
 
 void DeathCamera::ApplyDeathFade() const {
-    m_SavedVolumes->Apply(1.0f - GetFade());
-    LookAt(GetFade()).Apply();
+    m_SavedVolumes.Apply(1.0f - GetFade());
+    ApplyDeathLook(GetFade());
 }
 
 void DeathCamera::RestartClock() {
@@ -149,7 +164,7 @@ void DeathCamera::ThrowCamera() {
 }
 
 void DeathCamera::Run() {
-    if (GetElapsedMs() < kMotionTime) MoveCamera();
+    if (g_pTimer->GetTotalMs() < m_nEndTime) MoveCamera();
     m_Game.m_View.m_vViewTarget = m_vLookAt;
     m_Game.m_View.m_vViewOrigin = m_vPosition + kWorldUp * kEyeHeight;
 
@@ -163,11 +178,11 @@ void DeathCamera::Run() {
         }
     }
     LoadPictureOnceFaded();
-    m_SavedVolumes->Apply(1.0f - GetFade());
+    m_SavedVolumes.Apply(1.0f - GetFade());
     // The cry alone is heard to its end.
-    if (m_hSample != kNoHandle) gm->pSound->SetSampleVolume(m_hSample, m_SavedVolumes->effects);
+    if (m_hSample != kNoHandle) gm->pSound->SetSampleVolume(m_hSample, m_SavedVolumes.effects);
     if (g_pCLFX) g_pCLFX->m_TintQueue.Add(WithAlpha(kColorBlack, 1.0f - GetFade()));
-    LookAt(GetFade()).Apply();
+    ApplyDeathLook(GetFade());
 }
 
 void DeathCamera::MoveCamera() {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 
 #include "base/XVec3.h"
 #include "engine/Handles.h"
@@ -62,8 +61,10 @@ private:
 
     CClEntManager& m_Game;
     State m_nState = State::Idle;
-    uint32_t m_nStartTime = 0;  ///< Client time, in milliseconds.
-    std::optional<Volumes> m_SavedVolumes;
+    // Client time, in milliseconds. A loaded game starts the fade again, but not the motion.
+    uint32_t m_nStartTime = 0;
+    uint32_t m_nEndTime = 0;  ///< The camera moves only before it.
+    Volumes m_SavedVolumes{};
     bool m_bFormOpened = false;
     SampleHandle m_hSample = kNoHandle;
 

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/ServerEventRecord.h"
 #include "tests/cl/game/StageFixture.h"
 
 namespace {
@@ -89,6 +90,54 @@ TEST_F(Death, LoadsTheLastPictureBeforeItTurnsTheVolumesDownAndTakesTheLookInIts
     ASSERT_NE(first("LoadTexture("), calls.end());
     EXPECT_LT(first("LoadTexture("), first("SetFloat(\"cl_vol_snd\""));
     EXPECT_LT(first("SetVolumes("), first("SetSampleVolume("));
+}
+
+TEST_F(Death, CameraStopsFiftySecondsAfterTheDeathEvenWhenALoadedGameStartsTheFadeAgain) {
+    engine.sound.GetSample(game.m_DeathCam.GetSample())->length = 100.0f;
+    Die();
+    Play(30000);
+    ServerEventRecord loaded{.code = EventCode::LoadedGameReady};
+    game.HandleServerEvent(&loaded);
+    Play(19960);
+    const XVec3 moving = Camera().origin;
+    Step();  // 49980 ms after the death
+    const XVec3 last = Camera().origin;
+    EXPECT_NE(last, moving);
+    Step();
+    EXPECT_EQ(Camera().origin, last);
+    Step();
+    EXPECT_EQ(Camera().origin, last);
+}
+
+// The fade writes the floats of the parameters and the integer of the mode, the end the integer of the third.
+TEST_F(Death, WritesOnlyTheFormOfEachValueThatItSets) {
+    engine.sound.GetSample(game.m_DeathCam.GetSample())->length = 6.0f;
+    r_pe_param3->intValue = 1;
+    r_vision_mode->floatValue = 5.0f;
+    Die();
+    Play(3000);
+    EXPECT_EQ(r_pe_param3->floatValue, 0.7f);
+    EXPECT_EQ(r_pe_param3->intValue, 1);
+    EXPECT_EQ(r_vision_mode->intValue, 2);
+    EXPECT_EQ(r_vision_mode->floatValue, 5.0f);
+
+    Revive();
+    EXPECT_EQ(r_pe_param3->intValue, 0);
+    EXPECT_EQ(r_pe_param3->floatValue, 0.7f);
+    EXPECT_EQ(r_pe_param2->floatValue, 1.0f);
+    EXPECT_EQ(r_pe_param1->floatValue, 0.003f);
+    EXPECT_EQ(r_vision_mode->intValue, 0);
+    EXPECT_EQ(r_vision_mode->floatValue, 5.0f);
+}
+
+TEST_F(Death, RestoresTheVolumesOnceMoreWhenTheViewLeavesAFinishedCamera) {
+    Die();
+    Play(4600);
+    ASSERT_EQ(cl_vol_snd->floatValue, 0.8f);
+    cl_vol_snd->SetFloat(0.3f);
+    Revive();
+    EXPECT_EQ(cl_vol_snd->floatValue, 0.8f);
+    EXPECT_EQ(Mix().effectsVolume, 0.8f);
 }
 
 TEST_F(Death, InANetworkGameHoldsTheSilenceUntilTheRespawn) {
