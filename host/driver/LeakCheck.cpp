@@ -10,12 +10,6 @@
 #include <span>
 #include <vector>
 
-/// The sanitizer guesses the bounds of a loaded library's thread-local block from its address. For some addresses the
-/// guess is wrong, and the leak check crashes.
-extern "C" [[gnu::visibility("default")]] const char* __asan_default_options() {
-    return "intercept_tls_get_addr=0";
-}
-
 /// Whether the address is the start of a block of the sanitizer's heap.
 extern "C" int __sanitizer_get_ownership(const volatile void* address);
 

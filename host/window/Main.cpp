@@ -4,6 +4,16 @@
 #include "host/window/OffscreenFrontEnd.h"
 #include "host/window/WindowFrontEnd.h"
 
+#ifdef __SANITIZE_ADDRESS__
+/// The sanitizer guesses the bounds of a loaded library's thread-local block, such as the OpenGL driver's, from the
+/// words in front of it, and for some addresses the guess is a small number; the leak check then reads there and
+/// crashes. The sanitizer's runtime comes before every shared library in the search for symbols, so only the program
+/// itself can give its options.
+extern "C" [[gnu::visibility("default")]] const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
+#endif
+
 namespace host {
 namespace {
 
