@@ -151,9 +151,9 @@ void EntityPass::BuildUpdateList(const EntityStore& entities) {
             m_UpdateList.push_back(number);
         }
     }
+    // The overlay shows this update's counts, not a sum over the level.
     statistics.total = entities.GetCount();
-    // The count of listed records adds up from update to update, in 32 bits.
-    statistics.updated = static_cast<int32_t>(static_cast<uint32_t>(statistics.updated) + m_UpdateList.size());
+    statistics.updated = static_cast<int32_t>(m_UpdateList.size());
 }
 
 void EntityPass::AddEntities(CClEntManager& game) {

@@ -9,9 +9,9 @@ class CClEntManager;
 
 /// The counts of the statistics overlay.
 struct EntityStatistics {
-    int32_t total = 0;
+    int32_t total = 0;    ///< Present at the last update.
     int32_t sounds = 0;   ///< Loops that played in this frame.
-    int32_t updated = 0;  ///< Records listed, over all updates.
+    int32_t updated = 0;  ///< Listed at the last update.
     int32_t solid = 0;
 };
 

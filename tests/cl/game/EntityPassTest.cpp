@@ -35,7 +35,7 @@ TEST_F(ScenePass, LeavesOutWhatCannotBeSeen) {
     game.m_CurState.m_nGameState = ViewMode::CutScene;
     game.m_CurState.cameraActive = true;
     EXPECT_THAT(Drawn(), ElementsAre(1, 2, 3, 4, 8));
-    EXPECT_EQ(game.m_EntityPass.statistics.updated, 16);
+    EXPECT_EQ(game.m_EntityPass.statistics.updated, 8);
 }
 
 TEST_F(ScenePass, CullingMeasuresFromTheEyePlaneAndScalesTheSizeByTheInverseDistance) {
