@@ -38,7 +38,7 @@ bool IsStartScene(std::string_view folder, std::string_view path) {
 
 bool ClosesBriefingAtOnce() {
     const CForm* briefing = g_pFormManager ? g_pFormManager->FindForm(FormName::Briefing) : nullptr;
-    const CProperty* closes = briefing ? briefing->properties.FindProperty("auto_deactivate", Lookup::Quiet) : nullptr;
+    const CProperty* closes = briefing ? briefing->properties.FindProperty("auto_deactivate") : nullptr;
     return closes && closes->GetInt() != 0;
 }
 
@@ -85,6 +85,8 @@ void CClEntManager::LoadingMap(const char* levelFolder, const char* levelPath) {
     gm->pAllocator->LogCheckpoint("after m_LevelMap.LoadMap ('%s')", mapPath.c_str());
 
     m_RoomSound.Reset();
+    // The obstacles are kept by room number, and another level's numbers name other rooms: without a rooms file of
+    // its own, a level would muffle its sounds by the last level's walls, and the room inspector would save them.
     GetRoomObstacleTable()->Clear();
     LoadRoomsInformation();
     Checkpoint("after CRoomsInspectorForm::LoadRoomsInformation()");
@@ -152,7 +154,7 @@ void CClEntManager::PrepareUpdate() {
 }
 
 void CClEntManager::ReplayDeferredActions() {
-    // Each would only be deferred again.
+    // While a level loads, each action would only be deferred again behind the others, and the replay would never end.
     if (m_bMapLoading) return;
     while (const auto deferred = m_DeferredActions.Pop()) {
         ParseHudControlAction(deferred->action, deferred->target.c_str(), deferred->args.c_str());

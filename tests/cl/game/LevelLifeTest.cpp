@@ -2,6 +2,8 @@
 
 #include "base/Format.h"
 #include "cl/core/MapRules.h"
+#include "cl/ui/CFormManager.h"
+#include "cl/ui/base/CForm.h"
 #include "engine/CVarsContainer.h"
 #include "tests/cl/game/GameFixture.h"
 
@@ -46,6 +48,27 @@ TEST_F(LevelLife, ARestoredGameSkipsBriefingAndFade) {
     StartLevel();
     EXPECT_TRUE(game.m_bSkipBriefing);
     EXPECT_EQ(game.m_Fade.m_nFadeDuration, 0u);
+}
+
+// A briefing form that lacks the property is reported and waits for the player; a network game does not ask.
+TEST_F(LevelLife, ABriefingWithoutItsClosingPropertyIsReportedAndWaits) {
+    CFormManager forms;
+    g_pFormManager = &forms;
+    forms.RemoveForm(*forms.FindForm("briefing"));
+    for (const auto& [gameMode, skips, warnings] : {std::tuple{0, false, 1}, {1, true, 0}}) {
+        gm->pCvars->SetInt("g_gamemode", gameMode);
+        game.FreeResources();
+        game.AllocResources();
+        forms.AddForm(std::make_unique<CForm>("briefing"));
+        game.LoadingMap("areas/test/", "areas/test/test");
+        TakeLog();
+        game.ShowBriefing();
+        EXPECT_EQ(game.m_bSkipBriefing, skips) << gameMode;
+        EXPECT_THAT(TakeLog(host::LogChannel::Warning),
+                    Contains("CPropertyGroup::FindProperty : can't find property 'auto_deactivate'").Times(warnings))
+            << gameMode;
+    }
+    g_pFormManager = nullptr;
 }
 
 TEST_F(LevelLife, OnlyTheStartSceneRequestsTheMainMenu) {
