@@ -1,5 +1,6 @@
 #include "engine/EngineFile.h"
 
+#include "base/Math.h"
 #include "engine/EngineInterface.h"
 
 EngineFile::EngineFile(const char* path) : m_handle(gm->pFileSystem->Open(path, "rb")) {}
@@ -28,6 +29,16 @@ std::optional<std::string> ReadEngineFile(const char* path) {
     std::string bytes(static_cast<size_t>(size), '\0');
     if (!file.Read(bytes.data(), size)) return std::nullopt;
     return bytes;
+}
+
+std::optional<TaggedFileText> ReadEngineFile(const char* path, MemoryTag tag) {
+    EngineFile file(path);
+    if (!file.IsOpen()) return std::nullopt;
+
+    const int32_t size = Max(file.Size(), 0);
+    TaggedFileText text{MakeTaggedArray<char>(tag, static_cast<size_t>(size) + 1)};
+    text.size = static_cast<size_t>(Clamp(file.ReadUpTo(text.bytes.get(), size), 0, size));
+    return text;
 }
 
 bool ForEachEngineFile(const char* pattern, const std::function<void(std::string_view name)>& visit) {

@@ -2,11 +2,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "base/FixedString.h"
+#include "base/Memory.h"
 #include "engine/IEngineFileSystem.h"
 
 /// A file of the engine's file system, open for reading until this object goes.
@@ -32,6 +34,17 @@ private:
 
 /// All the bytes of a file; nothing when it cannot be opened or read to its end.
 std::optional<std::string> ReadEngineFile(const char* path);
+
+/// A file's bytes in a block of the engine's allocator under one tag, with a zero after them.
+struct TaggedFileText {
+    std::unique_ptr<char[]> bytes;
+    size_t size = 0;  ///< Without the zero.
+
+    std::string_view View() const { return {bytes.get(), size}; }
+};
+
+/// Nothing when the file cannot be opened. A read that ends early keeps what arrived.
+std::optional<TaggedFileText> ReadEngineFile(const char* path, MemoryTag tag);
 
 /// Calls `visit` with the name, without its folder, of each file and folder that matches a pattern such as "areas/*",
 /// while the search is open. False when nothing matches.

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <tuple>
+#include <utility>
 
 #include "base/Math.h"
 #include "base/ParseNumber.h"
@@ -32,13 +33,11 @@ bool IsBlank(char character) {
 
 bool CScript::LoadFile(const char* name, MemoryTag tag) {
     m_fileName = name;
-    EngineFile file(name);
-    if (!file.IsOpen()) return false;
+    std::optional<TaggedFileText> text = ReadEngineFile(name, tag);
+    if (!text) return false;
 
-    const int32_t size = Max(file.Size(), 0);
-    m_ownedBuffer = MakeTaggedArray<char>(tag, static_cast<size_t>(size) + 1);
-    const int32_t received = Clamp(file.ReadUpTo(m_ownedBuffer.get(), size), 0, size);
-    LoadMemory({m_ownedBuffer.get(), static_cast<size_t>(received)});
+    m_ownedBuffer = std::move(text->bytes);
+    LoadMemory({m_ownedBuffer.get(), text->size});
     return true;
 }
 

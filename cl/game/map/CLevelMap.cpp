@@ -32,23 +32,30 @@ void CLevelMap::GetDescription(StructTable& table) {
 
 bool CLevelMap::LoadMap(const char* path) {
     m_Layers.clear();
-    m_nCurrentLayer = 0;
 
-    const std::optional<std::string> text = ReadEngineFile(path);
-    if (!text) {
+    const std::optional<TaggedFileText> file = ReadEngineFile(path, MemoryTag::Temporary);
+    if (!file) {
         gm->DPrintf("[Warning]: level map file not found");
         return false;
     }
+    const std::string_view text = file->View();
     try {
-        Parse(*text);
-        ReportRefusedShaders(m_Layers, path, *text);
+        Parse(text);
+        ReportRefusedShaders(m_Layers, path, text);
+        KeepCurrentLayerOnTheMap();
         return true;
     } catch (const CParserError& error) {
-        ReportRefusedShaders(m_Layers, path, *text);
+        ReportRefusedShaders(m_Layers, path, text);
         gm->DPrintf("Parse map script error, type %s; keyword %s", GetErrorName(error.code), error.message.c_str());
         m_Layers.clear();
         return false;
     }
+}
+
+/// A new map keeps the layer that the compass showed until the next compass update, and the compass converts its
+/// marks through it meanwhile; a map with fewer layers starts on its first instead of one that it lacks.
+void CLevelMap::KeepCurrentLayerOnTheMap() {
+    if (m_nCurrentLayer >= std::ssize(m_Layers)) m_nCurrentLayer = 0;
 }
 
 int32_t CLevelMap::FindLayer(const XVec3& position, int32_t room) const {

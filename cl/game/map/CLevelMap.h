@@ -20,6 +20,7 @@ public:
 
 private:
     void GetDescription(StructTable& table) override;
+    void KeepCurrentLayerOnTheMap();
     void DrawLayerBoxes(int32_t layer) const;
 
     std::vector<MapLayer> m_Layers;

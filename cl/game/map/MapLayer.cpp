@@ -46,20 +46,30 @@ void MapLayer::GetDescription(StructTable& table) {
 }
 
 void MapLayer::Validate() {
-    // The two edges from the first point are the same edges in the world and on the picture.
-    const XVec2 worldB = m_WorldPoints[1] - m_WorldPoints[0];
-    const XVec2 worldC = m_WorldPoints[2] - m_WorldPoints[0];
-    const XVec2 mapB = m_MapPoints[1] - m_MapPoints[0];
-    const XVec2 mapC = m_MapPoints[2] - m_MapPoints[0];
-    const float determinant = worldB.x * worldC.y - worldB.y * worldC.x;
-    if (determinant == 0.0f) ThrowError("world points lie on one line");
-
-    m_AlongX = (mapB * worldC.y - mapC * worldB.y) * (1.0f / determinant);
-    m_AlongZ = (mapC * worldB.x - mapB * worldC.x) * (1.0f / determinant);
-    m_Origin = m_MapPoints[0] - m_AlongX * m_WorldPoints[0].x - m_AlongZ * m_WorldPoints[0].y;
     // A map is data, and its pictures are the game's own.
     m_bShaderRefused = !IsNameInsideGame(m_Shader.View());
     if (!m_bShaderRefused) texture.Load(m_Shader.c_str());
+    SolveTransform();
+}
+
+// The transform is the 3 x 2 matrix that takes the rows (x, z, 1) of the three world points to their map points: the
+// inverse of the world points' matrix, by its cofactors and the reciprocal of its determinant, times the map points.
+void MapLayer::SolveTransform() {
+    const auto& [a1, a2] = static_cast<const XVec2&>(m_WorldPoints[0]);
+    const auto& [b1, b2] = static_cast<const XVec2&>(m_WorldPoints[1]);
+    const auto& [c1, c2] = static_cast<const XVec2&>(m_WorldPoints[2]);
+    const float determinant = a1 * b2 + c1 * a2 + b1 * c2 - a1 * c2 - a2 * b1 - b2 * c1;
+    if (determinant == 0.0f) ThrowError("world points lie on one line");
+    const float reciprocal = 1.0f / determinant;
+
+    // A row of the inverse times the map points.
+    const auto row = [this](float first, float second, float third) {
+        return m_MapPoints[0] * first + m_MapPoints[1] * second + m_MapPoints[2] * third;
+    };
+    m_AlongX = row((b2 - c2) * reciprocal, (c2 - a2) * reciprocal, (a2 - b2) * reciprocal);
+    m_AlongZ = row((c1 - b1) * reciprocal, (a1 - c1) * reciprocal, (b1 - a1) * reciprocal);
+    m_Origin =
+        row((b1 * c2 - b2 * c1) * reciprocal, (a2 * c1 - a1 * c2) * reciprocal, (a1 * b2 - a2 * b1) * reciprocal);
 }
 
 std::optional<std::string_view> MapLayer::GetRefusedShader() const {

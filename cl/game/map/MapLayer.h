@@ -51,6 +51,7 @@ public:
 private:
     void GetDescription(StructTable& table) override;
     void Validate() override;
+    void SolveTransform();
 
     XString m_Shader;
     bool m_bShaderRefused = false;

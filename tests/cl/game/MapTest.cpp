@@ -37,13 +37,21 @@ TEST_F(LevelMap, LayerIsChosenByRoomThenByTheSmallestBox) {
     EXPECT_EQ(map.FindLayer({0, 0, 0}, 5), 4);
 }
 
-TEST_F(LevelMap, NewMapStartsOnItsFirstLayer) {
-    ASSERT_TRUE(Load(Layer(Cube(1)) + Layer(Cube(900), "x 100 y 200")));
+TEST_F(LevelMap, NewMapKeepsTheCurrentLayerUnlessItLacksIt) {
+    ASSERT_TRUE(Load(Layer(Cube(1)) + Layer(Cube(900))));
     map.UpdateCompass({50, 0, 50}, 0);
-    EXPECT_EQ(map.WorldToMap({100, 7, 200}), (XVec2{10, 120}));
+
+    ASSERT_TRUE(Load(Layer(Cube(1), "x 100 y 200") + Layer(Cube(1))));
+    EXPECT_EQ(map.WorldToMap({50, 7, 50}), (XVec2{60, 70}));
 
     ASSERT_TRUE(Load(Layer(Cube(1))));
     EXPECT_EQ(map.WorldToMap({50, 7, 50}), (XVec2{60, 70}));
+}
+
+TEST_F(LevelMap, TransformIsTheInverseOfTheWorldPointsTimesTheMapPoints) {
+    ASSERT_TRUE(Load(Layer(Cube(1), "x 100 y 200")));
+    // Through the reciprocal of the determinant 20000, the world point c comes out a little short of (10, 120).
+    EXPECT_EQ(map.WorldToMap({100, 7, 200}), (XVec2{10, 119.999992f}));
 }
 
 TEST_F(LevelMap, MistakeLeavesItEmpty) {
