@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <optional>
 #include <string_view>
 
 #include "base/Format.h"
+#include "base/JoinIfFits.h"
 #include "base/UserPath.h"
 #include "engine/EngineInterface.h"
 #include "engine/IEngineAllocator.h"
@@ -28,14 +30,14 @@ bool IsPlainName(std::string_view name) {
 }  // namespace
 
 CMedia::~CMedia() {
-    Abandon();
+    Release();
 }
 
 bool CMedia::OpenWrite(const char* name, const char* extension) {
-    if (!Prepare(name, extension) || !platform::CreateParentFolders(m_Path)) return false;
+    if (!Prepare(name, extension) || !platform::CreateParentFolders(m_Path.View())) return false;
     m_bSaving = true;
     // Nobody reads a save while it is being written.
-    m_File = platform::File::Create(GetTemporaryName(), platform::FileSharing::None);
+    m_File = platform::File::Create(GetFileName(extension), platform::FileSharing::None);
     return AllocateBuffer(kLargeBufferSize);
 }
 
@@ -44,7 +46,6 @@ bool CMedia::OpenRead(const char* name, const char* extension, bool small) {
     m_bSaving = false;
     m_File = platform::File::Open(GetFileName(extension));
     if (!AllocateBuffer(small ? kSmallBufferSize : kLargeBufferSize)) return false;
-    m_nRemaining = static_cast<uint64_t>(m_File.Size().value_or(0));
     Fill();
     return true;
 }
@@ -52,67 +53,57 @@ bool CMedia::OpenRead(const char* name, const char* extension, bool small) {
 void CMedia::Close() {
     if (m_bSaving && m_File.IsOpen() && !m_bFailed) {
         Flush();
-        if (!m_bFailed && !Commit()) FailShort();
+        if (!m_bFailed && !(m_File.Sync() && m_File.Close())) FailShort();
     }
-    Abandon();
+    Release();
 }
 
 const char* CMedia::GetFileName(const char* extension) const {
     return va("%s.%s", m_Path, extension);
 }
 
-const char* CMedia::GetTemporaryName() const {
-    return va("%s.tmp", GetFileName(m_Extension.c_str()));
-}
-
 /// The first step of opening. The archive counts as failed until the last one, AllocateBuffer, has succeeded.
 bool CMedia::Prepare(const char* name, const char* extension) {
-    Abandon();
+    Release();
     Fail();
     if (!IsPlainName(name) || !IsPlainName(extension)) return false;
-    m_Path = MakeUserPath("saves/");
-    m_Path.Append(name);
-    m_Extension = extension;
-    return true;
+    // A folder or a name cut to fit the path would be another file.
+    const std::string_view folder = MakeUserPath("saves/");
+    m_Path = JoinIfFits(folder, name);
+    return m_Path.Length() == static_cast<int>(folder.size() + std::strlen(name));
 }
 
 bool CMedia::AllocateBuffer(uint32_t size) {
     if (m_File.IsOpen()) m_pBuffer = static_cast<uint8_t*>(gm->pAllocator->Alloc(size, MemoryTag::Default));
     if (!m_pBuffer) {
-        Abandon();
+        Release();
         return false;
     }
     m_nCapacity = size;
     m_bFailed = false;
-    MeasureShortWay();
     return true;
 }
 
-/// Puts the finished temporary file in the save's place.
-bool CMedia::Commit() {
-    if (!m_File.Sync()) return false;
-    if (m_File.Close() && platform::RenameFile(GetTemporaryName(), GetFileName(m_Extension.c_str()))) return true;
-    platform::DeleteFile(GetTemporaryName());
-    return false;
-}
-
-/// Lets go of file and buffer. A save that is still open is thrown away.
-void CMedia::Abandon() {
-    // Windows deletes no file that is still open.
-    const bool unfinished = m_bSaving && m_File.IsOpen();
+void CMedia::Release() {
     m_File.Close();
-    if (unfinished) platform::DeleteFile(GetTemporaryName());
     if (m_pBuffer) gm->pAllocator->Free(m_pBuffer);
     m_pBuffer = nullptr;
     m_nPosition = m_nCapacity = m_nFilled = 0;
-    m_nRemaining = 0;
-    MeasureShortWay();
+}
+
+bool CMedia::FileHolds(uint64_t size) {
+    const uint32_t buffered = m_nFilled - m_nPosition;
+    if (size <= buffered) return true;
+    // The buffer is a part of the file read up to where the file stands now.
+    const std::optional<int64_t> end = m_File.Size();
+    const std::optional<int64_t> read = m_File.Seek(0, platform::SeekOrigin::Current);
+    return end && read && size - buffered <= static_cast<uint64_t>(std::max<int64_t>(*end - *read, 0));
 }
 
 bool CMedia::TransferTheLongWay(void* data, uint32_t size) {
     if (m_bSaving && m_pBuffer) {
         WriteBytes(data, size);
-    } else if (!m_bSaving && size > m_nRemaining) {
+    } else if (!m_bSaving && !FileHolds(size)) {
         // A strict archive would print and go on, with the variable half read from the file and half as it was. The
         // archive fails instead and leaves the variable alone; the rest of the file is still read, so that the end
         // of the file is reported as it is met.
@@ -138,7 +129,6 @@ void CMedia::WriteBytes(const void* data, uint32_t size) {
         done += part;
         if (m_nPosition == m_nCapacity) Flush();
     }
-    MeasureShortWay();
 }
 
 uint32_t CMedia::ReadBytes(void* out, uint32_t size) {
@@ -150,32 +140,18 @@ uint32_t CMedia::ReadBytes(void* out, uint32_t size) {
         m_nPosition += part;
         done += part;
     }
-    m_nRemaining -= std::min<uint64_t>(done, m_nRemaining);
-    MeasureShortWay();
     return done;
 }
 
 void CMedia::Flush() {
     if (!m_File.Write(m_pBuffer, m_nPosition)) FailShort();
     m_nPosition = 0;
-    MeasureShortWay();
 }
 
 void CMedia::Fill() {
     m_nFilled = static_cast<uint32_t>(m_File.Read(m_pBuffer, m_nCapacity));
     m_nPosition = 0;
-    MeasureShortWay();
     if (m_nFilled == 0 && !m_bTolerant) gm->Printf("Archiving fails (Loading::EOF?)");
-}
-
-void CMedia::MeasureShortWay() {
-    if (m_bFailed) {
-        m_nShortWayLimit = 0;
-    } else if (m_bSaving) {
-        m_nShortWayLimit = m_nCapacity - m_nPosition;
-    } else {
-        m_nShortWayLimit = static_cast<uint32_t>(std::min<uint64_t>(m_nFilled - m_nPosition, m_nRemaining)) + 1;
-    }
 }
 
 void CMedia::FailShort() {

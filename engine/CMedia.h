@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 
 #include "base/FixedString.h"
 #include "base/Memory.h"
@@ -53,22 +55,28 @@ struct ArchivedRecord {
 /// then fails: the variable keeps its value and all later operations do nothing.
 ///
 /// The host opens and closes the archive and the module archives into it, each with its own copy of this code. So the
-/// object holds only what both can use: a descriptor, a buffer from the engine's allocator and plain values.
+/// object is the host's fields and nothing else, laid out as the host lays them out: a system file handle, a buffer
+/// from the engine's allocator and plain values. Whatever else the code needs it works out from them.
 class CMedia {
 public:
     /// A tolerant archive fails without a message, and also on a wrong mark.
-    explicit CMedia(bool tolerant = false) : m_bTolerant(tolerant) {}
-    /// Abandons a save that was not closed.
+    explicit CMedia(bool tolerant = false) : m_bTolerant(tolerant) {
+        static_assert(std::is_standard_layout_v<CMedia>);
+        static_assert(sizeof(void*) != 4 || (sizeof(CMedia) == 156 && offsetof(CMedia, m_nFilled) == 12 &&
+                                             offsetof(CMedia, m_bTolerant) == 16 && offsetof(CMedia, m_File) == 20 &&
+                                             offsetof(CMedia, m_Path) == 24));
+    }
+    /// Lets go of the file and the buffer.
     ~CMedia();
     CMedia(const CMedia&) = delete;
     CMedia& operator=(const CMedia&) = delete;
 
-    /// Begins a save in the user's "saves" folder. A file of that name stays as it is until Close succeeds.
-    /// False also for a name that is too long or leaves the folder.
+    /// Begins a save in the user's "saves" folder, in the place of a file of that name. False also for a name that
+    /// leaves the folder, or that does not fit the path together with the folder.
     bool OpenWrite(const char* name, const char* extension);
     /// A small buffer suits reading just the head of a file.
     bool OpenRead(const char* name, const char* extension, bool small = false);
-    /// Puts a save in place unless it has failed; HasFailed tells afterwards.
+    /// Writes out a save and waits until it is on the disk; HasFailed tells afterwards.
     void Close();
     const char* GetFileName(const char* extension) const;
 
@@ -76,10 +84,7 @@ public:
     bool IsLoading() const { return !m_bSaving; }
     bool HasFailed() const { return m_bFailed; }
     /// For a caller that has read a value which cannot be right.
-    void Fail() {
-        m_bFailed = true;
-        m_nShortWayLimit = 0;
-    }
+    void Fail() { m_bFailed = true; }
 
     /// Writes the tag, or reads one and compares. False once the archive has failed.
     bool CheckIntegrity(ArchiveTag tag) {
@@ -140,22 +145,21 @@ public:
 private:
     bool Prepare(const char* name, const char* extension);
     bool AllocateBuffer(uint32_t size);
-    bool Commit();
-    void Abandon();
-    const char* GetTemporaryName() const;
+    void Release();
 
     // A save or a load is a stream of small values, nearly all of which lie whole in the buffer, or fit in it. They
     // take the short way, inline; the long ways, out of line, handle the edges of the buffer, the end of the file, a
     // failed archive and a wrong tag.
 
-    /// Whether `size` more bytes fit in the buffer while saving, or lie in it while loading.
-    bool IsBuffered(uint32_t size) const { return size < m_nShortWayLimit; }
+    /// Whether `size` more bytes fit in the buffer without filling it while saving, or lie in it while loading. Never
+    /// once the archive has failed.
+    bool IsBuffered(uint32_t size) const {
+        return !m_bFailed && size < (m_bSaving ? m_nCapacity : m_nFilled + 1) - m_nPosition;
+    }
     /// Takes bytes that IsBuffered has allowed, and gives their place in the buffer.
     uint8_t* TakeBuffered(uint32_t size) {
         uint8_t* place = m_pBuffer + m_nPosition;
-        if (!m_bSaving) m_nRemaining -= size;
         m_nPosition += size;
-        m_nShortWayLimit -= size;
         return place;
     }
     /// Moves bytes that IsBuffered has allowed.
@@ -167,8 +171,8 @@ private:
             std::memcpy(data, place, size);
         }
     }
-    /// Works out m_nShortWayLimit again; whatever moves the buffer, the file or the state calls it.
-    void MeasureShortWay();
+    /// Loading: whether the buffer and the rest of the file hold `size` more bytes.
+    bool FileHolds(uint64_t size);
     /// Loading: whether the next bytes, which IsBuffered has allowed, are these.
     bool BufferHolds(const void* bytes, uint32_t size) const {
         return std::memcmp(m_pBuffer + m_nPosition, bytes, size) == 0;
@@ -249,13 +253,9 @@ private:
     bool m_bTolerant;
     bool m_bFailed = false;
     bool m_bSaving = false;
+    [[maybe_unused]] uint8_t m_Reserved = 0;
+    /// A system file handle, -1 while none is open.
     platform::File m_File;
-    /// Loading: the bytes of the file that no operation has taken yet.
-    uint64_t m_nRemaining = 0;
-    /// A value of fewer bytes may take the short way: one that fits in the buffer without filling it while saving, or
-    /// that the buffer and the file both hold while loading. 0 once the archive has failed.
-    uint32_t m_nShortWayLimit = 0;
-    /// Folder and base name, and the extension of the open file.
-    FixedString<768> m_Path;
-    XString m_Extension;
+    /// Folder and base name of the file.
+    XString m_Path;
 };

@@ -125,7 +125,7 @@ void CMedia::Archive(XString& text) {
 void CMedia::ArchiveDataNameTheLongWay(XString& name) {
     Archive(name);
     if (m_bSaving || IsNameInsideGame(name.View())) return;
-    PrintWarning("%s", DescribeNameOutsideGame(name.View(), GetFileName(m_Extension.c_str()), 0));
+    PrintWarning("%s", DescribeNameOutsideGame(name.View(), m_Path.View(), 0));
     name.Clear();
 }
 
@@ -138,7 +138,7 @@ void CMedia::ArchivePath(XPathString& path) {
 inline bool CMedia::AcceptLength(uint32_t length, uint32_t capacity, uint32_t charSize) {
     if (m_bFailed) return false;
     const uint64_t size = uint64_t{length} * charSize;
-    if (length < capacity && size <= INT32_MAX && (m_bSaving || size <= m_nRemaining)) return true;
+    if (length < capacity && size <= INT32_MAX && (m_bSaving || FileHolds(size))) return true;
     RefuseLength();
     return false;
 }
@@ -226,7 +226,7 @@ void CMedia::ArchiveAllocBlock(void*& data, uint32_t length, MemoryTag memoryTag
 
 /// Reads `size` bytes into a new block with `spare` more behind them; null when the archive fails.
 void* CMedia::LoadNewBlock(uint32_t size, uint32_t spare, MemoryTag memoryTag) {
-    void* block = size <= m_nRemaining ? gm->pAllocator->Alloc(size_t{size} + spare, memoryTag) : nullptr;
+    void* block = FileHolds(size) ? gm->pAllocator->Alloc(size_t{size} + spare, memoryTag) : nullptr;
     if (!block) {
         FailShort();
     } else if (!Transfer(block, size)) {

@@ -45,13 +45,14 @@ private:
     std::vector<std::string> m_Files;
 };
 
-bool OpenStaged(CMedia& archive, const std::string& name, const char* extension) {
-    return archive.OpenWrite(name.c_str(), StagedParts::StagedExtension(extension).c_str());
+/// Opens the archive beside its file.
+bool OpenStaged(CMedia& archive, const std::string& name, const char* extension, StagedParts& staged) {
+    if (!archive.OpenWrite(name.c_str(), StagedParts::StagedExtension(extension).c_str())) return false;
+    staged.Add(archive.GetFileName(extension));
+    return true;
 }
 
-/// Writes the archive out beside its file.
-bool Finish(CMedia& archive, const char* extension, StagedParts& staged) {
-    staged.Add(archive.GetFileName(extension));
+bool Finish(CMedia& archive) {
     archive.Close();
     return !archive.HasFailed();
 }
@@ -59,23 +60,22 @@ bool Finish(CMedia& archive, const char* extension, StagedParts& staged) {
 }  // namespace
 
 bool WriteSaveFiles(const std::string& name, const SaveParts& parts) {
+    // The archives close before the parts that are left are deleted, since Windows deletes no open file.
+    StagedParts staged;
     CMedia client;
     CMedia head;
-    if (name.empty() || !OpenStaged(client, name, kClientExtension) || !OpenStaged(head, name, kSaveExtension)) {
-        return false;
-    }
-    const std::string levelFile = head.GetFileName(kLevelExtension);
-    const std::string pictureFile = head.GetFileName(kPictureExtension);
+    if (name.empty() || !OpenStaged(client, name, kClientExtension, staged)) return false;
+    // The parts take their places in this order.
+    const std::string levelPart = staged.Add(client.GetFileName(kLevelExtension));
+    const std::string picturePart = staged.Add(client.GetFileName(kPictureExtension));
+    if (!OpenStaged(head, name, kSaveExtension, staged)) return false;
 
-    StagedParts staged;
     parts.client(client);
-    if (!Finish(client, kClientExtension, staged)) return false;
-    if (!platform::ReplaceFile(staged.Add(levelFile), parts.level()) || !parts.picture(staged.Add(pictureFile))) {
-        return false;
-    }
+    if (!Finish(client)) return false;
+    if (!platform::ReplaceFile(levelPart, parts.level()) || !parts.picture(picturePart)) return false;
     parts.head(head);
     // The head comes last, since that is the file which makes a save appear in the list.
-    return Finish(head, kSaveExtension, staged) && staged.Commit();
+    return Finish(head) && staged.Commit();
 }
 
 }  // namespace host

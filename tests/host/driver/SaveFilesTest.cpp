@@ -52,6 +52,15 @@ TEST_F(SaveFilesTest, ASaveReplacesEveryFileOfTheOldOne) {
     EXPECT_EQ(saved.at("my game.tga"), "newnewnew");
 }
 
+TEST_F(SaveFilesTest, AnArchiveThatCannotBeOpenedLeavesNoPartBeside) {
+    ASSERT_TRUE(host::WriteSaveFiles(kName, PartsOf("old")));
+    const auto old = SavedFiles();
+    // The head's part cannot be created where a folder stands, once the client's part has been.
+    ASSERT_TRUE(platform::CreateFolders("saves/my game.jsv.new"));
+    EXPECT_FALSE(host::WriteSaveFiles(kName, PartsOf("new")));
+    EXPECT_EQ(SavedFiles(), old);
+}
+
 TEST_F(SaveFilesTest, AFailureAtAnyStepKeepsTheOldSaveWhole) {
     SKIP_WITHOUT_FULL_DISK();
     ASSERT_TRUE(host::WriteSaveFiles(kName, PartsOf("old")));

@@ -637,7 +637,7 @@ struct CMedia {
     void* file;  ///< A file of the system's; -1 while none is open.
     XString path;
 };
-static_assert(offsetof(CMedia, file) == 20 && offsetof(CMedia, path) == 24);
+static_assert(sizeof(CMedia) == 156 && offsetof(CMedia, file) == 20 && offsetof(CMedia, path) == 24);
 
 // What the module gives.
 

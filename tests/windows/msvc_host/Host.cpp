@@ -1347,14 +1347,27 @@ void CheckEntities(const ClientTable& table) {
 // Saved games: the host opens and closes the archive, in the working folder.
 
 constexpr uint32_t kArchiveBuffer = 1 << 20;
+constexpr char kArchiveExtension[] = ".sav";
+constexpr uint32_t kGuardWord = 0x5AFE5AFE;
 
-bool OpenArchive(CMedia& archive, const char* name, bool saving) {
-    archive = {};
+/// An archive as the engine allocates it, at its own size, with a word behind it that the module must leave alone.
+struct GuardedArchive {
+    CMedia archive;
+    uint32_t guard;
+};
+
+/// Opens the file `base` + ".sav"; the path is the base name alone.
+bool OpenArchive(GuardedArchive& guarded, const char* base, bool saving) {
+    guarded = {.archive = {}, .guard = kGuardWord};
+    CMedia& archive = guarded.archive;
     archive.saving = saving;
-    archive.file = CreateFileA(name, saving ? kGenericWrite : kGenericRead, 0, nullptr,
-                               saving ? kCreateAlways : kOpenExisting, 0, nullptr);
-    Copy(archive.path.text, sizeof archive.path.text, name);
+    Copy(archive.path.text, sizeof archive.path.text, base);
     archive.path.length = static_cast<int32_t>(Length(archive.path.text));
+    char file[sizeof archive.path.text + sizeof kArchiveExtension];
+    Copy(file, sizeof file, base);
+    Append(file, sizeof file, kArchiveExtension);
+    archive.file = CreateFileA(file, saving ? kGenericWrite : kGenericRead, 0, nullptr,
+                               saving ? kCreateAlways : kOpenExisting, 0, nullptr);
     if (archive.file == kInvalidHandle) return false;
     archive.buffer = static_cast<uint8_t*>(g_allocator.Alloc(kArchiveBuffer, 0));
     archive.capacity = kArchiveBuffer;
@@ -1364,6 +1377,16 @@ bool OpenArchive(CMedia& archive, const char* name, bool saving) {
         archive.filled = read;
     }
     return true;
+}
+
+/// The module archives into the fields of the host's object and nothing else.
+void Archive(const ClientTable& table, GuardedArchive& guarded) {
+    const XString path = guarded.archive.path;
+    table.Client_Archive(&guarded.archive);
+    Check(
+        path.length == guarded.archive.path.length && SameText(path.text, guarded.archive.path.text, sizeof path.text),
+        "archiving changed the archive's path");
+    Check(guarded.guard == kGuardWord, "archiving wrote beyond the archive");
 }
 
 /// Writes what waits in the buffer, and says how many bytes the file holds.
@@ -1386,23 +1409,24 @@ uint32_t SaveLevel(const ClientTable& table, const char* name) {
     game.SetSaving(true, "abi");
     for (int frame = 0; frame < 10 && !game.IsScreenDrawn(); ++frame) RunFrame(table);
     Check(game.IsScreenDrawn(), "the frame of the saving notice was never drawn");
-    CMedia archive;
-    Check(OpenArchive(archive, name, true), "'%s' cannot be written", name);
-    table.Client_Archive(&archive);
-    Check(!archive.failed, "saving failed the archive");
+    GuardedArchive guarded;
+    Check(OpenArchive(guarded, name, true), "'%s' cannot be written", name);
+    Archive(table, guarded);
+    Check(!guarded.archive.failed, "saving failed the archive");
     game.SetSaving(false, "abi");
-    return CloseArchive(archive);
+    return CloseArchive(guarded.archive);
 }
 
 void CheckSaveAndLoad(const ClientTable& table) {
-    const uint32_t saved = SaveLevel(table, "abi_first.sav");
+    const uint32_t saved = SaveLevel(table, "abi_first");
     Check(saved > 0, "the save is empty");
     table.pEntities->FreeResources();
 
     BuildLevel(table);
-    CMedia archive;
-    Check(OpenArchive(archive, "abi_first.sav", false), "the save cannot be read");
-    table.Client_Archive(&archive);
+    GuardedArchive guarded;
+    CMedia& archive = guarded.archive;
+    Check(OpenArchive(guarded, "abi_first", false), "the save cannot be read");
+    Archive(table, guarded);
     Check(!archive.failed, "loading failed the archive");
     Check(archive.position == archive.filled && archive.filled == saved, "loading took %u of the %u bytes",
           archive.position, saved);
@@ -1410,7 +1434,7 @@ void CheckSaveAndLoad(const ClientTable& table) {
     RunLevelFrames(table, 5);
 
     // What was loaded saves again into as many bytes. (The clocks in it have moved on.)
-    const uint32_t savedAgain = SaveLevel(table, "abi_second.sav");
+    const uint32_t savedAgain = SaveLevel(table, "abi_second");
     Check(savedAgain == saved, "the loaded game saves as %u bytes, where the first save had %u", savedAgain, saved);
     DeleteFileA("abi_first.sav");
     DeleteFileA("abi_second.sav");

@@ -3,6 +3,7 @@
 
 #include "base/Color.h"
 #include "base/Format.h"
+#include "base/UserPath.h"
 #include "cl/core/BindMarkup.h"
 #include "cl/core/ClientGlobals.h"
 #include "cl/game/events/DeathMessage.h"
@@ -164,7 +165,7 @@ TEST_F(ServerEvents, ASavedGameHandsTheEngineNoNameFromOutsideTheGame) {
     game.Archive(&read);
     EXPECT_FALSE(read.HasFailed());
 
-    const std::string save = read.GetFileName("jcl");
+    const std::string save = std::string(MakeUserPath("saves/")) + "names";
     const auto refusal = [&save](const char* name) {
         return Format("%s: \"%s\" lies outside the game's folder and is not used", save, name);
     };
