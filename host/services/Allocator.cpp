@@ -24,21 +24,23 @@ struct alignas(16) BlockHeader {
 };
 
 constexpr std::align_val_t kBlockAlignment{alignof(BlockHeader)};
-/// Where the plain `new` gives that alignment anyway, as on 64-bit systems, the block is had without the aligned form's
-/// longer way through the library, which start-up takes for each of its some 40,000 blocks.
-constexpr bool kPlainNewAligns = __STDCPP_DEFAULT_NEW_ALIGNMENT__ >= alignof(BlockHeader);
+/// The 64-bit heaps of the C libraries, on Linux and on Windows alike, give every block that alignment, so there the
+/// block comes from the heap itself, without the aligned new's longer way through the C++ library, which start-up takes
+/// for each of its some 40,000 blocks. A 32-bit heap may give less, whatever `max_align_t` says. Neither way goes
+/// through the program's operator new, which a program may replace to count its own blocks.
+constexpr bool kHeapAligns = sizeof(void*) == 8;
 
 void* NewBlock(size_t size) {
-    if constexpr (kPlainNewAligns) {
-        return ::operator new(size, std::nothrow);
+    if constexpr (kHeapAligns) {
+        return std::malloc(size);
     } else {
         return ::operator new(size, kBlockAlignment, std::nothrow);
     }
 }
 
 void DeleteBlock(void* block) {
-    if constexpr (kPlainNewAligns) {
-        ::operator delete(block);
+    if constexpr (kHeapAligns) {
+        std::free(block);
     } else {
         ::operator delete(block, kBlockAlignment);
     }
