@@ -114,6 +114,8 @@ private:
 
     template <class Angles>
     const char* ReadRotations(size_t size, TagSelection selection) {
+        // The least record is one triple, so three bytes of packed angles pass. Twelve, the size of one float
+        // triple, would keep a body of fewer than eight tags from ever being posed by its halves.
         if (size < sizeof(Angles)) return kBadEulersSize;
         if (!Fits(size)) return kOverrun;
         const int32_t tags = GetTagCount();

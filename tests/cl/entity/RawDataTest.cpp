@@ -66,7 +66,7 @@ TEST_F(RawData, APoseIsInterpolatedOnlyWhileItIsFresh) {
     EXPECT_EQ(Render().channel0.ragdollActive, 0);
 }
 
-TEST_F(RawData, PackedHalvesMakeUpAPoseOfFiveTags) {
+TEST_F(RawData, PackedHalvesOfFewerThanTwelveBytesMakeUpAPoseOfFiveTags) {
     Send(Record(edmtRagdollConfirmTable, Bytes<uint16_t>({1, 2, 3, 4, 5})));
     Send(Record(edmtRagdollEulersEven, Bytes<uint8_t>({0, 17, 0, 0, 17, 0, 0, 17, 0})));
     Send(Record(edmtRagdollEulersOdd, Bytes<uint8_t>({0, 34, 0, 0, 34, 0})));
