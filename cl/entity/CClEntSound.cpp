@@ -92,6 +92,8 @@ bool CClEnt::ClearSlotFor(int32_t slot, SampleHandle sample) {
 
 /// The player's own shots ring out over each other, so their channels go into a queue and not into the slot.
 void CClEnt::PlayOwnWeaponSound(SampleHandle sample) {
+    // A full queue gives up its oldest shot whatever the limit: a new entry would take that one's place, and its
+    // channel would be lost to the queue while it still plays.
     if (m_WeaponSounds.IsFull() || m_WeaponSounds.Count() >= cl_maxwpnsounds->intValue) {
         if (const auto oldest = m_WeaponSounds.Pop()) CutOff(*oldest);
     }
@@ -141,10 +143,11 @@ int32_t CClEnt::GetSoundLoudness(SampleHandle sample) const {
     if (!object) return 0;
     if (IsLocalPlayer()) return Truncate(object->GetLoudness() * kOwnLoudnessFactor);
 
-    const float squaredRange = Square(EffectiveMaxDistance(object));
-    if (squaredRange == 0.0f) return 0;
     const int32_t nearby = Truncate(object->GetVolume() * static_cast<float>(object->GetLoudness()));
-    const float remoteness = DistanceSquared(g_pEntityWorld->GetViewOrigin(), m_vOrigin) / squaredRange;
+    // A sample without a range is infinitely remote from anywhere but the listener, and so the quietest of all: the
+    // product saturates. At the listener itself the quotient is 0 / 0, and Truncate makes that 0.
+    const float remoteness =
+        DistanceSquared(g_pEntityWorld->GetViewOrigin(), m_vOrigin) / Square(EffectiveMaxDistance(object));
     return Truncate(static_cast<float>(nearby) * (1.0f - kLoudnessLostAtMaxDistance * remoteness));
 }
 
@@ -182,6 +185,7 @@ bool CClEnt::IsLoopFading() const {
 }
 
 float CClEnt::GetLoopVolume() const {
+    // A sample that the mixer does not know has no volume to read, and is as silent as none at all.
     ISoundSample* sample = FindSampleObject(m_Loop.sample);
     if (!sample) return 0.0f;
 

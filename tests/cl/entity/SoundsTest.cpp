@@ -71,6 +71,28 @@ TEST_F(Sounds, TheQuietestWeaponGivesWayWhenTooManyFire) {
     EXPECT_TRUE(budget.MayPlayWeaponSound(51));
 }
 
+TEST_F(Sounds, ASampleWithoutARangeIsTheQuietestAwayFromTheListener) {
+    SampleOf(b).loudness = 100;
+    SampleOf(b).maxDist = 0.0f;
+    const struct {
+        float distance;
+        int32_t loudness;
+    } cases[] = {{0.0f, 0}, {1.0f, INT32_MIN}, {5000.0f, INT32_MIN}};
+    for (const auto& [distance, loudness] : cases) {
+        CClEnt distant;
+        distant.m_vOrigin.x = distance;
+        EXPECT_EQ(distant.GetSoundLoudness(b), loudness) << distance;
+    }
+}
+
+TEST_F(Sounds, ALoopOfASampleThatTheMixerDoesNotKnowIsSilent) {
+    entity.current.loopSound = 4321;
+    entity.CreateLoopChannel();
+    entity.StartLoopFade(1.0f);
+    RunFrame(3000);
+    EXPECT_EQ(entity.GetLoopVolume(), 0.0f);
+}
+
 TEST_F(Sounds, ALoopFadesOverTwoSecondsAndStopsWithTheEntityUnlessPaused) {
     SampleOf(a).volume = 0.8f;
     entity.current.loopSound = a;
