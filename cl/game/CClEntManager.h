@@ -33,6 +33,7 @@
 #include "cl/game/view/ViewWeapon.h"
 #include "cl/ui/base/IFormGame.h"
 #include "engine/CClEntManagerBase.h"
+#include "engine/ILocBook.h"
 #include "engine/PlayerState.h"
 
 class ISurfaceManager;
@@ -124,6 +125,22 @@ public:
     const char* FindGameConfigVar(const ConfigSection& section, const char* name) override;
     void UpdateGameConfigVar(const char* name, const char* value) override;
     void WriteGameConfig(const char* path) override;
+
+    // Localised texts (LocalisedText.cpp): the engine's current book, asked with the flags as given. The results
+    // belong to the book.
+    bool HasLocText(const char* key, const BookScope& flags = BookScope::Any) const;
+    const char16_t* GetLocText(const char* key, const BookScope& flags = BookScope::Any) const override;
+    /// In seconds.
+    float GetLocDuration(const char* key, const BookScope& flags = BookScope::Any) const;
+    /// For an entity's channel, or kNoHandle.
+    SampleHandle GetLocSound(const char* key, const BookScope& flags = BookScope::Any) const;
+    /// For play without a position, or kNoHandle.
+    SampleHandle GetLocSample(const char* key, const BookScope& flags = BookScope::Any) const;
+    /// The name of the HUD slot that shows the key's message, or null.
+    const char* GetLocSlot(const char* key, const BookScope& flags = BookScope::Any) const;
+    /// Replaces each "<$command$>" of a text by the name of the key that is bound to the command. The result lasts
+    /// until the next call, and is cut at 16383 characters.
+    const char16_t* ExpandBindMarkup(const char16_t* text) const;
 
     // What the entities ask.
     float GetLerpFraction() const override { return m_fLerpFraction; }

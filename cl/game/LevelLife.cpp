@@ -3,7 +3,6 @@
 #include "Quib/EventSystem/Notice.h"
 #include "base/Format.h"
 #include "base/Text.h"
-#include "cl/core/BindMarkup.h"
 #include "cl/core/Checkpoint.h"
 #include "cl/core/ClientGlobals.h"
 #include "cl/core/Variables.h"

@@ -8,7 +8,6 @@
 #include "cl/game/CClEntManager.h"
 #include "cl/hud/CHUD.h"
 #include "engine/EngineInterface.h"
-#include "engine/ILocBook.h"
 #include "engine/MeansOfDeath.h"
 #include "engine/ServerEventRecord.h"
 
@@ -34,8 +33,8 @@ struct Person {
     XStringW genitive;  ///< "his"
 };
 
-const char16_t* GetRulesText(const char* key) {
-    return gm->LOC_GetBook()->GetText(key, BookScope::GameRules);
+const char16_t* GetRulesText(const CClEntManager& game, const char* key) {
+    return game.GetLocText(key, BookScope::GameRules);
 }
 
 /// Replaces "%1", "%2", ... by the inserts. One that has none stays as it is.
@@ -54,37 +53,36 @@ XStringW FormatInserts(std::u16string_view pattern, std::initializer_list<std::u
 }
 
 /// `role` is "dead" or "killer"; the player may be unknown.
-Person Describe(const AuxRecord* player, const char* role) {
+Person Describe(const CClEntManager& game, const AuxRecord* player, const char* role) {
     const bool isMale = !player || (player->gender != "female" && player->gender != "neutral");
     const std::string_view gender = isMale ? "male" : player->gender.View();
-    return {.name = player ? AnsiToWide(player->name) : GetRulesText("SYS_MP_unknown_player"),
-            .self = GetRulesText(va("SYS_MP_%sself_%s", role, gender)),
-            .genitive = GetRulesText(va("SYS_MP_%sgen_%s", role, gender))};
+    return {.name = player ? AnsiToWide(player->name) : GetRulesText(game, "SYS_MP_unknown_player"),
+            .self = GetRulesText(game, va("SYS_MP_%sself_%s", role, gender)),
+            .genitive = GetRulesText(game, va("SYS_MP_%sgen_%s", role, gender))};
 }
 
-const char16_t* GetShortPattern(const char* means) {
+const char16_t* GetShortPattern(const CClEntManager& game, const char* means) {
     const XString key = va("SYS_MP_shortdeath_%s", means);
-    return GetRulesText(gm->LOC_GetBook()->HasText(key.c_str()) ? key.c_str() : "SYS_MP_shortdeath_common");
+    return GetRulesText(game, game.HasLocText(key.c_str()) ? key.c_str() : "SYS_MP_shortdeath_common");
 }
 
-const char16_t* PickLongPattern(const char* means, bool selfKill) {
+const char16_t* PickLongPattern(const CClEntManager& game, const char* means, bool selfKill) {
     const char* family = selfKill ? "SYS_MP_death_%s_selfkill_%d" : "SYS_MP_death_%s_%d";
-    const auto exists = [&](int variant) {
-        return gm->LOC_GetBook()->HasText(va(family, means, variant), BookScope::GameRules);
-    };
+    const auto exists = [&](int variant) { return game.HasLocText(va(family, means, variant), BookScope::GameRules); };
     if (!exists(0)) means = "common";
 
     int count = 0;
     while (exists(count)) ++count;
-    return GetRulesText(va(family, means, count > 0 ? Rand() % count : 0));
+    return GetRulesText(game, va(family, means, count > 0 ? Rand() % count : 0));
 }
 
-XStringW ComposeMessage(const Person& killer, const Person& victim, const char* means, bool selfKill) {
-    XStringW line = FormatInserts(GetShortPattern(means), {killer.name, victim.name});
+XStringW ComposeMessage(const CClEntManager& game, const Person& killer, const Person& victim, const char* means,
+                        bool selfKill) {
+    XStringW line = FormatInserts(GetShortPattern(game, means), {killer.name, victim.name});
     if (cl_shortdeathmessages->intValue != 0) return line;
 
     const XStringW longLine =
-        FormatInserts(PickLongPattern(means, selfKill),
+        FormatInserts(PickLongPattern(game, means, selfKill),
                       {killer.name, victim.name, killer.self, victim.self, killer.genitive, victim.genitive});
     if (cl_onlylongdeathmessages->intValue != 0) return longLine;
 
@@ -103,10 +101,10 @@ const char* GetModName(int32_t id) {
 void ShowDeathMessage(CClEntManager& game, const ServerEventRecord& event) {
     const bool selfKill = event.entity == event.other;
     const AuxRecord* blamed = selfKill || event.other == kNoKiller ? nullptr : game.m_AuxRecords.Find(event.other);
-    const Person victim = Describe(game.m_AuxRecords.Find(event.entity), "dead");
-    const Person killer = blamed ? Describe(blamed, "killer") : victim;
+    const Person victim = Describe(game, game.m_AuxRecords.Find(event.entity), "dead");
+    const Person killer = blamed ? Describe(game, blamed, "killer") : victim;
 
-    const XStringW message = ComposeMessage(killer, victim, GetModName(event.param), selfKill);
+    const XStringW message = ComposeMessage(game, killer, victim, GetModName(event.param), selfKill);
     gm->DPrintf("%s", WideToAnsi(message));
     HUD()->AddHelpMessage(game.m_Hud.m_Controls.textServer, message);
 }

@@ -1,13 +1,11 @@
 #include "cl/game/events/HudEvents.h"
 
 #include "base/Text.h"
-#include "cl/core/BindMarkup.h"
 #include "cl/effects/XCLFXManager.h"
 #include "cl/game/CClEntManager.h"
 #include "cl/hud/CHUD.h"
 #include "cl/hud/instruments/CHUDCrosshair.h"
 #include "engine/EngineInterface.h"
-#include "engine/ILocBook.h"
 #include "engine/ServerEventRecord.h"
 
 namespace {
@@ -42,18 +40,18 @@ void ShowUseHint(CClEntManager& game, const ServerEventRecord& event) {
     const bool shown = event.entity != 0;
     if (shown && !key) return;
 
-    const char16_t* text = shown ? GetExpandedText(*key) : u"";
+    const char16_t* text = shown ? game.ExpandBindMarkup(game.GetLocText(*key)) : u"";
     HUD()->SetElementText(game.m_Hud.m_Controls.technicsUseBack, text);
     HUD()->SetElementText(game.m_Hud.m_Controls.technicsUse, text);
 }
 
 void ShowPlaceAndTime(CClEntManager& game, const ServerEventRecord& event) {
-    HUD()->SetElementText(game.m_Hud.m_Controls.placeAndTime, gm->LOC_GetBook()->GetText(event.text.c_str()));
+    HUD()->SetElementText(game.m_Hud.m_Controls.placeAndTime, game.GetLocText(event.text.c_str()));
 }
 
 void ShowHelpText(CClEntManager& game, const ServerEventRecord& event) {
     HUD()->SetElementText(game.m_Hud.m_Controls.help, {});
-    HUD()->SetElementText(game.m_Hud.m_Controls.help, gm->LOC_GetBook()->GetText(event.text.c_str()));
+    HUD()->SetElementText(game.m_Hud.m_Controls.help, game.GetLocText(event.text.c_str()));
 }
 
 void SetCrosshairSize(CClEntManager&, const ServerEventRecord& event) {

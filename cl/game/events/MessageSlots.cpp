@@ -1,7 +1,6 @@
 #include "cl/game/events/MessageSlots.h"
 
 #include "base/Text.h"
-#include "cl/core/BindMarkup.h"
 #include "cl/core/ClientGlobals.h"
 #include "cl/core/Variables.h"
 #include "cl/effects/EffectArchive.h"
@@ -14,7 +13,6 @@
 #include "engine/CMedia.h"
 #include "engine/CSysTimer.h"
 #include "engine/EngineInterface.h"
-#include "engine/ILocBook.h"
 #include "engine/ServerEventRecord.h"
 
 namespace {
@@ -23,8 +21,8 @@ constexpr int32_t kVoiceChannel = 4;
 constexpr const char* kEmotionShadow = "emotion_slot_back";
 
 /// The book's choice of a slot holds over the server's.
-MessageSlot ChooseSlot(const ServerEventRecord& event) {
-    const std::string_view named = ViewOf(gm->LOC_GetBook()->GetEntry8(event.text.c_str()));
+MessageSlot ChooseSlot(const CClEntManager& game, const ServerEventRecord& event) {
+    const std::string_view named = ViewOf(game.GetLocSlot(event.text.c_str()));
     for (size_t slot = 0; slot < kMessageSlotNames.size(); ++slot) {
         if (named == kMessageSlotNames[slot]) return static_cast<MessageSlot>(slot);
     }
@@ -67,11 +65,12 @@ void ArchiveList(CMedia& archive, Items& items, uint32_t count, Keep keep) {
 }  // namespace
 
 void MessageSlots::QueueSlotMessage(const ServerEventRecord& event) {
-    switch (const MessageSlot slot = ChooseSlot(event)) {
+    switch (const MessageSlot slot = ChooseSlot(m_Game, event)) {
         case MessageSlot::Objective:
             return SetObjective(event.text);
         case MessageSlot::Help:
-            return AddHelpLine(m_Game, GetExpandedText(event.text.c_str()), event.text.c_str());
+            return AddHelpLine(m_Game, m_Game.ExpandBindMarkup(m_Game.GetLocText(event.text.c_str())),
+                               event.text.c_str());
         case MessageSlot::Dialog:
         case MessageSlot::Use:
         case MessageSlot::Emotion:
@@ -80,14 +79,13 @@ void MessageSlots::QueueSlotMessage(const ServerEventRecord& event) {
 }
 
 void MessageSlots::SetObjective(const XString& key) {
-    ILocBook& book = *gm->LOC_GetBook();
     XString& current = m_Game.m_Hud.m_CurrentTask;
-    if (!book.HasText(key.c_str()) || EqualsNoCase(key.View(), current.View())) return;
-    if (ViewOf(book.GetText(current.c_str())) == book.GetText(key.c_str())) return;
+    if (!m_Game.HasLocText(key.c_str()) || EqualsNoCase(key.View(), current.View())) return;
+    if (ViewOf(m_Game.GetLocText(current.c_str())) == m_Game.GetLocText(key.c_str())) return;
 
     current = key;
     m_Game.m_Objectives.m_nStart = g_pTimer->GetTotalMs() + cl_hud_objective_stay_time->intValue;
-    AddHelpLine(m_Game, book.GetText("SYS_newtask"), "SYS_newtask");
+    AddHelpLine(m_Game, m_Game.GetLocText("SYS_newtask"), "SYS_newtask");
 }
 
 void MessageSlots::CancelSlotMessages(MessageSlot slot, int32_t entity) {
@@ -125,18 +123,18 @@ void MessageSlots::ShowNextLine(MessageSlot slot, int element) {
         HUD()->SetElementVisible(m_Game.m_Hud.m_Controls.dialogBack, shown && !m_Game.m_CurState.IsInCutScene());
     }
     if (shown) {
-        ShowText(slot, element, GetExpandedText(line->key.c_str()));
+        ShowText(slot, element, m_Game.ExpandBindMarkup(m_Game.GetLocText(line->key.c_str())));
     } else {
         ClearText(slot, element);
     }
     if (!line) return;
-    GetSlot(slot).timeLeft = gm->LOC_GetBook()->GetDuration(line->key.c_str());
+    GetSlot(slot).timeLeft = m_Game.GetLocDuration(line->key.c_str());
     Speak(*line);
 }
 
 void MessageSlots::Speak(const Line& line) {
     if (line.entity == kNoEntity) return;
-    const SampleHandle sample = gm->LOC_GetBook()->GetSample(line.key.c_str());
+    const SampleHandle sample = m_Game.GetLocSample(line.key.c_str());
     if (sample != kNoHandle) {
         gm->pSound->PlaySample(sample, false);
     } else {
@@ -145,7 +143,7 @@ void MessageSlots::Speak(const Line& line) {
 }
 
 void MessageSlots::SpeakAtEntity(const Line& line) {
-    const SampleHandle voice = gm->LOC_GetBook()->GetSound(line.key.c_str());
+    const SampleHandle voice = m_Game.GetLocSound(line.key.c_str());
     if (voice != kNoHandle) m_Game.SetEntitySound(line.entity, kVoiceChannel, voice);
 }
 

@@ -8,7 +8,6 @@
 #include "cl/hud/CHUD.h"
 #include "engine/EngineInterface.h"
 #include "engine/IEngineScene.h"
-#include "engine/ILocBook.h"
 #include "engine/ServerEventRecord.h"
 
 namespace {
@@ -115,6 +114,6 @@ void ScreenEvents::EndPowerUp() {
 }
 
 void ScreenEvents::ShowExperience(int32_t points) {
-    ILocBook& book = *gm->LOC_GetBook();
-    m_Game.m_Messages.ShowEmotion(vaW(book.GetText(kExperienceKey), points), book.GetDuration(kExperienceKey));
+    m_Game.m_Messages.ShowEmotion(vaW(m_Game.GetLocText(kExperienceKey), points),
+                                  m_Game.GetLocDuration(kExperienceKey));
 }

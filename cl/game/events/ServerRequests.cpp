@@ -14,7 +14,6 @@
 #include "cl/ui/base/CForm.h"
 #include "engine/EngineInterface.h"
 #include "engine/IEngineCommands.h"
-#include "engine/ILocBook.h"
 
 namespace {
 
@@ -24,21 +23,21 @@ void CreateForm(const XString& name, const char* scriptPath) {
 }
 
 /// The words are the name of a property and a key of the book.
-void SetLocalisedText(const CPropertyGroup& properties, CScript& words) {
+void SetLocalisedText(const CClEntManager& game, const CPropertyGroup& properties, CScript& words) {
     CProperty* property = properties.FindProperty(words.GetTokenStr());
-    if (property) property->SetText(gm->LOC_GetBook()->GetText(words.GetTokenStr().c_str()));
+    if (property) property->SetText(game.GetLocText(words.GetTokenStr().c_str()));
 }
 
-void SetFormText(HudControlAction action, const XString& formName, std::string_view args) {
+void SetFormText(const CClEntManager& game, HudControlAction action, const XString& formName, std::string_view args) {
     const CForm* form = g_pFormManager ? g_pFormManager->FindForm(formName) : nullptr;
     if (!form) return;
 
     CScript words;
     words.LoadMemory(args);
     if (action != HudControlAction::SetControlText) {
-        SetLocalisedText(form->properties, words);
+        SetLocalisedText(game, form->properties, words);
     } else if (const CControl* control = form->FindControl(Lookup::Quiet, words.GetTokenStr().c_str())) {
-        SetLocalisedText(control->properties, words);
+        SetLocalisedText(game, control->properties, words);
     }
 }
 
@@ -63,8 +62,7 @@ void CClEntManager::ReturnToMainMenu() {
 }
 
 void CClEntManager::ShowMessageBox(const char* titleKey, const char* textKey) {
-    ILocBook* book = gm->LOC_GetBook();
-    g_pFormManager->MessageBox(book->GetText(textKey), book->GetText(titleKey));
+    g_pFormManager->MessageBox(GetLocText(textKey), GetLocText(titleKey));
 }
 
 void CClEntManager::SetBriefingAutoDeactivate(int32_t value) {
@@ -87,7 +85,7 @@ void CClEntManager::ParseHudControlAction(const HudControlAction& action, const 
     } else if (action == HudControlAction::ActivateForm) {
         if (g_pFormManager) g_pFormManager->ActivateForm(XString(target).c_str());
     } else {
-        SetFormText(action, target, ViewOf(args));
+        SetFormText(*this, action, target, ViewOf(args));
     }
 }
 

@@ -2,7 +2,6 @@
 
 #include "base/Format.h"
 #include "base/Text.h"
-#include "cl/core/BindMarkup.h"
 #include "cl/core/Variables.h"
 #include "cl/effects/XCLFXManager.h"
 #include "cl/effects/credits/Credits.h"
@@ -42,7 +41,8 @@ void Tutorial::Announce(const XString& page) {
         return;
     }
     m_LastTutorial = page;
-    HUD()->SetElementText(state.m_Controls.tutorialDesc, GetExpandedText(va("TUTORIAL_%s_short_desc", page)));
+    HUD()->SetElementText(state.m_Controls.tutorialDesc,
+                          m_Game.ExpandBindMarkup(m_Game.GetLocText(va("TUTORIAL_%s_short_desc", page))));
     state.m_fTutorialShown = gm->pTimer->GetTime();
 }
 
@@ -77,7 +77,7 @@ void Tutorial::ShowTutorialEntry(const XString& page) {
     g_pFormManager->ActivateForm(FormName::Tutorial);
     if (const CForm* form = g_pFormManager->FindForm(FormName::Tutorial)) {
         if (CProperty* notes = form->FindControlProperty("notes", "text")) {
-            notes->SetText(GetExpandedText(va("TUTORIAL_%s_desc", page)));
+            notes->SetText(m_Game.ExpandBindMarkup(m_Game.GetLocText(va("TUTORIAL_%s_desc", page))));
         }
         SetVisible(*form, "prev", page != GetPageAt(0));
         SetVisible(*form, "next", page != GetLimit());

@@ -35,12 +35,8 @@ bool IsAccomplished(int objective) {
     return (game_objectives_acmpl->intValue >> objective & 1) != 0;
 }
 
-const char16_t* GetBookText(const char* key) {
-    return gm->LOC_GetBook()->GetText(key);
-}
-
 const char16_t* GetHeader() {
-    return GetBookText("objective_header");
+    return gm->LOC_GetBook()->GetText("objective_header");
 }
 
 }  // namespace
@@ -84,7 +80,7 @@ void ObjectivesDisplay::UpdateElements() {
     }
     if (!shown) return;
     hud.SetElementText(controls.objectiveHeader, GetHeader());
-    hud.SetElementText(controls.objectiveText, GetBookText(m_Game.m_Hud.m_CurrentTask.c_str()));
+    hud.SetElementText(controls.objectiveText, m_Game.GetLocText(m_Game.m_Hud.m_CurrentTask.c_str()));
 }
 
 void ObjectivesDisplay::DrawObjectives() const {
@@ -104,8 +100,8 @@ void ObjectivesDisplay::DrawObjectives() const {
 
     drawLine(GetHeader(), kHeaderColor, kHeaderScale);
     for (int i = 0; i < objectives.GetCount(); ++i) {
-        drawLine(GetBookText(objectives[i].GetString()), IsAccomplished(i) ? kAccomplishedColor : kPendingColor,
-                 kLineScale);
+        drawLine(gm->LOC_GetBook()->GetText(objectives[i].GetString()),
+                 IsAccomplished(i) ? kAccomplishedColor : kPendingColor, kLineScale);
     }
 }
 
@@ -114,7 +110,7 @@ void Cmd_Objectives() {
     const CVarsContainer objectives = ParseObjectiveList();
     if (objectives.GetCount() == 0) gm->DPrintf("None");
     for (int i = 0; i < objectives.GetCount(); ++i) {
-        gm->DPrintf("%s (%s)", WideToAnsi(GetBookText(objectives[i].GetString())),
+        gm->DPrintf("%s (%s)", WideToAnsi(gm->LOC_GetBook()->GetText(objectives[i].GetString())),
                     IsAccomplished(i) ? "accomplished" : "pending");
     }
 }

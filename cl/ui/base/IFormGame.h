@@ -21,6 +21,8 @@ public:
 
     /// The picture of the level that is being loaded.
     virtual const char* GetLevelScreenshotPath() const = 0;
+    /// The engine's book's text of a key, as the game object asks for it.
+    virtual const char16_t* GetLocText(const char* key, const BookScope& flags) const = 0;
     virtual const char16_t* PickLoadingHint(const char* prefix, const CVarsContainer& arguments, BookScope scope) = 0;
     virtual void HandleServerEvent(const ServerEventRecord* record) = 0;
     /// -1 for none.

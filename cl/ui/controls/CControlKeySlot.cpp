@@ -1,7 +1,7 @@
 #include "cl/ui/controls/CControlKeySlot.h"
 
 #include "base/Format.h"
-#include "cl/core/BindMarkup.h"
+#include "cl/core/KeyDisplayName.h"
 #include "cl/ui/CFormManager.h"
 #include "cl/ui/base/CForm.h"
 #include "cl/ui/controls/CControlButton.h"

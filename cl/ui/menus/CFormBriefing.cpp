@@ -8,6 +8,7 @@
 #include "cl/ui/CFormManager.h"
 #include "cl/ui/base/IFormGame.h"
 #include "engine/CSysTimer.h"
+#include "engine/EngineInterface.h"
 #include "engine/ILocBook.h"
 #include "engine/ServerEventRecord.h"
 #include "engine/XMapInfo.h"
@@ -82,7 +83,7 @@ void CFormBriefing::BeginLoading(const XMapInfo& map) {
     // The activation puts the controls back to their script values, so these come after it.
     g_pFormManager->ActivateForm(name.c_str());
     InRole(level_shot).SetText("image", AnsiToWide(map.picture));
-    InRole(mission_desc_control).SetText("text", BookText(map.title));
+    InRole(mission_desc_control).SetText("text", g_pFormGame->GetLocText(map.title.c_str(), BookScope::Any));
     load_complete.Set(0);
 }
 
@@ -92,7 +93,7 @@ void CFormBriefing::ShowProgress(float fraction) {
     InRole(progress_bar).SetText("image", vaW(u"textures/ui/prbar%d", Truncate(fraction * kLastPicture)));
     const bool isComplete = fraction == 1.0f;
     if (!isComplete || !g_pFormGame->IsMainMenuRequested()) {
-        InRole(anykey).SetText("text", BookText(isComplete ? "SYS_loaded" : "SYS_loading"));
+        InRole(anykey).SetText("text", gm->LOC_GetBook()->GetText(isComplete ? "SYS_loaded" : "SYS_loading"));
     }
     load_complete.Set(isComplete);
 }
@@ -141,7 +142,7 @@ void CFormBriefing::RefreshBriefText() const {
 
     // Without its text control the panel is still looked for, so that a script that lacks both hears of both.
     if (text) {
-        ShowText(text, BookText(key));
+        ShowText(text, g_pFormGame->GetLocText(key.c_str(), BookScope::Any));
         MoveText(*text, brief_text_xpos, brief_text_ypos);
     }
     const MenuControl panel = InRole(content_back);

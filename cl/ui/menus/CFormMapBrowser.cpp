@@ -5,9 +5,11 @@
 #include "base/Text.h"
 #include "cl/core/MapRules.h"
 #include "cl/core/Variables.h"
+#include "cl/ui/base/IFormGame.h"
 #include "engine/EngineFile.h"
 #include "engine/EngineInterface.h"
 #include "engine/IEngineCommands.h"
+#include "engine/ILocBook.h"
 #include "engine/XGameRules.h"
 
 namespace {
@@ -78,7 +80,8 @@ void CFormMapBrowser::ApplyFilter() {
 }
 
 void CFormMapBrowser::FillList() const {
-    InRole(map_list).FillScrollBox(m_ListedMaps, [](const XMapInfo& map) { return BookText(map.title); });
+    InRole(map_list).FillScrollBox(
+        m_ListedMaps, [](const XMapInfo& map) { return g_pFormGame->GetLocText(map.title.c_str(), BookScope::Any); });
     ShowSelectedMap();
 }
 
@@ -88,7 +91,8 @@ void CFormMapBrowser::ShowSelectedMap() const {
 
     if (const XMapInfo* map = InRole(map_list).FindSelected(m_ListedMaps)) {
         picture.ShowPreview(va("%s_small", map->picture));
-        InRole(map_description, Lookup::Quiet).SetText("text", BookText(map->description));
+        InRole(map_description, Lookup::Quiet)
+            .SetText("text", g_pFormGame->GetLocText(map->description.c_str(), BookScope::Any));
     }
 }
 

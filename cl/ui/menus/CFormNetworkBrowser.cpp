@@ -5,6 +5,7 @@
 #include "base/Format.h"
 #include "base/Text.h"
 #include "cl/core/Variables.h"
+#include "cl/ui/base/IFormGame.h"
 #include "engine/EngineFile.h"
 #include "engine/EngineInterface.h"
 #include "engine/IEngineCommands.h"
@@ -49,7 +50,7 @@ std::optional<XMapInfo> FindMapOf(const XServerInfo& server, const char* mapPath
 const char16_t* GetMapCell(const XServerInfo& server) {
     const XString mapPath = va("areas/%s", server.mapName);  // as far as a name holds it
     const auto map = FindMapOf(server, mapPath.c_str());
-    return map ? BookText(map->title) : Utf8ToWide(server.mapTitle);
+    return map ? g_pFormGame->GetLocText(map->title.c_str(), BookScope::Any) : Utf8ToWide(server.mapTitle);
 }
 
 const char16_t* GetModeCell(const XServerInfo& server) {
@@ -208,7 +209,7 @@ void CFormNetworkBrowser::ShowServerDetails() const {
     const auto map = server ? FindMapOf(*server, GetDetailsPath(*server).c_str()) : std::nullopt;
     if (map) {
         picture.ShowPreview(va("%s_small", map->picture));
-        InRole(map_desc).SetText("text", BookText(map->description));
+        InRole(map_desc).SetText("text", g_pFormGame->GetLocText(map->description.c_str(), BookScope::Any));
     } else if (picture) {
         picture.ClearPreview();
         InRole(map_desc).SetText("text", u"");

@@ -44,7 +44,7 @@ bool IsItemPictureInsideGame(const CForm& form, const XString& picture, const XS
 
 void FillContentList(MenuControl list, const char* key) {
     const XString textKey = key ? key : "empty_diary";
-    std::u16string_view text = BookText(textKey);
+    std::u16string_view text = g_pFormGame->GetLocText(textKey.c_str(), BookScope::Any);
     std::vector<XStringW> rows;
     while (!text.empty() && std::ssize(rows) < CControlScrollBox::kMaxPermanentRows) {
         rows.push_back(TakeLine(text, textKey));

@@ -3,8 +3,6 @@
 #include <algorithm>
 
 #include "base/Text.h"
-#include "engine/EngineInterface.h"
-#include "engine/ILocBook.h"
 #include "engine/Print.h"
 
 CProperty* MenuControl::Find(const char* property) const {
@@ -80,10 +78,6 @@ MenuControl MenuFormBase::RequireRole(const CPropertyText& role) const {
 
 bool MenuFormBase::WasClickedLast(std::string_view controlName) const {
     return GetLastClicked() && GetLastClicked()->name == controlName;
-}
-
-const char16_t* BookText(const XString& key) {
-    return gm->LOC_GetBook()->GetText(key.c_str());
 }
 
 bool IsSafeCommandArgument(std::string_view text) {

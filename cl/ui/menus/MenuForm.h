@@ -93,9 +93,6 @@ std::unique_ptr<CForm> CreateMenu(const char* name) {
     return form;
 }
 
-/// The text of a key in any of the books.
-const char16_t* BookText(const XString& key);
-
 /// Whether a text from outside can stand in a console line without ending it or adding to it.
 bool IsSafeCommandArgument(std::string_view text);
 

@@ -10,6 +10,7 @@
 #include "engine/IEngineCommands.h"
 #include "engine/IEngineCvars.h"
 #include "engine/IEngineInput.h"
+#include "engine/ILocBook.h"
 
 namespace {
 
@@ -51,9 +52,9 @@ bool CFormMainMenu::Update() {
 void CFormMissionStatus::Activate() {
     CForm::Activate();
     const StatusKeys keys = GetStatusKeys(sv_levelresult->intValue);
-    Named("status").SetText("text", BookText(keys.title));
-    Named("misc").SetText("text", BookText(keys.help));
-    Named("notes").SetText("text", BookText(sv_level_comp_reason->text));
+    Named("status").SetText("text", gm->LOC_GetBook()->GetText(keys.title));
+    Named("misc").SetText("text", gm->LOC_GetBook()->GetText(keys.help));
+    Named("notes").SetText("text", gm->LOC_GetBook()->GetText(sv_level_comp_reason->text));
 }
 
 bool CFormMissionStatus::RunOwnCommand(EEventCommand id) {

@@ -9,6 +9,8 @@
 #include "cl/ui/CFormManager.h"
 #include "cl/ui/base/CForm.h"
 #include "cl/ui/base/IFormGame.h"
+#include "engine/EngineInterface.h"
+#include "engine/ILocBook.h"
 #include "engine/ServerEventRecord.h"
 #include "engine/XGameRules.h"
 #include "engine/XMapInfo.h"
@@ -25,6 +27,9 @@ struct FakeFormGame final : IFormGame {
     void NextTutorial() override { ++tutorialPage; }
     void PrevTutorial() override { --tutorialPage; }
     const char* GetLevelScreenshotPath() const override { return "areas/test/picture"; }
+    const char16_t* GetLocText(const char* key, const BookScope& flags) const override {
+        return gm->LOC_GetBook()->GetText(key, flags);
+    }
     const char16_t* PickLoadingHint(const char*, const CVarsContainer&, BookScope) override {
         return vaW(u"hint %d", ++hints);
     }

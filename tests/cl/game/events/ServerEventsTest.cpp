@@ -4,7 +4,6 @@
 #include "base/Color.h"
 #include "base/Format.h"
 #include "base/UserPath.h"
-#include "cl/core/BindMarkup.h"
 #include "cl/core/ClientGlobals.h"
 #include "cl/game/events/DeathMessage.h"
 #include "engine/CMedia.h"
@@ -86,7 +85,7 @@ TEST_F(ServerEvents, MarkupBecomesTheNameOfTheKey) {
         {nullptr, "(null)"},
         // A key of punctuation is named by its character, as on the keyboard.
         {u"<$toggle_mapview$> or <$console_showhide$>", "M or ~"}};
-    for (const auto& [text, expected] : cases) EXPECT_EQ(WideToAnsi(ExpandBindMarkup(text)), expected);
+    for (const auto& [text, expected] : cases) EXPECT_EQ(WideToAnsi(game.ExpandBindMarkup(text)), expected);
 }
 
 TEST_F(ServerEvents, ADeathIsToldWithNamesAndGenders) {
