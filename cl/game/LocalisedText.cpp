@@ -6,7 +6,7 @@
 #include "engine/IEngineInput.h"
 #include "engine/ILocBook.h"
 
-// Each lookup asks for the book anew, since the engine may replace it between any two.
+// The book is the engine's: each lookup asks the engine for it, and keeps nothing of it.
 
 bool CClEntManager::HasLocText(const char* key, const BookScope& flags) const {
     return gm->LOC_GetBook()->HasText(key, flags);
