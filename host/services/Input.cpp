@@ -87,6 +87,15 @@ bool Input::IsKeyDown(Key key) {
     return m_Down[BitOf(key)];
 }
 
+bool Input::AnyInput() {
+    for (size_t bit = 1; bit < m_Down.size(); ++bit) {
+        if (!m_Down[bit]) continue;
+        const Bindings::Binding* binding = bindings.Find(static_cast<Key>(bit), KeyEdge::Down);
+        if (!binding || !binding->inConsole) return true;
+    }
+    return false;
+}
+
 bool Input::WasKeyPressed(Key key) {
     return IsKeyDown(key) && m_Changed[BitOf(key)];
 }

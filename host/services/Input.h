@@ -34,7 +34,9 @@ public:
     void Update() override;
     bool IsKeyDown(Key key) override;
     bool WasKeyPressed(Key key) override;
-    bool AnyInput() override { return m_Down.any(); }
+    /// A key whose binding works over the interface too, such as the console's or the screenshot's, is the engine's and
+    /// no input to the interface: a screenshot of the briefing does not end it.
+    bool AnyInput() override;
     int32_t GetMouseDeltaX() override { return m_Motion.dx; }
     int32_t GetMouseDeltaY() override { return m_Motion.dy; }
     int32_t GetCursorPos() override { return m_Motion.wheel; }

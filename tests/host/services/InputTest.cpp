@@ -57,6 +57,24 @@ TEST_F(HostInput, AFrameTakesEveryKeyThatCameInOrderAndTheReleasesOfTapsFollow) 
     EXPECT_TRUE(input.IsKeyDown(Key::W) && !input.WasKeyPressed(Key::W));
 }
 
+TEST_F(HostInput, KeysBoundOverTheInterfaceAreNoInputToIt) {
+    input.BindKey(KeyEdge::Down, Key::F5, "screenshot", false, true);
+    input.BindKey(KeyEdge::Down, Key::F6, "screenshot", false, false);
+    for (const auto& [key, isInput] : {std::pair{Key::F12, false},
+                                       {Key::Grave, false},
+                                       {Key::F5, false},
+                                       {Key::F6, true},
+                                       {Key::W, true},
+                                       {Key::F9, true}}) {
+        PressKey(key);
+        EXPECT_EQ(input.AnyInput(), isInput) << host::NameOfKey(key);
+        PressKey(Key::W);
+        EXPECT_TRUE(input.AnyInput()) << host::NameOfKey(key);
+        ReleaseKey(Key::W);
+        ReleaseKey(key);
+    }
+}
+
 TEST_F(HostInput, EscapeIsTheMenuKeyUnlessSomethingTakesItFirst) {
     EXPECT_THAT(Tap(Key::Escape), ElementsAre("togglemenu"));
     int heard = 0;
