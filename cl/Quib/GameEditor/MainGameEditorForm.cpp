@@ -5,8 +5,8 @@
 #include "cl/Quib/GameEditor/EntityInspectorForm.h"
 #include "cl/Quib/GameEditor/GameWorld.h"
 #include "cl/Quib/GameEditor/OpenDoorsForm.h"
+#include "cl/Quib/GameEditor/RoomsInspectorForm.h"
 #include "cl/Quib/QXControls/DornaDeskTop.h"
-#include "cl/game/audio/RoomsFile.h"
 #include "engine/IEngineCommands.h"
 #include "engine/IEngineCvars.h"
 
@@ -130,7 +130,7 @@ void CMainGameEditorForm::RemoveEditorEntities() {
 void CMainGameEditorForm::SaveLevelData() {
     IGameWorld* world = CurrentWorld();
     if (world && entity_inspector) world->SaveEntities();
-    if (rooms_inspector) SaveRoomsInformation();
+    if (auto* rooms = static_cast<CRoomsInspectorForm*>(rooms_inspector.Get())) rooms->SaveRoomsInformation();
     auto* doors = static_cast<COpenDoorsForm*>(door_sounds.Get());
     if (doors && doors->SaveDoorsInformation() < 0) gm->LevelPrintf(PrintLevel::Warning, "Can't save doors_info!");
 }

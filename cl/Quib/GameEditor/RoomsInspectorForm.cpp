@@ -13,7 +13,6 @@
 #include "cl/game/CClEntManager.h"
 #include "cl/game/audio/RoomObstacleTable.h"
 #include "cl/game/audio/RoomsFile.h"
-#include "cl/game/audio/TRoomsAbsticles.h"
 #include "engine/EngineInterface.h"
 #include "engine/GameInterface.h"
 #include "engine/IGameWorld.h"
@@ -144,8 +143,8 @@ const CBaseVariableType* CRoomsInspectorForm::GetRoomInfoType() {
 
 void CRoomsInspectorForm::FillObstacleKinds() {
     if (!m_pObstacleCombo) return;
-    for (int index = 0; index < TRoomsAbsticles::GetKindCount(); ++index) {
-        m_pObstacleCombo->AddItem(TRoomsAbsticles::GetKindNameAt(index));
+    for (int index = 0; index < RoomObstacleTable::GetKindCount(); ++index) {
+        m_pObstacleCombo->AddItem(RoomObstacleTable::GetKindNameAt(index));
     }
 }
 
@@ -226,7 +225,7 @@ int32_t* CRoomsInspectorForm::FindObstacleEntry() {
 
 void CRoomsInspectorForm::UpdateObstacleView() {
     const int32_t* entry = FindObstacleEntry();
-    if (entry && m_pObstacleCombo) m_pObstacleCombo->text.text = ViewOf(TRoomsAbsticles::GetKindName(*entry));
+    if (entry && m_pObstacleCombo) m_pObstacleCombo->text.text = ViewOf(RoomObstacleTable::GetKindName(*entry));
 }
 
 void CRoomsInspectorForm::OnRoomNameSelected() {
@@ -240,7 +239,7 @@ void CRoomsInspectorForm::OnRoomNumberChanged() {
 
 void CRoomsInspectorForm::OnObstacleSelected() {
     int32_t* entry = FindObstacleEntry();
-    if (entry && m_pObstacleCombo) *entry = TRoomsAbsticles::GetKindValue(m_pObstacleCombo->text.text.View());
+    if (entry && m_pObstacleCombo) *entry = RoomObstacleTable::GetKindValue(m_pObstacleCombo->text.text.View());
 }
 
 void CRoomsInspectorForm::OnGotoClicked() {
@@ -274,4 +273,9 @@ int CRoomsInspectorForm::ReloadRoomsInformation() {
         m_bAutoApply = autoApply;
     }
     return result;
+}
+
+void CRoomsInspectorForm::SaveRoomsInformation() {
+    for (CRoomInfo& info : m_RoomInfos) info.LoadFromRoom();
+    ::SaveRoomsInformation();
 }

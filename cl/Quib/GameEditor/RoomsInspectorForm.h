@@ -38,6 +38,9 @@ class CRoomsInspectorForm : public CBaseForm {
     void FillRoomList();
     /// Empties the grid, reads the level's rooms file and makes the records anew.
     int ReloadRoomsInformation();
+    /// Writes the level's rooms file. The records take their rooms' present values first, so that edits not applied
+    /// are given up.
+    void SaveRoomsInformation();
 
     /// Null when no record has that room's number.
     CRoomInfo* FindRoomInfo(int room);

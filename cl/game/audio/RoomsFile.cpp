@@ -6,7 +6,6 @@
 #include "base/DataName.h"
 #include "base/Text.h"
 #include "cl/game/audio/RoomObstacleTable.h"
-#include "cl/game/audio/TRoomsAbsticles.h"
 #include "engine/EngineFile.h"
 #include "engine/GameInterface.h"
 #include "engine/IGameWorld.h"
@@ -89,7 +88,7 @@ private:
 
         int32_t* entry = GetRoomObstacleTable()->GetEntry(first, second);
         if (!entry) return true;
-        *entry = TRoomsAbsticles::GetKindValue(name);
+        *entry = RoomObstacleTable::GetKindValue(name);
         // The writer itself writes "_INVALID_" for a kind that the obstacle list no longer names. Were the reading to
         // stop there, every line after it would be lost, and lost from the file too at the editor's next save.
         return *entry != kNoObstacle || name == kInvalidKindName;
@@ -121,6 +120,7 @@ std::vector<std::string> ListRoomNames() {
 
 void WriteRooms(CTextSource& output, const std::vector<std::string>& names, const CClassInfo& roomClass) {
     for (int32_t room = 0; room < std::ssize(names); ++room) {
+        // Read back, a block without a name would take its brace for the name, and end the reading there.
         if (names[room].empty()) continue;
         CRoomInfo info{.room = room};
         info.LoadFromRoom();
@@ -130,13 +130,15 @@ void WriteRooms(CTextSource& output, const std::vector<std::string>& names, cons
     }
 }
 
-/// Each pair is written in both orders.
+/// Each pair is written in both orders. The entries are written as they stand, also while "cl_disable_occlusions"
+/// keeps them from being heard, and a pair of rooms that cannot be named is left out: a blank word there would end the
+/// reading of the file at its line. A kind whose name is empty is written as one that has none.
 void WriteObstacles(CTextSource& output, const std::vector<std::string>& names) {
     for (int32_t first = 0; first < std::ssize(names); ++first) {
         for (int32_t second = 0; second < std::ssize(names); ++second) {
             const int32_t kind = *GetRoomObstacleTable()->GetEntry(first, second);
             if (kind == kNoObstacle || names[first].empty() || names[second].empty()) continue;
-            const std::string_view name = ViewOf(TRoomsAbsticles::GetKindName(kind));
+            const std::string_view name = ViewOf(RoomObstacleTable::GetKindName(kind));
             output.Write(va("room_absticle[ %s, %s ] = %s\n", names[first], names[second],
                             name.empty() ? kInvalidKindName : name));
         }
@@ -157,10 +159,10 @@ int LoadRoomsInformation(const char* path, std::vector<CRoomInfo>* infos) {
         gm->DPrintf("File \"%s\" not found", file.c_str());
         return xFailed;
     }
-    const CClassInfo* roomClass = FindRoomClass();
-    if (!roomClass) return xFailed;
     GetRoomObstacleTable()->Clear();
     if (infos) infos->clear();
+    const CClassInfo* roomClass = FindRoomClass();
+    if (!roomClass) return xFailed;
 
     return RoomsReader(*text, file, *roomClass, infos).ReadAll();
 }

@@ -106,6 +106,31 @@ TEST_F(RoomsFile, IsWrittenWholeWhileOcclusionsAreOffAndReadsBack) {
     EXPECT_NE(SaveRoomsInformation(), 0);
 }
 
+// Written with its blank name, a kind that the obstacle list leaves unnamed would take the first word of the next line
+// for its name, and the reading would end there.
+TEST_F(RoomsFile, KindWithoutANameIsWrittenAsInvalidAndTheLinesAfterItAreKept) {
+    gameSide.obstacles.kinds[0].name.clear();
+    *obstacles.GetEntry(0, 1) = 0;
+    *obstacles.GetEntry(0, 2) = kWall;
+    ASSERT_EQ(SaveRoomsInformation(), 0);
+    EXPECT_THAT(*saved.Get(kPath),
+                testing::HasSubstr("room_absticle[ hall, cellar ] = _INVALID_\nroom_absticle[ hall, yard ] = wall\n"));
+
+    EXPECT_EQ(Load(*saved.Get(kPath)), 0);
+    EXPECT_EQ(obstacles.GetRoomObstacle(0, 1), -1);
+    EXPECT_EQ(obstacles.GetRoomObstacle(2, 0), kWall);
+}
+
+TEST_F(RoomsFile, WithoutTheRoomClassTheTableAndListAreEmptiedAndNothingIsRead) {
+    *obstacles.GetEntry(0, 1) = kWall;
+    infos.push_back({.room = 0});
+    ReleaseBaseTypes();
+    EXPECT_EQ(Load("room hall { EAXPreset arena }"), -1);
+    EXPECT_EQ(*obstacles.GetEntry(0, 1), -1);
+    EXPECT_TRUE(infos.empty());
+    EXPECT_EQ(rooms[0].preset, -1);
+}
+
 TEST_F(RoomsFile, LevelWithoutOneHasNoObstacles) {
     for (IGameWorld* world : {static_cast<IGameWorld*>(&gameSide.world), static_cast<IGameWorld*>(nullptr)}) {
         gameSide.table.pWorld = world;

@@ -56,6 +56,16 @@ TEST_F(RoomsInspectorTest, AnEditReachesItsRoomWhenAnotherIsChosenAndResetDiscar
     EXPECT_EQ(rooms[1].preset, 2);
 }
 
+// The records are read from their rooms before the file is written, so an edit that was not applied is given up, and
+// choosing another room afterwards does not bring it in.
+TEST_F(RoomsInspectorTest, SavingGivesUpEditsThatWereNotApplied) {
+    inspector->FindRoomInfo(0)->EAXPreset = kCave;
+    inspector->SaveRoomsInformation();
+    EXPECT_EQ(inspector->FindRoomInfo(0)->EAXPreset, kArena);
+    inspector->SelectRoom(1);
+    EXPECT_EQ(rooms[0].preset, kArena);
+}
+
 // The record is read from its room before the grid is handed it: the grid takes the values as it is given the record,
 // and would otherwise show those of the record before the read.
 TEST_F(RoomsInspectorTest, TheGridShowsTheRoomsPresentValuesAsSoonAsTheRoomIsChosen) {
