@@ -204,19 +204,19 @@ void ServerEventEffects::OnScreenWaterDrops(Event event) {
     for (int drop = 0; drop < 70; ++drop) Spawn(event, EffectId::ScreenDrop, {.m_vOrigin = event.origin});
 }
 
-void ServerEventEffects::OnScreenBloodDrops(Event) {
-    if (cl_blood->intValue) SpawnBloodDrops(20, 0.2f);
+void ServerEventEffects::OnScreenBloodDrops(Event event) {
+    if (cl_blood->intValue) SpawnBloodDrops(event.origin, 20, 0.2f);
 }
 
 void ServerEventEffects::OnScreenBloodShower(Event) {
-    SpawnBloodDrops(120, 4.0f);
+    SpawnBloodDrops({}, 120, 4.0f);
 }
 
-void ServerEventEffects::SpawnBloodDrops(int count, float longestDelay) {
+void ServerEventEffects::SpawnBloodDrops(const XVec3& origin, int count, float longestDelay) {
     constexpr int32_t kBlood = 1;
     for (int drop = 0; drop < count; ++drop) {
         m_Effects.SpawnEffect(EffectId::ScreenDrop, EventCode::None,
-                              {.m_nVariant = kBlood, .m_fParam = longestDelay * RandomFloat()});
+                              {.m_vOrigin = origin, .m_nVariant = kBlood, .m_fParam = longestDelay * RandomFloat()});
     }
 }
 

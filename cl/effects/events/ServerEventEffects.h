@@ -54,7 +54,7 @@ private:
     void OnBlastVisionPulse(Event event);
     void OnWeaponOffsetBlend(Event event);
     void OnVideo(Event event);
-    void SpawnBloodDrops(int count, float longestDelay);
+    void SpawnBloodDrops(const XVec3& origin, int count, float longestDelay);
 
     void OnPrecacheEvent(Event event);
 

@@ -186,6 +186,28 @@ TEST_F(EventMappingTest, ShowersThrowTheirCountAtTheirSpeeds) {
     EXPECT_THAT(TakeSpawns(), IsEmpty());
 }
 
+TEST_F(EventMappingTest, WoundDropsStartAtTheEventAndTheShowerAtNoPlace) {
+    cl_blood->SetInt(1);
+    const struct {
+        int event;
+        XVec3 origin;
+        int code, variant;
+        float longestDelay;
+    } rows[] = {{147, kOrigin, 147, 0, 0.0f}, {148, kOrigin, 72, 1, 0.2f}, {181, {}, 72, 1, 4.0f}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.event);
+        const auto drops = Send(row.event);
+        ASSERT_FALSE(drops.empty());
+        for (const Spawned& drop : drops) {
+            EXPECT_EQ(drop.code, EventCode{row.code});
+            EXPECT_EQ(drop.params.m_vOrigin, row.origin);
+            EXPECT_EQ(drop.params.m_nVariant, row.variant);
+            EXPECT_GE(drop.params.m_fParam, 0.0f);
+            EXPECT_LE(drop.params.m_fParam, row.longestDelay);
+        }
+    }
+}
+
 TEST_F(EventMappingTest, TracersGoByKindChanceAndSlowMotion) {
     const FxSpawnParams ownerless = Send(113, 2, kNoEntity).at(0).params;
     EXPECT_EQ(ownerless.m_vOrigin, kSecond);
