@@ -134,7 +134,7 @@ void Credits::DrawOpeningCredits(float elapsed) {
 }
 
 void Credits::DrawFinalCredits(float elapsed) {
-    // A tint's alpha is the share of the view that is left, so this takes it away within a second.
+    // The screen starts black and clears within a second.
     m_TintQueue.Add(WithAlpha(kColorBlack, 1.0f - elapsed));
 
     const auto& lines = m_Book.m_FinalCredits;
