@@ -194,6 +194,23 @@ TEST_F(Lifetime, ChildrenAreFoundAndDestroyedByClass) {
     EXPECT_THAT(ToVector(top->children), ElementsAre(plain));
 }
 
+TEST_F(Lifetime, ChildrenOfAClassGoFromTheLastWithTheirDescendants) {
+    CProbe* top = Probe("top");
+    Probe("a", top);
+    CBaseControl* plain = Make(top);
+    CProbe* b = Probe("b", top);
+    Probe("b1", b);
+    Probe("c", top);
+
+    top->DestroyChildren("CProbe");
+    Log log = TakeLog();
+    std::erase_if(log, [](const std::string& line) { return line.starts_with("free"); });
+    EXPECT_EQ(log, (Log{"loses c: c", "loses c: top", "end c", "loses b: b", "loses b: top", "end b", "loses b1: b1",
+                        "loses b1: top", "end b1", "loses a: a", "loses a: top", "end a"}));
+    EXPECT_THAT(ToVector(top->children), ElementsAre(plain));
+    EXPECT_EQ(LiveObjectCount(), 2);
+}
+
 TEST_F(Lifetime, ACastOfAChildKeepsItsAnswerAmongMoreClassesThanItRemembers) {
     CBaseControl* top = Make();
     const std::vector<CBaseControl*> children = {

@@ -149,6 +149,24 @@ TEST_F(Objects, KeepTheOrderOfRegistrationWhateverOrderTheyLeaveIn) {
     }
 }
 
+TEST_F(Objects, ComeBackAsTheNewestAtTheAddressOfOneThatLeft) {
+    std::array<int, 3> values{};
+    for (int key = 0; key < 3; ++key) objects.Add(&values[key], nullptr, key);
+    objects.Remove(&values[0]);
+    objects.Add(&values[0], nullptr, 7);
+
+    EXPECT_EQ(objects.FindByKey(0), nullptr);
+    int index = -1;
+    const TObjectEntry* entry = objects.FindObject(&values[0], &index);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(index, 2);
+    EXPECT_EQ(entry->key, 7);
+    EXPECT_EQ(entry->registration_count, 1);
+    std::vector<int> order;
+    for (const TObjectEntry* each : objects.GetEntries()) order.push_back(each->key);
+    EXPECT_EQ(order, (std::vector<int>{1, 2, 7}));
+}
+
 TEST_F(Objects, HandOutValuesButStoreOnlyText) {
     CWidget widget;
     const CClassInfo& info = *widget.GetClassInfo();
