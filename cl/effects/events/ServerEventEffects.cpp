@@ -141,7 +141,7 @@ void ServerEventEffects::OnDetachEffects(Event event) {
 }
 
 void ServerEventEffects::OnReleaseRagdoll(Event event) {
-    if (CClEnt* entity = FindEntity(event.entity)) entity->ReleaseMarks();
+    if (CClEnt* entity = FindEntity(event.entity)) entity->ResetRagdoll();
 }
 
 void ServerEventEffects::OnStopAttachedSystem(Event event) {

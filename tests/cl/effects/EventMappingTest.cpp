@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "cl/effects/EffectKit.h"
+#include "engine/EntityRawData.h"
 #include "engine/Surface.h"
 #include "tests/cl/effects/EffectsRig.h"
 
@@ -300,6 +301,14 @@ TEST_F(EventMappingTest, ASplashGoesByTheSizeOfWhatFellIn) {
         EXPECT_EQ(splash.params.m_fParam, row.size);
         EXPECT_EQ(TakeCalls("Play3D(\"waves/items/big_splash_water\"").size(), row.sounds);
     }
+}
+
+TEST_F(EventMappingTest, ReleasingARagdollForgetsItsTags) {
+    const uint16_t record[] = {edmtRagdollTagTable, 4, 5, 6};
+    first.ReadRawData(sizeof(record), record);
+    ASSERT_EQ(first.GetRagdollTags()->count, 2);
+    EXPECT_TRUE(SendEvent(137, {.entity = 1}));
+    EXPECT_EQ(first.GetRagdollTags()->count, 0);
 }
 
 TEST_F(EventMappingTest, TheServerDetachesOneEventsEffectsOrTheOthersButWounds) {
