@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <cfloat>
 
 #include "base/XVec3.h"
 #include "engine/Handles.h"
@@ -27,5 +26,5 @@ private:
 
     CClEntManager& m_Game;
     std::array<TextureHandle, 9> m_hMarks;  ///< Each is loaded by its first use.
-    float m_fLocalEntityTime = -FLT_MAX;    ///< When glass was last heard, in the client timer's seconds.
+    float m_fLocalEntityTime = 0.0f;        ///< When glass was last heard, in the client timer's seconds; 0 before.
 };
