@@ -29,7 +29,7 @@ PlayerInput::PlayerInput() {
 
 void PlayerInput::Reset() {
     m_fLookUD = m_fLookUDRaw = m_fLookLR = m_fLookLRRaw = 0.0f;
-    ButtonBits = {};
+    IgnoreButtons();
     m_nCommandCounter = 0;
     m_nAckCommand = kNoCommand;
 }
@@ -79,12 +79,18 @@ void PlayerInput::ReadButtons(const PlayerState& state, UserCommand& command) {
     // leave the player running until the run key was pressed and let go.
     command.buttons = ButtonBits;
     if (m_bRunToggle) command.buttons.Set(InputButton::Run);
+    m_bToggleRan = m_bRunToggle;
 
     const bool crouched = ButtonBits.Has(InputButton::Duck) || state.flags.Has(PlayerFlag::Crouched);
     const float pace = crouched ? kCrouchedSpeed : 1.0f;
     command.forward = Axis(ButtonBits, InputButton::Forward, InputButton::Backward) * cl_forwardmove->floatValue * pace;
     command.side = Axis(ButtonBits, InputButton::Right, InputButton::Left) * cl_sidemove->floatValue * pace;
     command.up = ButtonBits.Has(InputButton::Jump) ? cl_upmove->floatValue : 0.0f;
+}
+
+void PlayerInput::IgnoreButtons() {
+    ButtonBits = {};
+    m_bToggleRan = false;
 }
 
 void PlayerInput::AddLook(const PlayerState& state, UserCommand& command) const {

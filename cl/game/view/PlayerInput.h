@@ -23,6 +23,8 @@ public:
     bool ReadLook(const PlayerState& state);
     /// Fills the command's buttons and its three moves from what is held.
     void ReadButtons(const PlayerState& state, UserCommand& command);
+    /// Lets go of every button, for a command that does not read them.
+    void IgnoreButtons();
     /// Adds the look, whether or not the input was read. In an intermission it cuts the buttons down instead.
     void AddLook(const PlayerState& state, UserCommand& command) const;
     /// Adds what every command carries.
@@ -37,7 +39,8 @@ public:
 
     /// The ring's entry for the acknowledged command, whatever it holds by now; the last one while there is none.
     const UserCommand& GetAcknowledgedEntry() const { return m_Commands[m_nAckCommand & (kCommandCount - 1)]; }
-    bool IsRunHeld() const { return m_bRunToggle || ButtonBits.Has(InputButton::Run); }
+    /// Whether the run key is held, or the toggle ran the last command that read the buttons.
+    bool IsRunHeld() const { return ButtonBits.Has(InputButton::Run) || m_bToggleRan; }
 
     InputButtons ButtonBits;
     bool m_bRunToggle = false;
@@ -55,4 +58,8 @@ public:
 
 private:
     void LimitLook(const PlayerState& state);
+
+    /// The toggle's part of the run key: set by a command that reads the buttons with the toggle on, and let go with
+    /// the buttons. Only the command carries it, so that the run stops with the toggle.
+    bool m_bToggleRan = false;
 };

@@ -42,7 +42,7 @@ UserCommand* CClEntManager::ProcessInput(UserCommand* command) {
     *command = {};
     m_Hud.m_nHelpScanFactor = kRestingHelpScanFactor;
     if (IsInputIgnored(*this)) {
-        m_Input.ButtonBits = {};
+        m_Input.IgnoreButtons();
     } else {
         if (m_Input.ReadLook(m_CurState)) m_Hud.m_nHelpScanFactor /= 2;
         if (g_pClientTable->Client_IsUIActive()) m_Input.ButtonBits = {};

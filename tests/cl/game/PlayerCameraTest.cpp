@@ -187,6 +187,20 @@ TEST_F(View, HeadLeansIntoAStrafeAndComesBackInTheAir) {
     EXPECT_EQ(Camera().roll, 0.0f);
 }
 
+TEST_F(View, AToggledRunLeansOnlyWhileTheButtonsAreRead) {
+    game.m_Input.m_bRunToggle = true;
+    game.m_Input.ButtonBits = InputButton::Right;
+    Step(200);
+    ASSERT_EQ(Camera().roll, 2.5f);
+    // Paused, the buttons are let go and the head comes back at the walking speed of 10 degrees a second.
+    gm->PauseGame();
+    Step(100);
+    EXPECT_NEAR(Camera().roll, 1.5f, 0.01f);
+    gm->ResumeGame();
+    Step(50);
+    EXPECT_NEAR(Camera().roll, 0.5f, 0.01f);
+}
+
 TEST_F(View, HeadJigglesOnlyInARunAndHalfAsMuchInACrouch) {
     const auto widestRoll = [&] {
         float widest = 0.0f;
