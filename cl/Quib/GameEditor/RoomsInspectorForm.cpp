@@ -42,9 +42,8 @@ CRoomsInspectorForm::CRoomsInspectorForm() {
     g_pRoomsInspector = this;
 }
 
-void CRoomsInspectorForm::OnDestroy() {
-    if (g_pRoomsInspector == this) g_pRoomsInspector = nullptr;
-    CBaseForm::OnDestroy();
+CRoomsInspectorForm::~CRoomsInspectorForm() {
+    g_pRoomsInspector = nullptr;
 }
 
 template <class T>
@@ -92,19 +91,19 @@ int CRoomsInspectorForm::CreateControls() {
         combo->RegisterExternalHandler(EV_THIS_CONTROL_ITEM_SELECTED, handler, this);
         return combo;
     };
-    m_pRoomNameLabel = addLabel({4, 0}, 0, "Room Name");
-    m_pRoomCombo = addCombo({4, 14}, &CRoomsInspectorForm::OnRoomNameSelected);
-    m_pRoomNrLabel = addLabel({100, 0}, 0, "Room Nr");
-    if ((m_pRoomSpin = AddControl<CSpinEdit64>(m_pPanel.Get(), {100, 16}, kFieldWidth))) {
-        m_pRoomSpin->spin_data.flags.Set(SpinFlag::min_limit | SpinFlag::max_limit);
-        m_pRoomSpin->spin_data.min = 0;
-        m_pRoomSpin->spin_data.max = m_pWorld->GetRoomCount() - 1;
-        m_pRoomSpin->RegisterExternalHandler(EV_VALUE_CHANGED, &CRoomsInspectorForm::OnRoomNumberChanged, this);
-    }
-    m_pSecondRoomLabel = addLabel({4, 34}, kFieldWidth, "Second Room");
-    m_pSecondRoomCombo = addCombo({4, 48}, &CRoomsInspectorForm::OnSecondRoomSelected);
-    m_pObstacleLabel = addLabel({100, 34}, kFieldWidth, "Absticle");
-    m_pObstacleCombo = addCombo({100, 48}, &CRoomsInspectorForm::OnObstacleSelected);
+    if (!(m_pRoomNameLabel = addLabel({4, 0}, 0, "Room Name"))) return -1;
+    if (!(m_pRoomCombo = addCombo({4, 14}, &CRoomsInspectorForm::OnRoomNameSelected))) return -1;
+    if (!(m_pRoomNrLabel = addLabel({100, 0}, 0, "Room Nr"))) return -1;
+    if (!(m_pRoomSpin = AddControl<CSpinEdit64>(m_pPanel.Get(), {100, 16}, kFieldWidth))) return -1;
+    m_pRoomSpin->spin_data.flags.Set(SpinFlag::min_limit | SpinFlag::max_limit);
+    m_pRoomSpin->spin_data.min = 0;
+    m_pRoomSpin->spin_data.max = m_pWorld->GetRoomCount() - 1;
+    m_pRoomSpin->RegisterExternalHandler(EV_VALUE_CHANGED, &CRoomsInspectorForm::OnRoomNumberChanged, this);
+    if (!(m_pSecondRoomLabel = addLabel({4, 34}, kFieldWidth, "Second Room"))) return -1;
+    if (!(m_pSecondRoomCombo = addCombo({4, 48}, &CRoomsInspectorForm::OnSecondRoomSelected))) return -1;
+    if (const char* first = m_pWorld->GetRoomName(0)) m_pSecondRoomCombo->text.text = first;
+    if (!(m_pObstacleLabel = addLabel({100, 34}, kFieldWidth, "Absticle"))) return -1;
+    if (!(m_pObstacleCombo = addCombo({100, 48}, &CRoomsInspectorForm::OnObstacleSelected))) return -1;
 
     const auto addButton = [this](int x, const char* text, int32_t tag, void (CRoomsInspectorForm::*handler)()) {
         CImageButton* button = AddControl<CImageButton>(m_pPanel.Get(), {x, kButtonsTop}, 0);
@@ -115,21 +114,19 @@ int CRoomsInspectorForm::CreateControls() {
         button->RegisterExternalHandler(EV_THIS_CONTROL_MOUSE_CLICK, handler, this);
         return button;
     };
-    m_pResetButton = addButton(4, "Reset", 0, &CRoomsInspectorForm::OnResetClicked);
-    m_pApplyButton = addButton(kButtonSize.x + 4 + kButtonGap, "Apply", 1, &CRoomsInspectorForm::OnApplyClicked);
-    m_pGotoButton = addButton(2 * (kButtonSize.x + kButtonGap) + 4, "Goto", 2, &CRoomsInspectorForm::OnGotoClicked);
+    if (!(m_pResetButton = addButton(4, "Reset", 0, &CRoomsInspectorForm::OnResetClicked))) return -1;
+    const int applyLeft = kButtonSize.x + 4 + kButtonGap;
+    if (!(m_pApplyButton = addButton(applyLeft, "Apply", 1, &CRoomsInspectorForm::OnApplyClicked))) return -1;
+    const int gotoLeft = applyLeft + kButtonSize.x + kButtonGap;
+    if (!(m_pGotoButton = addButton(gotoLeft, "Goto", 2, &CRoomsInspectorForm::OnGotoClicked))) return -1;
 
-    if ((m_pPropsView = CreateControl<CPropsTreeView>(this))) {
-        m_pPropsView->SetAlign(TAlign::client);
-        if (CHeaderItem* name = m_pPropsView->name_column.Get()) {
-            name->SetSize(name->size.x - kNameColumnNarrowing, name->size.y);
-        }
-        m_pPropsView->object_check_flags = 0;
+    if (!(m_pPropsView = CreateControl<CPropsTreeView>(this))) return -1;
+    m_pPropsView->SetAlign(TAlign::client);
+    if (CHeaderItem* name = m_pPropsView->name_column.Get()) {
+        name->SetSize(name->size.x - kNameColumnNarrowing, name->size.y);
     }
-    const bool complete = m_pRoomNameLabel && m_pRoomCombo && m_pRoomNrLabel && m_pRoomSpin && m_pSecondRoomLabel &&
-                          m_pSecondRoomCombo && m_pObstacleLabel && m_pObstacleCombo && m_pResetButton &&
-                          m_pApplyButton && m_pGotoButton && m_pPropsView;
-    return complete ? 0 : -1;
+    m_pPropsView->object_check_flags = 0;
+    return 0;
 }
 
 const CBaseVariableType* CRoomsInspectorForm::GetRoomInfoType() {
@@ -155,28 +152,25 @@ void CRoomsInspectorForm::RefillObstacleKinds() {
 }
 
 void CRoomsInspectorForm::FillRoomList() {
-    if (m_pPropsView) m_pPropsView->SetStructData(nullptr, nullptr);
     if (m_pRoomCombo) m_pRoomCombo->ClearItems();
-    if (m_pSecondRoomCombo) {
-        m_pSecondRoomCombo->ClearItems();
-        if (const char* first = m_pWorld->GetRoomName(0)) m_pSecondRoomCombo->text.text = first;
-    }
-    m_RoomInfos.clear();
-    const int count = Clamp(m_pWorld->GetRoomCount(), 0, kMaxRooms);
+    m_RoomInfos.RemoveAll();
+    const int count = m_pWorld->GetRoomCount();
     for (int room = 0; room < count; ++room) {
         const char* name = m_pWorld->GetRoomName(room);
         if (m_pRoomCombo) m_pRoomCombo->AddItem(name);
         if (m_pSecondRoomCombo) m_pSecondRoomCombo->AddItem(name);
-        m_RoomInfos.push_back({.room = room});
+        CRoomInfo* info = AppendRoomInfo(m_RoomInfos, {.room = room});
+        // Every record made still stands at the index of its room.
+        if (!info) return;
+        RefreshRoomInfo(info);
     }
-    for (CRoomInfo& info : m_RoomInfos) RefreshRoomInfo(&info);
 }
 
+// After a level change the records stand in the order of the rooms file, and the record at a room's index may be
+// another room's: shown and applied under that room's name, it would give one room's sound to another. So a record is
+// found by its room's number, which is its index until then.
 CRoomInfo* CRoomsInspectorForm::FindRoomInfo(int room) {
-    for (CRoomInfo& info : m_RoomInfos) {
-        if (info.room == room) return &info;
-    }
-    return nullptr;
+    return m_RoomInfos.FindIf([room](const CRoomInfo& info) { return info.room == room; });
 }
 
 bool CRoomsInspectorForm::IsRoomValid(int room) const {
@@ -246,12 +240,13 @@ void CRoomsInspectorForm::OnGotoClicked() {
     if (!m_pRoomCombo) return;
     const int32_t room = m_pWorld->FindRoom(m_pRoomCombo->text.text.c_str());
     if (room == kNoRoom) return;
-    // Without a player there is nobody to move.
-    WorldEntity* player = m_pWorld->FindEntity(kLocalPlayerName);
-    if (!player) return;
     XBBox box;
     m_pWorld->GetRoomBox(room, &box);
-    m_pWorld->PlaceEntity(player, (box.min + box.max) * 0.5f, nullptr, room);
+    const XVec3 centre = (box.min + box.max) * 0.5f;
+    // The world would move an entity that is not there; without a player there is nobody to move.
+    WorldEntity* player = m_pWorld->FindEntity(kLocalPlayerName);
+    if (!player) return;
+    m_pWorld->PlaceEntity(player, centre, nullptr, room);
 }
 
 int CRoomsInspectorForm::OnLevelLoading() {
@@ -262,20 +257,10 @@ int CRoomsInspectorForm::OnLevelLoading() {
 
 int CRoomsInspectorForm::ReloadRoomsInformation() {
     if (m_pPropsView) m_pPropsView->SetStructData(nullptr, nullptr);
-    const int result = LoadRoomsInformation();
-    // The records follow the rooms of the new level, which may be others, in another order.
-    if (m_pWorld) {
-        FillRoomList();
-        if (m_pRoomSpin) m_pRoomSpin->spin_data.max = m_pWorld->GetRoomCount() - 1;
-        const bool autoApply = std::exchange(m_bAutoApply, false);
-        m_nSelectedRoom = kNoRoom;
-        SelectRoom(0);
-        m_bAutoApply = autoApply;
-    }
-    return result;
+    return LoadRoomsInformation(nullptr, &m_RoomInfos);
 }
 
 void CRoomsInspectorForm::SaveRoomsInformation() {
-    for (CRoomInfo& info : m_RoomInfos) info.LoadFromRoom();
+    for (CRoomInfo* info : m_RoomInfos) info->LoadFromRoom();
     ::SaveRoomsInformation();
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "Quib/Forms/BaseForm.h"
 #include "cl/game/audio/CRoomInfo.h"
 
@@ -20,8 +18,8 @@ class CRoomsInspectorForm : public CBaseForm {
     OBJ_WITH_PROPS_DECL(CRoomsInspectorForm);
 
     CRoomsInspectorForm();
+    ~CRoomsInspectorForm() override;
     int InitInstance() override;
-    void OnDestroy() override;
 
     void SelectRoom(int room);
     // Both work on the selected room's record when given none, and only while the world knows the selected room.
@@ -36,13 +34,13 @@ class CRoomsInspectorForm : public CBaseForm {
     void RefillObstacleKinds();
     /// The room lists and one record for each room of the level.
     void FillRoomList();
-    /// Empties the grid, reads the level's rooms file and makes the records anew.
+    /// Empties the grid and makes the records anew from the level's rooms file, one for each of its rooms.
     int ReloadRoomsInformation();
     /// Writes the level's rooms file. The records take their rooms' present values first, so that edits not applied
     /// are given up.
     void SaveRoomsInformation();
 
-    /// Null when no record has that room's number.
+    /// The first record of that room, or null.
     CRoomInfo* FindRoomInfo(int room);
     int GetSelectedRoom() const { return m_nSelectedRoom; }
 
@@ -67,7 +65,7 @@ private:
     IGameWorld* m_pWorld = nullptr;
     int32_t m_nSelectedRoom = kNoRoom;
     bool m_bAutoApply = false;
-    std::vector<CRoomInfo> m_RoomInfos;  ///< by room number
+    RoomInfoList m_RoomInfos;  ///< the room i at index i, until a level change reads them from the rooms file
     const CBaseVariableType* m_pRoomInfoType = nullptr;
     WeakRef<CBaseControl> m_pPanel;
     WeakRef<CLabel> m_pRoomNameLabel;

@@ -5,6 +5,7 @@
 #include "Quib/PropSystem/Registration.h"
 #include "Quib/PropSystem/TypesList.h"
 #include "Quib/PropSystem/VarEditorControlsDB.h"
+#include "base/Memory.h"
 #include "base/Text.h"
 #include "cl/game/CClEntManager.h"
 #include "cl/game/audio/TRoomsAbsticles.h"
@@ -35,6 +36,10 @@ XString SoundPathInWaves(std::string_view name) {
     XString path = kSoundFolder;
     path.Append(AfterSubstring(kSoundFolder, ToForwardSlashes(name)));
     return path;
+}
+
+CRoomInfo* AppendRoomInfo(RoomInfoList& list, const CRoomInfo& info) {
+    return list.GetAt(list.Add(MakeTagged<CRoomInfo>(MemoryTag::Quib, info)));
 }
 
 void CRoomInfo::Register() {

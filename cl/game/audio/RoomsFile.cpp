@@ -1,5 +1,7 @@
 #include "cl/game/audio/RoomsFile.h"
 
+#include <vector>
+
 #include "Quib/Interpreter/Interpriter.h"
 #include "Quib/PropSystem/ClassInfo.h"
 #include "Quib/PropSystem/TypesList.h"
@@ -31,8 +33,7 @@ const CClassInfo* FindRoomClass() {
 /// it; only a room block without its "{" makes the result other than 0.
 class RoomsReader {
 public:
-    RoomsReader(const std::string& text, std::string_view file, const CClassInfo& roomClass,
-                std::vector<CRoomInfo>* infos)
+    RoomsReader(const std::string& text, std::string_view file, const CClassInfo& roomClass, RoomInfoList* infos)
         : m_Text(text), m_File(file), m_RoomClass(roomClass), m_pInfos(infos) {
         m_Script.SetText(text.c_str());
     }
@@ -63,7 +64,7 @@ private:
 
         const bool isWhole = ReadProperties();
         for (TSmartStr* sound : {&m_Room.Ambient, &m_Room.SoundTrack}) KeepInsideGame(*sound);
-        if (m_pInfos) m_pInfos->push_back(m_Room);
+        if (m_pInfos) AppendRoomInfo(*m_pInfos, m_Room);
         m_Room.StoreToRoom();
         return isWhole;
     }
@@ -104,7 +105,7 @@ private:
     std::string_view m_File;
     CInterpriter m_Script;
     const CClassInfo& m_RoomClass;
-    std::vector<CRoomInfo>* m_pInfos;
+    RoomInfoList* m_pInfos;
     CRoomInfo m_Room;  ///< A block that leaves out a sound takes that of the block before it.
     int m_nResult = xOK;
 };
@@ -151,7 +152,7 @@ std::string GetRoomsInfoPath() {
     return World() ? Format("%s/rooms_info", ViewOf(World()->GetMapFolder())) : std::string();
 }
 
-int LoadRoomsInformation(const char* path, std::vector<CRoomInfo>* infos) {
+int LoadRoomsInformation(const char* path, RoomInfoList* infos) {
     if (!World()) return xFailed;
     const std::string file = path ? path : GetRoomsInfoPath();
     const std::optional<std::string> text = ReadEngineFile(file.c_str());
@@ -160,7 +161,7 @@ int LoadRoomsInformation(const char* path, std::vector<CRoomInfo>* infos) {
         return xFailed;
     }
     GetRoomObstacleTable()->Clear();
-    if (infos) infos->clear();
+    if (infos) infos->RemoveAll();
     const CClassInfo* roomClass = FindRoomClass();
     if (!roomClass) return xFailed;
 

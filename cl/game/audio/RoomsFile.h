@@ -12,7 +12,6 @@
 //     room_absticle[ cellar, hall ] = door
 
 #include <string>
-#include <vector>
 
 #include "cl/game/audio/CRoomInfo.h"
 
@@ -21,7 +20,7 @@ std::string GetRoomsInfoPath();
 
 /// Fills the room records and the obstacle table from a file, by default the level's; `infos` also receives the rooms
 /// in the file's order. Answers 0, or an error code after a message. What stood before a mistake stays in effect.
-int LoadRoomsInformation(const char* path = nullptr, std::vector<CRoomInfo>* infos = nullptr);
+int LoadRoomsInformation(const char* path = nullptr, RoomInfoList* infos = nullptr);
 
 /// Writes the level's file from the room records and the obstacle table: 0 or an error code. Rooms without a name are
 /// left out.

@@ -30,7 +30,7 @@ protected:
     }
 
     MemoryToolkitFiles saved;
-    std::vector<CRoomInfo> infos;
+    RoomInfoList infos;
     RoomRecord* rooms = game.m_RoomSound.m_Rooms;
     RoomObstacleTable& obstacles = *GetRoomObstacleTable();
 };
@@ -44,8 +44,8 @@ TEST_F(RoomsFile, NamesBecomePathsAndCarryOverToTheNextBlock) {
     EXPECT_EQ(rooms[0].preset, 0);
     EXPECT_EQ(rooms[0].ambient, "waves/amb/wind");
     EXPECT_EQ(rooms[0].track, "");
-    ASSERT_EQ(infos.size(), 2u);
-    EXPECT_EQ(infos[0].room, 2);
+    ASSERT_EQ(infos.Count(), 2);
+    EXPECT_EQ(infos[0]->room, 2);
 }
 
 // The writer itself writes "_INVALID_" for a kind that the obstacle list no longer names. Were the reading to stop
@@ -123,11 +123,11 @@ TEST_F(RoomsFile, KindWithoutANameIsWrittenAsInvalidAndTheLinesAfterItAreKept) {
 
 TEST_F(RoomsFile, WithoutTheRoomClassTheTableAndListAreEmptiedAndNothingIsRead) {
     *obstacles.GetEntry(0, 1) = kWall;
-    infos.push_back({.room = 0});
+    AppendRoomInfo(infos, {.room = 0});
     ReleaseBaseTypes();
     EXPECT_EQ(Load("room hall { EAXPreset arena }"), -1);
     EXPECT_EQ(*obstacles.GetEntry(0, 1), -1);
-    EXPECT_TRUE(infos.empty());
+    EXPECT_TRUE(infos.IsEmpty());
     EXPECT_EQ(rooms[0].preset, -1);
 }
 

@@ -78,24 +78,32 @@ TEST_F(RoomsInspectorTest, TheGridShowsTheRoomsPresentValuesAsSoonAsTheRoomIsCho
     EXPECT_STREQ(row->column_texts[CPropsTreeView::kValueText]->c_str(), "cave");
 }
 
-// After a level change, the records follow the new level's rooms by number, as the grid and Apply look them up; kept in
-// the order of the rooms file, the record shown for a room would be another room's.
-TEST_F(RoomsInspectorTest, AfterALevelChangeEachRoomHasItsOwnRecord) {
-    MakeRooms({"cellar", "attic"});
+// After a level change the records are the rooms file's, in its order: the cellar's stands second. Were a room's record
+// taken by its index, the cellar's edit would go to the attic.
+TEST_F(RoomsInspectorTest, AfterALevelChangeTheRecordsAreThoseOfTheRoomsFileFoundByTheirRoom) {
+    MakeRooms({"cellar", "attic", "well"});
     WriteFile("areas/test/rooms_info", "room attic { EAXPreset cave }\nroom cellar { EAXPreset arena }\n");
     SendToDeskTop(EV_MAP_LOADING);
 
+    auto* grid = static_cast<CPropsTreeView*>(inspector->FindChild(nullptr, CPropsTreeView::kClassName));
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->struct_data, nullptr);
+    EXPECT_EQ(inspector->GetSelectedRoom(), 0);
+    ASSERT_NE(inspector->FindRoomInfo(0), nullptr);
     ASSERT_NE(inspector->FindRoomInfo(1), nullptr);
     EXPECT_EQ(inspector->FindRoomInfo(2), nullptr);
-    EXPECT_EQ(inspector->FindRoomInfo(1)->room, 1);
-    EXPECT_EQ(inspector->GetSelectedRoom(), 0);
     EXPECT_EQ(inspector->FindRoomInfo(0)->EAXPreset, kArena);
+    EXPECT_EQ(inspector->FindRoomInfo(1)->EAXPreset, kCave);
 
     inspector->FindRoomInfo(0)->EAXPreset = 4;
     inspector->SelectRoom(1);
     EXPECT_EQ(rooms[0].preset, 4);
     EXPECT_EQ(rooms[1].preset, kCave);
-    EXPECT_EQ(inspector->FindRoomInfo(1)->EAXPreset, kCave);
+    EXPECT_EQ(grid->struct_data, inspector->FindRoomInfo(1));
+
+    // A room without a block has no record: the grid keeps what it showed.
+    inspector->SelectRoom(2);
+    EXPECT_EQ(grid->struct_data, inspector->FindRoomInfo(1));
 }
 
 TEST_F(RoomsInspectorTest, GotoTakesThePlayerToTheMiddleOfTheRoomIfThereIsOne) {
