@@ -65,12 +65,15 @@ CPropInfo* CClassInfo::RegisterProperty(const char* name, std::string_view typeT
     return &property;
 }
 
-CPropInfo* CClassInfo::RegisterPropertyEx(const char* name, std::string_view typeText, PropertySetter setter,
-                                          int offset, PropertyReader reader, uint32_t flags) {
+CPropInfo* CClassInfo::RegisterPropertyEx(const char* name, std::string_view typeText, PropertyGetter getter,
+                                          PropertySetter setter, int offset, PropertyReader reader, uint32_t flags,
+                                          uint32_t extra) {
     CPropInfo* property = RegisterProperty(name, typeText, offset, flags);
     if (property) {
+        property->getter = getter;
         property->setter = setter;
         property->reader = reader;
+        property->extra = extra;
     }
     return property;
 }

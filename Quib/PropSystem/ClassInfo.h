@@ -95,8 +95,10 @@ public:
 
     /// A duplicate name and an illegal type text are reported and registered all the same; a null name gives null.
     CPropInfo* RegisterProperty(const char* name, std::string_view typeText, int offset, uint32_t flags);
-    CPropInfo* RegisterPropertyEx(const char* name, std::string_view typeText, PropertySetter setter, int offset,
-                                  PropertyReader reader, uint32_t flags);
+    /// Also stores the setter and the reader, which take the type's place, and the getter and the extra word.
+    CPropInfo* RegisterPropertyEx(const char* name, std::string_view typeText, PropertyGetter getter,
+                                  PropertySetter setter, int offset, PropertyReader reader, uint32_t flags,
+                                  uint32_t extra);
     void RegisterEvent(const CEventInfo& event) { m_events.push_back(event); }
 
     void SetHandlerThunk(TEventCode code, const HandlerThunk& handler);

@@ -18,6 +18,9 @@ enum PropertyFlags : uint32_t {
 using PropertySetter = int (*)(void* owner, const CPropInfo& property, const TSmartStr& text);
 /// Reads a property's value from object text in place of its type. `place` is the object or struct that holds it.
 using PropertyReader = int (*)(void* object, const CPropInfo& property, CInterpriter& script, void* place);
+/// An application's own callback, kept with the property for it: nothing in the toolkit calls it, so it has no
+/// fixed signature.
+using PropertyGetter = void (*)();
 /// What the smart pointer at `field` points to.
 using PointerLoader = void* (*)(const void* field);
 
@@ -37,6 +40,9 @@ struct CPropInfo {
     bool setter_is_member = false;  ///< it can only run on the holder, whatever the flags say
     PropertyReader reader = nullptr;
     PointerLoader load_pointer = nullptr;  ///< null for a plain pointer
+    PropertyGetter getter = nullptr;
+    uint32_t extra = 0;         ///< the application's; not read
+    uint32_t reserved[2] = {};  ///< set only by a class's type builder; not read
 };
 
 /// The address of a property's value in `object`. Pointers are followed, so it is null when one of them is.

@@ -1,43 +1,102 @@
 #include "Quib/PropSystem/TypeBuilders.h"
 
+#include <memory>
+
 #include "Quib/GUIShared/Toolkit.h"
+#include "Quib/PropSystem/ClassInfo.h"
+#include "Quib/PropSystem/EnumTypes.h"
+#include "Quib/PropSystem/StructTypes.h"
 #include "Quib/PropSystem/TypesList.h"
+#include "base/Memory.h"
+#include "base/Text.h"
 
-constinit CTypeBuilderFactory g_TypeBuilderFactory;
+namespace {
 
-void CTypeBuilder::Commit() {
-    if (m_type && g_toolkit.pTypesList) g_toolkit.pTypesList->Add(std::move(m_type));
+/// What every builder's `Commit` does with its type, before the builder goes.
+void CommitType(CBaseVariableType* type) {
+    if (!g_toolkit.pTypesList) {
+        // Nothing can take the type any longer, and its builder, the only way to it, is going.
+        delete type;
+    } else if (!g_toolkit.pTypesList->Holds(type)) {
+        g_toolkit.pTypesList->Add(std::unique_ptr<CBaseVariableType>(type));
+    }
 }
 
-void CEnumTypeBuilder::AddValue(const char* name, int32_t value) {
-    static_cast<CNamedValuesVariableType&>(*m_type).GetValues().AddValue(name, value);
-}
+template <class Interface, class Descriptor>
+class NamedValuesTypeBuilder final : public Interface {
+public:
+    explicit NamedValuesTypeBuilder(Descriptor* type) : m_pType(type) {}
 
-CPropInfo* CClassTypeBuilder::AddProperty(const char* name, const char* typeText, int offset, uint32_t flags) {
-    return m_type->GetClassInfo()->RegisterProperty(name, typeText, offset, flags);
-}
+    void AddValue(const char* name, int32_t value) override { m_pType->GetValues().AddValue(ViewOf(name), value); }
+    void Commit() override {
+        CommitType(m_pType);
+        delete this;
+    }
 
-CPropInfo* CClassTypeBuilder::AddPropertyEx(const char* name, const char* typeText, PropertySetter setter, int offset,
-                                            PropertyReader reader, uint32_t flags) {
-    return m_type->GetClassInfo()->RegisterPropertyEx(name, typeText, setter, offset, reader, flags);
-}
+private:
+    Descriptor* m_pType;
+};
 
-CClassInfo* CClassTypeBuilder::SetParentName(const char* parentName) {
-    CClassInfo* info = m_type->GetClassInfo();
-    info->SetParentName(parentName);
-    return info;
-}
+class ClassTypeBuilder final : public CClassTypeBuilder {
+public:
+    explicit ClassTypeBuilder(CClassVariableType* type) : m_pType(type) {}
 
-CClassTypeBuilder CTypeBuilderFactory::CreateClassType(const char* name, int valueSize,
-                                                       const InstanceCallbacks* callbacks) const {
-    auto info = MakeTagged<CClassInfo>(MemoryTag::Quib, name, ECIF_NONE, callbacks ? *callbacks : InstanceCallbacks());
-    return CClassTypeBuilder(MakeTagged<CClassVariableType>(MemoryTag::Quib, std::move(info), valueSize));
-}
+    CPropInfo* AddPropertyEx(const char* name, const char* typeText, PropertyGetter getter, PropertySetter setter,
+                             int32_t offset, PropertyReader reader, uint32_t extra, uint32_t reservedA,
+                             uint32_t reservedB, uint32_t flags) override {
+        CPropInfo* property =
+            Info().RegisterPropertyEx(name, ViewOf(typeText), getter, setter, offset, reader, flags, extra);
+        if (property) {
+            property->reserved[0] = reservedA;
+            property->reserved[1] = reservedB;
+        }
+        return property;
+    }
+    CPropInfo* AddProperty(const char* name, const char* typeText, int32_t offset, uint32_t flags) override {
+        return Info().RegisterProperty(name, ViewOf(typeText), offset, flags);
+    }
+    void Commit() override {
+        CommitType(m_pType);
+        delete this;
+    }
+    CClassInfo* SetParentName(const char* parentName) override {
+        Info().SetParentName(parentName);
+        return &Info();
+    }
+    InstanceCallbacks* GetInstanceCallbacks() override { return &Info().GetInstanceCallbacks(); }
 
-CEnumTypeBuilder CTypeBuilderFactory::CreateEnumType(const char* name, int valueSize) const {
-    return CEnumTypeBuilder(MakeTagged<CEnumVariableType>(MemoryTag::Quib, name, valueSize));
-}
+private:
+    CClassInfo& Info() const { return *m_pType->GetClassInfo(); }
 
-CSetTypeBuilder CTypeBuilderFactory::CreateSetType(const char* name, int valueSize) const {
-    return CSetTypeBuilder(MakeTagged<CSetVariableType>(MemoryTag::Quib, name, valueSize));
-}
+    CClassVariableType* m_pType;
+};
+
+class BuiltInTypeBuilderFactory final : public CTypeBuilderFactory {
+public:
+    CClassTypeBuilder* CreateClassType(const char* name, int32_t valueSize,
+                                       const InstanceCallbacks* callbacks) override {
+        auto info =
+            MakeTagged<CClassInfo>(MemoryTag::Quib, name, ECIF_NONE, callbacks ? *callbacks : InstanceCallbacks());
+        return new (MemoryTag::Quib)
+            ClassTypeBuilder(new (MemoryTag::Quib) CClassVariableType(std::move(info), valueSize));
+    }
+    CEnumTypeBuilder* CreateEnumType(const char* name, int32_t valueSize) override {
+        return Create<CEnumTypeBuilder, CEnumVariableType>(name, valueSize);
+    }
+    CSetTypeBuilder* CreateSetType(const char* name, int32_t valueSize) override {
+        return Create<CSetTypeBuilder, CSetVariableType>(name, valueSize);
+    }
+
+private:
+    template <class Interface, class Descriptor>
+    static Interface* Create(const char* name, int32_t valueSize) {
+        return new (MemoryTag::Quib)
+            NamedValuesTypeBuilder<Interface, Descriptor>(new (MemoryTag::Quib) Descriptor(ViewOf(name), valueSize));
+    }
+};
+
+constinit BuiltInTypeBuilderFactory s_builtInFactory;
+
+}  // namespace
+
+constinit CTypeBuilderFactory& g_TypeBuilderFactory = s_builtInFactory;

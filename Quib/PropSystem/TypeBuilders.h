@@ -1,50 +1,74 @@
 #pragma once
 
-#include <memory>
+#include <cstdint>
 
-#include "Quib/PropSystem/ClassInfo.h"
-#include "Quib/PropSystem/EnumTypes.h"
-#include "Quib/PropSystem/StructTypes.h"
+#include "Quib/PropSystem/PropInfo.h"
 
-/// Owns a new type until `Commit` hands it to the type list, after which the builder is spent.
-class CTypeBuilder {
+class CClassInfo;
+struct InstanceCallbacks;
+
+// The type builders are how an application declares types at run time, from names, sizes and offsets. An engine that
+// hosts the toolkit calls them from code of its own compiler and does not link the toolkit, so these are interfaces of
+// virtual operations alone, in a fixed order of slots, whose implementations the toolkit keeps to itself. They have no
+// virtual destructor, whose slots compilers lay out differently: `Commit` is the one way a builder goes. Every builder
+// holds nothing but the type that it builds, after its table; the type belongs to the builder's user until `Commit`
+// hands it to the type list. The names of classes and properties are static texts; those of types and values are
+// copied.
+
+/// The values of an enumeration, in the order of adding.
+class CEnumTypeBuilder {
 public:
-    explicit CTypeBuilder(std::unique_ptr<CBaseVariableType> type) : m_type(std::move(type)) {}
-    void Commit();
+    virtual void AddValue(const char* name, int32_t value) = 0;
+    /// Appends the type to the type list unless the list holds it already, and destroys this builder in either case;
+    /// the type stays.
+    virtual void Commit() = 0;
 
 protected:
-    std::unique_ptr<CBaseVariableType> m_type;
-};
-
-class CEnumTypeBuilder : public CTypeBuilder {
-public:
-    explicit CEnumTypeBuilder(std::unique_ptr<CNamedValuesVariableType> type) : CTypeBuilder(std::move(type)) {}
-    void AddValue(const char* name, int32_t value);
+    ~CEnumTypeBuilder() = default;
 };
 
 /// The values of a set are its bit masks.
-using CSetTypeBuilder = CEnumTypeBuilder;
-
-class CClassTypeBuilder : public CTypeBuilder {
+class CSetTypeBuilder {
 public:
-    explicit CClassTypeBuilder(std::unique_ptr<CClassVariableType> type) : CTypeBuilder(std::move(type)) {}
+    virtual void AddValue(const char* name, int32_t value) = 0;
+    /// As the enumeration's.
+    virtual void Commit() = 0;
 
-    CPropInfo* AddProperty(const char* name, const char* typeText, int offset, uint32_t flags);
-    CPropInfo* AddPropertyEx(const char* name, const char* typeText, PropertySetter setter, int offset,
-                             PropertyReader reader, uint32_t flags);
-    /// Only stores the name: nothing is inherited.
-    CClassInfo* SetParentName(const char* parentName);
-    InstanceCallbacks& GetInstanceCallbacks() { return m_type->GetClassInfo()->GetInstanceCallbacks(); }
+protected:
+    ~CSetTypeBuilder() = default;
 };
 
-/// Lets an application declare types at run time, from sizes and offsets. The names of classes and properties are
-/// static.
+class CClassTypeBuilder {
+public:
+    /// `CClassInfo::RegisterPropertyEx`, and then the two reserved words of the new property, which nothing reads.
+    virtual CPropInfo* AddPropertyEx(const char* name, const char* typeText, PropertyGetter getter,
+                                     PropertySetter setter, int32_t offset, PropertyReader reader, uint32_t extra,
+                                     uint32_t reservedA, uint32_t reservedB, uint32_t flags) = 0;
+    virtual CPropInfo* AddProperty(const char* name, const char* typeText, int32_t offset, uint32_t flags) = 0;
+    /// As the enumeration's.
+    virtual void Commit() = 0;
+    /// Only stores the name: the parent's class information is not looked up here.
+    virtual CClassInfo* SetParentName(const char* parentName) = 0;
+    /// The class's create, init and destroy functions, which the caller may set.
+    virtual InstanceCallbacks* GetInstanceCallbacks() = 0;
+
+protected:
+    ~CClassTypeBuilder() = default;
+};
+
+/// Creates each type empty and outside the type list, with a builder for it.
 class CTypeBuilderFactory {
 public:
-    CClassTypeBuilder CreateClassType(const char* name, int valueSize, const InstanceCallbacks* callbacks) const;
-    CEnumTypeBuilder CreateEnumType(const char* name, int valueSize) const;
-    CSetTypeBuilder CreateSetType(const char* name, int valueSize) const;
+    /// The class gets copies of the three functions when they are given.
+    virtual CClassTypeBuilder* CreateClassType(const char* name, int32_t valueSize,
+                                               const InstanceCallbacks* callbacks) = 0;
+    virtual CEnumTypeBuilder* CreateEnumType(const char* name, int32_t valueSize) = 0;
+    virtual CSetTypeBuilder* CreateSetType(const char* name, int32_t valueSize) = 0;
+
+protected:
+    ~CTypeBuilderFactory() = default;
 };
 
-/// The factory that the toolkit's context offers unless the application brings its own.
-extern CTypeBuilderFactory g_TypeBuilderFactory;
+/// The toolkit's own factory, one static object, which the toolkit's context offers unless the application brings its
+/// own; nothing in the toolkit calls it.
+extern CTypeBuilderFactory& g_TypeBuilderFactory;

@@ -58,6 +58,10 @@ CBaseVariableType* CTypesList::GetType(int index) const {
     return index >= 0 && index < GetCount() ? m_types[index].get() : nullptr;
 }
 
+bool CTypesList::Holds(const CBaseVariableType* type) const {
+    return std::ranges::any_of(m_types, [type](const auto& listed) { return listed.get() == type; });
+}
+
 CBaseVariableType* FindRegisteredType(std::string_view typeText) {
     return g_toolkit.pTypesList ? g_toolkit.pTypesList->FindType(typeText) : nullptr;
 }

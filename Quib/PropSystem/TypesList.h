@@ -34,6 +34,9 @@ public:
     /// Lets every type report its faults; -1 when there was any.
     int ValidateAll() const;
 
+    /// Whether this very descriptor is in the list.
+    bool Holds(const CBaseVariableType* type) const;
+
     int GetCount() const { return static_cast<int>(m_types.size()); }
     /// Null outside the list.
     CBaseVariableType* GetType(int index) const;

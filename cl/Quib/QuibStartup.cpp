@@ -21,7 +21,6 @@
 #include "cl/Quib/QXControls/DornaDeskTop.h"
 #include "cl/Quib/QXControls/xCVarCheckBox.h"
 #include "cl/Quib/SpecificFiles/EngineValueTypes.h"
-#include "cl/Quib/SpecificFiles/HostTypeBuilder.h"
 #include "cl/Quib/SpecificFiles/ToolkitHooks.h"
 #include "cl/Quib/ui_support/BlockNodes.h"
 #include "cl/Quib/ui_support/ControlNodes.h"
@@ -157,7 +156,7 @@ void Initialize_Quib() {
 
     const TToolkitContext& context = *InitToolkitLibrary();
     info.pRenderer->GetDefaultFont().SetName("small");
-    gm->GetAppWindowInfo()->typeBuilder = PublishToolkitTypes(context.pTypeFactory);
+    gm->GetAppWindowInfo()->typeBuilder = context.pTypeFactory;
 
     RegisterEngineValueTypes();
     for (const auto registration : kRegistrations) registration();

@@ -143,7 +143,7 @@ TEST_F(ObjectText, LetsAPropertyReadItsOwnValue) {
         auto* point = static_cast<TPoint2D*>(place);
         return source.ReadInteger(&point->x) | source.ReadInteger(&point->y);
     };
-    Types().FindClassInfo("TPoint2D")->RegisterPropertyEx("both", "int", nullptr, 0, readTwice, 0);
+    Types().FindClassInfo("TPoint2D")->RegisterPropertyEx("both", "int", nullptr, nullptr, 0, readTwice, 0, 0);
     CWidget widget;
     EXPECT_EQ(Read(widget, "{ pos.both 3 4 }"), 0);
     EXPECT_EQ(widget.pos, TPoint2D(3, 4));

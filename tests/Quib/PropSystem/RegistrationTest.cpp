@@ -1,6 +1,5 @@
 #include "Quib/PropSystem/Registration.h"
 
-#include "Quib/PropSystem/TypeBuilders.h"
 #include "Quib/PropSystem/VarEditorControlsDB.h"
 #include "platform/AnsiLiteral.h"
 #include "tests/Quib/PropSystem/SampleTypes.h"
@@ -98,20 +97,6 @@ TEST_F(Registration, ValidationReportsEveryFaultyType) {
                                           testing::StartsWith("Обнаружен неверный тип даттых 'Huge'"_ansi)));
 }
 
-TEST_F(Registration, BuildersAddTheirTypeOnCommit) {
-    CSetTypeBuilder bits = g_TypeBuilderFactory.CreateSetType("Bits", 4);
-    bits.AddValue("two", 2);
-    CClassTypeBuilder record = g_TypeBuilderFactory.CreateClassType("Record", 8, nullptr);
-    record.AddProperty("bits", "Bits", 4, 0);
-    EXPECT_EQ(Types().FindType("Bits"), nullptr);
-    bits.Commit();
-    record.Commit();
-
-    const int32_t value[] = {0, 2};
-    EXPECT_EQ(TextOf("Record", value), "( Bits bits = ( two ),)");
-    EXPECT_EQ(Types().FindClassInfo("Record")->InitInstance(nullptr), -1);
-}
-
 TEST_F(Registration, ChoosesAnEditorByNameBeforeKind) {
     CVarEditorControlsDB& editors = *g_toolkit.pVarEditors;
     editors.Add(TypeKind::String, "Plain");
@@ -192,8 +177,10 @@ TEST_F(PropertyPaths, GivePlainSettersTheRootUnlessFlagged) {
         given = owner;
         return 5;
     };
-    Types().FindClassInfo("TPoint2D")->RegisterPropertyEx("root", "int", setter, 0, nullptr, 0);
-    Types().FindClassInfo("TPoint2D")->RegisterPropertyEx("holder", "int", setter, 0, nullptr, kPropertySetOnHolder);
+    Types().FindClassInfo("TPoint2D")->RegisterPropertyEx("root", "int", nullptr, setter, 0, nullptr, 0, 0);
+    Types()
+        .FindClassInfo("TPoint2D")
+        ->RegisterPropertyEx("holder", "int", nullptr, setter, 0, nullptr, kPropertySetOnHolder, 0);
     CWidget widget;
     EXPECT_EQ(widget.SetPropertyText("pos.root", "1"), 5);
     EXPECT_EQ(given, &widget);

@@ -536,10 +536,59 @@ public:
     virtual void GetRoomBox(int32_t room, XBBox* box) = 0;
 };
 
+// The toolkit's type builders, which the module hands over in the window's record. Each builder is its table and the
+// type that it builds, and goes at Commit; the type stays, in the toolkit's list of types.
+
+class CEnumTypeBuilder {
+public:
+    virtual void AddValue(const char* name, int32_t value) = 0;
+    virtual void Commit() = 0;
+
+    void* descriptor;
+};
+
+class CSetTypeBuilder {
+public:
+    virtual void AddValue(const char* name, int32_t value) = 0;
+    virtual void Commit() = 0;
+
+    void* descriptor;
+};
+
+struct CPropInfo;
+class CClassInfo;
+
+/// A class's create, init and destroy functions.
+struct InstanceCallbacks {
+    void* (*create)();
+    int32_t (*init)(void* instance);
+    void (*destroy)(void* instance);
+};
+
+class CClassTypeBuilder {
+public:
+    virtual CPropInfo* AddPropertyEx(const char* name, const char* typeText, void* getter, void* setter, int32_t offset,
+                                     void* reader, uint32_t extra, uint32_t wordA, uint32_t wordB, uint32_t flags) = 0;
+    virtual CPropInfo* AddProperty(const char* name, const char* typeText, int32_t offset, uint32_t flags) = 0;
+    virtual void Commit() = 0;
+    virtual CClassInfo* SetParentName(const char* parentName) = 0;
+    virtual InstanceCallbacks* GetInstanceCallbacks() = 0;
+
+    void* descriptor;
+};
+
+class CTypeBuilderFactory {
+public:
+    virtual CClassTypeBuilder* CreateClassType(const char* name, int32_t valueSize,
+                                               const InstanceCallbacks* callbacks) = 0;
+    virtual CEnumTypeBuilder* CreateEnumType(const char* name, int32_t valueSize) = 0;
+    virtual CSetTypeBuilder* CreateSetType(const char* name, int32_t valueSize) = 0;
+};
+
 struct AppWindowInfo {
     void* instance;
-    void* typeBuilder;  ///< The module's, while it runs.
-    void* window;       ///< Null: the module takes the system's clock, pointer and boxes.
+    CTypeBuilderFactory* typeBuilder;  ///< The module's, from its start-up to its shutdown.
+    void* window;                      ///< Null: the module takes the system's clock, pointer and boxes.
     bool active;
 };
 

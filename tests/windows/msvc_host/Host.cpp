@@ -160,7 +160,7 @@ public:
             aligned->reserved[0] ? reinterpret_cast<void*>(reinterpret_cast<uint32_t*>(aligned)[-1]) : aligned;
         --blocks;
         bytes -= aligned->size;
-        if (block == watched) ++watchedFrees;
+        for (int i = 0; i < kWatchedBlocks; ++i) watchedFrees[i] += block == watched[i] ? 1 : 0;
         HeapFree(m_hHeap, 0, start);
     }
     void CreateTag(int32_t tag, size_t size, int32_t flags, const char* name) override {
@@ -183,8 +183,15 @@ public:
     static constexpr int kMaxCheckpoints = 128;
     int32_t blocks = 0;
     size_t bytes = 0;
-    const void* watched = nullptr;  ///< A block whose release is counted.
-    int watchedFrees = 0;
+    /// Blocks whose releases are counted.
+    static constexpr int kWatchedBlocks = 2;
+    const void* watched[kWatchedBlocks] = {};
+    int watchedFrees[kWatchedBlocks] = {};
+
+    void Watch(int index, const void* block) {
+        watched[index] = block;
+        watchedFrees[index] = 0;
+    }
     bool clientTagCreated = false;
     int checkpoints = 0;
     char checkpointLabels[kMaxCheckpoints][64] = {};
@@ -1113,6 +1120,52 @@ void CheckStartUp(const ClientTable& table) {
           table.pHUD, table.pScreenText);
 }
 
+/// The allocator's watch on the enumeration that the host declares, from its Commit to the module's shutdown.
+constexpr int kHostTypeBlock = 1;
+
+void* ReturnNothing() {
+    return nullptr;
+}
+
+/// Declares an enumeration and a class of it through the type builders of the window's record: each Commit frees its
+/// builder, and the types stay for the toolkit.
+void CheckTypeBuilders() {
+    CTypeBuilderFactory* const factory = g_window.typeBuilder;
+    Check(factory != nullptr, "start-up put no type builder in the window's record");
+    if (!factory) return;
+    CEnumTypeBuilder* const states = factory->CreateEnumType("THostDoorState", 4);
+    Check(states && states->descriptor, "the factory made the enumeration's builder %p", states);
+    if (!states) return;
+    void* const type = states->descriptor;
+    states->AddValue("closed", 0);
+    states->AddValue("opening", 1);
+    states->AddValue("open", 2);
+    g_allocator.Watch(0, states);
+    g_allocator.Watch(kHostTypeBlock, type);
+    states->Commit();
+    Check(g_allocator.watchedFrees[0] == 1 && g_allocator.watchedFrees[kHostTypeBlock] == 0,
+          "the enumeration's Commit freed its builder %d times and its type %d times", g_allocator.watchedFrees[0],
+          g_allocator.watchedFrees[kHostTypeBlock]);
+
+    const InstanceCallbacks callbacks = {ReturnNothing, nullptr, nullptr};
+    CClassTypeBuilder* const door = factory->CreateClassType("THostDoor", 8, &callbacks);
+    Check(door != nullptr, "the factory made no class builder");
+    if (!door) return;
+    const CPropInfo* const state =
+        door->AddPropertyEx("state", "THostDoorState", nullptr, nullptr, 4, nullptr, 1, 2, 3, 0);
+    const CPropInfo* const angle = door->AddProperty("angle", "float", 0, 0);
+    const CClassInfo* const info = door->SetParentName("CObjWithProps");
+    const InstanceCallbacks* const kept = door->GetInstanceCallbacks();
+    Check(state && angle && state != angle && info, "the class builder gave the properties %p and %p and the class %p",
+          state, angle, info);
+    Check(kept && kept != &callbacks && kept->create == ReturnNothing, "the class keeps the create function %p at %p",
+          kept ? reinterpret_cast<void*>(kept->create) : nullptr, kept);
+    g_allocator.Watch(0, door);
+    door->Commit();
+    Check(g_allocator.watchedFrees[0] == 1, "the class's Commit freed its builder %d times",
+          g_allocator.watchedFrees[0]);
+}
+
 void CheckFrames(const ClientTable& table, int count) {
     const int begun = g_renderer.framesBegun, ended = g_renderer.framesEnded, updates = g_input.updates;
     for (int i = 0; i < count; ++i) RunFrame(table);
@@ -1486,10 +1539,12 @@ void CheckLevel(const ClientTable& table) {
 void CheckShutdown(const ClientTable& table) {
     g_calls.deinitialized = false;
     // Shutdown destroys the game object through its deleting destructor, which frees it.
-    g_allocator.watched = table.pEntities;
-    g_allocator.watchedFrees = 0;
+    g_allocator.Watch(0, table.pEntities);
     table.Client_Shutdown();
-    Check(g_allocator.watchedFrees == 1, "shutdown freed the game object %d times", g_allocator.watchedFrees);
+    Check(g_allocator.watchedFrees[0] == 1, "shutdown freed the game object %d times", g_allocator.watchedFrees[0]);
+    // The toolkit's list of types goes at shutdown with every type in it.
+    Check(g_allocator.watchedFrees[kHostTypeBlock] == 1, "shutdown freed the host's enumeration %d times",
+          g_allocator.watchedFrees[kHostTypeBlock]);
     Check(g_window.typeBuilder == nullptr, "after shutdown the window's type builder still points into the module");
     Check(g_calls.deinitialized, "shutdown did not print \"Client deinitialized\"");
     Check(g_calls.shutdownMain == 1, "the engine's game module was stopped %d times", g_calls.shutdownMain);
@@ -1680,6 +1735,7 @@ void LoadOnce(const char* modulePath, int load) {
               g_cvars.registrations, kClientVariables);
 
         CheckStartUp(table);
+        CheckTypeBuilders();
         CheckScreenText(table);
         CheckHud(table);
         CheckFrames(table, 20);

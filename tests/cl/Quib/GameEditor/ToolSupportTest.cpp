@@ -2,13 +2,13 @@
 #include "Quib/Controls/Edit.h"
 #include "Quib/Forms/BaseForm.h"
 #include "Quib/PropSystem/EnumTypes.h"
+#include "Quib/PropSystem/TypeBuilders.h"
 #include "Quib/PropSystem/TypesList.h"
 #include "cl/Quib/GameEditor/BindControl.h"
 #include "cl/Quib/GameEditor/EditorFileDialog.h"
 #include "cl/Quib/GameEditor/GameWorld.h"
 #include "cl/Quib/GameEditor/RefreshTimer.h"
 #include "cl/Quib/QXControls/DornaDeskTop.h"
-#include "engine/IToolkitTypes.h"
 #include "host/services/game/ToolTypes.h"
 #include "tests/cl/ClientRig.h"
 
@@ -70,13 +70,13 @@ TEST_F(ToolSupportTest, TheWorldIsFetchedAtEachUseAndItsNullTextsAreEmpty) {
     EXPECT_STREQ(WorldText("gate"), "gate");
 }
 
-TEST_F(ToolSupportTest, TheHostDeclaresItsTypesOnceAndByTheirNumbers) {
-    auto* types = static_cast<IToolkitTypes*>(engine.windowInfo.typeBuilder);
-    ASSERT_TRUE(types);
-    const IToolkitTypes::NamedNumber values[] = {{"low", 1}, {nullptr, 2}, {"high", 4}};
-    EXPECT_TRUE(types->AddSetType("TTestMask", 4, values, 3));
-    EXPECT_FALSE(types->AddEnumType("TTestMask", 4, values, 1));
-    EXPECT_FALSE(types->AddEnumType("TTooWide", 8, values, 1));
+TEST_F(ToolSupportTest, TheHostDeclaresItsTypesByTheirNumbersThroughTheWindowsFactory) {
+    CTypeBuilderFactory* const factory = engine.windowInfo.typeBuilder;
+    ASSERT_TRUE(factory);
+    CSetTypeBuilder* const builder = factory->CreateSetType("TTestMask", 4);
+    builder->AddValue("low", 1);
+    builder->AddValue("high", 4);
+    builder->Commit();
     const auto* mask = dynamic_cast<const CSetVariableType*>(FindRegisteredType("TTestMask"));
     ASSERT_TRUE(mask);
     ASSERT_EQ(mask->GetValues().GetCount(), 2);
