@@ -7,6 +7,7 @@ namespace {
 
 constexpr float kMinFloorNormalY = 0.707f;
 constexpr float kStopMargin = 1.05f;
+constexpr const char* kTexture = "textures/marks/blood10";
 
 }  // namespace
 
@@ -45,10 +46,11 @@ float BloodMark::BulgeTowards(const XVec3& direction) const {
 
 void BloodMark::GrowBloodMark() {
     const float age = gm->pTimer->GetTime() - m_fStartTime;
-    const float step = (age - m_fAge) * (1.0f - m_fReached / m_fMaxRadius);
+    const float step = age - m_fAge;
+    const float slowing = 1.0f - m_fReached / m_fMaxRadius;
     m_fAge = age;
-    m_fBase += m_fSpread * step;
-    for (Lobe& lobe : m_Lobes) lobe.m_fAmount += lobe.m_fRate * step;
+    m_fBase += m_fSpread * step * slowing;
+    for (Lobe& lobe : m_Lobes) lobe.m_fAmount += lobe.m_fRate * step * slowing;
 
     for (size_t index = 0; index < kRimPoints && m_bGrowing; ++index) {
         const XVec3& direction = m_vDirs[index];
@@ -67,13 +69,18 @@ void BloodMark::Describe(BloodMarkRecord& record) const {
 }
 
 void BloodMarks::AddBloodMark(const XVec3& position, const XVec3& normal, float maxRadius) {
-    if (normal.y < kMinFloorNormalY || !(maxRadius > 0.0f)) return;
+    // Without a size to reach, the slow-down would divide 0 by 0 and every point of the outline would be NaN.
+    if (normal.y < kMinFloorNormalY || maxRadius == 0.0f) return;
     if (BloodMark* mark = m_Pool.Take()) mark->Start(position, normal, maxRadius);
 }
 
 void BloodMarks::UpdateBloodMarks() {
-    // The scene draws the pools with it, though it is never told the handle.
-    m_Texture.LoadOnce();
+    // The scene draws the pools with it, though it is never told the handle; a texture that is missing is not asked
+    // for again.
+    if (!m_bTextureLoaded) {
+        LoadEffectTexture(kTexture);
+        m_bTextureLoaded = true;
+    }
 
     int32_t stopped = 0;
     int32_t growing = 0;

@@ -3,7 +3,6 @@
 #include <array>
 
 #include "base/FxPool.h"
-#include "cl/effects/kit/Assets.h"
 #include "engine/IEngineScene.h"
 
 /// A pool of blood that spreads over a floor in an irregular outline, and further downhill, by the engine's time.
@@ -56,5 +55,5 @@ private:
     FxPool<BloodMark> m_Pool{kCapacity};
     BloodMarkRecord m_Stopped[kCapacity];
     BloodMarkRecord m_Growing[kCapacity];
-    FxTexture m_Texture{"textures/marks/blood10"};
+    bool m_bTextureLoaded = false;
 };

@@ -183,8 +183,7 @@ TEST_F(SidePoolsTest, BloodBulgesAwayFromItsLobesAndFurtherDownhill) {
                 hasBulge = hasBulge || pushes > 1.0f;
                 if (radius > reached) farthestHeight = along.y;
                 reached = std::max(reached, radius);
-                EXPECT_LT(Distance(drawn[point + 1].position, kCentre + along * radius), 1e-3f)
-                    << point << " " << frame;
+                EXPECT_EQ(drawn[point + 1].position, kCentre + along * radius) << point << " " << frame;
             }
         }
         EXPECT_TRUE(hasBulge) << "no lobe reaches the rim, so this shows nothing of them";
@@ -201,6 +200,23 @@ TEST_F(SidePoolsTest, BloodWithoutASizeMakesNoPool) {
     RunEffects(20, 2);
     EXPECT_TRUE(scene.frame.growingPools.empty());
     EXPECT_TRUE(scene.pools.empty());
+}
+
+// A negative size slows nothing, and the first point of the rim is already past it.
+TEST_F(SidePoolsTest, BloodWithANegativeSizeStopsInItsFirstFrame) {
+    pools.bloodMarks.AddBloodMark({}, kWorldUp, -1.0f);
+    RunEffects(20);
+    EXPECT_TRUE(scene.frame.growingPools.empty());
+    EXPECT_EQ(scene.pools.size(), 1u);
+    RunEffects(20);
+    EXPECT_EQ(scene.pools.size(), 1u);
+}
+
+TEST_F(SidePoolsTest, BloodLoadsItsTextureInTheFirstFrameOnlyEvenWhenItIsMissing) {
+    engine.renderer.textures.Refuse("textures/marks/blood10");
+    RunEffects(20, 3);
+    EXPECT_THAT(TakeCalls("LoadTexture(\"textures/marks/blood10\""),
+                testing::ElementsAre(R"(LoadTexture("textures/marks/blood10", 0, -1))"));
 }
 
 TEST_F(SidePoolsTest, BloodSpreadsByTheEnginesTimeWhileTheClientsTimerStands) {
