@@ -29,7 +29,7 @@ XVec3 MakeJitter(int point) {
     // 3.14 its fourth root leaves a fifth of the swing there.
     const bool isEnd = point == 0 || point == kLastPoint;
     if (isEnd) return {};
-    swing += noise * (kNoise * std::sin(angle));
+    swing += noise * kNoise * std::sin(angle);
 
     return swing * std::pow(std::sin(kHalfTurn * static_cast<float>(point) / kLastPoint), 0.25f);
 }
@@ -83,6 +83,10 @@ void ElectricArcs::UpdateArcs() {
 }
 
 void ElectricArcs::DrawArc(const ElectricArc& arc, float age) {
+    // Both pictures come with the first arc that is drawn, whether or not it shows a flare.
+    m_StripTexture.LoadOnce();
+    m_FlareTexture.LoadOnce();
+
     const float progress = age / arc.m_fLifetime;
     if (!(progress < 1.0f)) return;
 
@@ -114,7 +118,7 @@ void ElectricArcs::DrawLayer(const ElectricArc& arc, int layer, float phase, uin
 
         u += kTextureStep;
         const RibbonEdge edge = RibbonEdge::Around(point, side, u, color);
-        DrawRibbonSegment(m_StripTexture.LoadOnce(), previousEdge, edge);
+        DrawRibbonSegment(m_StripTexture, previousEdge, edge);
         if (layer == 0 && RandomFloat() > kFlareThreshold) DrawFlare(arc, point, color);
 
         previousPoint = point;
@@ -124,7 +128,7 @@ void ElectricArcs::DrawLayer(const ElectricArc& arc, int layer, float phase, uin
 
 void ElectricArcs::DrawFlare(const ElectricArc& arc, const XVec3& position, uint32_t color) {
     const float size = 1000.0f * arc.m_fWidth;
-    DrawSprite({.texture = m_FlareTexture.LoadOnce(),
+    DrawSprite({.texture = m_FlareTexture,
                 .position = position,
                 .size = {size, size},
                 .color = ScaleRgb(color, 1.0f / 16.0f)});

@@ -1,7 +1,11 @@
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "cl/effects/weapons/ElectricArcs.h"
 #include "tests/cl/effects/weapons/WeaponRig.h"
+#include "tests/support/EngineCallRecorder.h"
 
 namespace {
 
@@ -30,23 +34,27 @@ TEST_F(ArcsTest, BothEndsStayFastenedThoughTheEnvelopeLeavesAFifthOfTheSwingAtTh
     EXPECT_GT(arc.m_Points[1].m_vJitter.Length(), 100.0f);
     EXPECT_GT(arc.m_Points[ElectricArc::kPointCount - 2].m_vJitter.Length(), 10.0f);
 
-    // After the seed and the six numbers of point 0, point 1 draws the three of its offset and then one noise for
-    // each axis of its swing.
-    for (int draw = 0; draw < 1 + 6; ++draw) ahead.Next();
-    XVec3 offset;
-    for (int axis = 0; axis < 3; ++axis) offset[axis] = 2.0f * ahead.NextFloat() - 1.0f;
-    const float a = 3.14f / ElectricArc::kPointCount;
-    const float waves[] = {std::sin(1.5f * a), std::cos(2.0f * a), std::sin(2.5f * a)};
-    XVec3 swing;
-    for (int axis = 0; axis < 3; ++axis) {
-        swing[axis] = (waves[axis] * 0.85f + ahead.NextFloat() * 0.15f) * 400.0f;
-    }
-    swing += offset * 100.0f * std::sin(a);
-    const float envelope = std::pow(std::sin(3.14f / (ElectricArc::kPointCount - 1)), 0.25f);
-    EXPECT_THAT(arc.m_Points[1].m_vJitter, IsNear(swing * envelope, 0.01f));
+    // After the seed, each point draws the three numbers of its offset and then one noise for each axis of its swing,
+    // the last one too. The half turn is read at run time, so that the sines are taken as the module takes them and
+    // the floats compare bit for bit: the offset is o x 100 x sin(a), in that order.
+    ahead.Next();
+    const volatile float halfTurn = 3.14f;
+    constexpr int kPoints = ElectricArc::kPointCount;
+    for (int point = 0; point < kPoints; ++point) {
+        XVec3 offset;
+        for (int axis = 0; axis < 3; ++axis) offset[axis] = 2.0f * ahead.NextFloat() - 1.0f;
+        const float a = static_cast<float>(point) * halfTurn / kPoints;
+        const float waves[] = {std::sin(1.5f * a), std::cos(2.0f * a), std::sin(2.5f * a)};
+        XVec3 swing;
+        for (int axis = 0; axis < 3; ++axis) {
+            swing[axis] = (waves[axis] * 0.85f + ahead.NextFloat() * 0.15f) * 400.0f;
+        }
+        if (point == 0 || point == kPoints - 1) continue;
 
-    // The other points draw as many, the last one too.
-    for (int draw = 0; draw < 6 * (ElectricArc::kPointCount - 2); ++draw) ahead.Next();
+        swing += offset * 100.0f * std::sin(a);
+        const float envelope = std::pow(std::sin(halfTurn * static_cast<float>(point) / (kPoints - 1)), 0.25f);
+        EXPECT_EQ(arc.m_Points[point].m_vJitter, swing * envelope) << point;
+    }
     EXPECT_EQ(ModuleRandom(), ahead);
 }
 
@@ -96,6 +104,22 @@ TEST_F(ArcsTest, EachLayerGoesOnInTheTextureAndEachPointSwingsFactorByFactor) {
         const XVec3 side = Cross(previous - EyeOrigin(), point - EyeOrigin()).Normalized() * 20.0f * kWidth;
         EXPECT_EQ(batches[i - 1].vertices[1].position, point + side) << i;
     }
+}
+
+// The flare's picture is there before the first quad, whatever the draws of that frame.
+TEST_F(ArcsTest, TheFirstDrawLoadsTheStripAndTheFlareBeforeItsFirstQuad) {
+    SpawnElectricArc(1.0f, kShape);
+    EngineCallRecorder recorder(*gm);
+    RunEffects(10);
+    const std::vector<std::string> calls = recorder.Take();
+    const auto firstQuad =
+        std::ranges::find_if(calls, [](const std::string& call) { return call.starts_with("DrawSpriteBatch("); });
+    const std::vector<std::string> before(calls.begin(), firstQuad);
+    EXPECT_THAT(before, testing::ElementsAre(R"(LoadTexture("textures/marks/etracer", 0, -1))",
+                                             R"(LoadTexture("textures/sfx/lflare", 0, -1))"));
+
+    RunEffects(10);
+    for (const std::string& call : recorder.Take()) EXPECT_FALSE(call.starts_with("LoadTexture")) << call;
 }
 
 TEST_F(ArcsTest, ArcsWithNegativeLifetimesFillThePoolUntilItIsCleared) {
