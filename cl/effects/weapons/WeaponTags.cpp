@@ -31,8 +31,9 @@ std::optional<WeaponTagTransform> GetFirstPersonTransform(const char* tagName) {
     XMatrix viewToWorld = worldToView;
     viewToWorld.Invert();
 
-    const XMatrix inView = MagnifyForWeaponView(*tag * worldToView);
-    return WeaponTagTransform{.effect = inView * kDepthCompression * viewToWorld, .tag = inView * viewToWorld};
+    // The effect frame starts from where the tag is seen, and goes back into view space to be compressed there.
+    const XMatrix seen = MagnifyForWeaponView(*tag * worldToView) * viewToWorld;
+    return WeaponTagTransform{.effect = seen * (worldToView * kDepthCompression * viewToWorld), .tag = seen};
 }
 
 std::optional<XMatrix> FindHeldWeaponTag(ISceneInstance& weapon, const char* tagName) {
