@@ -136,7 +136,7 @@ private:
         const int count = m_variant == FlashVariant::K98 ? 3 : 5;
         const FlameSize& flame = owner.IsLocalPlayer() ? GetLook().firstPerson : GetLook().thirdPerson;
         const float length = owner.IsLocalPlayer() ? flame.length * 0.5f : flame.length;
-        const XVec3 step = muzzle.Row(2).Normalized() * (length / static_cast<float>(count));
+        const XVec3 step = muzzle.Row(2).Normalized() * length / static_cast<float>(count);
 
         XVec3 position = muzzle.GetTranslation();
         float fullSize = flame.spriteSize;
