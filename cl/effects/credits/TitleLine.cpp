@@ -12,11 +12,22 @@ constexpr XVec2 kFullSize{1.0f, 1.0f};
 constexpr XVec2 kPlainSize{0.8f, 0.8f};
 constexpr float kPlainEnding = 0.97f;
 constexpr float kScrambleTime = 2.5f;
+// Of a scrambled line's progress.
+constexpr float kSnappedIn = 0.05f;
+constexpr float kLeaving = 0.95f;
 constexpr float kFlashTime = 0.3f;
 
 /// Rises from 0 to 1 and falls again, as the fraction runs from 0 to 1.
 float Swell(float fraction) {
     return std::sin(3.14f * fraction);
+}
+
+/// How far a scrambled line is pulled into a wide, flat line: it snaps in from one in its first twentieth and leaves
+/// as one in its last.
+float Flatness(float progress) {
+    if (progress < kSnappedIn) return 1.0f - 20.0f * progress;
+    if (progress > kLeaving) return 20.0f * (progress - kLeaving);
+    return 0.0f;
 }
 
 uint32_t WarmLight(int alpha, float intensity) {
@@ -26,6 +37,7 @@ uint32_t WarmLight(int alpha, float intensity) {
 }  // namespace
 
 std::optional<TitleLine> TitleLine::At(float time, const TitleCue& cue, const XStringW& text, TitleFonts& fonts) {
+    // A line without a duration would be live for an instant, with a progress of 0 / 0 in every place and colour.
     const bool isLive = cue.m_fDuration > 0.0f && time >= cue.m_fStart && time <= cue.m_fStart + cue.m_fDuration;
     if (!isLive) return std::nullopt;
     return TitleLine(time, cue, text, fonts);
@@ -82,8 +94,7 @@ void TitleLine::DrawScrambled(TextureHandle flashTexture) {
     Draw(m_Fonts.back, {x - 40.0f - 2.0f * m_fDrift, -5.0f}, faint, kFullSize * 1.2f);
     Draw(m_Fonts.back, {x - 90.0f - 3.0f * m_fDrift, 1.0f}, faint, kFullSize * 1.4f);
 
-    // In its first and its last twentieth the text is a wide, flat line.
-    const float flat = Max(1.0f - 20.0f * Min(m_fProgress, 1.0f - m_fProgress), 0.0f);
+    const float flat = Flatness(m_fProgress);
     const GlyphStyle style{.stretch = {1.0f + 30.0f * flat, 1.0f - flat}};
     Draw(m_Fonts.back, {x + 1.0f + m_fDrift, 1.0f}, WithAlpha(kColorWhite, 1.0f - flat), kFullSize, style);
     Draw(m_Fonts.front, {x + m_fDrift, 0.0f}, WithAlpha(kColorWhite, 0.5f * (1.0f - flat)), kFullSize, style);

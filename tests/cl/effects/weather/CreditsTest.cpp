@@ -1,5 +1,7 @@
 #include "cl/effects/credits/Credits.h"
 
+#include <algorithm>
+
 #include "tests/cl/effects/EffectsRig.h"
 
 namespace {
@@ -52,6 +54,42 @@ TEST_F(CreditsTest, AScrambledLineSettlesFromTheLeft) {
     EXPECT_THAT(TakeTexts(), IsEmpty());
     RunEffects(250, 5);
     EXPECT_THAT(Wording(TakeTexts()), Contains("AAAAKKKKKK"));
+}
+
+// A line of one character, from its start, for 4 seconds. It is drawn with its glows, and before 2.5 seconds with its
+// ghosts; its two main copies are white with the main alpha and with half of it.
+TEST_F(CreditsTest, AScrambledLineSnapsInAndLeavesAsAWideFlatLine) {
+    struct Row {
+        float progress;
+        XVec2 stretch;
+        int mainAlpha;
+        int secondAlpha;
+    };
+    // A 32nd into the line the flatness is 1 - 20 / 32; a 32nd past its 0.95 it is 20 / 32.
+    const Row rows[] = {{1.0f / 32.0f, {12.25f, 0.625f}, 159, 79},
+                        {0.95f + 1.0f / 32.0f, {19.75f, 0.375f}, 95, 47},
+                        {0.5f, {1.0f, 1.0f}, 255, 127}};
+    TitleFonts fonts;
+    fonts.Load("font/credits");
+    for (const Row& row : rows) {
+        const XStringW text(u"A");
+        TitleLine::At(4.0f * row.progress, {100.0f, 0.0f, 4.0f}, text, fonts)->DrawScrambled(kNoHandle);
+        const auto quads = TakeQuads();
+        for (const int alpha : {row.mainAlpha, row.secondAlpha}) {
+            const auto copy = std::ranges::find(quads, WithAlphaByte(kColorWhite, alpha), &host::DrawnQuad::color);
+            ASSERT_NE(copy, quads.end()) << row.progress << ' ' << alpha;
+            EXPECT_EQ(copy->size, (XVec2{kTestGlyphSize.x * row.stretch.x, kTestGlyphSize.y * row.stretch.y}))
+                << row.progress << ' ' << alpha;
+        }
+    }
+}
+
+TEST_F(CreditsTest, ALineWithoutDurationIsNeverLive) {
+    TitleFonts fonts;
+    fonts.Load("font/credits");
+    const XStringW text(u"A");
+    EXPECT_FALSE(TitleLine::At(2.0f, {100.0f, 2.0f, 0.0f}, text, fonts));
+    EXPECT_TRUE(TitleLine::At(2.0f, {100.0f, 2.0f, 0.5f}, text, fonts));
 }
 
 TEST_F(CreditsTest, AMessageWrapsRoundAndANegativeNumberShowsNothing) {
