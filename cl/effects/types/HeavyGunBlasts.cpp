@@ -40,7 +40,8 @@ class MountedGunBlast final : public EffectType {
         if (!node.m_pOwner) return false;
 
         const CClEnt& owner = *node.m_pOwner;
-        // Without its tag the gun fires from the owner's origin, where the owner looks.
+        // Without its tag the gun fires from the owner's origin, where the owner looks. An index that the owner's model
+        // lacks counts as none: it comes from the network, and reaches the model only once checked.
         XVec3 muzzle = owner.m_vOrigin;
         node.m_vDir = owner.m_vAngles.ToForward();
         if (const std::optional<XMatrix> tag = FindTagMatrixAt(owner, node.m_nVariant)) {
@@ -101,6 +102,8 @@ class FlakBlast final : public EffectType {
         if (TakeFirstUpdate(node)) SpawnPuffCross(node, muzzle->tag);
 
         PlaceInstance(node.m_hHandles[0], muzzle->tag);
+        // Once the shake is over, a blast without smoke (variant 1, or smoke that the scene has dropped) ends: kept for
+        // as long as the gun keeps its muzzle, each would hold a node of the pool for good.
         return node.m_fAge <= kBlastTime || StopAndIsRunning(node.m_hHandles[0]);
     }
 

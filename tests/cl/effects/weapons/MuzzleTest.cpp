@@ -106,6 +106,7 @@ TEST_F(MuzzleTest, EachWeaponHasItsFlashAndItsSmoke) {
 TEST_F(MuzzleTest, ShotsWithoutSmokeEndWhileTheirOwnerStays) {
     scene.DeleteInstance(Spawn(EffectId::Mp40Smoke, {.m_pOwner = &guard}).m_hHandles[0]);
     Spawn(EffectId::FlakBlast, {.m_pOwner = &guard, .m_nVariant = 1});
+    scene.DeleteInstance(Spawn(EffectId::FlakBlast, {.m_pOwner = &guard}).m_hHandles[0]);
     EXPECT_TRUE(RunUntilAllEnd(1.0f));
 }
 
