@@ -109,6 +109,39 @@ TEST_F(SidePoolsTest, AnAttachedModelAgesByTheEnginesTimeWhileTheClientsTimerSta
     EXPECT_EQ(scene.CountInstances("torch"), 0u);
 }
 
+TEST_F(SidePoolsTest, AnAttachedModelThatIsRenewedKeepsItsFirstTermsAndIdWhateverTheSlashes) {
+    g_pCLFX->AttachModel(&entity, "mifs\\sfx\\torch.mif", tagA, 1.0f, 1.0f, 0);
+    RunEffects(100, 5);
+    g_pCLFX->AttachModel(&entity, "mifs/sfx/torch.mif", tagA, 5.0f, 5.0f, 2);
+    EXPECT_EQ(scene.CountInstances("torch"), 1u);
+    g_pCLFX->DetachModel(&entity, 2);
+    RunEffects(100, 9);
+    EXPECT_EQ(scene.CountInstances("torch"), 1u);
+    RunEffects(100, 2);
+    EXPECT_EQ(scene.CountInstances("torch"), 0u);
+}
+
+// The fade is tested against the age of the frame before.
+TEST_F(SidePoolsTest, AnAttachedModelStandsOnItsTagStopsEmittingAfterItsFadeTimeAndGoesAfterItsLifetime) {
+    CClEnt& carrier = AddEntity(8, {100.0f, 0.0f, 50.0f});
+    carrier.m_vAngles = {0.0f, 90.0f, 0.0f};
+    g_pCLFX->AttachModel(&carrier, "mifs/sfx/torch.mif", tagB, 5.0f, 3.0f, 0);
+    RunEffects(500, 7);
+    host::Instance& torch = *scene.FindInstances("torch").at(0);
+    EXPECT_FALSE(torch.particles->IsStopped());
+    XMatrix tag;
+    gm->pScene->GetModel(carrier.GetNumber())->GetTagMatrix(1, tag);
+    EXPECT_EQ(torch.position, tag.GetTranslation());
+    EXPECT_EQ(torch.angles, XEuler::FromMatrix(tag));
+
+    RunEffects(500);
+    EXPECT_TRUE(torch.particles->IsStopped());
+    RunEffects(500, 2);
+    EXPECT_EQ(scene.CountInstances("torch"), 1u);
+    RunEffects(500);
+    EXPECT_EQ(scene.CountInstances("torch"), 0u);
+}
+
 TEST_F(SidePoolsTest, BloodSpreadsOnFloorsUntilItIsNearlyItsSize) {
     pools.bloodMarks.AddBloodMark({}, {0.0f, 0.7f, 0.714f}, 100.0f);
     pools.bloodMarks.AddBloodMark({}, kWorldUp, 100.0f);
