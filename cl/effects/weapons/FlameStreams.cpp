@@ -98,7 +98,7 @@ void AddFlameLight(const XBBox& bounds, float burnt) {
 }  // namespace
 
 XVec3 DeflectVector(const XVec3& direction, const XVec3& normal, float strength) {
-    XVec3 deflected = Rebound(direction, normal, strength);
+    XVec3 deflected = direction - normal * Dot(direction, normal) * strength;
     for (int axis = 0; axis < 3; ++axis) {
         if (std::abs(deflected[axis]) < 0.1f) deflected[axis] = 0.0f;
     }
@@ -113,6 +113,7 @@ FlameStream* FlameStreams::FindOrCreateFlameStream(const CClEnt* owner) {
         stream = m_Streams.Take();
         if (!stream) return nullptr;
         stream->m_pOwner = owner;
+        // A clear of the pools frees streams that still burn, and their flames must not come back in the next level.
         stream->m_Particles.Init();
     }
     stream->m_fLastFeed = gm->pTimer->GetTime();
@@ -127,6 +128,7 @@ void FlameStreams::UpdateFlameStreams() {
 }
 
 void FlameStreams::UpdateFlameStream(FlameStream& stream) {
+    m_ParticleTexture.LoadOnce();
     const bool isFed = gm->pTimer->GetTime() - stream.m_fLastFeed < kFeedTimeout;
     if (isFed) {
         EmitFlameParticles(stream);
@@ -177,7 +179,7 @@ void FlameStreams::UpdateParticles(FlameStream& stream) {
 
         const float progress = Saturate(particle.m_fAge / particle.m_fLifetime);
         DrawParticle(particle, progress);
-        const XVec3 target = particle.m_vPos + particle.m_vDir * (particle.m_fSpeed * step);
+        const XVec3 target = particle.m_vPos + particle.m_vDir * particle.m_fSpeed * step;
         bounds.AddPoint(target);
         progressSum += progress;
         MoveParticle(particle, target, stream.m_pOwner, step);
@@ -189,7 +191,7 @@ void FlameStreams::UpdateParticles(FlameStream& stream) {
 void FlameStreams::DrawParticle(const FlameParticle& particle, float progress) {
     constexpr float kAspect = 1.48f;
     const float size = m_SizeCurve.Evaluate(0.5f * particle.m_fAge) + 20.0f * particle.m_fLifetime;
-    DrawSprite({.texture = m_ParticleTexture.LoadOnce(),
+    DrawSprite({.texture = m_ParticleTexture,
                 .position = particle.m_vPos,
                 .size = {kAspect * size, size},
                 .color = 0xFF707070,

@@ -61,5 +61,6 @@ private:
     FxTexture m_RibbonTexture{"textures/sfx/firestream"};
 };
 
-/// As Rebound, but what is left of a component below 0.1 is dropped, so that a flame settles along a wall.
+/// As Rebound, with the normal's share scaled after it is taken, and what is left of a component below 0.1 dropped,
+/// so that a flame settles along a wall.
 XVec3 DeflectVector(const XVec3& direction, const XVec3& normal, float strength);

@@ -1,8 +1,11 @@
 #include "cl/effects/weapons/FlameStreams.h"
 
+#include <map>
+#include <string>
 #include <vector>
 
 #include "tests/cl/effects/weapons/WeaponRig.h"
+#include "tests/support/EngineCallRecorder.h"
 
 namespace {
 
@@ -39,6 +42,61 @@ TEST_F(FlameStreamsTest, EmitsAParticleForEveryFiftyUnitsOfTheGap) {
     }
     EXPECT_EQ(quad[0].position, quad[3].position);
     EXPECT_EQ(quad[1].position, quad[5].position);
+}
+
+// Each particle moves by m_vDir x m_fSpeed x dt, in that order, as long as nothing is in its way.
+TEST_F(FlameStreamsTest, AParticleMovesByItsDirectionTimesItsSpeedTimesTheFrameTime) {
+    struct Before {
+        XVec3 position;
+        XVec3 direction;
+        float speed;
+    };
+    guard.m_vAngles = {10.0f, 33.0f, 0.0f};  // so that no component of the direction is 0 or 1
+    FlameStream& stream = Feed();
+    RunEffects(12, 6);
+    std::map<const FlameParticle*, Before> before;
+    for (const FlameParticle& particle : stream.m_Particles) {
+        before[&particle] = {particle.m_vPos, particle.m_vDir, particle.m_fSpeed};
+    }
+    ASSERT_GT(before.size(), 10u);
+
+    Feed();
+    RunEffects(12);
+    const float step = gm->pTimer->GetFrameTime();
+    for (const auto& [particle, was] : before) {
+        ASSERT_TRUE(stream.m_Particles.IsActive(particle));
+        EXPECT_EQ(particle->m_vPos, was.position + was.direction * was.speed * step);
+    }
+}
+
+// The normal's share is n (v . n) k, taken in that order; what is left of a component below 0.1 is dropped.
+TEST_F(FlameStreamsTest, DeflectingTakesTheNormalsShareAndThenScalesIt) {
+    const struct {
+        XVec3 direction;
+        XVec3 normal;
+    } rows[] = {{{0.9f, -0.33f, 0.1f}, {0.6f, 0.8f, 0.0f}},
+                {{-0.4f, -0.9f, 0.35f}, {0.6f, 0.8f, 0.0f}},
+                {{0.9f, -0.33f, 0.1f}, {0.0f, 0.6f, 0.8f}}};
+    for (const auto& [direction, normal] : rows) {
+        const float share = Dot(direction, normal);
+        XVec3 expected;
+        for (int axis = 0; axis < 3; ++axis) {
+            expected[axis] = direction[axis] - normal[axis] * share * 1.3f;
+            if (std::abs(expected[axis]) < 0.1f) expected[axis] = 0.0f;
+        }
+        EXPECT_EQ(DeflectVector(direction, normal, 1.3f), expected) << direction.x;
+    }
+}
+
+// The first update loads the sprite's picture, though a stream that is no longer fed draws nothing.
+TEST_F(FlameStreamsTest, TheFirstUpdateLoadsTheParticlePictureEvenWhenItDrawsNone) {
+    Feed();
+    EngineCallRecorder recorder(*gm);
+    RunEffects(400);
+    EXPECT_EQ(g_pCLFX->GetFlameStreams().Count(), 0);
+    const std::vector<std::string> calls = recorder.Take();
+    EXPECT_THAT(calls, testing::Contains(R"(LoadTexture("textures/sfx/fthrower", 0, -1))"));
+    EXPECT_THAT(calls, testing::Not(testing::Contains(testing::StartsWith("DrawSprite("))));
 }
 
 TEST_F(FlameStreamsTest, AWallStopsTheFlame) {
