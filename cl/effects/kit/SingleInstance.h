@@ -32,7 +32,8 @@ public:
         return true;
     }
 
-    /// Claims a node from a saved game, unless it had been refused before it was saved.
+    /// Claims a node from a saved game, unless it had been refused before it was saved. A load runs no Init, so an
+    /// unclaimed node would run beside the next one, and its end would release that one's claim.
     bool Restore(EffectNode& node) { return node.m_fLifetime != kRefusedLifetime && Claim(node); }
 
 private:
