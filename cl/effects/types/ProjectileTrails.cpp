@@ -137,8 +137,10 @@ class GlowingTrail final : public HolderEffect {
 
         const XVec3 dimmed = node.m_vDir * 0.125f;
         const uint32_t color = PackFractions(1.0f, dimmed.x, dimmed.y, dimmed.z);
-        for (const float behind : {2.0f, 3.0f, 4.0f, 5.0f, 6.0f, 7.0f}) {
-            DrawGlow(node.Texture(), node.m_vOrigin - stride * behind, 190.0f, color);
+        // The first two strides behind the owner stay free.
+        const XVec3 first = node.m_vOrigin - stride * 2.0f;
+        for (const float behind : {0.0f, 1.0f, 2.0f, 3.0f, 4.0f, 5.0f}) {
+            DrawGlow(node.Texture(), first - stride * behind, 190.0f, color);
         }
         g_pCLFX->SpawnTracer(node.m_vOrigin, node.m_vOrigin - stride * 10.0f, 20.0f);
         return true;

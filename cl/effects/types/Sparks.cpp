@@ -134,8 +134,8 @@ class BouncingSpark final : public EffectType {
         DrawGlow(node.Texture(), spark.position, spark.size, WithAlphaByte(color, 255));
         DrawGlow(node.Texture(), spark.position, 3.0f * spark.size, WithAlphaByte(color, 128));
 
-        const float tailLength = 0.09f * std::hypot(spark.velocity.x, spark.velocity.z);
-        const XVec3 tail = spark.position + (previous - spark.position).Normalized() * tailLength;
+        const float speed = XVec3{spark.velocity.x, 0.0f, spark.velocity.z}.Length();
+        const XVec3 tail = spark.position + (previous - spark.position).Normalized() * 0.09f * speed;
         g_pCLFX->SpawnTracer(spark.position, tail, 20.0f);
         return true;
     }
@@ -149,7 +149,8 @@ class BouncingSpark final : public EffectType {
         spark.velocity.y -= kGravity * EffectFrameStep();
 
         // It looks a step ahead, so that it turns before its flare sinks into the surface.
-        const TraceResult trace = TraceLine(start, spark.position + step + rim, TraceMask::Particles);
+        const TraceResult trace =
+            TraceLine(start, spark.position + (spark.position - start) + rim, TraceMask::Particles);
         if (trace.allSolid) return false;
         if (!HitDistantSurface(trace)) return true;
 

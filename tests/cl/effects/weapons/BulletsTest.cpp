@@ -193,6 +193,57 @@ TEST_F(BulletsTest, SparksAndDebrisBounceOffTheFloor) {
     EXPECT_THAT(debris.m_vDir, IsNear({0, 200, 0}));
 }
 
+// At rest and at age 0 the flicker is sin(-1) x 0.29 + 0.7 = 0.45597, which takes 0xFF8040 to (116, 58, 29); the tail
+// has no length, since the spark has not moved.
+TEST_F(BulletsTest, ASparkAtRestFlickersInPlaceWithAHaloAndATracerOfNoLength) {
+    Spy({EffectId::Tracer});
+    EffectNode& spark = Spawn(EffectId::BouncingSpark, {.m_vOrigin = {0, 500, 0}, .m_nVariant = 0xFF8040});
+    spark.m_nUser = -1.0f;
+    UpdateAtAge(spark, 0.0f);
+
+    const float size = 90.0f * spark.m_fLifetime;
+    const std::vector<host::DrawnSprite> sprites = TakeSprites();
+    ASSERT_THAT(sprites, testing::SizeIs(2));
+    EXPECT_EQ(sprites[0].position, XVec3(0, 500, 0));
+    EXPECT_EQ(sprites[0].size, XVec2(size, size));
+    EXPECT_EQ(sprites[0].color, PackColor(255, 116, 58, 29));
+    EXPECT_EQ(sprites[1].size, XVec2(3 * size, 3 * size));
+    EXPECT_EQ(sprites[1].color, PackColor(128, 116, 58, 29));
+
+    const std::vector<Spawned> tracers = TakeSpawns(EffectId::Tracer);
+    ASSERT_THAT(tracers, testing::SizeIs(1));
+    EXPECT_EQ(tracers[0].params.m_vOrigin, XVec3(0, 500, 0));
+    EXPECT_EQ(tracers[0].params.m_vDir, XVec3());
+    EXPECT_EQ(tracers[0].params.m_vAux.x, 20.0f);
+}
+
+// Variant 2 is (0.04, 0.45, 0.04), an eighth of which is (1, 14, 1) in bytes. A step of 64 along +x makes strides of
+// 120: the six flares lie 2 to 7 strides behind the owner and the tracer reaches back 10.
+TEST_F(BulletsTest, AGlowingTrailLaysSixFlaresAndATracerBehindItsOwner) {
+    Spy({EffectId::Tracer});
+    CClEnt& owner = AddEntity(2, {1000, 200, 0});
+    EffectNode& trail = Spawn(EffectId::GlowingTrail, {.m_pOwner = &owner, .m_nVariant = 2});
+    owner.m_vOrigin.x += 64.0f;
+    UpdateAtAge(trail, 0.0f);
+
+    const std::vector<host::DrawnSprite> sprites = TakeSprites();
+    ASSERT_THAT(sprites, testing::SizeIs(6));
+    for (size_t index = 0; index < sprites.size(); ++index) {
+        EXPECT_EQ(sprites[index].position, XVec3(1064.0f - 120.0f * static_cast<float>(index + 2), 200, 0)) << index;
+        EXPECT_EQ(sprites[index].size, XVec2(190, 190)) << index;
+        EXPECT_EQ(sprites[index].color, PackColor(255, 1, 14, 1)) << index;
+    }
+    const std::vector<Spawned> tracers = TakeSpawns(EffectId::Tracer);
+    ASSERT_THAT(tracers, testing::SizeIs(1));
+    EXPECT_EQ(tracers[0].params.m_vOrigin, XVec3(1064, 200, 0));
+    EXPECT_EQ(tracers[0].params.m_vDir, XVec3(-1200, 0, 0));
+
+    // An owner that has not moved gathers them all on itself.
+    UpdateAtAge(trail, 0.0f);
+    for (const host::DrawnSprite& sprite : TakeSprites()) EXPECT_EQ(sprite.position, XVec3(1064, 200, 0));
+    EXPECT_EQ(TakeSpawns(EffectId::Tracer).at(0).params.m_vDir, XVec3());
+}
+
 TEST_F(BulletsTest, BloodStopsWhereItStrikesUnlessItLeavesNoStain) {
     const FxSpawnParams request{.m_vOrigin = {5000, 10, 0}, .m_vDir = -kWorldUp};
     const EffectNode& spurt = Spawn(EffectId::BloodSpurt, request);
