@@ -61,9 +61,10 @@ class BurningEntity final : public EffectType {
 
     static void Flicker(const EffectNode& node, const XVec3& size) {
         const float phase = node.m_fAge * kPi;
-        const XVec3 sway{0.2f * std::sin(5.0f * phase), 0.3f * std::cos(15.0f * phase), 0.2f * std::cos(5.0f * phase)};
+        const XVec3 sway{size.x * 0.2f * std::sin(5.0f * phase), size.y * 0.3f * std::cos(15.0f * phase),
+                         size.z * 0.2f * std::cos(5.0f * phase)};
         const float radius = 4.0f * Clamp(size.Length(), 1000.0f, 2000.0f) * (0.9f + 0.1f * std::sin(0.5f * phase));
-        AddFlashLight(node.m_vOrigin + Scale(size, sway), kLightColor, radius);
+        AddFlashLight(node.m_vOrigin + sway, kLightColor, radius);
     }
 
     static bool DieOut(EffectNode& node) {

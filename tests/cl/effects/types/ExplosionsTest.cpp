@@ -268,6 +268,34 @@ TEST_F(Explosions, TheLightOfAFireFadesAfterItsOwnerHasGone) {
     EXPECT_NEAR(scene.frame.lights[0].red, 0.2f, 0.001f);
 }
 
+// The light flickers about a point lifted by 0.3 of the box's height and pushed by 0.2 of its depth at age 0, and its
+// radius is four times the diagonal limited to 1000..2000, times 0.9 at age 0 and 1.0 at age 1.
+TEST_F(Explosions, AFiresLightIsSizedByItsOwnersBoxWithinLimits) {
+    const struct {
+        XBBox box;
+        XVec3 lightAtAge0;
+        float radiusAtAge0;
+        float radiusAtAge1;
+    } rows[] = {
+        {{{-10, 0, -10}, {10, 50, 10}}, {0, 15, 4}, 3600, 4000},
+        {{{-1000, 0, -1000}, {1000, 2000, 1000}}, {0, 600, 400}, 7200, 8000},
+    };
+    for (const auto& row : rows) {
+        CClEnt& owner = AddEntity(1);
+        owner.current.box = row.box;
+        EffectNode& fire = Spawn(BurningEntity, {.m_pOwner = &owner});
+        DrawStill();
+        ASSERT_THAT(scene.frame.lights, SizeIs(1));
+        EXPECT_THAT(scene.frame.lights[0].position, IsNear(row.lightAtAge0));
+        EXPECT_NEAR(scene.frame.lights[0].radius, row.radiusAtAge0, 0.01f);
+        fire.m_fAge = 1.0f;
+        DrawStill();
+        EXPECT_NEAR(scene.frame.lights.at(0).radius, row.radiusAtAge1, 0.01f);
+        RemoveEntity(owner);
+        RestartManager();
+    }
+}
+
 TEST_F(Explosions, AClodBurstsOnce) {
     Spy({EarthClod});
     Spawn(BurstingClod, {.m_nVariant = 1});
