@@ -23,7 +23,7 @@ float DrawFireball(const EffectNode& node, const Fireball& ball) {
     DrawAnimatedSprite(node.Texture(0), node.m_vOrigin, ball.size, PackGrey(255, ColorByte(left * ball.brightness)),
                        node.m_nUser, node.m_fAge);
     if (left > 0.75f) {
-        DrawGlow(node.Texture(1), node.m_vOrigin, ball.ringSize + ball.ringGrowth * 4.0f * node.m_fAge,
+        DrawGlow(node.Texture(1), node.m_vOrigin, ball.ringSize + ball.ringGrowth * (4.0f - 4.0f * left),
                  PackGrey(255, ColorByte((left - 0.75f) * ball.ringBrightness)));
     }
     return left;
@@ -68,8 +68,9 @@ class LongBlast final : public EffectType {
         node.m_nUser = static_cast<float>(Rand()) * 0.001f;
         node.m_hHandles[0] = CreateInstance(kNoHandle, node.m_vOrigin);
         node.m_hHandles[1] = CreateInstance(kNoHandle);
-        if (ISceneInstance* jet = FindInstance(node.m_hHandles[1])) {
-            jet->Place(node.m_vOrigin, (AverageTraceDirection(node.m_vOrigin) - kWorldUp).Normalized().ToEuler());
+        if (FindInstance(node.m_hHandles[1])) {
+            const XVec3 away = (AverageTraceDirection(node.m_vOrigin) - kWorldUp).Normalized();
+            PlaceInstance(node.m_hHandles[1], node.m_vOrigin, away.ToEuler());
         }
     }
 
@@ -80,11 +81,15 @@ class LongBlast final : public EffectType {
         AddFlashLight(node.m_vOrigin, XVec3{0.8f, 0.4f, 0.1f} * fire, 500.0f + 500.0f * fire);
         AddEarthquake(node.m_vOrigin, 100.0f * fire, 10000.0f);
 
-        if (ISceneInstance* cloud = FindInstance(node.m_hHandles[0]); cloud && node.m_fAge > kCloudFadeAge) {
-            cloud->SetFade(Remaining(node.m_fAge - kCloudFadeAge, node.m_fLifetime - kCloudFadeAge));
+        if (node.m_fAge > kCloudFadeAge) {
+            if (ISceneInstance* cloud = FindInstance(node.m_hHandles[0])) {
+                cloud->SetFade(Remaining(node.m_fAge - kCloudFadeAge, node.m_fLifetime - kCloudFadeAge));
+            }
         }
-        if (ISceneInstance* jet = FindInstance(node.m_hHandles[1]); jet && node.m_fAge > kJetFadeAge) {
-            jet->SetEmissionFade(Remaining(node.m_fAge - kJetFadeAge, node.m_fLifetime - kJetFadeAge - 0.5f));
+        if (node.m_fAge > kJetFadeAge) {
+            if (ISceneInstance* jet = FindInstance(node.m_hHandles[1])) {
+                jet->SetEmissionFade(Remaining(node.m_fAge - kJetFadeAge, node.m_fLifetime - kJetFadeAge - 0.5f));
+            }
         }
         return true;
     }

@@ -17,6 +17,7 @@ void AddGrenadeFlash(const XVec3& position, float strength, float radius) {
 /// A grenade on hard ground. Handles 0 to 2 are the pieces, which variant 1 leaves out, the blast and the smoke.
 class GroundExplosion final : public EffectType {
     static constexpr int kInstances = 3;
+    static constexpr float kFlashRate = 3.030303f;  // the flash's share spent in a second, 1 / kFlashTime to 7 digits
 
     void Precache() override {
         PrecacheAssets(m_Scorch, m_Blast, m_Pieces, m_Smoke);
@@ -24,13 +25,18 @@ class GroundExplosion final : public EffectType {
     }
 
     void Init(EffectNode& node, const FxSpawnParams& params) override {
-        InitUnowned(node, params);
+        node.m_fLifetime = kUnlimitedLifetime;
+        node.m_vOrigin = params.m_vOrigin;
+        node.m_vDir = params.m_vDir;
+        node.m_vAux = params.m_vAux;
+        node.m_nVariant = params.m_nVariant;
         ScorchMark(node, m_Scorch);
 
+        if (node.m_nVariant != 1) node.m_hHandles[0] = CreateInstance(m_Pieces);
+        node.m_hHandles[1] = CreateInstance(m_Blast);
+        node.m_hHandles[2] = CreateInstance(m_Smoke);
         const XEuler angles = node.m_vDir.ToEuler();
-        if (node.m_nVariant != 1) node.m_hHandles[0] = CreateInstance(m_Pieces, node.m_vOrigin, angles);
-        node.m_hHandles[1] = CreateInstance(m_Blast, node.m_vOrigin, angles);
-        node.m_hHandles[2] = CreateInstance(m_Smoke, node.m_vOrigin, angles);
+        for (int index = 0; index < kInstances; ++index) PlaceInstance(node.m_hHandles[index], node.m_vOrigin, angles);
 
         SpawnThermalBlast(node, node.m_vOrigin);
         g_pCLFX->m_Sounds.PlayAt(EffectSound::GrenadeFire, node.m_vOrigin);
@@ -39,8 +45,8 @@ class GroundExplosion final : public EffectType {
 
     bool Update(EffectNode& node) override {
         if (node.m_fAge < kFlashTime) {
-            const float strength = Remaining(node.m_fAge, kFlashTime);
-            AddGrenadeFlash(node.m_vOrigin, strength, Lerp(10000.0f, 5000.0f, strength));
+            const float spent = node.m_fAge * kFlashRate;
+            AddGrenadeFlash(node.m_vOrigin, 1.0f - spent, 5000.0f + 5000.0f * spent);
             return true;
         }
         ISceneInstance* instances[kInstances];

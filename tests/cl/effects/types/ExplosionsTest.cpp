@@ -4,6 +4,7 @@
 #include "cl/effects/EffectKit.h"
 #include "cl/effects/kit/Fire.h"
 #include "tests/cl/effects/EffectsRig.h"
+#include "tests/support/EngineCallRecorder.h"
 
 using testing::AllOf;
 using testing::Ge;
@@ -93,6 +94,64 @@ TEST_F(Explosions, EachLightHasItsColourAndReachForItsAge) {
         ASSERT_THAT(scene.frame.lights, SizeIs(1)) << static_cast<int>(row.type);
         EXPECT_NEAR(scene.frame.lights[0].red, row.red, 0.001f) << static_cast<int>(row.type);
         EXPECT_NEAR(scene.frame.lights[0].radius, row.radius, 0.1f) << static_cast<int>(row.type);
+    }
+}
+
+// The share of the flash that is spent is the age times 3.030303, which is not the age / 0.33 in every bit.
+TEST_F(Explosions, AGrenadeFlashFadesByItsAgeTimesItsRate) {
+    for (const float age : {0.1f, 0.2f}) {
+        g_pCLFX->ClearPools();
+        Spawn(GroundExplosion, {.m_vDir = kWorldUp}).m_fAge = age;
+        DrawStill();
+        const float spent = age * 3.030303f;
+        ASSERT_THAT(scene.frame.lights, SizeIs(1)) << age;
+        EXPECT_EQ(scene.frame.lights[0].red, 0.6f * (1.0f - spent)) << age;
+        EXPECT_EQ(scene.frame.lights[0].radius, 5000.0f + 5000.0f * spent) << age;
+    }
+}
+
+TEST_F(Explosions, AGrenadeKeepsOnlyItsPlaceDirectionAuxAndVariantOfItsRequest) {
+    Spy({ThermalBlast});
+    const EffectNode& grenade = Spawn(GroundExplosion, {.m_vOrigin = {1, 2, 3},
+                                                        .m_vDir = kWorldUp,
+                                                        .m_vAux = {4, 5, 6},
+                                                        .m_pOwner = &AddEntity(1),
+                                                        .m_nVariant = 2,
+                                                        .m_nParam = 7,
+                                                        .m_fParam = 8.0f,
+                                                        .m_vAux2 = {9, 10, 11}});
+    EXPECT_EQ(grenade.m_vOrigin, (XVec3{1, 2, 3}));
+    EXPECT_EQ(grenade.m_vDir, kWorldUp);
+    EXPECT_EQ(grenade.m_vAux, (XVec3{4, 5, 6}));
+    EXPECT_EQ(grenade.m_nVariant, 2);
+    EXPECT_EQ(grenade.m_pOwner, nullptr);
+    EXPECT_EQ(grenade.m_nParam, 0);
+    EXPECT_EQ(grenade.m_fParam, 0.0f);
+    EXPECT_EQ(grenade.m_vAux2, XVec3{});
+}
+
+// Without the pieces, placing the three still looks up their handle, -1.
+TEST_F(Explosions, AGrenadeCreatesItsThreeModelsBeforeItPlacesThem) {
+    Spy({ThermalBlast});
+    const std::vector<std::string> withPieces = {
+        "CreateInstance", "CreateInstance", "CreateInstance", "GetInstance",  "SetTransform",
+        "GetInstance",    "SetTransform",   "GetInstance",    "SetTransform",
+    };
+    const std::vector<std::string> withoutPieces = {
+        "CreateInstance", "CreateInstance", "GetInstance(-1)", "GetInstance",
+        "SetTransform",   "GetInstance",    "SetTransform",
+    };
+    for (const auto& [variant, expected] : {std::pair{0, withPieces}, {1, withoutPieces}}) {
+        EngineCallRecorder recorder(*gm);
+        Spawn(GroundExplosion, {.m_vDir = kWorldUp, .m_nVariant = variant});
+        std::vector<std::string> placing;
+        for (const std::string& call : recorder.Take()) {
+            const std::string operation = call == "GetInstance(-1)" ? call : call.substr(0, call.find('('));
+            if (operation == "CreateInstance" || operation.starts_with("GetInstance") || operation == "SetTransform") {
+                placing.push_back(operation);
+            }
+        }
+        EXPECT_EQ(placing, expected) << variant;
     }
 }
 
@@ -293,6 +352,46 @@ TEST_F(Explosions, AFiresLightIsSizedByItsOwnersBoxWithinLimits) {
         EXPECT_NEAR(scene.frame.lights.at(0).radius, row.radiusAtAge1, 0.01f);
         RemoveEntity(owner);
         RestartManager();
+    }
+}
+
+// The ring grows as 4 - 4t, where t is what is left of the first second, which is not four times the age in every bit.
+TEST_F(Explosions, AFireballsRingGrowsByFourTimesTheSecondSpent) {
+    const struct {
+        EffectId type;
+        float size, growth;
+        int grey;  // at age 0
+    } rows[] = {{FireBlast, 2000.0f, 4000.0f, 47}, {LongBlast, 1000.0f, 3000.0f, 31}};
+    for (const auto& row : rows) {
+        for (const float age : {0.0f, 0.01f, 0.1f}) {
+            g_pCLFX->ClearPools();
+            Spawn(row.type).m_fAge = age;
+            DrawStill();
+            const std::vector<host::DrawnSprite> sprites = TakeDraws().sprites;
+            ASSERT_THAT(sprites, SizeIs(2)) << static_cast<int>(row.type);
+            const float left = 1.0f - age;
+            EXPECT_EQ(sprites[1].size.x, row.size + row.growth * (4.0f - 4.0f * left)) << age;
+            EXPECT_EQ(sprites[1].size.y, sprites[1].size.x) << age;
+            if (age == 0.0f) {
+                EXPECT_EQ(sprites[1].color, PackGrey(255, row.grey)) << static_cast<int>(row.type);
+            }
+        }
+    }
+}
+
+// Its models fade from 2.5 and 3.5 seconds on, and before that it does not look for them.
+TEST_F(Explosions, ALongBlastLooksForItsModelsOnlyOnceTheyFade) {
+    for (const auto& [age, lookups] : {std::pair{1.0f, 0}, {3.0f, 1}, {4.0f, 2}}) {
+        g_pCLFX->ClearPools();
+        EffectNode& blast = Spawn(LongBlast);
+        blast.m_fAge = age;
+        EngineCallRecorder recorder(*gm);
+        DrawStill();
+        const std::vector<std::string> calls = recorder.Take();
+        EXPECT_EQ(
+            std::ranges::count_if(calls, [](const std::string& call) { return call.starts_with("GetInstance("); }),
+            lookups)
+            << age;
     }
 }
 
