@@ -133,11 +133,13 @@ private:
     FxModel m_Smoke{m_Kind.smokeModel};
 };
 
+/// Hands its leaves to a model effect and ends in its first frame, keeping the hit until then as the others do.
 class FoliageHit final : public EffectType {
     void Precache() override { m_Leaves.Precache(); }
 
     void Init(EffectNode& node, const FxSpawnParams& params) override {
-        SpawnParticleModel(node, m_Leaves, params.m_vOrigin, params.m_vDir);
+        PlaceAtSpawn(node, params, 0.0f);
+        SpawnParticleModel(node, m_Leaves, node.m_vOrigin, node.m_vDir);
     }
 
     FxModel m_Leaves{"mifs/sfx/sfx_hit_forest.mif"};

@@ -140,6 +140,27 @@ TEST_F(BulletsTest, HitsSpawnTheirChildren) {
     }
 }
 
+// A hit in foliage keeps its point and normal until its first frame frees it, and its leaves go on in a model effect.
+TEST_F(BulletsTest, AFoliageHitKeepsItsPointAndNormalUntilItsFirstFrameFreesIt) {
+    constexpr XVec3 kHit{100, 200, 300};
+    constexpr XVec3 kNormal{0, 0, 2};
+    Spy({EffectId::ParticleModel});
+    const EffectNode& hit = Spawn(EffectId::FoliageHit, {.m_vOrigin = kHit, .m_vDir = kNormal, .m_nVariant = 75});
+    EXPECT_EQ(hit.m_vOrigin, kHit);
+    EXPECT_EQ(hit.m_vDir, kNormal);
+    EXPECT_EQ(hit.m_fLifetime, 0.0f);
+
+    const std::vector<Spawned> leaves = TakeSpawns();
+    ASSERT_EQ(leaves.size(), 1u);
+    EXPECT_EQ(leaves[0].params.m_vOrigin, kHit);
+    EXPECT_EQ(leaves[0].params.m_vDir, kNormal);
+    EXPECT_EQ(leaves[0].params.m_pOwner, nullptr);
+    EXPECT_EQ(leaves[0].params.m_nVariant, gm->pResources->PrecacheModel("mifs/sfx/sfx_hit_forest.mif"));
+
+    RunEffects(20);
+    EXPECT_EQ(CountEffects(EffectId::FoliageHit), 0);
+}
+
 TEST_F(BulletsTest, MetalGlowsForTheMillisecondsAskedFor) {
     Spawn(EffectId::MetalHit, {.m_vDir = {0, 0, 1}, .m_nParam = 150, .m_fParam = 40});
     RunEffects(75);
