@@ -53,7 +53,10 @@ void StopEmitting(InstanceHandle handle) {
 }
 
 bool StopAndIsRunning(InstanceHandle handle) {
-    ISceneInstance* instance = FindInstance(handle);
+    return StopAndIsRunning(FindInstance(handle));
+}
+
+bool StopAndIsRunning(ISceneInstance* instance) {
     if (!instance) return false;
     instance->StopEmitting();
     return instance->IsRunning();

@@ -37,6 +37,8 @@ bool IsRunning(InstanceHandle handle);
 void StopEmitting(InstanceHandle handle);
 /// How most effects end: `return StopAndIsRunning(handle)` keeps one until its last particle has died.
 bool StopAndIsRunning(InstanceHandle handle);
+/// The same for an instance already looked up, or null.
+bool StopAndIsRunning(ISceneInstance* instance);
 /// The same for several: each that exists is told to stop, and only then are they asked in turn whether one still runs.
 bool StopAllAndAnyIsRunning(std::span<ISceneInstance* const> instances);
 

@@ -17,6 +17,18 @@ constexpr int32_t HighHalf(int32_t variant) {
     return (variant & ~kVariantFlag) >> 16;
 }
 
+/// Each byte of the colour as a fraction of 255, times the fade, back to a byte. These fire sprites fade so, and the
+/// result can differ from ScaleColor's byte times the fade in the last bit.
+constexpr uint32_t FadeColor(uint32_t color, float fade) {
+    return PackFractions(ColorFraction(AlphaOf(color)) * fade, ColorFraction(RedOf(color)) * fade,
+                         ColorFraction(GreenOf(color)) * fade, ColorFraction(BlueOf(color)) * fade);
+}
+
+/// The value where it is above 0, else 0. A quotient of 0 by 0 is 0 too.
+constexpr float PositivePart(float value) {
+    return value > 0.0f ? value : 0.0f;
+}
+
 /// Follows its owner, the rocket. Variant 0 also lights the way.
 class RocketFlame final : public InstanceEffect {
     void Precache() override { PrecacheAssets(m_Smoke, m_Fireball); }
@@ -31,21 +43,23 @@ class RocketFlame final : public InstanceEffect {
     }
 
     bool Update(EffectNode& node) override {
-        if (node.m_pOwner) Burn(node, node.m_pOwner->m_vOrigin);
-        PlaceInstance(node.m_hHandles[0], node.m_vOrigin);
-        return node.m_pOwner || StopAndIsRunning(node.m_hHandles[0]);
+        const XVec3 from = node.m_vOrigin;
+        if (node.m_pOwner) node.m_vOrigin = node.m_pOwner->m_vOrigin;
+        ISceneInstance* smoke = FindInstance(node.m_hHandles[0]);
+        if (node.m_pOwner) Burn(node, from, smoke);
+        if (smoke) smoke->Place(node.m_vOrigin);
+        return node.m_pOwner || StopAndIsRunning(smoke);
     }
 
-    static void Burn(EffectNode& node, const XVec3& rocket) {
+    /// Draws the flame where the rocket is now, and trails the smoke from where it was.
+    static void Burn(const EffectNode& node, const XVec3& from, ISceneInstance* smoke) {
+        const XVec3& rocket = node.m_vOrigin;
         const float size = RandomSpread(200.0f, 200.0f);
         const float glow = 0.6f * RandomFloat();
         DrawGlow(node.Texture(), rocket, size, PackFractions(1.0f, 0.6f * glow, 0.4f * glow, 0.4f * glow));
         if (node.m_nVariant == 0) AddFlashLight(rocket, {0.6f, 0.3f, 0.1f}, 2000.0f);
-
-        ISceneInstance* smoke = FindInstance(node.m_hHandles[0]);
-        XCLFXManager::EmitAlongSegment(smoke, node.m_vOrigin, rocket, 100.0f);
+        XCLFXManager::EmitAlongSegment(smoke, from, rocket, 100.0f);
         gm->pScene->DisturbParticles(rocket, kZeroVector, kDraughtReach, 3.0f * EffectFrameStep(), smoke);
-        node.m_vOrigin = rocket;
     }
 
     FxModel m_Smoke{"mifs/sfx/rocket_smoke2.mif"};
@@ -69,18 +83,22 @@ class FireBurst final : public EffectType {
         const auto [size, delay, duration] = node.m_vAux;
         if (node.m_fAge < delay) return true;
 
-        InstanceHandle& smoke = node.m_hHandles[0];
-        if (smoke == kNoHandle && LowHalf(node.m_nVariant) != kBurstWithoutSmoke) {
-            smoke = CreateInstance(m_Smokes[LowHalf(node.m_nVariant)], node.m_vOrigin);
+        InstanceHandle& smokeHandle = node.m_hHandles[0];
+        if (smokeHandle == kNoHandle && LowHalf(node.m_nVariant) != kBurstWithoutSmoke) {
+            smokeHandle = CreateInstance(m_Smokes[LowHalf(node.m_nVariant)], node.m_vOrigin);
         }
         const XVec3 position = GetPosition(node);
-        PlaceInstance(smoke, position);
+        ISceneInstance* smoke = PlaceInstance(smokeHandle, position);
 
-        const uint32_t color = ParamColor(node.m_nParam);
+        // A burst of no duration is at its end from the start, rather than at the phase 0 / 0.
         const float phase = duration > 0.0f ? (node.m_fAge - delay) / duration : 1.0f;
-        DrawAnimatedSprite(node.Texture(0), position, size, ScaleColor(color, 1.0f - phase), node.m_nUser, phase);
-        if (const float ringPhase = 4.0f * phase; ringPhase < 1.0f) {
-            DrawGlow(node.Texture(1), position, size * (0.5f + ringPhase), ScaleColor(color, 1.0f - ringPhase));
+        const float fade = Max(0.0f, 1.0f - phase);
+        const uint32_t color = ParamColor(node.m_nParam);
+        DrawAnimatedSprite(node.Texture(0), position, size, FadeColor(color, fade), node.m_nUser, phase);
+        if (fade > 0.75f) {
+            // The ring grows from half the size to one and a half in the first quarter of the burst, and fades out.
+            const float ringSize = size * (4.0f - 4.0f * fade) + size / 2.0f;
+            DrawGlow(node.Texture(1), position, ringSize, FadeColor(color, 4.0f * (fade - 0.75f)));
         }
         return node.m_fAge <= delay + duration || StopAndIsRunning(smoke);
     }
@@ -134,11 +152,12 @@ class FlamePuff final : public EffectType {
             from += node.m_pOwner->previous.origin;
             to += node.m_pOwner->current.origin;
         }
-        XCLFXManager::EmitAlongSegment(FindInstance(node.m_hHandles[0]), from, to, 300.0f);
-        if (!(node.m_fAge < duration)) return StopAndIsRunning(node.m_hHandles[0]);
+        ISceneInstance* smoke = HighHalf(node.m_nVariant) == kNoSmoke ? nullptr : FindInstance(node.m_hHandles[0]);
+        XCLFXManager::EmitAlongSegment(smoke, from, to, 300.0f);
+        if (!(node.m_fAge < duration)) return StopAndIsRunning(smoke);
 
         const float phase = node.m_fAge / duration;
-        const uint32_t color = ScaleColor(ParamColor(node.m_nParam), GetFade(node, duration));
+        const uint32_t color = FadeColor(ParamColor(node.m_nParam), GetFade(node, duration));
         DrawAnimatedSprite(node.Texture(), to, size * (1.0f + 2.0f * phase), color, 2.0f * node.m_fAge * node.m_nUser,
                            phase);
         return true;
@@ -170,8 +189,8 @@ class FireTrail final : public EffectType {
 
     bool Update(EffectNode& node) override {
         const auto [width, tailFactor, duration] = node.m_vAux;
-        const float life = duration > 0.0f ? Max((duration - node.m_fAge) / duration, 0.0f) : 0.0f;
-        const float flight = Remaining(node.m_fAge, node.m_fParam);
+        const float life = PositivePart((duration - node.m_fAge) / duration);
+        const float flight = Min(PositivePart(1.0f - node.m_fAge / node.m_fParam), 1.0f);
         Fly(node, flight);
 
         const XVec3 head = node.m_vOrigin;

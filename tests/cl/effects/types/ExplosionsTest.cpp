@@ -1,5 +1,8 @@
 #include <algorithm>
 #include <map>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "cl/effects/EffectKit.h"
 #include "cl/effects/kit/Fire.h"
@@ -455,6 +458,101 @@ TEST_F(Explosions, ABurstOfNoDurationIsDrawnAtItsEndRatherThanAtAPhaseOfZeroByZe
     ASSERT_FALSE(sprites.empty());
     EXPECT_EQ(sprites[0].phase, 1.0f);
     EXPECT_EQ(AlphaOf(sprites[0].color), 0);
+}
+
+// A burst of duration 1 at the age 5/129 has faded to 124/129, and its ring is 100 (4 - 4 f) + 50 wide with 4 (f -
+// 0.75) of the colour. Each byte fades as byte / 255 x f x 255: the green 129 becomes 124, where 129 x f gives 123. At
+// 1/4 less one step, f is 0.75 and there is no ring.
+TEST_F(Explosions, ABurstFadesEachByteAsAFractionAndDrawsItsRingWhileTheFadeIsAboveThreeQuarters) {
+    const struct {
+        float age;
+        uint32_t color;
+        std::optional<float> ringSize;
+        uint32_t ringColor;
+    } rows[] = {
+        {0x1.3d8516p-5f, 0xF5B87C25, 0x1.0604p+6f, 0xD7A26C20},
+        {0x1.fffffcp-3f, 0xBF90601D, std::nullopt, 0},
+    };
+    for (const auto& row : rows) {
+        EffectNode& burst = Spawn(
+            FireBurst, {.m_vAux = {100, 0, 1}, .m_nVariant = kBurstWithoutSmoke, .m_nParam = ColorParam(0xFFC08127)});
+        burst.m_fAge = row.age;
+        DrawStill();
+        const std::vector<host::DrawnSprite> sprites = TakeDraws().sprites;
+        ASSERT_THAT(sprites, SizeIs(row.ringSize ? 2 : 1)) << row.age;
+        EXPECT_EQ(sprites[0].color, row.color) << row.age;
+        EXPECT_EQ(sprites[0].phase, row.age) << row.age;
+        if (row.ringSize) {
+            EXPECT_EQ(sprites[1].size.x, *row.ringSize) << row.age;
+            EXPECT_EQ(sprites[1].color, row.ringColor) << row.age;
+        }
+        g_pCLFX->ClearPools();
+    }
+}
+
+// A puff of duration 1 + 2 at the age 0x1.05f41ap-2 fades to 1 - a / 3: the green 129 becomes 118, where 129 x f gives
+// 117.
+TEST_F(Explosions, AFlamePuffFadesEachByteAsAFraction) {
+    EffectNode& puff =
+        Spawn(FlamePuff, {.m_vAux = {10, 0, 1}, .m_nVariant = 1 << 16, .m_nParam = ColorParam(0xFFC08127)});
+    puff.m_fAge = 0x1.05f41ap-2f;
+    DrawStill();
+    const std::vector<host::DrawnSprite> sprites = TakeDraws().sprites;
+    ASSERT_THAT(sprites, SizeIs(1));
+    EXPECT_EQ(sprites[0].color, 0xE9AF7623);
+}
+
+// Without smoke a puff asks the engine for no instance, neither while it burns nor at its end or its Free.
+TEST_F(Explosions, AFlamePuffWithoutSmokeLooksUpNoInstance) {
+    EngineCallRecorder recorder(*gm);
+    Spawn(FlamePuff, {.m_vAux = {10, 0, 0.5f}, .m_nVariant = 1 << 16});
+    EXPECT_TRUE(RunUntilAllEnd());
+    for (const std::string& call : recorder.Take()) {
+        EXPECT_FALSE(call.starts_with("GetInstance(") || call.starts_with("DeleteInstance(")) << call;
+    }
+}
+
+// A rocket's flame looks its smoke up once a frame, before it draws, and places it last; between them the trail places
+// the smoke where it emits.
+TEST_F(Explosions, ARocketFlameLooksItsSmokeUpOnceAndPlacesItAfterTheDraws) {
+    CClEnt& rocket = AddEntity(7, {100, 200, 300});
+    Spawn(RocketFlame, {.m_pOwner = &rocket});
+    EngineCallRecorder recorder(*gm);
+    RunEffects(20);
+    std::vector<std::string> names;
+    for (const std::string& call : recorder.Take()) {
+        const std::string name = call.substr(0, call.find('('));
+        if (name == "GetInstance" || name == "DrawSprite" || name == "AddLight" || name == "DisturbParticles" ||
+            name == "SetTransform") {
+            names.push_back(name);
+        }
+    }
+    EXPECT_THAT(names, testing::ElementsAre("GetInstance", "DrawSprite", "AddLight", "SetTransform", "DisturbParticles",
+                                            "SetTransform"));
+}
+
+// With a flight time and a duration below 0, F = 1 - a / ft is limited to 1 and L = (dur - a) / dur stays above 0: the
+// head stands, its velocity turned to 100 units long, the tail lies 100 Y (1 + L) behind it, and the trail goes on.
+TEST_F(Explosions, AFireTrailOfNegativeTimesKeepsItsWholeTail) {
+    constexpr XVec3 kHead{100, 2000, 300};
+    constexpr float kWidth = 10.0f;
+    constexpr float kTailFactor = 0.5f;
+    EffectNode& trail = Spawn(
+        FireTrail, {.m_vOrigin = kHead, .m_vDir = {0, 0, 4096}, .m_vAux = {kWidth, kTailFactor, -1}, .m_fParam = -1});
+    RunEffects(20);
+
+    const float age = EffectFrameStep();
+    const float life = (-1.0f - age) / -1.0f;
+    const XVec3 velocity{0, 0, 100};
+    const XVec3 tail = kHead - velocity * kTailFactor * (1.0f + life) * 1.0f;
+    const XVec3 side = Cross(tail - EyeOrigin(), kHead - EyeOrigin()).Normalized() * kWidth * (1.0f + life) * 1.0f;
+    EXPECT_EQ(trail.m_vOrigin, kHead);
+    EXPECT_EQ(trail.m_vDir, velocity);
+    ASSERT_THAT(scene.frame.batches, SizeIs(1));
+    const std::vector<MarkVertex>& drawn = scene.frame.batches[0].vertices;
+    const XVec3 corners[] = {tail - side, kHead + side, kHead - side, tail - side, tail + side, kHead + side};
+    for (size_t index = 0; index < 6; ++index) EXPECT_EQ(drawn[index].position, corners[index]) << index;
+    EXPECT_EQ(CountEffects(FireTrail), 1);
 }
 
 // The plume grows by its age over its growth time, limited to 1, and is never drawn larger than 4.
