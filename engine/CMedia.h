@@ -62,9 +62,13 @@ public:
     /// A tolerant archive fails without a message, and also on a wrong mark.
     explicit CMedia(bool tolerant = false) : m_bTolerant(tolerant) {
         static_assert(std::is_standard_layout_v<CMedia>);
-        static_assert(sizeof(void*) != 4 || (sizeof(CMedia) == 156 && offsetof(CMedia, m_nFilled) == 12 &&
-                                             offsetof(CMedia, m_bTolerant) == 16 && offsetof(CMedia, m_File) == 20 &&
-                                             offsetof(CMedia, m_Path) == 24));
+        // Where the host, a 32-bit program, has each field.
+        static_assert(sizeof(void*) != 4 || (offsetof(CMedia, m_pBuffer) == 0 && offsetof(CMedia, m_nPosition) == 4 &&
+                                             offsetof(CMedia, m_nCapacity) == 8 && offsetof(CMedia, m_nFilled) == 12 &&
+                                             offsetof(CMedia, m_bTolerant) == 16 && offsetof(CMedia, m_bFailed) == 17 &&
+                                             offsetof(CMedia, m_bSaving) == 18 && offsetof(CMedia, m_Reserved) == 19 &&
+                                             offsetof(CMedia, m_File) == 20 && sizeof m_File == 4 &&
+                                             offsetof(CMedia, m_Path) == 24 && sizeof(CMedia) == 156));
     }
     /// Lets go of the file and the buffer.
     ~CMedia();

@@ -25,21 +25,20 @@ void CommitType(CBaseVariableType* type) {
 template <class Interface, class Descriptor>
 class NamedValuesTypeBuilder final : public Interface {
 public:
-    explicit NamedValuesTypeBuilder(Descriptor* type) : m_pType(type) {}
+    explicit NamedValuesTypeBuilder(Descriptor* type) : Interface(type) {}
 
-    void AddValue(const char* name, int32_t value) override { m_pType->GetValues().AddValue(ViewOf(name), value); }
+    void AddValue(const char* name, int32_t value) override {
+        this->m_pType->GetValues().AddValue(ViewOf(name), value);
+    }
     void Commit() override {
-        CommitType(m_pType);
+        CommitType(this->m_pType);
         delete this;
     }
-
-private:
-    Descriptor* m_pType;
 };
 
 class ClassTypeBuilder final : public CClassTypeBuilder {
 public:
-    explicit ClassTypeBuilder(CClassVariableType* type) : m_pType(type) {}
+    explicit ClassTypeBuilder(CClassVariableType* type) : CClassTypeBuilder(type) {}
 
     CPropInfo* AddPropertyEx(const char* name, const char* typeText, PropertyGetter getter, PropertySetter setter,
                              int32_t offset, PropertyReader reader, uint32_t extra, uint32_t reservedA,
@@ -67,9 +66,14 @@ public:
 
 private:
     CClassInfo& Info() const { return *m_pType->GetClassInfo(); }
-
-    CClassVariableType* m_pType;
 };
+
+// What an engine finds in a builder: its table, then the type.
+template <class Builder>
+constexpr bool kHoldsOnlyItsType = sizeof(Builder) == 2 * sizeof(void*);
+static_assert(kHoldsOnlyItsType<NamedValuesTypeBuilder<CEnumTypeBuilder, CEnumVariableType>> &&
+              kHoldsOnlyItsType<NamedValuesTypeBuilder<CSetTypeBuilder, CSetVariableType>> &&
+              kHoldsOnlyItsType<ClassTypeBuilder>);
 
 class BuiltInTypeBuilderFactory final : public CTypeBuilderFactory {
 public:

@@ -5,15 +5,18 @@
 #include "Quib/PropSystem/PropInfo.h"
 
 class CClassInfo;
+class CClassVariableType;
+class CEnumVariableType;
+class CSetVariableType;
 struct InstanceCallbacks;
 
 // The type builders are how an application declares types at run time, from names, sizes and offsets. An engine that
 // hosts the toolkit calls them from code of its own compiler and does not link the toolkit, so these are interfaces of
 // virtual operations alone, in a fixed order of slots, whose implementations the toolkit keeps to itself. They have no
 // virtual destructor, whose slots compilers lay out differently: `Commit` is the one way a builder goes. Every builder
-// holds nothing but the type that it builds, after its table; the type belongs to the builder's user until `Commit`
-// hands it to the type list. The names of classes and properties are static texts; those of types and values are
-// copied.
+// holds nothing but the type that it builds, its one field, after its table; the type belongs to the builder's user
+// until `Commit` hands it to the type list. The names of classes and properties are static texts; those of types and
+// values are copied.
 
 /// The values of an enumeration, in the order of adding.
 class CEnumTypeBuilder {
@@ -24,7 +27,10 @@ public:
     virtual void Commit() = 0;
 
 protected:
+    explicit CEnumTypeBuilder(CEnumVariableType* type) : m_pType(type) {}
     ~CEnumTypeBuilder() = default;
+
+    CEnumVariableType* const m_pType;
 };
 
 /// The values of a set are its bit masks.
@@ -35,7 +41,10 @@ public:
     virtual void Commit() = 0;
 
 protected:
+    explicit CSetTypeBuilder(CSetVariableType* type) : m_pType(type) {}
     ~CSetTypeBuilder() = default;
+
+    CSetVariableType* const m_pType;
 };
 
 class CClassTypeBuilder {
@@ -53,7 +62,10 @@ public:
     virtual InstanceCallbacks* GetInstanceCallbacks() = 0;
 
 protected:
+    explicit CClassTypeBuilder(CClassVariableType* type) : m_pType(type) {}
     ~CClassTypeBuilder() = default;
+
+    CClassVariableType* const m_pType;
 };
 
 /// Creates each type empty and outside the type list, with a builder for it.

@@ -546,6 +546,7 @@ public:
 
     void* descriptor;
 };
+static_assert(sizeof(CEnumTypeBuilder) == 8);
 
 class CSetTypeBuilder {
 public:
@@ -554,6 +555,7 @@ public:
 
     void* descriptor;
 };
+static_assert(sizeof(CSetTypeBuilder) == 8);
 
 struct CPropInfo;
 class CClassInfo;
@@ -576,6 +578,7 @@ public:
 
     void* descriptor;
 };
+static_assert(sizeof(CClassTypeBuilder) == 8);
 
 class CTypeBuilderFactory {
 public:
@@ -591,6 +594,7 @@ struct AppWindowInfo {
     void* window;                      ///< Null: the module takes the system's clock, pointer and boxes.
     bool active;
 };
+static_assert(offsetof(AppWindowInfo, typeBuilder) == 4 && offsetof(AppWindowInfo, window) == 8);
 
 /// The game module's table. Slots that the host leaves empty are null.
 struct GameInterface {
@@ -686,7 +690,10 @@ struct CMedia {
     void* file;  ///< A file of the system's; -1 while none is open.
     XString path;
 };
-static_assert(sizeof(CMedia) == 156 && offsetof(CMedia, file) == 20 && offsetof(CMedia, path) == 24);
+static_assert(offsetof(CMedia, position) == 4 && offsetof(CMedia, capacity) == 8 && offsetof(CMedia, filled) == 12);
+static_assert(offsetof(CMedia, tolerant) == 16 && offsetof(CMedia, failed) == 17 && offsetof(CMedia, saving) == 18);
+static_assert(offsetof(CMedia, reserved) == 19 && offsetof(CMedia, file) == 20 && offsetof(CMedia, path) == 24);
+static_assert(sizeof(CMedia) == 156);
 
 // What the module gives.
 

@@ -1127,7 +1127,7 @@ void* ReturnNothing() {
     return nullptr;
 }
 
-/// Declares an enumeration and a class of it through the type builders of the window's record: each Commit frees its
+/// Declares an enumeration, a set and a class through the type builders of the window's record: each Commit frees its
 /// builder, and the types stay for the toolkit.
 void CheckTypeBuilders() {
     CTypeBuilderFactory* const factory = g_window.typeBuilder;
@@ -1147,9 +1147,19 @@ void CheckTypeBuilders() {
           "the enumeration's Commit freed its builder %d times and its type %d times", g_allocator.watchedFrees[0],
           g_allocator.watchedFrees[kHostTypeBlock]);
 
+    // A set's numbers are its bit masks.
+    CSetTypeBuilder* const parts = factory->CreateSetType("THostDoorParts", 4);
+    Check(parts && parts->descriptor, "the factory made the set's builder %p", parts);
+    if (!parts) return;
+    parts->AddValue("frame", 1);
+    parts->AddValue("leaf", 2);
+    g_allocator.Watch(0, parts);
+    parts->Commit();
+    Check(g_allocator.watchedFrees[0] == 1, "the set's Commit freed its builder %d times", g_allocator.watchedFrees[0]);
+
     const InstanceCallbacks callbacks = {ReturnNothing, nullptr, nullptr};
     CClassTypeBuilder* const door = factory->CreateClassType("THostDoor", 8, &callbacks);
-    Check(door != nullptr, "the factory made no class builder");
+    Check(door && door->descriptor, "the factory made the class's builder %p", door);
     if (!door) return;
     const CPropInfo* const state =
         door->AddPropertyEx("state", "THostDoorState", nullptr, nullptr, 4, nullptr, 1, 2, 3, 0);
