@@ -34,8 +34,9 @@ struct Piece {
         bounceCounter -= 1.0f;
     }
 
-    void Sink(float ageLeft) {
-        if (ageLeft < kSinkTime) position.y -= kSinkSpeed * EffectFrameStep();
+    /// Lowers the piece through the last seconds before `endAge`.
+    void Sink(float age, float endAge) {
+        if (age > endAge - kSinkTime) position.y -= kSinkSpeed * EffectFrameStep();
     }
 
     XVec3& position;
@@ -52,11 +53,17 @@ class Debris final : public EffectType {
 
     void Precache() override { PrecacheAssets(m_Pieces, m_Flames); }
 
+    // Of the request only these fields are the piece's; the others, which a blast may hand on, stay blank.
     void Init(EffectNode& node, const FxSpawnParams& params) override {
-        InitUnowned(node, params);
+        node.m_nVariant = params.m_nVariant;
         const float chance = RandomFloat();
         const int size = chance < 0.6f ? 0 : chance < 0.9f ? 1 : 2;
+        node.m_fLifetime = kUnlimitedLifetime;
         node.m_hHandles[0] = CreateInstance(m_Pieces[(node.m_nVariant & 0xFFFF) * kSizes + size]);
+        node.m_vOrigin = params.m_vOrigin;
+        node.m_vDir = params.m_vDir;
+        node.m_vAux = params.m_vAux;
+        node.m_nUser = 0.0f;
         if (ISceneInstance* model = FindInstance(node.m_hHandles[0])) model->Place(node.m_vOrigin, RandomAngles());
         if (IsBurning(node)) node.m_hHandles[1] = CreateInstance(m_Flames);
     }
@@ -64,20 +71,27 @@ class Debris final : public EffectType {
     bool Update(EffectNode& node) override {
         Piece piece(node);
         const XVec3 start = piece.position;
-        const float ageLeft = node.m_vAux.z - node.m_fAge;
+        ISceneInstance* model = FindInstance(node.m_hHandles[0]);
+        const float lifeSpan = node.m_vAux.z;
         if (const auto hit = piece.Fly()) {
             if (HitFloor(*hit)) piece.Land(*hit);
             BounceStep(piece.position, piece.velocity, hit->normal);
         }
-        piece.Sink(ageLeft);
+        piece.Sink(node.m_fAge, lifeSpan);
 
-        ISceneInstance* model = FindInstance(node.m_hHandles[0]);
         if (model) {
-            const XEuler turn{.yaw = piece.IsFlying() ? kSpin * EffectFrameStep() : 0.0f};
-            model->Place(piece.position, model->GetAngles() + turn);
+            XEuler angles = model->GetAngles();
+            if (piece.IsFlying()) angles.yaw += kSpin * EffectFrameStep();
+            model->Place(piece.position, angles);
         }
-        if (IsBurning(node)) DragFlames(node, model, start);
-        return ageLeft > 0.0f || StopAndIsRunning(node.m_hHandles[1]);
+        if (!IsBurning(node)) return node.m_fAge < lifeSpan;
+
+        ISceneInstance* flames = FindInstance(node.m_hHandles[1]);
+        if (!flames) return node.m_fAge < lifeSpan;
+        DragFlames(*flames, model, start, piece.position);
+        if (node.m_fAge < lifeSpan) return true;
+        flames->StopEmitting();
+        return flames->IsRunning();
     }
 
     void Free(EffectNode& node) override {
@@ -85,14 +99,14 @@ class Debris final : public EffectType {
         if (IsBurning(node)) DeleteInstance(node.m_hHandles[1]);
     }
 
-    static void DragFlames(const EffectNode& node, ISceneInstance* model, const XVec3& start) {
-        ISceneInstance* flames = FindInstance(node.m_hHandles[1]);
-        XCLFXManager::EmitAlongSegment(flames, start, node.m_vOrigin, 200.0f);
-        if (!flames || !model) return;
+    /// Lays flames along the piece's path of this frame, as large as the piece.
+    static void DragFlames(ISceneInstance& flames, ISceneInstance* model, const XVec3& from, const XVec3& to) {
+        XCLFXManager::EmitAlongSegment(&flames, from, to, 200.0f);
+        if (!model) return;
 
         const XVec3 box = model->GetWorldBox().Size();
-        ScaleFlames(*flames, box);
-        SpreadFlames(*flames, box, 0.0004f);
+        ScaleFlames(flames, box);
+        SpreadFlames(flames, box, 0.0004f);
     }
 
     FxModels<4 * kSizes> m_Pieces{"mifs/sfx/earth_gib1.mif", "mifs/sfx/earth_gib2.mif", "mifs/sfx/earth_gib3.mif",
@@ -138,7 +152,7 @@ class Brick final : public InstanceEffect {
             if (HitFloor(*hit)) brick.Land(*hit);
             spin = (HitFloor(*hit) ? GetSettlingSpin(node, angles) : RandomAngles()).AsVec3();
         }
-        brick.Sink(node.m_fLifetime - node.m_fAge);
+        brick.Sink(node.m_fAge, node.m_fLifetime);
 
         if (brick.IsFlying()) angles += XEuler::FromVec3(spin) * EffectFrameStep();
         model->Place(brick.position + kWorldUp * kModelHeight, Wrapped(angles));

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cl/effects/EffectKit.h"
+#include "cl/effects/kit/Blasts.h"
 #include "cl/effects/kit/Fire.h"
 #include "tests/cl/effects/EffectsRig.h"
 #include "tests/support/EngineCallRecorder.h"
@@ -198,6 +199,83 @@ TEST_F(Explosions, RubbleRestsAtItsSecondLandingAndSinksBeforeItsEnd) {
         RunEffects(50, 12);
         EXPECT_EQ(CountEffects(), 0);
     }
+}
+
+TEST_F(Explosions, APieceOfDebrisTakesOnlyItsOwnFieldsOfTheRequest) {
+    const EffectNode& piece = Spawn(Debris, {.m_vOrigin = {1, 2, 3},
+                                             .m_vDir = {4, 5, 6},
+                                             .m_vAux = {7, 8, 13},
+                                             .m_nVariant = kMetalDebris,
+                                             .m_nParam = 5,
+                                             .m_fParam = 6,
+                                             .m_vAux2 = {9, 9, 9}});
+    EXPECT_EQ(piece.m_vOrigin, (XVec3{1, 2, 3}));
+    EXPECT_EQ(piece.m_vDir, (XVec3{4, 5, 6}));
+    EXPECT_EQ(piece.m_vAux, (XVec3{7, 8, 13}));
+    EXPECT_EQ(piece.m_nVariant, kMetalDebris);
+    EXPECT_EQ(piece.m_nParam, 0);
+    EXPECT_EQ(piece.m_fParam, 0.0f);
+    EXPECT_EQ(piece.m_vAux2, XVec3{});
+}
+
+// A frame of a piece: it is looked up, traced, turned and placed. A burning one then looks up its flames, lays them
+// along its path (once, for 20 units at a spacing of 200) and sizes them by the piece's box; from its life span on it
+// stops them and lasts while they run. A plain piece asks for no flames, and ends at its life span.
+TEST_F(Explosions, APieceOfDebrisAsksTheEngineInTheOrderOfItsSteps) {
+    const std::vector<std::string> flying = {"TraceBox(out, ", "GetTransform(instance#0, null, out, null)",
+                                             "SetTransform(instance#0, "};
+    const std::vector<std::string> flames = {"SetTransform(instance#1, ",  "Command(instance#1, 7, ",
+                                             "GetWorldBox(instance#0, 1)", "Command(instance#1, 13, ",
+                                             "Command(instance#1, 10, ",   "Command(instance#1, 11, "};
+    const std::vector<std::string> stop = {"Command(instance#1, 5, false, false, false)",
+                                           "Command(instance#1, 6, false, false, false)"};
+    const struct {
+        int32_t variant;
+        float age;
+    } rows[] = {{kMetalDebris | kBurningDebris, 1.0f}, {kMetalDebris | kBurningDebris, 13.0f}, {kMetalDebris, 13.0f}};
+    for (const auto& [variant, age] : rows) {
+        g_pCLFX->ClearPools();
+        EffectNode& piece = Spawn(
+            Debris, {.m_vOrigin = {0, 2000, 0}, .m_vDir = {1000, 0, 0}, .m_vAux = {.z = 13}, .m_nVariant = variant});
+        DrawStill();
+        piece.m_fAge = age;
+        const auto handle = [&](int index) { return "(" + std::to_string(piece.m_hHandles[index]) + ")"; };
+        std::vector<std::string> expected = {"GetInstance" + handle(0)};
+        expected.insert(expected.end(), flying.begin(), flying.end());
+        if (variant & kBurningDebris) {
+            expected.push_back("GetInstance" + handle(1));
+            expected.insert(expected.end(), flames.begin(), flames.end());
+            if (age >= 13.0f) expected.insert(expected.end(), stop.begin(), stop.end());
+        } else {
+            expected.push_back("DeleteInstance" + handle(0));
+        }
+
+        EngineCallRecorder recorder(*gm);
+        RunEffects(10);
+        std::vector<std::string> calls = recorder.Take();
+        for (std::string& call : calls) call.erase(std::min(call.find('['), call.size()));
+        EXPECT_EQ(calls, expected) << variant << " at " << age;
+    }
+}
+
+// d is the box of the piece: 13 takes |d| / 1700, 10 takes (0.001 d.x, 0.002 d.y, 0.001 d.z) and 11 takes
+// (1, 0.5 + 0.0004 d.y, 1).
+TEST_F(Explosions, ABurningPieceHasFlamesAsLargeAsItselfThatItOutlivesUntilTheyDieOut) {
+    EffectNode& piece = Spawn(Debris, {.m_vOrigin = {0, 2000, 0},
+                                       .m_vDir = {1000, 0, 0},
+                                       .m_vAux = {.z = 13},
+                                       .m_nVariant = kMetalDebris | kBurningDebris});
+    RunEffects(10);
+    const XVec3 box = ModelOf(piece).GetWorldBox().Size();
+    const host::ParticleControls& controls = scene.FindInstances("flaming2").at(0)->particles->controls;
+    EXPECT_EQ(controls.size, std::sqrt(box.x * box.x + box.y * box.y + box.z * box.z) / 1700.0f);
+    EXPECT_EQ(controls.volume, (XVec3{box.x * 0.001f, box.y * 0.002f, box.z * 0.001f}));
+    EXPECT_EQ(controls.stretch, (XVec3{1.0f, 0.5f + 0.0004f * box.y, 1.0f}));
+
+    piece.m_fAge = 13.0f;
+    RunEffects(10);
+    ASSERT_EQ(CountEffects(Debris), 1) << "its flames still burn";
+    EXPECT_TRUE(RunUntilAllEnd(10.0f));
 }
 
 TEST_F(Explosions, SmokeSwellsOverItsGrowthTimeIfItHasOne) {
