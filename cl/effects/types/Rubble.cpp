@@ -239,12 +239,14 @@ class BurstingClod final : public EffectType {
         return true;
     }
 
+    /// Each clod keeps three quarters of the speed, multiplied in after the length.
     static void Burst(EffectNode& node, float gravity) {
-        const float speed = 0.75f * node.m_vDir.Length();
+        const float length = node.m_vDir.Length();
+        const XVec3 direction = node.m_vDir.Normalized();
         for (int clod = 0; clod < kClods; ++clod) {
             SpawnChild(node, EffectId::EarthClod,
                        {.m_vOrigin = node.m_vOrigin,
-                        .m_vDir = (node.m_vDir.Normalized() + RandomCentredVector() * 0.5f) * speed,
+                        .m_vDir = (direction + RandomCentredVector() * 0.5f) * length * 0.75f,
                         .m_vAux = {RandomSpread(10.0f, 60.0f), 1.25f * gravity, 0.0f}});
         }
         node.m_nUser = 1.0f;

@@ -485,6 +485,28 @@ TEST_F(Explosions, AClodBurstsOnce) {
     EXPECT_THAT(TakeSpawns(), SizeIs(10));
 }
 
+// Each clod flies at (n + 0.5 x c) x L x 0.75, multiplied in that order, where n and L are the direction and the length
+// of the burst clod's velocity: 0.75 x L first gives other last bits.
+TEST_F(Explosions, AClodsPiecesTakeThreeQuartersOfItsSpeedToTheBit) {
+    Spy({EarthClod});
+    const XVec3 velocity{3001, 6997, -1013};
+    Spawn(BurstingClod, {.m_vDir = velocity, .m_vAux = {40, 1000, 0}, .m_nVariant = 1}).m_fAge = 0.51f;
+    RandomGenerator ahead = ModuleRandom();
+    DrawStill();
+    const std::vector<Spawned> clods = TakeSpawns();
+    ASSERT_THAT(clods, SizeIs(10));
+    const float length = velocity.Length();
+    const XVec3 direction = velocity.Normalized();
+    for (const Spawned& clod : clods) {
+        const float cx = ahead.NextFloat() - 0.5f;
+        const float cy = ahead.NextFloat() - 0.5f;
+        const float cz = ahead.NextFloat() - 0.5f;
+        const float size = 10.0f + 60.0f * ahead.NextFloat();
+        EXPECT_EQ(clod.params.m_vDir, (direction + XVec3{cx, cy, cz} * 0.5f) * length * 0.75f);
+        EXPECT_EQ(clod.params.m_vAux, (XVec3{size, 1250, 0}));
+    }
+}
+
 // 255 x (lifetime - age) / lifetime, in that order: at the age 0.5 of 1.5 it is 170, where 255 x (1 - 0.5 / 1.5) is
 // 169.
 TEST_F(Explosions, AClodsGreyIsItsRemainingShareOfItsLife) {
