@@ -145,13 +145,15 @@ class FoliageHit final : public EffectType {
     FxModel m_Leaves{"mifs/sfx/sfx_hit_forest.mif"};
 };
 
-/// A puff of powder, and now and then a spill along m_vAux2.
+/// A puff of powder, and now and then a spill along m_vAux2. It keeps the hit until its first frame frees it.
 class OneShotHit final : public EffectType {
     void Precache() override { PrecacheAssets(m_Puff, m_Spill); }
 
     void Init(EffectNode& node, const FxSpawnParams& params) override {
-        SpawnParticleModel(node, m_Puff, params.m_vOrigin, params.m_vDir);
-        if (RandomFloat() < 0.15f) SpawnParticleModel(node, m_Spill, params.m_vOrigin, params.m_vAux2);
+        PlaceAtSpawn(node, params, 0.0f);
+        node.m_vAux2 = params.m_vAux2;
+        SpawnParticleModel(node, m_Puff, node.m_vOrigin, node.m_vDir);
+        if (RandomFloat() < 0.15f) SpawnParticleModel(node, m_Spill, node.m_vOrigin, node.m_vAux2);
     }
 
     FxModel m_Puff{"mifs/sfx/sfx_hit_cocaine.mif"};

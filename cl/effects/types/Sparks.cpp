@@ -51,6 +51,7 @@ class Spark final : public EffectType {
 class SparkShower final : public InstanceEffect {
     static constexpr int kSparkCount = 50;
     static constexpr float kGlowTime = 0.33f;
+    static constexpr float kPerGlowTime = 3.030303f;  ///< 1 / kGlowTime, as the sprite's phase has it.
 
     void Precache() override {
         PrecacheAssets(m_Model, m_Glow);
@@ -84,7 +85,7 @@ class SparkShower final : public InstanceEffect {
                     .size = {1000.0f, 1000.0f},
                     .rotation = node.m_nUser,
                     .mode = SpriteMode::Animated,
-                    .phase = 1.0f - node.m_fAge / kGlowTime});
+                    .phase = 1.0f - node.m_fAge * kPerGlowTime});
         return true;
     }
 

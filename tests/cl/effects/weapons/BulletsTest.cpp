@@ -161,6 +161,62 @@ TEST_F(BulletsTest, AFoliageHitKeepsItsPointAndNormalUntilItsFirstFrameFreesIt) 
     EXPECT_EQ(CountEffects(EffectId::FoliageHit), 0);
 }
 
+// A one-shot hit keeps its point, normal and spill direction until its first frame frees it; the puff and, now and
+// then, the spill along m_vAux2 go on in model effects of no owner.
+TEST_F(BulletsTest, AOneShotHitKeepsItsRecordUntilItsFirstFrameAndSpillsAlongItsSecondDirection) {
+    constexpr XVec3 kHit{100, 200, 300};
+    constexpr XVec3 kNormal{0, 0, 2};
+    constexpr XVec3 kSpill{0, -1, 0};
+    const ModelHandle puff = gm->pResources->PrecacheModel("mifs/sfx/sfx_hit_cocaine.mif");
+    const ModelHandle spill = gm->pResources->PrecacheModel("mifs/sfx/sfx_hit_cocaine_size.mif");
+    Spy({EffectId::ParticleModel});
+    bool spilled = false;
+    for (int hit = 0; hit < 200 && !spilled; ++hit) {
+        const EffectNode& node = Spawn(EffectId::OneShotHit, {.m_vOrigin = kHit, .m_vDir = kNormal, .m_vAux2 = kSpill});
+        EXPECT_EQ(node.m_vOrigin, kHit);
+        EXPECT_EQ(node.m_vDir, kNormal);
+        EXPECT_EQ(node.m_vAux2, kSpill);
+        EXPECT_EQ(node.m_fLifetime, 0.0f);
+
+        const std::vector<Spawned> models = TakeSpawns();
+        ASSERT_THAT(models.size(), testing::AllOf(testing::Ge(1u), testing::Le(2u)));
+        EXPECT_EQ(models[0].params.m_nVariant, puff);
+        EXPECT_EQ(models[0].params.m_vOrigin, kHit);
+        EXPECT_EQ(models[0].params.m_vDir, kNormal);
+        for (const Spawned& model : models) EXPECT_EQ(model.params.m_pOwner, nullptr);
+        if (models.size() == 2) {
+            spilled = true;
+            EXPECT_EQ(models[1].params.m_nVariant, spill);
+            EXPECT_EQ(models[1].params.m_vOrigin, kHit);
+            EXPECT_EQ(models[1].params.m_vDir, kSpill);
+        }
+        RunEffects(20);
+        EXPECT_EQ(CountEffects(EffectId::OneShotHit), 0);
+    }
+    EXPECT_TRUE(spilled);
+}
+
+// The glow's phase is 1 - age x 3.030303, which at the age 0.07 is a last bit below 1 - 0.07 / 0.33; from 0.33 on it is
+// not drawn.
+TEST_F(BulletsTest, AShowerOfSparksDrawsItsGlowForAThirdOfASecond) {
+    constexpr XVec3 kHit{100, 200, 300};
+    SpyOnAllBut({EffectId::SparkShower});
+    EffectNode& shower = Spawn(EffectId::SparkShower, {.m_vOrigin = kHit, .m_vDir = kWorldUp});
+    UpdateAtAge(shower, 0.07f);
+    const std::vector<host::DrawnSprite> sprites = TakeSprites();
+    ASSERT_THAT(sprites, testing::SizeIs(1));
+    EXPECT_THAT(TextureName(sprites[0].texture), testing::HasSubstr("spark_glow"));
+    EXPECT_EQ(sprites[0].position, kHit);
+    EXPECT_EQ(sprites[0].size, XVec2(1000, 1000));
+    EXPECT_EQ(sprites[0].color, kColorWhite);
+    EXPECT_EQ(sprites[0].rotation, shower.m_nUser);
+    EXPECT_EQ(sprites[0].mode, SpriteMode::Animated);
+    EXPECT_EQ(sprites[0].phase, 0.787878752f);
+
+    UpdateAtAge(shower, 0.33f);
+    EXPECT_THAT(TakeSprites(), testing::IsEmpty());
+}
+
 TEST_F(BulletsTest, MetalGlowsForTheMillisecondsAskedFor) {
     Spawn(EffectId::MetalHit, {.m_vDir = {0, 0, 1}, .m_nParam = 150, .m_fParam = 40});
     RunEffects(75);
