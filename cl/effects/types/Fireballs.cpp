@@ -158,8 +158,9 @@ class FuelExplosion final : public InstanceEffect {
         const XVec3 along = Cross(normal, {normal.y, normal.z, normal.x}).Normalized();
         const XVec3 across = Cross(normal, along).Normalized();
         for (int fire = 0; fire < kFires; ++fire) {
-            XVec3 point = node.m_vOrigin + along * (kSpillReach * RandomFloatSigned());
-            point += across * (kSpillReach * RandomFloatSigned());
+            const float a = RandomFloatSigned();
+            const float b = RandomFloatSigned();
+            const XVec3 point = node.m_vOrigin + (along * a + across * b) * kSpillReach;
             if (FindGround(point).HitSurface()) LightGroundFire(node, point);
         }
     }

@@ -9,6 +9,7 @@
 #include "cl/effects/kit/Fire.h"
 #include "tests/cl/effects/EffectsRig.h"
 #include "tests/support/EngineCallRecorder.h"
+#include "tests/support/NoLevel.h"
 
 using testing::AllOf;
 using testing::Ge;
@@ -24,6 +25,16 @@ class Explosions : public EffectsTest {
 protected:
     static ISceneInstance& ModelOf(const EffectNode& node) { return *FindInstance(node.m_hHandles[0]); }
     float SizeOf(const char* model) { return scene.FindInstances(model).at(0)->particles->controls.size; }
+};
+
+/// Ground that slopes the same way everywhere, halfway down each trace, so that no way along it is an axis.
+class SlopedGround final : public host::EmptyScene {
+public:
+    static constexpr XVec3 kNormal{0.6f, 0.8f, 0.0f};
+
+    void TraceBox(TraceResult* result, XVec3 start, XVec3 end, XBBox, TraceMask, int32_t) override {
+        *result = {.fraction = 0.5f, .endPos = (start + end) * 0.5f, .normal = kNormal};
+    }
 };
 
 TEST_F(Explosions, EachStartsWithItsChildren) {
@@ -374,6 +385,30 @@ TEST_F(Explosions, ADropLightsOneFireWhereItLands) {
     ASSERT_THAT(fires, SizeIs(1));
     EXPECT_THAT(fires[0].params.m_vOrigin, IsNear({}, 5.0f));
     EXPECT_EQ(fires[0].params.m_vAux.z, 10.0f);
+}
+
+// Each fire is 3000 times a draw along the ground plus a draw across it away, added up before they are scaled.
+TEST_F(Explosions, AFuelExplosionSpillsItsFiresAlongTheGround) {
+    Spy({FireTrail, GroundFire, ThermalBlast});
+    constexpr XVec3 kBlast{100, 200, 300};
+    SlopedGround ground;
+    IEngineScene* const level = std::exchange(gm->pScene, &ground);
+    RandomGenerator ahead = ModuleRandom();
+    Spawn(FuelExplosion, {.m_vOrigin = kBlast});
+    gm->pScene = level;
+
+    constexpr int kDrawsBeforeTheFires = 1 + 100 * 8;  // the sprite's turn, then each streak's eight
+    for (int draw = 0; draw < kDrawsBeforeTheFires; ++draw) ahead.NextFloat();
+    const XVec3& normal = SlopedGround::kNormal;
+    const XVec3 along = Cross(normal, {normal.y, normal.z, normal.x}).Normalized();
+    const XVec3 across = Cross(normal, along).Normalized();
+    const std::vector<Spawned> fires = TakeSpawns(GroundFire);
+    ASSERT_THAT(fires, SizeIs(3));
+    for (const Spawned& fire : fires) {
+        const float a = ahead.NextFloatSigned();
+        const float b = ahead.NextFloatSigned();
+        EXPECT_EQ(fire.params.m_vOrigin, kBlast + (along * a + across * b) * 3000.0f);
+    }
 }
 
 TEST_F(Explosions, AFireworkSparksUntilItBurstsOnTheGround) {
