@@ -190,15 +190,19 @@ class BurningDrop final : public InstanceEffect {
 
     bool Update(EffectNode& node) override {
         const XVec3 start = node.m_vOrigin;
+        // Looked up once, before the trace, for the whole step: creating the fire of a landing moves no instance.
+        ISceneInstance* trail = FindInstance(node.m_hHandles[0]);
         const bool isFlying = node.m_nUser > 0.0f;
         if (isFlying) FlyStep(node, 0.0f);
         // A drop that has landed traces too, a step of no length, and ignores what it finds.
         const TraceResult trace = TraceLine(start, node.m_vOrigin, TraceMask::Ground);
         if (isFlying) Fall(node, trace);
-        if (node.m_nUser <= 0.0f) return StopAndIsRunning(node.m_hHandles[0]);
+        if (node.m_nUser <= 0.0f) return StopAndIsRunning(trail);
 
-        XCLFXManager::EmitAlongSegment(FindInstance(node.m_hHandles[0]), start, node.m_vOrigin, 100.0f);
-        PlaceInstance(node.m_hHandles[0], node.m_vOrigin);
+        if (trail) {
+            XCLFXManager::EmitAlongSegment(trail, start, node.m_vOrigin, 100.0f);
+            trail->Place(node.m_vOrigin);
+        }
         return true;
     }
 

@@ -225,8 +225,9 @@ private:
     }
 
     bool Update(EffectNode& node) override {
-        AddFadingShake(node, node.m_vOrigin, kShakeTime, 3000.0f / kShakeTime, 80000.0f);
-        return node.m_fAge < kShakeTime;
+        if (node.m_fAge >= kShakeTime) return false;
+        AddEarthquake(node.m_vOrigin, (1.0f - 0.4f * node.m_fAge) * 3000.0f, 80000.0f);
+        return true;
     }
 };
 

@@ -411,6 +411,41 @@ TEST_F(Explosions, AFuelExplosionSpillsItsFiresAlongTheGround) {
     }
 }
 
+// The trail is looked up once, ahead of the trace, both in flight and after the landing.
+TEST_F(Explosions, ADropLooksUpItsTrailOnceBeforeItTraces) {
+    Spy({GroundFire});
+    Spawn(BurningDrop, {.m_vOrigin = {0, 2000, 0}, .m_vAux = {.z = 10}, .m_fParam = 20});
+    const auto lookUpsAndTraces = [&] {
+        EngineCallRecorder recorder(*gm);
+        RunEffects(20);
+        std::vector<std::string> calls;
+        for (const std::string& call : recorder.Take()) {
+            const std::string operation = call.substr(0, call.find('('));
+            if (operation == "GetInstance" || operation == "TraceBox") calls.push_back(operation);
+        }
+        return calls;
+    };
+    const std::vector<std::string> expected = {"GetInstance", "TraceBox"};
+    EXPECT_EQ(lookUpsAndTraces(), expected);
+    for (int frame = 0; frame < 50 && TakeSpawns(GroundFire).empty(); ++frame) RunEffects(20);
+    ASSERT_EQ(CountEffects(BurningDrop), 1);
+    EXPECT_EQ(lookUpsAndTraces(), expected);
+}
+
+// (1 - 0.4 age) x 3000 is not (2.5 - age) x 1200 in every bit.
+TEST_F(Explosions, AFuelBurstShakesByFourTenthsOfItsAgeLessEachSecond) {
+    SpyOnAllBut({FuelBurst});
+    EffectNode& burst = Spawn(FuelBurst, {.m_vOrigin = EyeOrigin()});
+    for (const float age : {0.12f, 0.36f, 0.4f, 2.4f}) {
+        burst.m_fAge = age;
+        world.shake[0] = {};
+        RandomGenerator ahead = ModuleRandom();
+        DrawStill();
+        const XVec3 jolt{ahead.NextFloatSigned(), ahead.NextFloatSigned(), ahead.NextFloatSigned()};
+        EXPECT_EQ(world.shake[0], jolt * ((1.0f - 0.4f * age) * 3000.0f * 0.5f)) << age;
+    }
+}
+
 TEST_F(Explosions, AFireworkSparksUntilItBurstsOnTheGround) {
     Spy({Spark, FireworkBurst});
     Spawn(FireworkRocket, {.m_vOrigin = {0, 1100, 0}, .m_vDir = {0, -10000, 0}, .m_vAux = {0.1f, 0, 500}});
