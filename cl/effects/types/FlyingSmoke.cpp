@@ -99,8 +99,9 @@ class DriftingSmoke final : public EffectType {
         if (!smoke) return node.m_fAge < growthTime;
 
         XCLFXManager::EmitAlongSegment(smoke, start, node.m_vOrigin, 500.0f);
-        // The weak jets of a large explosion have no growth time, which would make their size infinite.
-        const float growth = growthTime > 0.0f ? 1.0f + node.m_fAge / growthTime : 1.0f;
+        // The weak jets of a large explosion have a growth time of 0, which would make their size infinite (NaN at
+        // age 0). Any other growth time, negative ones too, gives a finite size and is followed.
+        const float growth = growthTime != 0.0f ? 1.0f + node.m_fAge / growthTime : 1.0f;
         smoke->SetSize(GetKind(node) == kFullSize ? growth : growth * radius * kPerModelledRadius);
         return StillShows(smoke, node.m_fAge, growthTime);
     }

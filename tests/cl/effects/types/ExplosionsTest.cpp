@@ -290,8 +290,9 @@ TEST_F(Explosions, ABurningPieceHasFlamesAsLargeAsItselfThatItOutlivesUntilTheyD
 }
 
 TEST_F(Explosions, SmokeSwellsOverItsGrowthTimeIfItHasOne) {
-    // Without a growth time, as in the weak jets of a large explosion, the size would be infinite.
-    for (const auto& [growthTime, size] : {std::pair{4.0f, 0.75f}, {0.0f, 0.5f}}) {
+    // Without a growth time, as in the weak jets of a large explosion, the size would be infinite. A negative one
+    // shrinks the column: 1 + 2 / -4, times 3000 / 6000.
+    for (const auto& [growthTime, size] : {std::pair{4.0f, 0.75f}, {0.0f, 0.5f}, {-4.0f, 0.25f}}) {
         g_pCLFX->ClearPools();
         EffectNode& smoke = Spawn(DriftingSmoke, {.m_vAux = {0, 4, 3000}, .m_nVariant = 1});
         RunEffects(50, 5);
