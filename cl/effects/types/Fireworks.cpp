@@ -32,6 +32,8 @@ struct Rocket {
           turnRate(node.m_vAux.z) {}
 
     bool HasHit() const { return axisChangedAt < 0.0f; }
+    /// Only a positive axis time looks for surfaces: a rocket saved at 0 flies through them until its axis changes.
+    bool IsLookingForSurfaces() const { return axisChangedAt > 0.0f; }
     void Hit() { axisChangedAt = -1.0f; }
 
     XVec3& position;
@@ -74,7 +76,7 @@ class FireworkRocket final : public EffectType {
     bool Update(EffectNode& node) override {
         Rocket rocket(node);
         const XVec3 start = FlyStep(node, rocket.acceleration);
-        if (!rocket.HasHit()) BurstOnHit(node, rocket, start);
+        if (rocket.IsLookingForSurfaces()) BurstOnHit(node, rocket, start);
 
         const bool isBurning = node.m_fAge <= kBurnTime && !rocket.HasHit();
         if (isBurning) {
@@ -125,8 +127,9 @@ class FireworkRocket final : public EffectType {
 
         const XVec3 stride = (rocket.position - point) * (kSparkInterval / owed);
         for (; node.m_fAge - rocket.sparkedUntil > kSparkInterval; rocket.sparkedUntil += kSparkInterval) {
-            const XVec3 backwards = RandomCentredVector() * (0.2f * rocket.velocity.Length()) - rocket.velocity;
+            const XVec3 jitter = RandomCentredVector();
             const XVec3 position = point + RandomDirection() * 50.0f;
+            const XVec3 backwards = (jitter * 0.2f - rocket.velocity.Normalized()) * rocket.velocity.Length();
             SpawnWhiteSpark(node, position, WithRandomLength(backwards, 0.15f, 0.15f), 0.07f, 0.0f, 10.0f);
             point += stride;
         }

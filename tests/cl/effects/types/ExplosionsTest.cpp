@@ -458,6 +458,35 @@ TEST_F(Explosions, AFireworkSparksUntilItBurstsOnTheGround) {
     EXPECT_THAT(bursts[0].params.m_vOrigin, IsNear({0, -400, 0}));
 }
 
+TEST_F(Explosions, AFireworkSparkFliesBackAlongTheRocketsDirectionTimesItsSpeed) {
+    Spy({Spark});
+    const XVec3 velocity{1234, -567, 89};
+    Spawn(FireworkRocket, {.m_vOrigin = {0, 5000, 0}, .m_vDir = velocity, .m_vAux = {1, 0, 0}});
+    RandomGenerator draws = ModuleRandom();
+    RunEffects(8);
+    const auto sparks = TakeSpawns(Spark);
+    ASSERT_THAT(sparks, SizeIs(1));
+
+    // (0.2 J - d) L (0.15 + 0.15 r), with the three draws of J, then the three of the offset, then r.
+    const XVec3 jitter{draws.NextFloat() - 0.5f, draws.NextFloat() - 0.5f, draws.NextFloat() - 0.5f};
+    for (int offsetDraw = 0; offsetDraw < 3; ++offsetDraw) draws.NextFloat();
+    const float speedShare = 0.15f + 0.15f * draws.NextFloat();
+    const XVec3 expected = (jitter * 0.2f - velocity.Normalized()) * velocity.Length() * speedShare;
+    EXPECT_EQ(sparks[0].params.m_vDir.x, expected.x);
+    EXPECT_EQ(sparks[0].params.m_vDir.y, expected.y);
+    EXPECT_EQ(sparks[0].params.m_vDir.z, expected.z);
+}
+
+TEST_F(Explosions, AFireworkWhoseAxisTimeIsZeroPassesThroughTheFloor) {
+    Spy({FireworkBurst});
+    EffectNode& rocket =
+        Spawn(FireworkRocket, {.m_vOrigin = {0, 100, 0}, .m_vDir = {0, -10000, 0}, .m_vAux = {1, 0, 0}});
+    rocket.m_fParam = 0.0f;
+    RunEffects(50);
+    EXPECT_THAT(TakeSpawns(), IsEmpty());
+    EXPECT_LT(rocket.m_vOrigin.y, 0.0f);
+}
+
 TEST_F(Explosions, AFireworkFromADamagedSaveOwesNoMoreSparksThanItsAgeCouldHaveMade) {
     Spy({Spark});
     EffectNode& rocket = Spawn(FireworkRocket, {.m_vOrigin = {0, 5000, 0}, .m_vDir = {1000, 0, 0}});
