@@ -197,6 +197,8 @@ class BuildingExplosion final : public EffectType {
     }
 
     bool Update(EffectNode& node) override {
+        // The last update comes a step past the end: the glow stops at black there, as a light of less than black
+        // would darken the blast site for that frame.
         const float glow = Remaining(node.m_fAge, kGlowTime);
         AddFlashLight(node.m_vOrigin, XVec3{1.6f, 0.8f, 0.4f} * glow, Lerp(40000.0f, 15000.0f, glow));
         AddFadingShake(node, node.m_vOrigin, 2.0f, 2000.0f, 100000.0f);

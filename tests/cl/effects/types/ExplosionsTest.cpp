@@ -112,6 +112,20 @@ TEST_F(Explosions, EachLightHasItsColourAndReachForItsAge) {
     }
 }
 
+// A step past ten seconds the building's light would turn less than black and reach past 40000; it stops at both.
+TEST_F(Explosions, ABuildingsLightEndsAtBlackAndItsFullReach) {
+    for (const float age : {10.0f, 10.5f}) {
+        g_pCLFX->ClearPools();
+        Spawn(BuildingExplosion, {.m_vDir = kWorldUp}).m_fAge = age;
+        DrawStill();
+        ASSERT_THAT(scene.frame.lights, SizeIs(1)) << age;
+        EXPECT_EQ(scene.frame.lights[0].red, 0.0f) << age;
+        EXPECT_EQ(scene.frame.lights[0].blue, 0.0f) << age;
+        EXPECT_EQ(scene.frame.lights[0].radius, 40000.0f) << age;
+        EXPECT_EQ(CountEffects(BuildingExplosion), 0) << age;
+    }
+}
+
 // The share of the flash that is spent is the age times 3.030303, which is not the age / 0.33 in every bit.
 TEST_F(Explosions, AGrenadeFlashFadesByItsAgeTimesItsRate) {
     for (const float age : {0.1f, 0.2f}) {
