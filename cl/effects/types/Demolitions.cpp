@@ -154,7 +154,8 @@ private:
     bool Update(EffectNode& node) override {
         AddFadingShake(node, node.m_vOrigin, kShakeTime, 4000.0f, 40000.0f);
         ISceneInstance* smoke = FindInstance(node.m_hHandles[0]);
-        return (smoke ? smoke->IsRunning() : node.m_fAge < kShakeTime) || IsRunning(node.m_hHandles[1]);
+        const bool alive = smoke ? smoke->IsRunning() : node.m_fAge < kShakeTime;
+        return alive || (node.m_nVariant == kFull && IsRunning(node.m_hHandles[1]));
     }
 
     void Free(EffectNode& node) override {
@@ -232,9 +233,11 @@ class BuildingExplosion final : public EffectType {
     }
 };
 
-/// A light that doubles its reach as it fades, with the shake that goes with it.
+/// A light that doubles its reach as it fades, with the shake that goes with it. The share spent is the age times
+/// `fadeRate`, the inverse of the duration rounded to a float, which is not the age / duration in every bit.
 struct Flash {
     float duration;
+    float fadeRate;
     XVec3 color;
     float radius;
     float shakeRadius;
@@ -244,9 +247,9 @@ struct Flash {
 bool FlashThenRunOut(const EffectNode& node, const Flash& flash) {
     if (node.m_fAge >= flash.duration) return IsRunning(node.m_hHandles[0]);
 
-    const float strength = Remaining(node.m_fAge, flash.duration);
-    AddFlashLight(node.m_vOrigin, flash.color * strength, flash.radius * (2.0f - strength));
-    AddEarthquake(node.m_vOrigin, 4000.0f * strength, flash.shakeRadius);
+    const float spent = node.m_fAge * flash.fadeRate;
+    AddFlashLight(node.m_vOrigin, flash.color * (1.0f - spent), flash.radius * (1.0f + spent));
+    AddEarthquake(node.m_vOrigin, (1.0f - spent) * 4000.0f, flash.shakeRadius);
     return true;
 }
 
@@ -276,8 +279,11 @@ class BuildingBlast final : public InstanceEffect {
     }
 
     bool Update(EffectNode& node) override {
-        return FlashThenRunOut(
-            node, {.duration = 1.5f, .color = {1.0f, 0.6f, 0.4f}, .radius = 30000.0f, .shakeRadius = 150000.0f});
+        return FlashThenRunOut(node, {.duration = 1.5f,
+                                      .fadeRate = 0.6666667f,
+                                      .color = {1.0f, 0.6f, 0.4f},
+                                      .radius = 30000.0f,
+                                      .shakeRadius = 150000.0f});
     }
 
     FxModels<3> m_Blasts{"mifs/sfx/dom_boom.mif", "mifs/sfx/dom_boom_little_dust.mif", "mifs/sfx/dom_boom_no_dust.mif"};
@@ -303,8 +309,11 @@ class RockBlast final : public InstanceEffect {
     }
 
     bool Update(EffectNode& node) override {
-        return FlashThenRunOut(
-            node, {.duration = 0.5f, .color = {0.6f, 0.3f, 0.1f}, .radius = 5000.0f, .shakeRadius = 35000.0f});
+        return FlashThenRunOut(node, {.duration = 0.5f,
+                                      .fadeRate = 2.0f,
+                                      .color = {0.6f, 0.3f, 0.1f},
+                                      .radius = 5000.0f,
+                                      .shakeRadius = 35000.0f});
     }
 
     FxModels<2> m_Blasts{"mifs/sfx/rock_boom.mif", "mifs/sfx/rock_boom_no_smoke.mif"};

@@ -139,6 +139,20 @@ TEST_F(Explosions, AGrenadeFlashFadesByItsAgeTimesItsRate) {
     }
 }
 
+// A building blast spends its flash by the age times 0.6666667, which is not 1 - age / 1.5 in every bit.
+TEST_F(Explosions, ABuildingBlastFlashFadesByItsAgeTimesItsRate) {
+    for (const float age : {0.1f, 0.3f, 1.2f}) {
+        g_pCLFX->ClearPools();
+        Spawn(BuildingBlast, {.m_vDir = kWorldUp}).m_fAge = age;
+        DrawStill();
+        const float spent = age * 0.6666667f;
+        ASSERT_THAT(scene.frame.lights, SizeIs(1)) << age;
+        EXPECT_EQ(scene.frame.lights[0].red, 1.0f * (1.0f - spent)) << age;
+        EXPECT_EQ(scene.frame.lights[0].green, 0.6f * (1.0f - spent)) << age;
+        EXPECT_EQ(scene.frame.lights[0].radius, 30000.0f * (1.0f + spent)) << age;
+    }
+}
+
 TEST_F(Explosions, AGrenadeKeepsOnlyItsPlaceDirectionAuxAndVariantOfItsRequest) {
     Spy({ThermalBlast});
     const EffectNode& grenade = Spawn(GroundExplosion, {.m_vOrigin = {1, 2, 3},
