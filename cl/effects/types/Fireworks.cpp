@@ -125,7 +125,7 @@ class FireworkRocket final : public EffectType {
         const float owed = node.m_fAge - rocket.sparkedUntil;
         if (!(owed > kSparkInterval)) return;
 
-        const XVec3 stride = (rocket.position - point) * (kSparkInterval / owed);
+        const XVec3 stride = (rocket.position - point) * kSparkInterval / owed;
         for (; node.m_fAge - rocket.sparkedUntil > kSparkInterval; rocket.sparkedUntil += kSparkInterval) {
             const XVec3 jitter = RandomCentredVector();
             const XVec3 position = point + RandomDirection() * 50.0f;

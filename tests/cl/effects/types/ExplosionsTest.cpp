@@ -505,6 +505,32 @@ TEST_F(Explosions, AFireworkSparkFliesBackAlongTheRocketsDirectionTimesItsSpeed)
     EXPECT_EQ(sparks[0].params.m_vDir.z, expected.z);
 }
 
+TEST_F(Explosions, AFireworksSparksOfOneFrameStandAtEvenStepsAlongItsPath) {
+    Spy({Spark});
+    const XVec3 start{0, 1000, 0};
+    EffectNode& rocket = Spawn(FireworkRocket, {.m_vOrigin = start, .m_vDir = {1234, -567, 89}, .m_vAux = {1, 0, 0}});
+    RandomGenerator draws = ModuleRandom();
+    RunEffects(17);
+    const auto sparks = TakeSpawns(Spark);
+    ASSERT_THAT(sparks, SizeIs(3));
+
+    // Each spark: three draws of J, then three of its offset u, then one of its speed; it stands at P + 50 u, where P
+    // starts at the old position and steps by (new position - old position) x 0.005 / (age - 0). The frame ages the
+    // rocket twice by the same step, before its update and after the scene, so its age at the update is half.
+    const XVec3 step = (rocket.m_vOrigin - start) * 0.005f / (rocket.m_fAge / 2.0f);
+    XVec3 point = start;
+    for (const Spawned& spark : sparks) {
+        for (int jitterDraw = 0; jitterDraw < 3; ++jitterDraw) draws.NextFloat();
+        const XVec3 offset{draws.NextFloat() - 0.5f, draws.NextFloat() - 0.5f, draws.NextFloat() - 0.5f};
+        draws.NextFloat();
+        const XVec3 expected = point + offset.Normalized() * 50.0f;
+        EXPECT_EQ(spark.params.m_vOrigin.x, expected.x);
+        EXPECT_EQ(spark.params.m_vOrigin.y, expected.y);
+        EXPECT_EQ(spark.params.m_vOrigin.z, expected.z);
+        point = point + step;
+    }
+}
+
 TEST_F(Explosions, AFireworkWhoseAxisTimeIsZeroPassesThroughTheFloor) {
     Spy({FireworkBurst});
     EffectNode& rocket =
