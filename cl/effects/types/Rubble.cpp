@@ -146,8 +146,9 @@ class Brick final : public InstanceEffect {
 
         Piece brick(node);
         XVec3& spin = node.m_vAux;
+        const auto hit = brick.Fly();
         XEuler angles = model->GetAngles();
-        if (const auto hit = brick.Fly()) {
+        if (hit) {
             BounceStep(brick.position, brick.velocity, hit->normal);
             if (HitFloor(*hit)) brick.Land(*hit);
             spin = (HitFloor(*hit) ? GetSettlingSpin(node, angles) : RandomAngles()).AsVec3();
@@ -155,7 +156,7 @@ class Brick final : public InstanceEffect {
         brick.Sink(node.m_fAge, node.m_fLifetime);
 
         if (brick.IsFlying()) angles += XEuler::FromVec3(spin) * EffectFrameStep();
-        model->Place(brick.position + kWorldUp * kModelHeight, Wrapped(angles));
+        PlaceInstance(node.m_hHandles[0], brick.position + kWorldUp * kModelHeight, Wrapped(angles));
         return true;
     }
 

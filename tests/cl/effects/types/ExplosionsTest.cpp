@@ -240,6 +240,22 @@ TEST_F(Explosions, RubbleRestsAtItsSecondLandingAndSinksBeforeItsEnd) {
     }
 }
 
+// A frame of a brick: it is looked up, moved and traced, then its angles are read; placing it looks it up again.
+TEST_F(Explosions, ABrickReadsItsAnglesAfterItsTraceAndLooksItselfUpToBePlaced) {
+    EffectNode& brick = Spawn(Brick, {.m_vOrigin = {0, 2000, 0}, .m_vDir = {1000, 0, 0}});
+    DrawStill();
+    const std::string handle = "(" + std::to_string(brick.m_hHandles[0]) + ")";
+    const std::vector<std::string> expected = {"GetInstance" + handle, "TraceBox(out, ",
+                                               "GetTransform(instance#0, null, out, null)", "GetInstance" + handle,
+                                               "SetTransform(instance#0, "};
+
+    EngineCallRecorder recorder(*gm);
+    RunEffects(10);
+    std::vector<std::string> calls = recorder.Take();
+    for (std::string& call : calls) call.erase(std::min(call.find('['), call.size()));
+    EXPECT_EQ(calls, expected);
+}
+
 TEST_F(Explosions, APieceOfDebrisTakesOnlyItsOwnFieldsOfTheRequest) {
     const EffectNode& piece = Spawn(Debris, {.m_vOrigin = {1, 2, 3},
                                              .m_vDir = {4, 5, 6},
