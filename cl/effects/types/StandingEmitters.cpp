@@ -108,8 +108,10 @@ class ThermalBlast final : public InstanceEffect {
         InitUnowned(node, params);
         if (!cl_fx_thermoparticles->intValue) return;
 
-        node.m_hHandles[0] = CreateInstance(m_Shimmers[node.m_nVariant], node.m_vOrigin, node.m_vDir.ToEuler());
-        if (ISceneInstance* shimmer = FindInstance(node.m_hHandles[0])) shimmer->SetSize(node.m_vAux.x);
+        node.m_hHandles[0] = CreateInstance(m_Shimmers[node.m_nVariant]);
+        if (ISceneInstance* shimmer = PlaceInstance(node.m_hHandles[0], node.m_vOrigin, node.m_vDir.ToEuler())) {
+            shimmer->SetSize(node.m_vAux.x);
+        }
     }
 
     void Free(EffectNode& node) override { EffectSlot_FreeInstanceIfSet(node); }

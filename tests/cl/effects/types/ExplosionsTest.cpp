@@ -153,6 +153,20 @@ TEST_F(Explosions, ABuildingBlastFlashFadesByItsAgeTimesItsRate) {
     }
 }
 
+TEST_F(Explosions, AThermalBlastLooksItsModelUpOnceToPlaceAndSizeIt) {
+    EngineCallRecorder recorder(*gm);
+    Spawn(ThermalBlast, {.m_vDir = kWorldUp, .m_vAux = {.x = 1.5f}});
+    std::vector<std::string> names;
+    for (const std::string& call : recorder.Take()) {
+        const std::string name = call.substr(0, call.find('('));
+        if (name == "CreateInstance" || name == "GetInstance" || name == "SetTransform" || name == "Command") {
+            names.push_back(name);
+        }
+    }
+    EXPECT_THAT(names, testing::ElementsAre("CreateInstance", "GetInstance", "SetTransform", "Command"));
+    EXPECT_EQ(SizeOf("mifs/sfx/boom_thermo.mif"), 1.5f);
+}
+
 TEST_F(Explosions, AGrenadeKeepsOnlyItsPlaceDirectionAuxAndVariantOfItsRequest) {
     Spy({ThermalBlast});
     const EffectNode& grenade = Spawn(GroundExplosion, {.m_vOrigin = {1, 2, 3},
