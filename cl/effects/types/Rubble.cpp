@@ -133,9 +133,12 @@ class Brick final : public InstanceEffect {
 
     void Precache() override { m_Bricks.Precache(); }
 
+    // Of the request only the place, the velocity and the variant are the brick's.
     void Init(EffectNode& node, const FxSpawnParams& params) override {
-        InitUnowned(node, params);
         node.m_fLifetime = kLifetime;
+        node.m_vOrigin = params.m_vOrigin;
+        node.m_vDir = params.m_vDir;
+        node.m_nVariant = params.m_nVariant;
         node.m_vAux = RandomAngles().AsVec3();
         node.m_hHandles[0] = CreateInstance(m_Bricks[node.m_nVariant & 0xFFFF], node.m_vOrigin, RandomAngles());
     }

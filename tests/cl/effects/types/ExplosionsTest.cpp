@@ -254,6 +254,26 @@ TEST_F(Explosions, RubbleRestsAtItsSecondLandingAndSinksBeforeItsEnd) {
     }
 }
 
+TEST_F(Explosions, ABrickTakesOnlyItsPlaceVelocityAndVariantOfTheRequest) {
+    CClEnt& owner = AddEntity(7);
+    const EffectNode& brick = Spawn(Brick, {.m_vOrigin = {1, 2000, 3},
+                                            .m_vDir = {4, 5, 6},
+                                            .m_pOwner = &owner,
+                                            .m_nVariant = 1,
+                                            .m_nParam = 5,
+                                            .m_fParam = 6,
+                                            .m_vAux2 = {9, 9, 9}});
+    EXPECT_EQ(brick.m_pOwner, nullptr);
+    EXPECT_EQ(brick.m_vOrigin, (XVec3{1, 2000, 3}));
+    EXPECT_EQ(brick.m_vDir, (XVec3{4, 5, 6}));
+    EXPECT_EQ(brick.m_nVariant, 1);
+    EXPECT_EQ(brick.m_nUser, 0.0f);
+    EXPECT_EQ(brick.m_fLifetime, 20.0f);
+    EXPECT_EQ(brick.m_nParam, 0);
+    EXPECT_EQ(brick.m_fParam, 0.0f);
+    EXPECT_EQ(brick.m_vAux2, XVec3{});
+}
+
 // A frame of a brick: it is looked up, moved and traced, then its angles are read; placing it looks it up again.
 TEST_F(Explosions, ABrickReadsItsAnglesAfterItsTraceAndLooksItselfUpToBePlaced) {
     EffectNode& brick = Spawn(Brick, {.m_vOrigin = {0, 2000, 0}, .m_vDir = {1000, 0, 0}});
