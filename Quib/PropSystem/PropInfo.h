@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "base/SmartStr.h"
+#include "base/TypeBuilders.h"
 
 class CInterpriter;
 struct CPropInfo;
@@ -14,13 +15,6 @@ enum PropertyFlags : uint32_t {
     kPropertySetOnHolder = 0x40000000,
 };
 
-/// Stores a property's text in place of its type's `TextToValue`.
-using PropertySetter = int (*)(void* owner, const CPropInfo& property, const TSmartStr& text);
-/// Reads a property's value from object text in place of its type. `place` is the object or struct that holds it.
-using PropertyReader = int (*)(void* object, const CPropInfo& property, CInterpriter& script, void* place);
-/// An application's own callback, kept with the property for it: nothing in the toolkit calls it, so it has no
-/// fixed signature.
-using PropertyGetter = void (*)();
 /// What the smart pointer at `field` points to.
 using PointerLoader = void* (*)(const void* field);
 

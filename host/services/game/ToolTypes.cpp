@@ -3,7 +3,7 @@
 #include <span>
 #include <vector>
 
-#include "Quib/PropSystem/TypeBuilders.h"
+#include "base/TypeBuilders.h"
 #include "engine/AppWindowInfo.h"
 #include "host/services/game/World.h"
 
