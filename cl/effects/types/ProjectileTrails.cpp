@@ -60,6 +60,8 @@ class ProjectileTrail final : public EffectType {
         Uncount(node);
     }
 
+    // The load has freed the systems that ran before it, and their counts with them: a loaded system that holds a count
+    // takes it again, or its Free would give back one that was never taken and let one system too many show.
     void Restore(EffectNode& node) override {
         if (node.m_nVariant < 0) ++m_nStatisHits;
     }
@@ -103,10 +105,11 @@ class ProjectileGlow final : public EffectType {
     }
 
     bool Update(EffectNode& node) override {
-        const float faded = node.m_fAge - node.m_nUser;
-        if (!IsFlying(node.m_pOwner) || faded >= 1.0f) return false;
+        const float fadeStart = node.m_nUser;
+        if (!IsFlying(node.m_pOwner) || node.m_fAge >= fadeStart + 1.0f) return false;
 
-        DrawGlow(node.Texture(), node.m_pOwner->m_vOrigin, 30.0f, WithAlpha(0xFF7474, 1.0f - faded));
+        const float opacity = fadeStart >= node.m_fAge ? 1.0f : 1.0f - (node.m_fAge - fadeStart);
+        DrawGlow(node.Texture(), node.m_pOwner->m_vOrigin, 30.0f, WithAlpha(0xFF7474, opacity));
         return true;
     }
 

@@ -366,6 +366,36 @@ TEST_F(BulletsTest, ProjectileTrailsShareABudgetThatALoadKeeps) {
     EXPECT_FALSE(getsSystem());
 }
 
+// A glow fades over the second after its start and ends once its age reaches the start plus one, as that sum rounds:
+// 0.3 + 1 gives the float just below 1.3, where the age minus the start is still short of 1.
+TEST_F(BulletsTest, AProjectilesGlowFadesOverTheSecondAfterItsStart) {
+    constexpr float kRoundedEnd = 0x1.4cccccp+0f;
+    static_assert(0.3f + 1.0f == kRoundedEnd && kRoundedEnd - 0.3f < 1.0f);
+    const struct {
+        float fadeStart;
+        float age;
+        int alpha;  ///< -1: the glow has ended.
+    } rows[] = {
+        {2.0f, 1.0f, 255}, {2.0f, 2.0f, 255}, {2.0f, 2.5f, 127}, {2.0f, 3.0f, -1}, {0.3f, kRoundedEnd, -1},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.fadeStart << " at " << row.age);
+        EffectNode& glow = Spawn(EffectId::ProjectileGlow, {.m_vOrigin = {row.fadeStart}, .m_pOwner = &guard});
+        TakeDraws();
+        glow.m_fAge = row.age;
+        EXPECT_EQ(glow.m_pType->Update(glow), row.alpha >= 0);
+        const auto sprites = TakeSprites();
+        if (row.alpha < 0) {
+            EXPECT_TRUE(sprites.empty());
+            continue;
+        }
+        ASSERT_EQ(sprites.size(), 1u);
+        EXPECT_EQ(sprites[0].color, WithAlphaByte(0x00FF7474, row.alpha));
+        EXPECT_EQ(sprites[0].size, (XVec2{30, 30}));
+        EXPECT_THAT(sprites[0].position, IsNear(guard.m_vOrigin));
+    }
+}
+
 TEST_F(BulletsTest, AGlowOnMetalOfNoTimeIsNeitherLitNorDrawn) {
     // Its strength would be 0 / 0.
     Spawn(EffectId::MetalHit, {.m_vDir = {0, 0, 1}, .m_nParam = 0, .m_fParam = 40});
