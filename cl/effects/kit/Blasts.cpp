@@ -35,10 +35,11 @@ void SpawnDustQuad(const EffectNode& parent, const DustSheet& sheet) {
 }
 
 void SpawnTrailPiece(const EffectNode& parent, const SmokingPiece& piece) {
+    // 0 - gravity rather than -gravity: a piece that does not fall saves an acceleration of +0, not -0.
     SpawnChild(parent, EffectId::TrailPiece,
                {.m_vOrigin = piece.position,
                 .m_vDir = piece.velocity,
-                .m_vAux = {piece.flightTime, -piece.gravity, piece.size},
+                .m_vAux = {piece.flightTime, 0.0f - piece.gravity, piece.size},
                 .m_nVariant = piece.variant});
 }
 

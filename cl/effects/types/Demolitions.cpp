@@ -50,9 +50,10 @@ class LargeExplosion final : public EffectType {
         PrecacheEffects({EffectId::FireBurst, EffectId::DriftingSmoke, EffectId::TrailPiece, EffectId::Debris});
     }
 
+    // Of the request only the place, the direction and the variant are the explosion's.
     void Init(EffectNode& node, const FxSpawnParams& params) override {
-        InitUnowned(node, params);
-        node.m_fLifetime = 1.5f;
+        PlaceAtSpawn(node, params, 1.5f);
+        node.m_nVariant = params.m_nVariant;
 
         const bool strong = node.m_nVariant == 0;
         SpawnSmokeCloud(node, strong);

@@ -144,8 +144,9 @@ class FireworkBurst final : public EffectType {
 
     void Precache() override { PrecacheEffects({EffectId::Spark}); }
 
+    // Of the request only the place and the direction are the burst's.
     void Init(EffectNode& node, const FxSpawnParams& params) override {
-        InitUnowned(node, params);
+        PlaceAtSpawn(node, params);
         for (int spark = 0; spark < kSparks; ++spark) {
             const XVec3 velocity = WithRandomLength(RandomDirection() + node.m_vDir, 1000.0f, 5000.0f);
             SpawnWhiteSpark(node, node.m_vOrigin, velocity, 0.03f, 0.2f, 7.5f);

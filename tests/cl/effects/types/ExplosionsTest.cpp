@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <optional>
 #include <string>
@@ -185,6 +186,50 @@ TEST_F(Explosions, AGrenadeKeepsOnlyItsPlaceDirectionAuxAndVariantOfItsRequest) 
     EXPECT_EQ(grenade.m_nParam, 0);
     EXPECT_EQ(grenade.m_fParam, 0.0f);
     EXPECT_EQ(grenade.m_vAux2, XVec3{});
+}
+
+TEST_F(Explosions, ALargeExplosionAndASparkBurstKeepOnlyTheirPlaceDirectionAndVariantOfTheirRequest) {
+    const struct {
+        EffectId type;
+        int32_t keptVariant;
+        float lifetime;
+    } rows[] = {{LargeExplosion, 2, 1.5f}, {FireworkBurst, 0, kUnlimitedLifetime}};
+    CClEnt& owner = AddEntity(1);
+    for (const auto& row : rows) {
+        g_pCLFX->ClearPools();
+        const EffectNode& node = Spawn(row.type, {.m_vOrigin = {1, 2, 3},
+                                                  .m_vDir = kWorldUp,
+                                                  .m_vAux = {4, 5, 6},
+                                                  .m_pOwner = &owner,
+                                                  .m_nVariant = 2,
+                                                  .m_nParam = 7,
+                                                  .m_fParam = 8.0f,
+                                                  .m_vAux2 = {9, 10, 11}});
+        EXPECT_EQ(node.m_vOrigin, (XVec3{1, 2, 3})) << static_cast<int>(row.type);
+        EXPECT_EQ(node.m_vDir, kWorldUp) << static_cast<int>(row.type);
+        EXPECT_EQ(node.m_nVariant, row.keptVariant) << static_cast<int>(row.type);
+        EXPECT_EQ(node.m_fLifetime, row.lifetime) << static_cast<int>(row.type);
+        EXPECT_EQ(node.m_pOwner, nullptr) << static_cast<int>(row.type);
+        EXPECT_EQ(node.m_vAux, XVec3{}) << static_cast<int>(row.type);
+        EXPECT_EQ(node.m_nParam, 0) << static_cast<int>(row.type);
+        EXPECT_EQ(node.m_fParam, 0.0f) << static_cast<int>(row.type);
+        EXPECT_EQ(node.m_vAux2, XVec3{}) << static_cast<int>(row.type);
+    }
+}
+
+// A saved game holds the acceleration bit for bit, and -0 is not the 0 of a jet that does not fall.
+TEST_F(Explosions, AConcreteDustJetDoesNotFall) {
+    Spy({TrailPiece});
+    Spawn(ConcreteDustBurst, {.m_pOwner = &AddEntity(1)});
+    const std::vector<Spawned> jets = TakeSpawns(TrailPiece);
+    ASSERT_THAT(jets, SizeIs(15));
+    for (const Spawned& jet : jets) {
+        EXPECT_EQ(jet.params.m_vAux.x, 0.3f);
+        EXPECT_EQ(jet.params.m_vAux.y, 0.0f);
+        EXPECT_FALSE(std::signbit(jet.params.m_vAux.y));
+        EXPECT_THAT(jet.params.m_vAux.z, AllOf(Ge(1.0f), Le(3.0f)));
+        EXPECT_EQ(jet.params.m_nVariant, 0);
+    }
 }
 
 // Without the pieces, placing the three still looks up their handle, -1.
