@@ -7,7 +7,12 @@ namespace {
 /// Looks for the surface of the water, from `below` under a point to well above it.
 TraceResult FindWaterSurface(const XVec3& point, float below) {
     constexpr float kReach = 7000.0f;
-    return TraceLine(point - kWorldUp * below, point + kWorldUp * kReach, TraceMask::WaterAndGlass);
+    // The engine's search for a surface of water reads this word at the room's place in the record before it fills it.
+    constexpr int32_t kWaterSurfaceRequest = 0x12001;
+
+    TraceResult surface{.room = kWaterSurfaceRequest};
+    gm->pScene->TraceBox(&surface, point - kWorldUp * below, point + kWorldUp * kReach, {}, TraceMask::WaterAndGlass);
+    return surface;
 }
 
 /// A wave's use of the node's saved fields. With an owner, position and velocity are in the owner's frame.

@@ -1,7 +1,10 @@
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "cl/effects/EffectKit.h"
 #include "tests/cl/effects/EffectsRig.h"
+#include "tests/support/NoLevel.h"
 
 using testing::AllOf;
 using testing::Ge;
@@ -206,6 +209,42 @@ TEST_F(Water, TheSmokeOfAShipFollowsItUntilItHasSunk) {
 
     AddSurface();
     EXPECT_TRUE(RunUntilAllEnd(20.0f));
+}
+
+/// Keeps the word that each trace for water hands in at the room's place in the record. The instances are the level's.
+class WaterTraceProbe final : public host::EmptyScene {
+public:
+    explicit WaterTraceProbe(IEngineScene& level) : m_Level(level) {}
+
+    ISceneInstance* GetInstance(InstanceHandle instance) override { return m_Level.GetInstance(instance); }
+
+    void TraceBox(TraceResult* result, XVec3 start, XVec3 end, XBBox box, TraceMask mask, int32_t reserved) override {
+        if (mask == TraceMask::WaterAndGlass) requests.push_back(static_cast<uint32_t>(result->room));
+        EmptyScene::TraceBox(result, start, end, box, mask, reserved);
+    }
+
+    std::vector<uint32_t> requests;
+
+private:
+    IEngineScene& m_Level;
+};
+
+TEST_F(Water, WakesAndShipSmokeAskTheEngineForTheSurfaceOfTheWater) {
+    CClEnt& ship = AddEntity(1, {0, 1000, 0});
+    const struct {
+        EffectId type;
+        int32_t variant;
+    } rows[] = {{EffectId::TorpedoWake, 0}, {EffectId::BowWaveEmitter, 0}, {EffectId::ShipExplosion, 2}};
+    for (const auto& row : rows) {
+        g_pCLFX->ClearPools();
+        Spawn(row.type,
+              {.m_vOrigin = ship.m_vOrigin, .m_vDir = kWorldUp, .m_pOwner = &ship, .m_nVariant = row.variant});
+        WaterTraceProbe probe(*gm->pScene);
+        IEngineScene* const level = std::exchange(gm->pScene, &probe);
+        RunEffects(10);
+        gm->pScene = level;
+        EXPECT_THAT(probe.requests, testing::ElementsAre(0x12001u)) << static_cast<int>(row.type);
+    }
 }
 
 }  // namespace
