@@ -6,4 +6,10 @@
 class ContainerBlastEffect : public InstanceEffect {
 public:
     bool Update(EffectNode& node) final;
+
+protected:
+    static constexpr float kShakeTime = 0.33f;
+
+    /// The share of the full shake left at an age below kShakeTime, worked out by the reciprocal of kShakeTime.
+    virtual float ShakeLeft(float age) const;
 };

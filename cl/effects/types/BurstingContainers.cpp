@@ -99,7 +99,8 @@ class ContainerBurst final : public ContainerBlastEffect {
         node.m_vDir = kWorldUp;
         node.m_nVariant = kind;
         node.m_hHandles[0] = CreateInstance(m_Models[kind], node.m_vOrigin, kWorldUp.ToEuler());
-        if (kind <= kBarrel) SpawnThermalBlast(node, node.m_vOrigin, 1.0f, kind + 1);
+        // The largest kind's successor wraps round to a negative variant, for which the thermal blast shows nothing.
+        SpawnThermalBlast(node, node.m_vOrigin, 1.0f, static_cast<int32_t>(static_cast<uint32_t>(kind) + 1u));
 
         const auto throwGib = [&](int32_t first, bool orTheNext = false) {
             SpawnChild(node, EffectId::ContainerGib,
@@ -113,6 +114,10 @@ class ContainerBurst final : public ContainerBlastEffect {
         if (kind == kBottle) throwGib(kBottleTop);
         for (int left = RandomFragmentCount(30); left > 0; --left) throwGib(gibs.firstShard, true);
     }
+
+    // This burst divides by its shake time, where the barrel and the extinguisher multiply by the reciprocal; the
+    // strengths differ in their last bits.
+    float ShakeLeft(float age) const override { return 1.0f - age / kShakeTime; }
 
     FxModels<2> m_Models{"mifs/sfx/boom_balon.mif", "mifs/sfx/boom_bochka2.mif"};
 };

@@ -214,7 +214,7 @@ class TorpedoBubbles final : public EffectType {
         if (!node.m_pOwner) {
             submerged->StopEmitting();
             surfacing->StopEmitting();
-            return EffectSlot_UpdateWhileEitherInstanceRuns(node);
+            return submerged->IsRunning() || surfacing->IsRunning();
         }
 
         KeepAtOwner(*submerged, *node.m_pOwner);
@@ -240,7 +240,7 @@ class SteamJet final : public EffectType {
         node.m_hHandles[0] = CreateInstance(m_Steam);
         if (!node.m_pOwner) return;
 
-        const XVec3 jet = FollowOwner(node);
+        const XVec3 jet = FollowOwner(node, FindInstance(node.m_hHandles[0]));
         const SampleHandle hiss = g_pCLFX->m_Sounds[EffectSound::Steam];
         node.m_nVariant = gm->pSound->CreateChannel(hiss, SoundSpace::World);
         if (node.m_nVariant == kNoChannel) return;
@@ -253,12 +253,13 @@ class SteamJet final : public EffectType {
     }
 
     bool Update(EffectNode& node) override {
-        if (!FindInstance(node.m_hHandles[0])) return false;
+        ISceneInstance* steam = FindInstance(node.m_hHandles[0]);
+        if (!steam) return false;
         if (!node.m_pOwner) {
             Silence(node);
-            return StopAndIsRunning(node.m_hHandles[0]);
+            return StopAndIsRunning(steam);
         }
-        FollowOwner(node);
+        FollowOwner(node, steam);
         return true;
     }
 
@@ -267,11 +268,11 @@ class SteamJet final : public EffectType {
         EffectSlot_FreeInstance(node);
     }
 
-    /// Returns where the jet is in the world.
-    static XVec3 FollowOwner(const EffectNode& node) {
+    /// Places the steam, when there is any, and the sound on the owner. Returns where the jet is in the world.
+    static XVec3 FollowOwner(const EffectNode& node, ISceneInstance* steam) {
         const XMatrix rotation = XMatrix::FromMatrix3(XMatrix3::FromQuat(XQuat::FromEuler(node.m_pOwner->m_vAngles)));
         const XVec3 position = rotation.TransformPoint(node.m_vOrigin) + node.m_pOwner->m_vOrigin;
-        PlaceInstance(node.m_hHandles[0], position, rotation.TransformPoint(node.m_vDir).ToEuler());
+        if (steam) steam->Place(position, rotation.TransformPoint(node.m_vDir).ToEuler());
         if (node.m_nVariant != kNoChannel) gm->pSound->SetChannelPosition(node.m_nVariant, position);
         return position;
     }

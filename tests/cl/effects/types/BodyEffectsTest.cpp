@@ -1,7 +1,10 @@
+#include <algorithm>
+
 #include "cl/effects/EffectKit.h"
 #include "cl/effects/weather/Weather.h"
 #include "engine/IEngineCvars.h"
 #include "tests/cl/effects/EffectsRig.h"
+#include "tests/support/EngineCallRecorder.h"
 
 using testing::AllOf;
 using testing::Ge;
@@ -296,6 +299,30 @@ TEST_F(BodyEffects, ACharacterHasEachSignOnceUntilItIsSwitchedOff) {
     RunEffects(10);
     EXPECT_EQ(CountEffects(), 0);
     EXPECT_EQ(scene.CountInstances("sfx_zelt"), 0u);
+}
+
+TEST_F(BodyEffects, BubblesAndSteamLookTheirSystemsUpOnceAFrameOnTheirOwnerAndAfterIt) {
+    using enum EffectId;
+    const struct {
+        EffectId type;
+        int32_t owner;
+        std::ptrdiff_t systems;
+    } rows[] = {{TorpedoBubbles, 2, 2}, {SteamJet, 3, 1}};
+    for (const auto& row : rows) {
+        CClEnt& owner = AddEntity(row.owner, {3000, 0, 0});
+        Spawn(row.type, {.m_pOwner = &owner});
+        const auto lookUps = [&] {
+            EngineCallRecorder recorder(*gm);
+            RunEffects(20);
+            return std::ranges::count_if(recorder.Take(),
+                                         [](const std::string& call) { return call.starts_with("GetInstance("); });
+        };
+        EXPECT_EQ(lookUps(), row.systems) << static_cast<int>(row.type);
+        RemoveEntity(owner);
+        EXPECT_EQ(lookUps(), row.systems) << static_cast<int>(row.type);
+        EXPECT_EQ(CountEffects(row.type), 1);
+        g_pCLFX->ClearPools();
+    }
 }
 
 TEST_F(BodyEffects, VideosPauseTheGameAndGiveTheVolumesBack) {

@@ -57,6 +57,46 @@ TEST_F(BurstingContainers, ABurstContainerWithoutItsModelEndsAfterItsShake) {
     EXPECT_EQ(CountEffects(EffectId::ContainerBurst), 0);
 }
 
+TEST_F(BurstingContainers, ABurstContainerHeatsTheAirWhateverItsKindWhileThermalParticlesAreOn) {
+    Spy({EffectId::ContainerGib, EffectId::ThermalBlast});
+    const XVec3 point{10, 20, 30};
+    for (const int32_t kind : {0, 1, 2}) {
+        Spawn(EffectId::ContainerBurst, {.m_vOrigin = point, .m_nVariant = kind | kVariantFlag});
+        const auto heat = TakeSpawns(EffectId::ThermalBlast);
+        ASSERT_THAT(heat, SizeIs(1)) << kind;
+        EXPECT_EQ(heat[0].params.m_vOrigin, point) << kind;
+        EXPECT_EQ(heat[0].params.m_vDir, (XVec3{0, 1, 0})) << kind;
+        EXPECT_EQ(heat[0].params.m_vAux.x, 1.0f) << kind;
+        EXPECT_EQ(heat[0].params.m_nVariant, kind + 1) << kind;
+    }
+    cl_fx_thermoparticles->SetInt(0);
+    Spawn(EffectId::ContainerBurst, {.m_vOrigin = point});
+    EXPECT_THAT(TakeSpawns(EffectId::ThermalBlast), testing::IsEmpty());
+}
+
+// 1 - age / 0.33 and 1 - age x 3.030303 part in the last bits at these ages.
+TEST_F(BurstingContainers, ABurstContainerShakesByItsAgeOverItsShakeTimeAndTheOtherBlastsByTheReciprocal) {
+    const struct {
+        EffectId type;
+        bool divides;
+    } rows[] = {
+        {EffectId::ContainerBurst, true}, {EffectId::BarrelExplosion, false}, {EffectId::ExtinguisherExplosion, false}};
+    Spy({EffectId::ContainerGib, EffectId::BarrelGib, EffectId::ThermalBlast});
+    for (const auto& row : rows) {
+        EffectNode& blast = Spawn(row.type, {.m_vOrigin = EyeOrigin()});
+        for (const float age : {0.1f, 0.2f}) {
+            blast.m_fAge = age;
+            world.shake[0] = {};
+            RandomGenerator ahead = ModuleRandom();
+            DrawStill();
+            const XVec3 jolt{ahead.NextFloatSigned(), ahead.NextFloatSigned(), ahead.NextFloatSigned()};
+            const float left = row.divides ? 1.0f - age / 0.33f : 1.0f - age * 3.030303f;
+            EXPECT_EQ(world.shake[0], jolt * (2000.0f * left * 0.5f)) << static_cast<int>(row.type) << " " << age;
+        }
+        g_pCLFX->ClearPools();
+    }
+}
+
 TEST_F(BurstingContainers, TheVariantPicksAFragmentsModelAndTrail) {
     const struct {
         int32_t variant;
