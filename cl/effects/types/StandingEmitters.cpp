@@ -91,7 +91,9 @@ class SmokeColumn final : public InstanceEffect {
     void Precache() override { m_Columns.Precache(); }
 
     void Init(EffectNode& node, const FxSpawnParams& params) override {
-        InitUnowned(node, params);
+        node.m_fLifetime = kUnlimitedLifetime;
+        node.m_vOrigin = params.m_vOrigin;
+        node.m_nVariant = params.m_nVariant;
         node.m_hHandles[0] = CreateInstance(m_Columns[node.m_nVariant != 0], node.m_vOrigin, kWorldUp.ToEuler());
     }
 

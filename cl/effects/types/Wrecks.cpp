@@ -204,19 +204,22 @@ class BurningWreck final : public HolderEffect {
                     .m_vAux = {-RandomSpread(2000.0f, 3000.0f), 0.0f, RandomSpread(4.0f, 2.0f)}});
     }
 
-    /// A row of flames, each further out, larger and later than the one before.
+    /// A row of flames, each further out, larger and later than the one before. Step, growth and delay are shares
+    /// of the row's whole, which each flame multiplies by its place in the row.
     static void BlowFlames(const EffectNode& node, const CClEnt& owner, const XVec3& forward) {
         const int count = 5 + Rand() % 6;
-        const XVec3 reach = WithRandomLength((RandomCentredVector() * 0.5f + forward).Normalized(), 1500.0f, 1500.0f);
+        const auto flames = static_cast<float>(count);
+        const XVec3 heading = (RandomCentredVector() * 0.5f + forward).Normalized();
+        const float step = 3000.0f * RandomSpread(0.5f, 0.5f) / flames;
         const float size = RandomSpread(0.75f, 0.25f) * owner.GetWorldBounds().Size().Length();
-        const float growth = RandomSpread(0.5f, 1.5f);
-        const float delay = 0.75f * RandomFloat();
-        const float duration = RandomSpread(0.75f, 0.75f);
+        const float growth = RandomSpread(0.5f, 1.5f) / flames;
+        const float delay = 0.75f * RandomFloat() / flames;
+        const float duration = 0.75f * (1.0f + RandomFloat());
         for (int flame = 0; flame < count; ++flame) {
-            const float along = static_cast<float>(flame) / static_cast<float>(count);
+            const auto place = static_cast<float>(flame);
             SpawnChild(node, EffectId::FireBurst,
-                       {.m_vOrigin = owner.m_vOrigin + reach * along,
-                        .m_vAux = {size * (1.0f + growth * along), delay * along, duration},
+                       {.m_vOrigin = owner.m_vOrigin + heading * place * step,
+                        .m_vAux = {size * (1.0f + place * growth), place * delay, duration},
                         .m_nVariant = kFlameBurst,
                         .m_nParam = ColorParam(0xA0A0A0A0)});
         }
@@ -282,8 +285,9 @@ class VehicleDestroyed final : public HolderEffect {
     }
 
     bool UpdateOnOwner(EffectNode& node, CClEnt& vehicle) override {
-        if (const float flash = Remaining(node.m_fAge, kFlashTime); flash > 0.0f) {
-            AddFlashLight(vehicle.m_vOrigin, XVec3{1.0f, 0.6f, 0.3f} * flash, Lerp(20000.0f, 5000.0f, flash));
+        if (node.m_fAge < kFlashTime) {
+            const float spent = node.m_fAge / kFlashTime;
+            AddFlashLight(vehicle.m_vOrigin, XVec3{1.0f, 0.6f, 0.3f} * (1.0f - spent), 5000.0f + 15000.0f * spent);
         }
         return IsRunning(node.m_hHandles[0]);
     }
@@ -292,7 +296,8 @@ class VehicleDestroyed final : public HolderEffect {
 
     static void ThrowJet(const EffectNode& node, const XVec3& centre) {
         const XVec3 outwards = RandomCentredVector() + kWorldUp;
-        SpawnTrailPiece(node, {.position = centre + outwards * 3500.0f + kWorldUp * 1000.0f,
+        // The offset is one vector, added to the centre once.
+        SpawnTrailPiece(node, {.position = centre + (outwards * 3500.0f + kWorldUp * 1000.0f),
                                .velocity = WithRandomLength(outwards.Normalized(), 15000.0f, 10000.0f),
                                .flightTime = 1.5f,
                                .gravity = 20000.0f,
@@ -307,7 +312,7 @@ class VehicleDestroyed final : public HolderEffect {
                               .m_vDir = WithRandomLength(offset.Normalized(), 15000.0f, 7000.0f),
                               .m_vAux = {RandomSpread(15.0f, 20.0f), RandomSpread(0.02f, 0.03f), 0.2f},
                               .m_nParam = 250,
-                              .m_fParam = RandomSpread(0.3f, 0.4f),
+                              .m_fParam = 0.5f + 0.2f * RandomFloatSigned(),
                               .m_vAux2 = {.x = 18000.0f}});
     }
 
