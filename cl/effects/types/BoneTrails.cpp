@@ -35,8 +35,11 @@ class BoneTrails final : public HolderEffect {
     }
 
     bool UpdateOnOwner(EffectNode& node, CClEnt& owner) override {
-        PlaceTrails(node, owner);
-        if (node.m_nVariant == kTrailing && owner.current.renderFlags.Has(RenderFlag::MotionVector)) return true;
+        ISceneInstance* body = FindRenderEntity(owner);
+        if (node.m_nVariant == kTrailing && owner.current.renderFlags.Has(RenderFlag::MotionVector)) {
+            for (int bone = 0; bone < kBoneCount; ++bone) PlaceTrail(node, bone, body, owner);
+            return true;
+        }
 
         node.m_nVariant = kStopping;
         float& stopDelay = node.m_fParam;
@@ -44,8 +47,10 @@ class BoneTrails final : public HolderEffect {
 
         bool isRunning = false;
         for (int bone = 0; bone < kBoneCount; ++bone) {
-            if (stopDelay < 0.0f) StopEmitting(node.m_hHandles[bone]);
-            isRunning |= IsRunning(node.m_hHandles[bone]);
+            ISceneInstance* trail = PlaceTrail(node, bone, body, owner);
+            if (!trail) continue;
+            if (stopDelay < 0.0f) trail->StopEmitting();
+            isRunning |= trail->IsRunning();
         }
         return isRunning;
     }
@@ -54,13 +59,17 @@ class BoneTrails final : public HolderEffect {
         for (int bone = 0; bone < kBoneCount; ++bone) DeleteInstance(node.m_hHandles[bone]);
     }
 
-    /// Without a render entity, and for a bone that its model lacks, at the owner's state origin.
-    static void PlaceTrails(const EffectNode& node, const CClEnt& owner) {
-        ISceneInstance* body = FindRenderEntity(owner);
-        for (int bone = 0; bone < kBoneCount; ++bone) {
-            const std::optional<XMatrix> frame = FindTagMatrix(body, kTrailBones[bone].name);
-            PlaceInstance(node.m_hHandles[bone], frame ? frame->GetTranslation() : owner.current.origin);
-        }
+    /// Places the bone's trail at the bone in the body, or without a body at the owner's state origin. Null when the
+    /// scene has dropped the trail, whose bone is then not looked for.
+    static ISceneInstance* PlaceTrail(const EffectNode& node, int bone, ISceneInstance* body, const CClEnt& owner) {
+        ISceneInstance* trail = FindInstance(node.m_hHandles[bone]);
+        if (!trail) return nullptr;
+
+        // A model that lacks the bone has no matrix for it, only what the scene answers for no tag at all; the trail
+        // stays where it would be without a body.
+        const std::optional<XMatrix> frame = FindTagMatrix(body, kTrailBones[bone].name);
+        trail->Place(frame ? frame->GetTranslation() : owner.current.origin);
+        return trail;
     }
 
     FxModels<3> m_Models{"mifs/sfx/head_trail.mif", "mifs/sfx/legs_trail.mif", "mifs/sfx/spine_trail.mif"};

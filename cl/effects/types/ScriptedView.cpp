@@ -17,6 +17,8 @@ class WeaponOffsetBlend final : public EffectType {
 
         EffectNode& running = *m_Single.Running();
         running.m_fAge = 0.0f;
+        // A negative duration counts as none. Kept negative, the node would look refused: its end would neither put
+        // the offset on the target nor let a later blend run.
         running.m_fLifetime = Max(0.0f, params.m_fParam);
         Blend blend(running);
         blend.from = g_pEffectWorld->GetWeaponKick();

@@ -1,4 +1,8 @@
+#include <string>
+#include <vector>
+
 #include "tests/cl/effects/weapons/WeaponRig.h"
+#include "tests/support/EngineCallRecorder.h"
 
 namespace {
 
@@ -17,6 +21,47 @@ TEST_F(ScriptedMotionTest, BoneTrailsFollowWhatBonesThereAreUntilTheBlurEnds) {
     EXPECT_EQ(Showing("head_trail").position, guard.current.origin);
     EXPECT_FALSE(Showing("head_trail").particles->IsStopped());
     EXPECT_TRUE(RunUntilAllEnd());
+}
+
+/// The scene's calls, by name; a command with its code.
+std::vector<std::string> CallNames(EngineCallRecorder& recorder) {
+    std::vector<std::string> names;
+    for (const std::string& call : recorder.Take()) {
+        std::string name = call.substr(0, call.find('('));
+        if (name == "Command") {
+            const size_t code = call.find(", ") + 2;
+            name += ' ' + call.substr(code, call.find(',', code) - code);
+        }
+        names.push_back(std::move(name));
+    }
+    return names;
+}
+
+TEST_F(ScriptedMotionTest, BoneTrailsAskForTheBoneOfATrailThatIsThereAndStopEachOneAsTheyPlaceIt) {
+    constexpr int kGoneTrail = 2;
+    const auto frameOfTrails = [](bool stopping) {
+        std::vector<std::string> calls{"GetRenderEntity"};
+        for (int bone = 0; bone < 8; ++bone) {
+            calls.emplace_back("GetInstance");
+            if (bone == kGoneTrail) continue;
+            calls.insert(calls.end(), {"FindTag", "GetTagMatrix", "SetTransform"});
+            if (stopping) calls.insert(calls.end(), {"Command 5", "Command 6"});
+        }
+        return calls;
+    };
+
+    guard.current.renderFlags.Set(RenderFlag::MotionVector);
+    const EffectNode& trails = Spawn(EffectId::BoneTrails, {.m_pOwner = &guard});
+    RunEffects(50);
+    scene.DeleteInstance(trails.m_hHandles[kGoneTrail]);
+    EngineCallRecorder recorder(*gm);
+    RunEffects(50);
+    EXPECT_EQ(CallNames(recorder), frameOfTrails(false));
+
+    // A frame longer than the delay of 0.2 s tells the trails to stop in the frame in which the blur ends.
+    guard.current.renderFlags = RenderFlag::Visible;
+    RunEffects(250);
+    EXPECT_EQ(CallNames(recorder), frameOfTrails(true));
 }
 
 TEST_F(ScriptedMotionTest, ASecondWeaponBlendTurnsTheFirstFromWhereItIs) {
