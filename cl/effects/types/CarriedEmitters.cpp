@@ -234,8 +234,10 @@ class SteamJet final : public EffectType {
     void Precache() override { m_Steam.Precache(); }
 
     void Init(EffectNode& node, const FxSpawnParams& params) override {
-        node.CopyFrom(params);
         node.m_fLifetime = kUnlimitedLifetime;
+        node.m_vOrigin = params.m_vOrigin;
+        node.m_vDir = params.m_vDir;
+        node.m_pOwner = params.m_pOwner;
         node.m_nVariant = kNoChannel;
         node.m_hHandles[0] = CreateInstance(m_Steam);
         if (!node.m_pOwner) return;

@@ -18,6 +18,18 @@ struct Spawned {
     FxSpawnParams params;
 };
 
+/// A request in which every field has a value of its own, to show which of them a start keeps.
+inline FxSpawnParams RequestWithEveryField(CClEnt* owner) {
+    return {.m_vOrigin = {1, 2, 3},
+            .m_vDir = {0, 1, 0},
+            .m_vAux = {4, 5, 6},
+            .m_pOwner = owner,
+            .m_nVariant = 2,
+            .m_nParam = 7,
+            .m_fParam = 8.0f,
+            .m_vAux2 = {9, 10, 11}};
+}
+
 /// An effects manager with every type and sound precached, in a level that is a concrete floor at height 0. The
 /// generator is seeded with 1, and log and calls start empty.
 class EffectsRig : public CoreRig {

@@ -170,18 +170,12 @@ TEST_F(Explosions, AThermalBlastLooksItsModelUpOnceToPlaceAndSizeIt) {
 
 TEST_F(Explosions, AGrenadeKeepsOnlyItsPlaceDirectionAuxAndVariantOfItsRequest) {
     Spy({ThermalBlast});
-    const EffectNode& grenade = Spawn(GroundExplosion, {.m_vOrigin = {1, 2, 3},
-                                                        .m_vDir = kWorldUp,
-                                                        .m_vAux = {4, 5, 6},
-                                                        .m_pOwner = &AddEntity(1),
-                                                        .m_nVariant = 2,
-                                                        .m_nParam = 7,
-                                                        .m_fParam = 8.0f,
-                                                        .m_vAux2 = {9, 10, 11}});
-    EXPECT_EQ(grenade.m_vOrigin, (XVec3{1, 2, 3}));
-    EXPECT_EQ(grenade.m_vDir, kWorldUp);
-    EXPECT_EQ(grenade.m_vAux, (XVec3{4, 5, 6}));
-    EXPECT_EQ(grenade.m_nVariant, 2);
+    const FxSpawnParams request = RequestWithEveryField(&AddEntity(1));
+    const EffectNode& grenade = Spawn(GroundExplosion, request);
+    EXPECT_EQ(grenade.m_vOrigin, request.m_vOrigin);
+    EXPECT_EQ(grenade.m_vDir, request.m_vDir);
+    EXPECT_EQ(grenade.m_vAux, request.m_vAux);
+    EXPECT_EQ(grenade.m_nVariant, request.m_nVariant);
     EXPECT_EQ(grenade.m_pOwner, nullptr);
     EXPECT_EQ(grenade.m_nParam, 0);
     EXPECT_EQ(grenade.m_fParam, 0.0f);
@@ -194,19 +188,12 @@ TEST_F(Explosions, ALargeExplosionAndASparkBurstKeepOnlyTheirPlaceDirectionAndVa
         int32_t keptVariant;
         float lifetime;
     } rows[] = {{LargeExplosion, 2, 1.5f}, {FireworkBurst, 0, kUnlimitedLifetime}};
-    CClEnt& owner = AddEntity(1);
+    const FxSpawnParams request = RequestWithEveryField(&AddEntity(1));
     for (const auto& row : rows) {
         g_pCLFX->ClearPools();
-        const EffectNode& node = Spawn(row.type, {.m_vOrigin = {1, 2, 3},
-                                                  .m_vDir = kWorldUp,
-                                                  .m_vAux = {4, 5, 6},
-                                                  .m_pOwner = &owner,
-                                                  .m_nVariant = 2,
-                                                  .m_nParam = 7,
-                                                  .m_fParam = 8.0f,
-                                                  .m_vAux2 = {9, 10, 11}});
-        EXPECT_EQ(node.m_vOrigin, (XVec3{1, 2, 3})) << static_cast<int>(row.type);
-        EXPECT_EQ(node.m_vDir, kWorldUp) << static_cast<int>(row.type);
+        const EffectNode& node = Spawn(row.type, request);
+        EXPECT_EQ(node.m_vOrigin, request.m_vOrigin) << static_cast<int>(row.type);
+        EXPECT_EQ(node.m_vDir, request.m_vDir) << static_cast<int>(row.type);
         EXPECT_EQ(node.m_nVariant, row.keptVariant) << static_cast<int>(row.type);
         EXPECT_EQ(node.m_fLifetime, row.lifetime) << static_cast<int>(row.type);
         EXPECT_EQ(node.m_pOwner, nullptr) << static_cast<int>(row.type);

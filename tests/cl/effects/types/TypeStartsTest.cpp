@@ -48,6 +48,19 @@ TEST_F(TypeStarts, AnEntitysFlamesAreSizedByItsDiagonalTimesTheFloatNearestOneIn
     EXPECT_EQ(scene.FindInstances("flaming.mif").at(0)->particles->controls.size, 0.588235259f);
 }
 
+TEST_F(TypeStarts, ASteamJetKeepsOnlyItsPointDirectionAndOwnerOfItsRequest) {
+    const FxSpawnParams request = RequestWithEveryField(&owner);
+    const EffectNode& jet = Spawn(SteamJet, request);
+    EXPECT_EQ(jet.m_vOrigin, request.m_vOrigin);
+    EXPECT_EQ(jet.m_vDir, request.m_vDir);
+    EXPECT_EQ(jet.m_pOwner, &owner);
+    EXPECT_TRUE(gm->pSound->IsChannelPlaying(jet.m_nVariant)) << "the variant holds the sound's channel";
+    EXPECT_EQ(jet.m_vAux, XVec3{});
+    EXPECT_EQ(jet.m_nParam, 0);
+    EXPECT_EQ(jet.m_fParam, 0.0f);
+    EXPECT_EQ(jet.m_vAux2, XVec3{});
+}
+
 TEST_F(TypeStarts, ASteamJetHissesOnlyOnAnOwnerAndPlacesItsChannelBeforeItPlays) {
     Spawn(SteamJet, {.m_vOrigin = {100, 0, 0}});
     EXPECT_THAT(TakeCalls("CreateChannel"), testing::IsEmpty());
