@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/PlayerState.h"
@@ -93,8 +94,11 @@ private:
     void SendImpact(const TraceResult& hit);
     void SoundWeapon(CClEntManagerBase& client);
     void ShowWeapon();
-    /// Where the weapon is held: lower and turned on its side while it is reloaded, pushed ahead in a stroke.
+    /// Where the weapon is held: lower and turned on its side while it is reloaded, pushed ahead in a stroke, and with
+    /// its sights on the line of sight as far as they are up.
     void HoldWeapon();
+    /// How far the sights are up, from 0 to 1: how far the view has narrowed towards their field of view.
+    float GetSightsRaised() const;
     void ShowAmmunition();
 
     Services& m_Services;
@@ -111,6 +115,8 @@ private:
 
     float m_fUntilNextShot = 0.0f;
     TWeaponId m_ShownWeapon = TWeaponId::None;
+    /// The sights of the weapon in hand, in its model; none for a weapon without.
+    std::optional<XVec3> m_Sights;
     Action m_Action = Action::Ready;
     /// Seconds that the action has still to go, and how long it lasts.
     float m_fActionLeft = 0.0f;

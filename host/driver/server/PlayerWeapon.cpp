@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 #include "base/Math.h"
@@ -47,6 +48,15 @@ const char* kShotSound = "waves/weapons/shot";
 const char* kEmptySound = "waves/weapons/empty";
 const char* kReloadSound = "waves/weapons/reload";
 const char* kStrikeSound = "waves/weapons/swing";
+
+/// Where a weapon's sights are in its model; none for one without.
+std::optional<XVec3> FindSights(Instance* weapon) {
+    const int32_t tag = weapon ? weapon->FindTag(kSightTag) : kNoTag;
+    if (tag == kNoTag) return std::nullopt;
+    XMatrix sights;
+    weapon->GetTagMatrix(tag, sights, TagSpace::Model);
+    return sights.GetTranslation();
+}
 
 }  // namespace
 
@@ -211,6 +221,7 @@ void Player::ShowWeapon() {
     m_Game.scene.DeleteInstance(m_State.handsInstance);
     m_State.weaponInstance = path.empty() ? kNoHandle : m_Game.scene.CreateEntityInstance(path).handle;
     m_State.handsInstance = m_Game.scene.CreateEntityInstance(HandsFor(path)).handle;
+    m_Sights = FindSights(m_Game.scene.GetInstance(m_State.weaponInstance));
     m_State.ammoType = m_Game.items.Describe(m_State.weaponId).ammoType;
 
     EntityFlags& flags = GetEntity().state.flags;
@@ -222,8 +233,19 @@ void Player::HoldWeapon() {
     const float done = m_fActionTime > 0.0f ? 1.0f - m_fActionLeft / m_fActionTime : 1.0f;
     const float lowered = m_Action == Action::Reloading ? Saturate(Min(done, 1.0f - done) / kReloadLowering) : 0.0f;
     const float thrust = m_Action == Action::Striking ? std::sin(kPi * done) : 0.0f;
-    m_State.weaponOrigin = kViewWeaponOrigin + XVec3{0.0f, -kReloadDrop * lowered, kStrikeThrust * thrust};
+    const XVec3 held = kViewWeaponOrigin + XVec3{0.0f, -kReloadDrop * lowered, kStrikeThrust * thrust};
+    // The model's left is the view's right.
+    const XVec3 aimed = m_Sights ? XVec3{m_Sights->z, -m_Sights->y, kViewWeaponOrigin.z} : held;
+    m_State.weaponOrigin = Lerp(held, aimed, GetSightsRaised());
     m_State.weaponAngles = {.yaw = GunOf(m_State.weaponId).tip - kReloadTip * lowered, .pitch = -kReloadTurn * lowered};
+}
+
+float Player::GetSightsRaised() const {
+    const float sightsFov = GunOf(m_State.weaponId).zoomedFov;
+    if (sightsFov <= 0.0f) return 0.0f;
+    // A view that is no wider than the sights' does not narrow, and the sights are simply up or down.
+    if (m_fOpenFov <= sightsFov) return m_bZoomed ? 1.0f : 0.0f;
+    return Saturate((m_fOpenFov - m_State.fov) / (m_fOpenFov - sightsFov));
 }
 
 void Player::ShowAmmunition() {

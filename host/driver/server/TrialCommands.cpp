@@ -1,5 +1,7 @@
 // The commands with which a person or a script tries things in a running level.
 
+#include <optional>
+
 #include "base/Format.h"
 #include "base/ParseNumber.h"
 #include "engine/CClEntManagerBase.h"
@@ -8,6 +10,7 @@
 #include "host/driver/server/Server.h"
 #include "host/services/Services.h"
 #include "host/services/game/GameSide.h"
+#include "host/services/scene/WeaponShapes.h"
 #include "platform/Environment.h"
 
 namespace host {
@@ -15,6 +18,24 @@ namespace {
 
 int32_t NumberAt(const Fields& line, size_t word) {
     return ParseInt(line.Word(word), kAutoBase);
+}
+
+/// Where the sights of the weapon in view lay on the screen in the last frame, in pixels from its top left corner; none
+/// for a weapon without sights, or none in view.
+std::optional<XVec2> FindSightsOnScreen(Scene& scene, const ScreenInfoRecord& screen) {
+    Instance* weapon = scene.GetModel(kViewWeaponRenderId);
+    const int32_t tag = weapon ? weapon->FindTag(kSightTag) : kNoTag;
+    if (tag == kNoTag) return std::nullopt;
+
+    XMatrix sights;
+    weapon->GetTagMatrix(tag, sights);
+    const XVec3 seen = scene.GetViewer().view.TransformPoint(sights.GetTranslation());
+    if (seen.z <= 0.0f) return std::nullopt;
+    const XMatrix projection = scene.GetWeaponProjection();
+    const float across = seen.x * projection.At(0, 0) / seen.z;
+    const float up = seen.y * projection.At(1, 1) / seen.z;
+    return XVec2{(across + 1.0f) * 0.5f * static_cast<float>(screen.width),
+                 (1.0f - up) * 0.5f * static_cast<float>(screen.height)};
 }
 
 }  // namespace
@@ -160,6 +181,9 @@ void Server::Report(Fields& line) {
     print(Format("eye at %d,%d,%d with fov %d and roll %d", Truncate(std::round(viewer.origin.x)),
                  Truncate(std::round(viewer.origin.y)), Truncate(std::round(viewer.origin.z)),
                  Truncate(std::round(viewer.fov)), Truncate(std::round(viewer.roll))));
+    if (const std::optional<XVec2> sights = FindSightsOnScreen(m_Game.scene, m_Services.renderer.screen)) {
+        print(Format("sights at %d,%d", Truncate(std::round(sights->x)), Truncate(std::round(sights->y))));
+    }
 }
 
 void Server::ReportHeld() {

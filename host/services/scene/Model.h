@@ -46,7 +46,7 @@ struct Model {
     std::string attachedSystem;
 };
 
-/// Where the first-person weapon is held: ahead of the eye, above it and to its left. At this distance the muzzle lies
+/// Where the first-person weapon is held: ahead of the eye, below it and to its right. At this distance the muzzle lies
 /// where the client puts the flash.
 inline constexpr XVec3 kViewWeaponPlace{840.0f, -290.0f, -250.0f};
 /// The same place in the view's axes, right, up and ahead, as the player's state gives it.

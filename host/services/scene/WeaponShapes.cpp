@@ -1,5 +1,6 @@
 #include "host/services/scene/WeaponShapes.h"
 
+#include <optional>
 #include <span>
 
 #include "host/services/scene/Model.h"
@@ -94,6 +95,9 @@ struct WeaponRow {
     bool hasScope = false;
     XVec3 place = {};   ///< From the grip where the long guns are held, ahead, up and to the left.
     XVec3 inHand = {};  ///< From the place to where a character's hand holds it.
+    /// The top of the front sight, or the middle of the scope, which the sights bring onto the line of sight; none
+    /// for a weapon without sights.
+    std::optional<XVec3> sight = {};
 };
 
 constexpr std::string_view kPlainRifleWords[] = {"nosniper", "ithaca", "b41"};
@@ -107,17 +111,25 @@ constexpr std::string_view kBladeWords[] = {"knife", "bludgeon", "butt"};
 constexpr std::string_view kGrenadeWords[] = {"grenade", "molotov"};
 constexpr std::string_view kAnyWord[] = {""};
 
+constexpr XVec3 kRifleSight{706, 90, 0};
+constexpr XVec3 kScopeSight{130, 118, 0};
+// The machine gun has no front sight: it is aimed over the rear one.
+constexpr XVec3 kMachineGunSight{110, 130, 0};
+constexpr XVec3 kSubMachineGunSight{485, 84, 0};
+constexpr XVec3 kPistolSight{185, 84, 0};
+constexpr XVec3 kAssaultRifleSight{536, 92, 0};
+
 constexpr WeaponRow kWeapons[] = {
-    {kPlainRifleWords, kRifle, {720, 55, 0}},
-    {kSniperWords, kRifle, {720, 55, 0}, true},
-    {kRifleWords, kRifle, {720, 55, 0}},
+    {kPlainRifleWords, kRifle, {720, 55, 0}, false, {}, {}, kRifleSight},
+    {kSniperWords, kRifle, {720, 55, 0}, true, {}, {}, kScopeSight},
+    {kRifleWords, kRifle, {720, 55, 0}, false, {}, {}, kRifleSight},
     {kLauncherWords, kLauncher, {900, 75, 0}, false, kLauncherPlace, kLauncherBesideArm},
-    {kMachineGunWords, kMachineGun, {840, 60, 0}},
-    {kSubMachineGunWords, kSubMachineGun, {500, 54, 0}},
-    {kPistolWords, kPistol, {250, 46, 0}, false, kHandWeaponPlace},
+    {kMachineGunWords, kMachineGun, {840, 60, 0}, false, {}, {}, kMachineGunSight},
+    {kSubMachineGunWords, kSubMachineGun, {500, 54, 0}, false, {}, {}, kSubMachineGunSight},
+    {kPistolWords, kPistol, {250, 46, 0}, false, kHandWeaponPlace, {}, kPistolSight},
     {kBladeWords, kBlade, {380, 5, 0}, false, kHandWeaponPlace},
     {kGrenadeWords, kGrenade, {90, 0, 0}, false, kHandWeaponPlace},
-    {kAnyWord, kAssaultRifle, {560, 56, 0}},
+    {kAnyWord, kAssaultRifle, {560, 56, 0}, false, {}, {}, kAssaultRifleSight},
 };
 
 constexpr ModelPart kLongGunHands[] = {
@@ -173,6 +185,7 @@ void MakeWeapon(Model& model, std::string_view fileName) {
     model.AddParts(row.parts, row.place);
     if (row.hasScope) model.AddParts(kScope, row.place);
     AddMuzzleTags(model, row.muzzle + row.place, row.place, row.place + row.inHand);
+    if (row.sight) model.tags.push_back({kSightTag, *row.sight + row.place});
 }
 
 void MakeHands(Model& model, std::string_view fileName) {
