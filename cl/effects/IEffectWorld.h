@@ -6,6 +6,7 @@
 #include "engine/TraceResult.h"
 
 class CClEnt;
+class ISurfaceManager;
 class XViewer;
 struct BrassShell;
 struct PlayerState;
@@ -27,6 +28,8 @@ public:
     /// Sweeps a box through the level and its entities, except `ignored`, which may be null.
     virtual TraceResult Trace(const CClEnt* ignored, const XVec3& start, const XVec3& end, const XBBox& box,
                               TraceMask mask) = 0;
+    /// The game's surface manager as the game object keeps it, which is null until the engine hands it over.
+    virtual ISurfaceManager* GetSurfaceManager() const = 0;
 
     /// The camera: its origin is the eye, with sway and shake.
     virtual const XViewer& GetViewer() const = 0;

@@ -38,6 +38,10 @@ TraceResult EffectWorld::Trace(const CClEnt* ignored, const XVec3& start, const 
     return result;
 }
 
+ISurfaceManager* EffectWorld::GetSurfaceManager() const {
+    return m_Game.m_pSurfaceManager;
+}
+
 const XViewer& EffectWorld::GetViewer() const {
     return m_Game.m_View.m_Viewer;
 }

@@ -19,6 +19,7 @@ public:
     const PlayerState& GetPlayerState() const override;
     TraceResult Trace(const CClEnt* ignored, const XVec3& start, const XVec3& end, const XBBox& box,
                       TraceMask mask) override;
+    ISurfaceManager* GetSurfaceManager() const override;
 
     const XViewer& GetViewer() const override;
     const XVec3& GetViewOrigin() const override;

@@ -149,7 +149,8 @@ class FireDust final : public InstanceEffect {
     void Precache() override { m_Dust.Precache(); }
 
     void Init(EffectNode& node, const FxSpawnParams& params) override {
-        InitUnowned(node, params);
+        PlaceAtSpawn(node, params);
+        node.m_vAux = params.m_vAux;
         node.m_nUser = 1.0f;
         node.m_hHandles[0] = CreateInstance(m_Dust, node.m_vOrigin);
     }
@@ -161,7 +162,7 @@ class FireDust final : public InstanceEffect {
         const bool isFlying = node.m_nUser > 0.0f;
         const XVec3 start = FlyStep(node, isFlying ? node.m_vAux.x : 0.0f);
         if (isFlying) LandOnFloor(node, TraceLine(start, node.m_vOrigin, TraceMask::Debris));
-        if (node.m_fAge > node.m_vAux.z) return StopAndIsRunning(node.m_hHandles[0]);
+        if (node.m_fAge > node.m_vAux.z) return StopAndIsRunning(dust);
 
         XCLFXManager::EmitAlongSegment(dust, start, node.m_vOrigin, 300.0f);
         return true;
@@ -171,7 +172,8 @@ class FireDust final : public InstanceEffect {
         if (!HitFloor(trace)) return;
         node.m_vOrigin = trace.endPos;
         node.m_nUser = -1.0f;
-        node.m_vDir = WithRandomLength(RandomLevelDirection() * (0.75f * node.m_vDir.Length()), 0.5f, 0.5f);
+        const XVec3 heading = RandomLevelDirection();
+        node.m_vDir = heading * node.m_vDir.Length() * RandomSpread(0.5f, 0.5f) * 0.75f;
     }
 
     FxModel m_Dust{"mifs/sfx/fire_dust.mif"};

@@ -1,8 +1,8 @@
 // Smoke, fire, dust and heat that stay where they were started.
 
 #include "cl/effects/EffectKit.h"
+#include "cl/effects/IEffectWorld.h"
 #include "cl/effects/kit/Flight.h"
-#include "engine/GameInterface.h"
 #include "engine/ISurfaceManager.h"
 
 namespace {
@@ -36,12 +36,14 @@ class GroundFire final : public TimedEmitter {
 /// What two things raise where they meet. The variant is the surface.
 class SurfaceDust final : public TimedEmitter {
     void Init(EffectNode& node, const FxSpawnParams& params) override {
-        // A game may have no surface manager, and then there is no model or duration to ask for: the contact raises
-        // nothing, and the node ends before its first update, where it would otherwise call through a null pointer.
-        ISurfaceManager* surfaces = gm->GetGameInterface()->GetSurfaceManager();
+        // The game object may keep no surface manager, and then there is no model or duration to ask for: the contact
+        // raises nothing, and the node ends before its first update, where it would otherwise call through a null
+        // pointer.
+        ISurfaceManager* surfaces = g_pEffectWorld->GetSurfaceManager();
         if (!surfaces) return;
 
-        InitUnowned(node, params);
+        PlaceAtSpawn(node, params);
+        node.m_nVariant = params.m_nVariant;
         node.m_vAux.x = static_cast<float>(surfaces->GetEffectDuration(node.m_nVariant)) * 0.001f;
         node.m_hHandles[0] =
             CreateInstance(surfaces->GetEffectModel(node.m_nVariant), node.m_vOrigin, node.m_vDir.ToEuler());
@@ -62,7 +64,8 @@ private:
     void Precache() override { m_Smoke.Precache(); }
 
     void Init(EffectNode& node, const FxSpawnParams& params) override {
-        InitUnowned(node, params);
+        PlaceAtSpawn(node, params);
+        if (!m_nTenths) node.m_nVariant = params.m_nVariant;
         node.m_hHandles[0] = CreateInstance(m_Smoke, node.m_vOrigin, node.m_vDir.ToEuler());
     }
 
@@ -79,7 +82,8 @@ class SmokePuff final : public InstanceEffect {
     void Precache() override { m_Smoke.Precache(); }
 
     void Init(EffectNode& node, const FxSpawnParams& params) override {
-        InitUnowned(node, params);
+        node.m_fLifetime = kUnlimitedLifetime;
+        node.m_vOrigin = params.m_vOrigin;
         node.m_hHandles[0] = CreateInstance(m_Smoke, node.m_vOrigin);
     }
 

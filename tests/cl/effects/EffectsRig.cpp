@@ -38,6 +38,7 @@ private:
 EffectsRig::EffectsRig() {
     m_hWeapon = PrecacheEffectModel(kWeaponModel);
     scene.level.AddFloor();
+    world.surfaceManager = &gameSide.surfaces;
     RestartManager();
 }
 

@@ -28,6 +28,7 @@ public:
     const PlayerState& GetPlayerState() const override { return player; }
     TraceResult Trace(const CClEnt* ignored, const XVec3& start, const XVec3& end, const XBBox& box,
                       TraceMask mask) override;
+    ISurfaceManager* GetSurfaceManager() const override { return surfaceManager; }
     const XViewer& GetViewer() const override { return viewer; }
     const XVec3& GetViewOrigin() const override { return viewer.origin; }
     const XVec3& GetViewForward() const override { return viewForward; }
@@ -61,6 +62,7 @@ public:
     XVec3 viewForward;
     XVec3 shake[3];  ///< By ShakeOf. It never dies away.
     XVec3 weaponKick;
+    ISurfaceManager* surfaceManager = nullptr;
     std::vector<BrassShell> shells;
     std::function<void()> makingRoomForShell;  ///< Called as the case's record is taken.
     bool isDeathCameraRunning = false;

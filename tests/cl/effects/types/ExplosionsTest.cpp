@@ -778,13 +778,64 @@ TEST_F(Explosions, TheDustOfAContactStopsAtTheAgeOfItsDurationAndAJetOnlyAfterIt
     EXPECT_FALSE(scene.FindInstances("heavy_smoke").at(0)->particles->IsStopped());
 }
 
-// Without the game's surface manager there is nothing to ask for the model and the duration of the dust.
-TEST_F(Explosions, AContactRaisesNoDustWithoutASurfaceManager) {
-    gameSide.table.GetSurfaceManager = []() -> ISurfaceManager* { return nullptr; };
+// The dust asks the surface manager that the game object keeps, not the game, which has one all along. Without it
+// there is nothing to ask for the model and the duration of the dust.
+TEST_F(Explosions, AContactRaisesNoDustWhileTheGameObjectKeepsNoSurfaceManager) {
+    world.surfaceManager = nullptr;
     Spawn(SurfaceDust, {.m_nVariant = static_cast<int32_t>(Surface::Concrete)});
     RunEffects(50, 2);
     EXPECT_THAT(scene.FindInstances("concrete_contact_dust"), testing::IsEmpty());
     EXPECT_EQ(CountEffects(SurfaceDust), 0);
+}
+
+// Fire dust takes its place, velocity and times; the smokes their place, the puff without a direction, and the heavy
+// one its tenths; the contact its place, direction and surface, and its duration of 500 ms as seconds.
+TEST_F(Explosions, TheDustsAndSmokesTakeOnlyTheirOwnFieldsOfTheRequest) {
+    const FxSpawnParams request = RequestWithEveryField(&AddEntity(7));
+    const struct {
+        EffectId type;
+        XVec3 dir;
+        XVec3 aux;
+        int32_t variant;
+        float user;
+    } rows[] = {
+        {FireDust, request.m_vDir, request.m_vAux, 0, 1.0f},
+        {SmokePuff, {}, {}, 0, 0.0f},
+        {HeavySmoke, request.m_vDir, {}, request.m_nVariant, 0.0f},
+        {SmokeRing, request.m_vDir, {}, 0, 0.0f},
+        {SurfaceDust, request.m_vDir, {0.5f, 0, 0}, request.m_nVariant, 0.0f},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(static_cast<int>(row.type));
+        const EffectNode& node = Spawn(row.type, request);
+        EXPECT_EQ(node.m_fLifetime, kUnlimitedLifetime);
+        EXPECT_EQ(node.m_pOwner, nullptr);
+        EXPECT_EQ(node.m_vOrigin, request.m_vOrigin);
+        EXPECT_EQ(node.m_vDir, row.dir);
+        EXPECT_EQ(node.m_vAux, row.aux);
+        EXPECT_EQ(node.m_nVariant, row.variant);
+        EXPECT_EQ(node.m_nUser, row.user);
+        EXPECT_EQ(node.m_nParam, 0);
+        EXPECT_EQ(node.m_fParam, 0.0f);
+        EXPECT_EQ(node.m_vAux2, XVec3{});
+    }
+}
+
+// Falling at 2000 with a gravity of -3500, a frame of 0.1 s brings it to 2350 as it lands on the floor. It then slides
+// along h x 2350 x (0.5 + 0.5 r) x 0.75, multiplied in that order, h being the level direction of two draws before r.
+TEST_F(Explosions, FireDustLandsOnTheFloorAndSlidesOnLevelAtThreeEighthsToThreeQuartersOfItsSpeed) {
+    EffectNode& dust = Spawn(FireDust, {.m_vOrigin = {0, 100, 0}, .m_vDir = {0, -2000, 0}, .m_vAux = {-3500, 0, 4.5f}});
+    timer.SetFixedFrameMs(100);
+    RandomGenerator ahead = ModuleRandom();
+    RunEffects(100);
+    const float hx = ahead.NextFloat() - 0.5f;
+    const float hz = ahead.NextFloat() - 0.5f;
+    const float share = 0.5f + 0.5f * ahead.NextFloat();
+    const XVec3 slide = XVec3{hx, 0, hz}.Normalized() * 2350.0f * share * 0.75f;
+    EXPECT_EQ(dust.m_nUser, -1.0f);
+    EXPECT_EQ(dust.m_vDir, slide);
+    EXPECT_NEAR(dust.m_vOrigin.y, 0.0f, 0.01f);
+    EXPECT_FALSE(scene.FindInstances("fire_dust").at(0)->particles->IsStopped());
 }
 
 TEST_F(Explosions, ABurstOfNoDurationIsDrawnAtItsEndRatherThanAtAPhaseOfZeroByZero) {
