@@ -56,7 +56,7 @@ class SurfaceDust final : public TimedEmitter {
 };
 
 /// Smoke along a direction. Its time is given in tenths, by the variant unless the type fixes it.
-class SmokeJet final : public TimedEmitter {
+class SmokeJet final : public InstanceEffect {
 public:
     explicit SmokeJet(const char* model, std::optional<int32_t> tenths = {}) : m_Smoke(model), m_nTenths(tenths) {}
 
@@ -69,9 +69,11 @@ private:
         node.m_hHandles[0] = CreateInstance(m_Smoke, node.m_vOrigin, node.m_vDir.ToEuler());
     }
 
-    bool IsEmitting(const EffectNode& node) const override {
-        return FindInstance(node.m_hHandles[0]) &&
-               node.m_fAge <= static_cast<float>(m_nTenths.value_or(node.m_nVariant)) * 0.1f;
+    bool Update(EffectNode& node) override {
+        ISceneInstance* smoke = FindInstance(node.m_hHandles[0]);
+        if (!smoke) return false;
+        if (node.m_fAge <= static_cast<float>(m_nTenths.value_or(node.m_nVariant)) * 0.1f) return true;
+        return StopAndIsRunning(smoke);
     }
 
     FxModel m_Smoke;

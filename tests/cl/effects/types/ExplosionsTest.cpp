@@ -821,6 +821,22 @@ TEST_F(Explosions, TheDustsAndSmokesTakeOnlyTheirOwnFieldsOfTheRequest) {
     }
 }
 
+// A frame of heavy smoke looks it up once, both while it emits and after, when it is told to stop and asked whether it
+// still shows something.
+TEST_F(Explosions, HeavySmokeLooksItselfUpOnceAFrame) {
+    EffectNode& smoke = Spawn(HeavySmoke, {.m_nVariant = 1});
+    const std::string lookUp = "GetInstance(" + std::to_string(smoke.m_hHandles[0]) + ")";
+    const std::vector<std::string> emitting = {lookUp};
+    const std::vector<std::string> stopping = {lookUp, "Command(instance#0, 5, false, false, false)",
+                                               "Command(instance#0, 6, false, false, false)"};
+    for (const auto& [age, expected] : {std::pair{0.1f, emitting}, {0.2f, stopping}}) {
+        smoke.m_fAge = age;
+        EngineCallRecorder recorder(*gm);
+        g_pCLFX->GetTypes()[HeavySmoke].Update(smoke);
+        EXPECT_EQ(recorder.Take(), expected) << age;
+    }
+}
+
 // Falling at 2000 with a gravity of -3500, a frame of 0.1 s brings it to 2350 as it lands on the floor. It then slides
 // along h x 2350 x (0.5 + 0.5 r) x 0.75, multiplied in that order, h being the level direction of two draws before r.
 TEST_F(Explosions, FireDustLandsOnTheFloorAndSlidesOnLevelAtThreeEighthsToThreeQuartersOfItsSpeed) {
