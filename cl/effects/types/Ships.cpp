@@ -1,5 +1,6 @@
 // Torpedoes and ships: their waves, and the blasts when the one meets the other.
 
+#include "base/XQuat.h"
 #include "cl/effects/EffectKit.h"
 
 namespace {
@@ -31,6 +32,11 @@ struct Wave {
     float& drift;  ///< How far it has fallen behind its owner.
 };
 
+/// Where an owner's frame lies in the world: the rotation of its angles' quaternion, at its origin.
+XMatrix FrameOf(const CClEnt& owner) {
+    return XMatrix::FromMatrix3(XMatrix3::FromQuat(XQuat::FromEuler(owner.m_vAngles)), owner.m_vOrigin);
+}
+
 class TorpedoWave final : public EffectType {
     static constexpr float kDriftSpeed = 3000.0f;
     static constexpr float kFadeIn = 0.1f;  // of the lifetime
@@ -45,7 +51,7 @@ class TorpedoWave final : public EffectType {
         node.Texture() = m_Texture;
         if (!node.m_pOwner) return;
 
-        XMatrix toOwner = PlacementOf(*node.m_pOwner);
+        XMatrix toOwner = FrameOf(*node.m_pOwner);
         toOwner.Invert();
         Wave wave(node);
         wave.position = toOwner.TransformPoint(wave.position);
@@ -59,7 +65,7 @@ class TorpedoWave final : public EffectType {
         wave.position += wave.velocity * step;
 
         if (const CClEnt* owner = node.m_pOwner) {
-            const XMatrix toWorld = PlacementOf(*owner);
+            const XMatrix toWorld = FrameOf(*owner);
             Draw(node, toWorld.TransformPoint(wave.position) - owner->m_vAngles.ToForward() * wave.drift,
                  toWorld.TransformNormal(wave.velocity));
             wave.drift += kDriftSpeed * step;

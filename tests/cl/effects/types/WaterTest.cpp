@@ -2,6 +2,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/XQuat.h"
 #include "cl/effects/EffectKit.h"
 #include "tests/cl/effects/EffectsRig.h"
 #include "tests/support/NoLevel.h"
@@ -183,6 +184,36 @@ TEST_F(Water, ABowWaveMovesWithItsShipFallsBehindAndGoesWithIt) {
     RemoveEntity(ship);
     RunEffects(50);
     EXPECT_THAT(scene.frame.batches, IsEmpty());
+}
+
+// A wave with an owner keeps its place in the owner's frame, which is the rotation of the quaternion of the owner's
+// angles with its origin as the translation; from axes taken straight from the angles the corners differ in their
+// last bits at these angles.
+TEST_F(Water, AnAttachedWaveGoesByTheMatrixOfItsOwnersQuaternion) {
+    CClEnt& ship = AddEntity(1, {1234.5f, 67.25f, -890.125f});
+    ship.m_vAngles = {17.0f, 41.0f, 9.0f};
+    constexpr XVec3 kOrigin{3000.0f, 50.0f, 2000.0f};
+    constexpr XVec3 kVelocity{123.0f, 4.0f, 567.0f};
+    constexpr float kSize = 100.0f;
+    Spawn(EffectId::TorpedoWave,
+          {.m_vOrigin = kOrigin, .m_vDir = kVelocity, .m_vAux = {kSize, 1, 0}, .m_pOwner = &ship, .m_fParam = 40});
+    DrawStill();
+
+    XMatrix frame = XMatrix::FromMatrix3(XMatrix3::FromQuat(XQuat::FromEuler(ship.m_vAngles)), ship.m_vOrigin);
+    XMatrix toOwner = frame;
+    toOwner.Invert();
+    const XVec3 position = toOwner.TransformPoint(kOrigin);
+    toOwner.SetTranslation({});
+    const XVec3 velocity = toOwner.TransformPoint(kVelocity);
+    const XVec3 back = frame.TransformPoint(position);
+    frame.SetTranslation({});
+    const XVec3 v = frame.TransformPoint(velocity);
+    const XVec3 side = XVec3{-v.z, 0.0f, v.x}.Normalized() * kSize;
+    const XVec3 ahead = v.Normalized() * kSize;
+    const auto& vertices = OnlyBatch().vertices;
+    ASSERT_THAT(vertices, SizeIs(6));
+    EXPECT_EQ(vertices[0].position, back - side);
+    EXPECT_EQ(vertices[3].position, back + ahead + side);
 }
 
 TEST_F(Water, ATorpedoHitFlashesAndHasOneSecondStage) {
