@@ -82,13 +82,15 @@ private:
     void Precache() override { m_Model.Precache(); }
 
     void Init(EffectNode& node, const FxSpawnParams& params) override {
+        // Without an attacker there is nowhere to strike from; the lifetime of 0 frees the node unseen.
         if (!params.m_pOwner) return;
 
         node.m_fLifetime = RandomSpread(1.0f, 0.5f);
         node.m_pOwner = params.m_pOwner;
         const XVec3& attacker = node.m_pOwner->m_vOrigin;
         const XVec3 toTarget = params.m_vOrigin - attacker;
-        node.m_vOrigin = attacker + toTarget.Normalized() * (toTarget.Length() - kShortfall);
+        // A target nearer than the shortfall puts the point behind the attacker.
+        node.m_vOrigin = attacker + toTarget.DividedByLength() * (toTarget.Length() - kShortfall);
         SpawnParticleModel(node, m_Model, node.m_vOrigin, kZeroVector);
     }
 

@@ -63,6 +63,19 @@ TEST_F(BodyEffects, AnAttackStopsShortOfItsTargetAndNeedsAnAttacker) {
     EXPECT_THAT(TakeSpawns(), IsEmpty());
     Spawn(EffectId::TelekineticAttack, {.m_vOrigin = {9000, 0, 0}, .m_pOwner = &body});
     EXPECT_THAT(TakeSpawns().at(0).params.m_vOrigin, IsNear({8500, 0, 0}));
+
+    // From the attacker at x = 3000: the way to the target divided by its length is the axis to the last bit, where
+    // 4673 times the inverse of 4673 is not 1. A target within 500 puts the point behind the attacker.
+    const struct {
+        float target;
+        float point;
+    } rows[] = {{7673, 7173}, {3200, 2700}, {3000, 3000}};
+    for (const auto& row : rows) {
+        Spawn(EffectId::TelekineticAttack, {.m_vOrigin = {row.target, 0, 0}, .m_pOwner = &body});
+        const XVec3 point = TakeSpawns().at(0).params.m_vOrigin;
+        EXPECT_EQ(point.x, row.point) << row.target;
+        EXPECT_EQ(point.y, 0.0f) << row.target;
+    }
 }
 
 TEST_F(BodyEffects, HealingLightsEveryBoneButTheOriginOnce) {
