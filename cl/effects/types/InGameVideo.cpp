@@ -30,7 +30,8 @@ class InGameVideo final : public EffectType {
     void Init(EffectNode& node, const FxSpawnParams&) override {
         node.m_fLifetime = g_demomode->intValue ? -1.0f : kUnlimitedLifetime;
 
-        // A video that already runs has changed the volumes.
+        // A video that already runs has muted the volumes. Saving those would leave the player's own muted for good
+        // when this video ends last, so the first video's saved volumes are handed on.
         Video video(node);
         video.startTime = g_pTimer->GetTime();
         video.ambientVolume = m_pNewest ? Video(*m_pNewest).ambientVolume : cl_vol_ambient->floatValue;
