@@ -90,7 +90,7 @@ private:
     }
 
     XVec3 StartOf(const EffectNode& node, const XVec3& scatter, float offset) const {
-        return node.m_vOrigin + (m_Ground.startsOnSphere ? scatter.Normalized() : scatter) * offset;
+        return node.m_vOrigin + (m_Ground.startsOnSphere ? scatter.DividedByLength() : scatter) * offset;
     }
 
     void ThrowClod(const EffectNode& node) const {
@@ -98,7 +98,7 @@ private:
         const float speed = m_Ground.clodSpeed.Draw();
         const int32_t texture = m_Ground.chooseClod();
         SpawnDustQuad(node, {.foot = StartOf(node, scatter, m_Ground.clodOffset),
-                             .length = (scatter + node.m_vDir).Normalized() * speed,
+                             .length = (scatter + node.m_vDir).DividedByLength() * speed,
                              .facing = scatter,
                              .texture = texture,
                              .halfWidth = m_Ground.clodSize.Draw(),

@@ -81,7 +81,7 @@ void ExpectRequest(const FxSpawnParams& seen, const FxSpawnParams& expected, con
 }
 
 // Fifteen clods, thirty chunks and a blast, each made from its own draws in the order that they are listed in; every
-// chunk starts from the rocket's own request.
+// chunk starts from the rocket's own request. A vector is normalised by a division by its length, to the last bit.
 TEST_F(VehicleBlasts, ATankRocketThrowsItsPiecesFromItsDrawsAndHandsItsRequestToTheChunks) {
     CClEnt& owner = AddEntity(1);
     const FxSpawnParams rocket{.m_vOrigin = {100, 200, 300},
@@ -106,14 +106,18 @@ TEST_F(VehicleBlasts, ATankRocketThrowsItsPiecesFromItsDrawsAndHandsItsRequestTo
             const float c = r() - 0.5f;
             return XVec3{a, b, c};
         };
+        const auto normalised = [](const XVec3& v) {
+            const float length = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
+            return length > 1e-6f ? XVec3{v.x / length, v.y / length, v.z / length} : XVec3{};
+        };
 
         std::vector<FxSpawnParams> clods;
         for (int clod = 0; clod < 15; ++clod) {
             const XVec3 scatter = q();
             FxSpawnParams& record = clods.emplace_back();
-            record.m_vOrigin = position + (onConcrete ? scatter.Normalized() * 2500.0f : scatter * 1500.0f);
+            record.m_vOrigin = position + (onConcrete ? normalised(scatter) * 2500.0f : scatter * 1500.0f);
             const float speed = onConcrete ? 4000.0f + 3000.0f * r() : 2000.0f + 2000.0f * r();
-            record.m_vDir = (scatter + direction).Normalized() * speed;
+            record.m_vDir = normalised(scatter + direction) * speed;
             record.m_nVariant = onConcrete ? 2 : draws.Next() & 1;
             const float param1 = onConcrete ? 500.0f + 500.0f * r() : 200.0f + 500.0f * r();
             const float param2 = 3.0f + 3.0f * r();
@@ -124,7 +128,7 @@ TEST_F(VehicleBlasts, ATankRocketThrowsItsPiecesFromItsDrawsAndHandsItsRequestTo
         for (int chunk = 0; chunk < 30; ++chunk) {
             FxSpawnParams& record = chunks.emplace_back(rocket);
             const XVec3 scatter = q();
-            record.m_vOrigin = onConcrete ? position + scatter.Normalized() * 2000.0f : position;
+            record.m_vOrigin = onConcrete ? position + normalised(scatter) * 2000.0f : position;
             record.m_vDir = onConcrete ? (scatter + direction) * (10000.0f + 15000.0f * r())
                                        : (direction + scatter * 0.5f) * (15000.0f + 10000.0f * r());
             record.m_nVariant = onConcrete && draws.Next() % 3 == 0 ? 3 : 0;
@@ -140,10 +144,13 @@ TEST_F(VehicleBlasts, ATankRocketThrowsItsPiecesFromItsDrawsAndHandsItsRequestTo
         for (size_t clod = 0; clod < 15; ++clod) {
             EXPECT_EQ(seen[clod].type, EffectId::DustQuad);
             ExpectRequest(seen[clod].params, clods[clod], "clod " + std::to_string(clod));
+            EXPECT_EQ(seen[clod].params.m_vOrigin, clods[clod].m_vOrigin) << "clod " << clod;
+            EXPECT_EQ(seen[clod].params.m_vDir, clods[clod].m_vDir) << "clod " << clod;
         }
         for (size_t chunk = 0; chunk < 30; ++chunk) {
             EXPECT_EQ(seen[15 + chunk].type, EffectId::Debris);
             ExpectRequest(seen[15 + chunk].params, chunks[chunk], "chunk " + std::to_string(chunk));
+            EXPECT_EQ(seen[15 + chunk].params.m_vOrigin, chunks[chunk].m_vOrigin) << "chunk " << chunk;
         }
         EXPECT_EQ(seen[45].type, EffectId::FireBurst);
         ExpectRequest(seen[45].params, blast, "blast");
