@@ -22,7 +22,7 @@ void DrawEffectGrid(const EffectQuad& quad, int cells) {
 
 Tangents SurfaceTangents(const XVec3& normal) {
     const XVec3 along = Cross(normal, {normal.z, normal.x, normal.y});
-    return {along.Normalized(), Cross(along, normal).Normalized()};
+    return {along.DividedByLength(), Cross(along, normal).DividedByLength()};
 }
 
 void DrawGlow(TextureHandle texture, const XVec3& position, float size, uint32_t color) {

@@ -98,7 +98,7 @@ class RainWave final : public EffectType {
     }
 
     static bool FacesViewer(const Ripple& ripple) {
-        const XVec3 view = (EyeTarget() - EyeOrigin()).Normalized();
+        const XVec3 view = (EyeTarget() - EyeOrigin()).DividedByLength();
         return Dot(ripple.centre - EyeOrigin(), view) >= 0.0f && Dot(ripple.normal, view) <= 0.5f;
     }
 
@@ -110,7 +110,7 @@ class RainWave final : public EffectType {
         if (swell < 0.0f) return;
 
         const Tangents plane = SurfaceTangents(ripple.normal);
-        const XVec3 downhill = Cross(Cross(kWorldUp, ripple.normal), ripple.normal).Normalized();
+        const XVec3 downhill = Cross(Cross(kWorldUp, ripple.normal), ripple.normal).DividedByLength();
         const XVec3 offset = ripple.IsOnFloor() ? kWorldUp * kFloorLift : downhill * progress * ripple.slide;
         DrawEffectQuad({.texture = node.Texture(kWave),
                         .centre = ripple.centre,

@@ -186,11 +186,15 @@ TEST_F(QuadOrder, ARippleRepeatsItsThirdCorner) {
 
 // C - u' - v' + W and P - u' - v' + N: the corners are found around the centre, and the slide or the lift comes last.
 // On a slope of normal n, W = normalise((0, 1, 0) x n x n) t A, and the shimmer, at half size, is one quad from afar
-// (|P - eye|^2 / S^2 above 8) and nine cells from near by.
+// (|P - eye|^2 / S^2 above 8) and nine cells from near by. The tangents and the slide are divided by their lengths:
+// with the normal (0.3, 0.9, 0.2) as the record gives it, unnormalised, a product with the inverse length differs in
+// the last bit.
 TEST_F(QuadOrder, ARippleFindsItsCornersAroundItsCentreAndSlidesOrLiftsThemLast) {
-    const XVec3 n = XVec3{0.3f, 0.9f, 0.2f}.Normalized();
     cl_rain_quality_level->SetInt(2);
-    for (const float eyeDistance : {9000.0f, 300.0f}) {
+    const XVec3 slope{0.3f, 0.9f, 0.2f};
+    for (const auto& [n, eyeDistance] :
+         {std::pair{slope.Normalized(), 9000.0f}, {slope.Normalized(), 300.0f}, {slope, 9000.0f}, {slope, 300.0f}}) {
+        SCOPED_TRACE(testing::Message() << "normal of length " << n.Length());
         world.Look(XVec3{1234.5f, 1000, 678.9f} + XVec3{-eyeDistance, 300, 0}, {1, -0.1f, 0});
         EffectNode& node =
             Spawn(EffectId::RainWave,
@@ -203,10 +207,11 @@ TEST_F(QuadOrder, ARippleFindsItsCornersAroundItsCentreAndSlidesOrLiftsThemLast)
         const XVec3 u = Cross(n, {n.z, n.x, n.y});
         const XVec3 v = Cross(u, n);
         const float size = node.m_vAux.z;
-        const XVec3 uSide = u.Normalized() * size;
-        const XVec3 vSide = v.Normalized() * size;
+        const XVec3 uSide = (u / u.Length()) * size;
+        const XVec3 vSide = (v / v.Length()) * size;
         const float t = (node.m_vAux.y - node.m_nUser) * (1.0f / node.m_vAux.y);
-        const XVec3 slide = Cross(Cross(kWorldUp, n), n).Normalized() * t * node.m_vAux.x;
+        const XVec3 downhill = Cross(Cross(kWorldUp, n), n);
+        const XVec3 slide = (downhill / downhill.Length()) * t * node.m_vAux.x;
         const XVec3& c = node.m_vAux2;
         const XVec3 wave[] = {c - uSide - vSide + slide, c - uSide + vSide + slide, c + uSide - vSide + slide,
                               c + uSide - vSide + slide, c - uSide + vSide + slide, c + uSide + vSide + slide};
