@@ -81,13 +81,16 @@ XMatrix PlacementOf(const CClEnt& entity) {
     return XMatrix::FromMatrix3(XMatrix3::FromEuler(entity.m_vAngles), entity.m_vOrigin);
 }
 
+XMatrix TagMatrixOf(ISceneInstance& model, int32_t tag, TagSpace space) {
+    XMatrix matrix;
+    model.GetTagMatrix(tag, matrix, space);
+    return matrix;
+}
+
 std::optional<XMatrix> FindTagMatrix(ISceneInstance* model, const char* tagName, TagSpace space) {
     const int32_t tag = model ? model->FindTag(tagName) : kNoTag;
     if (tag == kNoTag) return std::nullopt;
-
-    XMatrix matrix;
-    model->GetTagMatrix(tag, matrix, space);
-    return matrix;
+    return TagMatrixOf(*model, tag, space);
 }
 
 std::optional<XMatrix> FindTagMatrix(const CClEnt& entity, const char* tagName) {
@@ -97,8 +100,5 @@ std::optional<XMatrix> FindTagMatrix(const CClEnt& entity, const char* tagName) 
 std::optional<XMatrix> FindTagMatrixAt(const CClEnt& entity, int32_t tag) {
     ISceneInstance* model = FindEntityModel(entity);
     if (!model || tag < 0 || tag >= model->GetTagCount()) return std::nullopt;
-
-    XMatrix matrix;
-    model->GetTagMatrix(tag, matrix);
-    return matrix;
+    return TagMatrixOf(*model, tag);
 }

@@ -51,6 +51,8 @@ ISceneInstance* FindRenderEntity(const CClEnt& entity);
 /// Takes points from an entity's own frame into the world.
 XMatrix PlacementOf(const CClEnt& entity);
 
+/// The place of a tag that the model has, by its index: rows 0 to 2 are its axes, row 3 its position.
+XMatrix TagMatrixOf(ISceneInstance& model, int32_t tag, TagSpace space = TagSpace::World);
 /// A tag's place in the world: rows 0 to 2 are its axes. None when the model is null or lacks the tag.
 std::optional<XMatrix> FindTagMatrix(ISceneInstance* model, const char* tagName, TagSpace space = TagSpace::World);
 std::optional<XMatrix> FindTagMatrix(const CClEnt& entity, const char* tagName);

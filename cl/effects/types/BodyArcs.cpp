@@ -38,10 +38,13 @@ private:
         if (!Countdown(node.m_nUser)) return true;
         node.m_nUser = m_fInterval;
 
-        const auto first = FindTagMatrix(model, "electro1");
-        const auto second = FindTagMatrix(model, "electro2");
-        if (!first || !second) return false;
-        Strike(node, first->GetTranslation(), second->GetTranslation());
+        // Both electrodes are found before either is placed, so a model that lacks one is asked for no place.
+        const int32_t firstTag = model->FindTag("electro1");
+        const int32_t secondTag = model->FindTag("electro2");
+        if (firstTag == kNoTag || secondTag == kNoTag) return false;
+        const XVec3 first = TagMatrixOf(*model, firstTag).GetTranslation();
+        const XVec3 second = TagMatrixOf(*model, secondTag).GetTranslation();
+        Strike(node, first, second);
         return true;
     }
 

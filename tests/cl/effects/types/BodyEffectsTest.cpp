@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "cl/effects/EffectKit.h"
 #include "cl/effects/weather/Weather.h"
@@ -75,6 +77,25 @@ TEST_F(BodyEffects, AnAttackStopsShortOfItsTargetAndNeedsAnAttacker) {
         const XVec3 point = TakeSpawns().at(0).params.m_vOrigin;
         EXPECT_EQ(point.x, row.point) << row.target;
         EXPECT_EQ(point.y, 0.0f) << row.target;
+    }
+}
+
+// A strike finds the owner's model, then both electrodes, and only then asks where each of them is.
+TEST_F(BodyEffects, ArcsFindBothElectrodesBeforePlacingEither) {
+    ISceneInstance* model = FindEntityModel(body);
+    const auto placeOf = [&](const char* tag) {
+        return "GetTagMatrix(instance#0, " + std::to_string(model->FindTag(tag)) + ", out, 0)";
+    };
+    const std::vector<std::string> expected = {"GetModel(1)", R"(FindTag(instance#0, "electro1"))",
+                                               R"(FindTag(instance#0, "electro2"))", placeOf("electro1"),
+                                               placeOf("electro2")};
+    Spy({EffectId::ParticleModel});
+    for (const EffectId type : {EffectId::ElectroArcs, EffectId::TelekineticAttack}) {
+        EffectNode& node = Spawn(type, {.m_vOrigin = {9000, 0, 0}, .m_pOwner = &body});
+        node.m_nUser = -1.0f;
+        EngineCallRecorder recorder(*gm);
+        EXPECT_TRUE(g_pCLFX->GetTypes()[type].Update(node));
+        EXPECT_EQ(recorder.Take(), expected) << static_cast<int>(type);
     }
 }
 
