@@ -38,8 +38,8 @@ class StunBoom final : public EffectType {
     };
 
     static Frame FrameOf(const XVec3& normal) {
-        const XVec3 first = Cross(normal, {normal.z, normal.x, normal.y}).Normalized();
-        return {first, Cross(normal, first).Normalized()};
+        const XVec3 first = Cross(normal, {normal.z, normal.x, normal.y}).DividedByLength();
+        return {first, Cross(normal, first).DividedByLength()};
     }
 
     /// The alpha of a fraction of the brightness that fades with the progress.
@@ -75,7 +75,7 @@ class StunBoom final : public EffectType {
 
         const XVec3 centre = node.m_vOrigin + node.m_vDir * kHeight;
         const XVec3 halfHeight = node.m_vDir * (300.0f + 1500.0f * progress);
-        const XVec3 start = Cross(frame.first, node.m_vDir).Normalized();
+        const XVec3 start = Cross(frame.first, node.m_vDir).DividedByLength();
         const XVec3 toViewer = g_pEffectWorld->GetViewOrigin() - centre;
 
         // The angle grows step by step in single precision, so the last segment ends a hair past the first point.

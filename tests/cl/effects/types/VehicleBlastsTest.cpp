@@ -11,6 +11,12 @@ namespace {
 
 using VehicleBlasts = EffectsTest;
 
+/// Divided by its length, component by component; (0, 0, 0) for a length of at most 1e-6.
+XVec3 Normalised(const XVec3& v) {
+    const float length = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
+    return length > 1e-6f ? XVec3{v.x / length, v.y / length, v.z / length} : XVec3{};
+}
+
 TEST_F(VehicleBlasts, EachStartsWithItsChildren) {
     using enum EffectId;
     const struct {
@@ -106,18 +112,14 @@ TEST_F(VehicleBlasts, ATankRocketThrowsItsPiecesFromItsDrawsAndHandsItsRequestTo
             const float c = r() - 0.5f;
             return XVec3{a, b, c};
         };
-        const auto normalised = [](const XVec3& v) {
-            const float length = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
-            return length > 1e-6f ? XVec3{v.x / length, v.y / length, v.z / length} : XVec3{};
-        };
 
         std::vector<FxSpawnParams> clods;
         for (int clod = 0; clod < 15; ++clod) {
             const XVec3 scatter = q();
             FxSpawnParams& record = clods.emplace_back();
-            record.m_vOrigin = position + (onConcrete ? normalised(scatter) * 2500.0f : scatter * 1500.0f);
+            record.m_vOrigin = position + (onConcrete ? Normalised(scatter) * 2500.0f : scatter * 1500.0f);
             const float speed = onConcrete ? 4000.0f + 3000.0f * r() : 2000.0f + 2000.0f * r();
-            record.m_vDir = normalised(scatter + direction) * speed;
+            record.m_vDir = Normalised(scatter + direction) * speed;
             record.m_nVariant = onConcrete ? 2 : draws.Next() & 1;
             const float param1 = onConcrete ? 500.0f + 500.0f * r() : 200.0f + 500.0f * r();
             const float param2 = 3.0f + 3.0f * r();
@@ -128,7 +130,7 @@ TEST_F(VehicleBlasts, ATankRocketThrowsItsPiecesFromItsDrawsAndHandsItsRequestTo
         for (int chunk = 0; chunk < 30; ++chunk) {
             FxSpawnParams& record = chunks.emplace_back(rocket);
             const XVec3 scatter = q();
-            record.m_vOrigin = onConcrete ? position + normalised(scatter) * 2000.0f : position;
+            record.m_vOrigin = onConcrete ? position + Normalised(scatter) * 2000.0f : position;
             record.m_vDir = onConcrete ? (scatter + direction) * (10000.0f + 15000.0f * r())
                                        : (direction + scatter * 0.5f) * (15000.0f + 10000.0f * r());
             record.m_nVariant = onConcrete && draws.Next() % 3 == 0 ? 3 : 0;
@@ -303,10 +305,11 @@ TEST_F(VehicleBlasts, AStunRingShowsItsNearHalfAndShimmersOnlyWhenAllowed) {
 }
 
 // On a slope every number goes as written: R = 1000 + 5000 (1 - (1 - f)^2); t1 the normalised mark tangent, t2 =
-// normalise(n x t1), s = normalise(t1 x n); a ground corner G + (-2R + 0.4 R i) t1 + (-2R + 0.4 R j) t2; a ring point
-// C + R (cos a s + sin a t1); alphas of 255 x 0.75 x (1 - f) and 255 x 0.5 x (1 - f).
+// normalise(n x t1), s = normalise(t1 x n), each divided by its length (on this slope all three differ in their last
+// bits from a multiplication by the inverse length); a ground corner G + (-2R + 0.4 R i) t1 + (-2R + 0.4 R j) t2; a
+// ring point C + R (cos a s + sin a t1); alphas of 255 x 0.75 x (1 - f) and 255 x 0.5 x (1 - f).
 TEST_F(VehicleBlasts, AStunBoomOnASlopeWorksOutItsGroundAndRingFactorByFactor) {
-    constexpr XVec3 n{0.6f, 0.8f, 0.0f};
+    constexpr XVec3 n{0.28f, 0.96f, 0.0f};
     constexpr XVec3 kAt{100, 200, 300};
     constexpr float f = 0.3f;
     world.Look({20000, 1500, 1000}, {-1, 0, 0});
@@ -315,9 +318,9 @@ TEST_F(VehicleBlasts, AStunBoomOnASlopeWorksOutItsGroundAndRingFactorByFactor) {
     DrawStill();
 
     const float radius = 1000.0f + 5000.0f * (1.0f - (1.0f - f) * (1.0f - f));
-    const XVec3 t1 = XVec3{n.y * n.y - n.x * n.z, n.z * n.z - n.x * n.y, n.x * n.x - n.y * n.z}.Normalized();
-    const XVec3 t2 = Cross(n, t1).Normalized();
-    const XVec3 s = Cross(t1, n).Normalized();
+    const XVec3 t1 = Normalised({n.y * n.y - n.x * n.z, n.z * n.z - n.x * n.y, n.x * n.x - n.y * n.z});
+    const XVec3 t2 = Normalised(Cross(n, t1));
+    const XVec3 s = Normalised(Cross(t1, n));
     const XVec3 ground = kAt + n * 50.0f;
     const auto corner = [&](float i, float j) {
         return ground + t1 * (-2.0f * radius + 0.4f * radius * i) + t2 * (-2.0f * radius + 0.4f * radius * j);
