@@ -44,7 +44,10 @@ ISceneInstance* PlaceInstance(InstanceHandle handle, const XMatrix& frame) {
 }
 
 bool IsRunning(InstanceHandle handle) {
-    ISceneInstance* instance = FindInstance(handle);
+    return IsRunning(FindInstance(handle));
+}
+
+bool IsRunning(ISceneInstance* instance) {
     return instance && instance->IsRunning();
 }
 

@@ -33,6 +33,8 @@ ISceneInstance* PlaceInstance(InstanceHandle handle, const XMatrix& frame);
 
 /// True while the instance exists and shows something.
 bool IsRunning(InstanceHandle handle);
+/// The same for an instance already looked up, or null.
+bool IsRunning(ISceneInstance* instance);
 /// Lets the instance's particles die out.
 void StopEmitting(InstanceHandle handle);
 /// How most effects end: `return StopAndIsRunning(handle)` keeps one until its last particle has died.

@@ -190,7 +190,9 @@ class TorpedoHit final : public InstanceEffect {
                         .m_vDir = node.m_vDir,
                         .m_nVariant = 1});
         }
-        return isFlashing || IsRunning(node.m_hHandles[0]);
+        // The column is looked up every frame, also while the flash keeps the effect alive.
+        ISceneInstance* column = FindInstance(node.m_hHandles[0]);
+        return isFlashing || IsRunning(column);
     }
 
     FxModels<2> m_Stages{"mifs/sfx/torpedo_hit1.mif", "mifs/sfx/torpedo_hit2.mif"};
@@ -224,8 +226,11 @@ class ShipExplosion final : public EffectType {
 
     bool Update(EffectNode& node) override {
         const bool isFlashing = FlashLight(node);
-        if (node.m_nVariant == kSmokeColumn) UpdateSmoke(node);
-        return isFlashing || EffectSlot_UpdateWhileEitherInstanceRuns(node);
+        // Both are looked up every frame, the smoke only where there is one.
+        ISceneInstance* explosion = FindInstance(node.m_hHandles[0]);
+        ISceneInstance* smoke = node.m_nVariant == kSmokeColumn ? FindInstance(node.m_hHandles[1]) : nullptr;
+        if (smoke) UpdateSmoke(node, *smoke);
+        return isFlashing || IsRunning(explosion) || IsRunning(smoke);
     }
 
     void Free(EffectNode& node) override {
@@ -234,14 +239,11 @@ class ShipExplosion final : public EffectType {
     }
 
     /// The smoke stays with the ship until that has sunk.
-    static void UpdateSmoke(EffectNode& node) {
-        ISceneInstance* smoke = FindInstance(node.m_hHandles[1]);
-        if (!smoke) return;
-
+    static void UpdateSmoke(EffectNode& node, ISceneInstance& smoke) {
         const bool hasSunk = FindWaterSurface(node.m_vOrigin, 0.0f).HitSurface();
-        if (hasSunk || !node.m_pOwner || node.m_fAge >= kSmokeTime) return smoke->StopEmitting();
+        if (hasSunk || !node.m_pOwner || node.m_fAge >= kSmokeTime) return smoke.StopEmitting();
         node.m_vOrigin = node.m_pOwner->m_vOrigin;
-        smoke->Place(node.m_vOrigin, node.m_pOwner->m_vAngles);
+        smoke.Place(node.m_vOrigin, node.m_pOwner->m_vAngles);
     }
 
     static void ThrowSmoke(const EffectNode& node) {

@@ -1,10 +1,12 @@
 #include <cmath>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "base/XQuat.h"
 #include "cl/effects/EffectKit.h"
 #include "tests/cl/effects/EffectsRig.h"
+#include "tests/support/EngineCallRecorder.h"
 #include "tests/support/NoLevel.h"
 
 using testing::AllOf;
@@ -227,6 +229,73 @@ TEST_F(Water, ATorpedoHitFlashesAndHasOneSecondStage) {
     const auto second = scene.FindInstances("torpedo_hit2");
     ASSERT_THAT(second, SizeIs(1));
     EXPECT_THAT(second[0]->position, IsNear({3000, 0, 0}));
+}
+
+/// The calls of one Update of a blast, in order; a light, a trace or a placing by its name alone.
+std::vector<std::string> BlastCalls(EffectNode& node) {
+    EngineCallRecorder recorder(*gm);
+    g_pCLFX->GetTypes()[node.m_nType].Update(node);
+    std::vector<std::string> calls = recorder.Take();
+    for (std::string& call : calls) {
+        for (const char* name : {"AddLight", "TraceBox", "SetTransform"}) {
+            if (call.starts_with(std::string(name) + "(")) call = name;
+        }
+    }
+    return calls;
+}
+
+std::string LookUp(InstanceHandle handle) {
+    return "GetInstance(" + std::to_string(handle) + ")";
+}
+
+constexpr const char* kAskIfRunning = "Command(instance#0, 6, false, false, false)";
+
+// A hit looks its column up every frame, after its flash and its second stage; it asks whether the column runs only
+// once the flash is over.
+TEST_F(Water, ATorpedoHitLooksItsColumnUpEveryFrame) {
+    EffectNode& hit = Spawn(EffectId::TorpedoHit, {.m_vDir = {1, 0, 0}, .m_nVariant = 1});
+    const std::string lookUp = LookUp(hit.m_hHandles[0]);
+    const struct {
+        float age;
+        std::vector<std::string> calls;
+    } rows[] = {{0.1f, {"AddLight", lookUp}}, {0.3f, {"AddLight", lookUp}}, {0.6f, {lookUp, kAskIfRunning}}};
+    for (const auto& row : rows) {
+        hit.m_fAge = row.age;
+        EXPECT_EQ(BlastCalls(hit), row.calls) << row.age;
+    }
+}
+
+// An explosion looks its model up every frame, and its smoke only when the variant gives it one; a smoke that follows
+// its ship is placed after the upward trace. With the explosion gone, the smoke alone keeps it.
+TEST_F(Water, AShipExplosionLooksUpTheSmokeOnlyOfAColumn) {
+    CClEnt& ship = AddEntity(1, {0, 1000, 0});
+    Spy({EffectId::FireBurst});
+    const struct {
+        int32_t variant;
+        float age;
+        bool isExplosionGone;
+        std::vector<std::string> calls;
+    } rows[] = {
+        {0, 0.1f, false, {"AddLight", "explosion"}},
+        {3, 0.1f, false, {"AddLight", "explosion"}},
+        {3, 0.6f, false, {"explosion", kAskIfRunning}},
+        {3, 0.6f, true, {"explosion"}},
+        {2, 0.1f, false, {"AddLight", "explosion", "smoke", "TraceBox", "SetTransform"}},
+        {2, 0.6f, true, {"explosion", "smoke", "TraceBox", "SetTransform", kAskIfRunning}},
+    };
+    for (const auto& row : rows) {
+        EffectNode& blast =
+            Spawn(EffectId::ShipExplosion, {.m_vOrigin = ship.m_vOrigin, .m_pOwner = &ship, .m_nVariant = row.variant});
+        blast.m_fAge = row.age;
+        if (row.isExplosionGone) scene.DeleteInstance(blast.m_hHandles[0]);
+        std::vector<std::string> expected = row.calls;
+        for (std::string& call : expected) {
+            if (call == "explosion") call = LookUp(blast.m_hHandles[0]);
+            if (call == "smoke") call = LookUp(blast.m_hHandles[1]);
+        }
+        EXPECT_EQ(BlastCalls(blast), expected) << row.variant << " " << row.age;
+        g_pCLFX->ClearPools();
+    }
 }
 
 TEST_F(Water, TheSmokeOfAShipFollowsItUntilItHasSunk) {
