@@ -210,5 +210,5 @@ void ServerEventEffects::OnWaterSplash(Event event) {
 
 void ServerEventEffects::OnLightningStorm(Event event) {
     Spawn(event, EffectId::LightningStorm,
-          {.m_vOrigin = event.origin, .m_vDir = event.start.Normalized() * 2.0f, .m_nVariant = event.param});
+          {.m_vOrigin = event.origin, .m_vDir = event.start.DividedByLength() * 2.0f, .m_nVariant = event.param});
 }

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "cl/effects/EffectKit.h"
-#include "engine/GameInterface.h"
+#include "cl/effects/IEffectWorld.h"
 #include "engine/ISurfaceManager.h"
 
 namespace {
@@ -37,13 +37,13 @@ bool CanStrike(const TraceResult& trace) {
     constexpr float kOwnSurfaceFraction = 0.05f;
     if (!trace.IsBlocked() || trace.fraction <= kOwnSurfaceFraction) return false;
 
-    ISurfaceManager* surfaces = gm->GetGameInterface()->GetSurfaceManager();
+    ISurfaceManager* surfaces = g_pEffectWorld->GetSurfaceManager();
     return surfaces && surfaces->TestSurface(trace.GetSurfaceId()) == 0;
 }
 
 /// A short arc into the air.
 void SpawnCrackleArc(const XVec3& origin) {
-    const XVec3 end = origin + RandomSignedVector().Normalized() * 300.0f;
+    const XVec3 end = origin + RandomSignedVector().DividedByLength() * 300.0f;
     const float time = RandomSpread(0.1f, 0.2f);
     SpawnElectricArc(
         time, {.start = origin, .end = end, .amplitude = RandomSpread(0.1f, 0.5f), .width = RandomSpread(0.1f, 0.3f)});
@@ -118,10 +118,11 @@ class ElectricAura final : public HolderEffect {
         if (EffectFrameStep() > 0.0f) SpawnCrackleArc(origin);
         if (Countdown(node.m_fParam)) {
             node.m_fParam = kStrikeInterval;
-            const TraceResult trace = TraceStrike(&owner, origin, origin + RandomSignedVector().Normalized() * kReach);
+            const TraceResult trace =
+                TraceStrike(&owner, origin, origin + RandomSignedVector().DividedByLength() * kReach);
             if (!trace.startSolid && CanStrike(trace)) SpawnStrike(node, {trace.endPos, origin, &owner});
         }
-        AddPulsingLight(node, owner, kReach);
+        AddPulsingLight(node, owner, 3000.0f);
         return true;
     }
 };
@@ -150,7 +151,7 @@ class LightningHit final : public InstanceEffect {
 
     static void SpawnArc(const EffectNode& node, const XVec3& source) {
         const bool isThick = node.m_nVariant != 0;
-        const XVec3 control = (node.m_vOrigin + source) * 0.5f + RandomSignedVector().Normalized() * 100.0f;
+        const XVec3 control = (node.m_vOrigin + source) * 0.5f + RandomSignedVector().DividedByLength() * 100.0f;
         const float time = RandomSpread(0.05f, 0.1f);
         SpawnElectricArc(time, {.start = node.m_vOrigin,
                                 .end = source,
@@ -190,13 +191,13 @@ class LightningStorm final : public EffectType {
 
     static XVec3 RandomRay(const EffectNode& node) {
         XVec3 ray = RandomSignedVector();
-        if (node.m_nVariant != kAimed && node.m_nVariant != kAimedYellow) return ray.Normalized() * 5000.0f;
+        if (node.m_nVariant != kAimed && node.m_nVariant != kAimedYellow) return ray.DividedByLength() * 5000.0f;
 
         if (node.m_vDir.LengthSquared() > 0.02f) {
             ray = node.m_vDir + ray * 0.4f;
             if (Rand() & 1) ray.y -= 2.0f;
         }
-        return ray.Normalized() * 3000.0f;
+        return ray.DividedByLength() * 3000.0f;
     }
 
     static void TryStrike(const EffectNode& node) {

@@ -1,6 +1,7 @@
 // Events and types go by their numbers here, which are what the server and saved games know.
 
 #include <algorithm>
+#include <utility>
 
 #include "cl/effects/EffectKit.h"
 #include "engine/EntityRawData.h"
@@ -121,6 +122,19 @@ TEST_F(EventMappingTest, EachEventSpawnsItsTypeWithItsDirectionAndVariant) {
         EXPECT_EQ(spawns[0].params.m_vOrigin, kOrigin);
         EXPECT_THAT(spawns[0].params.m_vDir, IsNear(row.direction));
         EXPECT_EQ(spawns[0].params.m_nVariant, row.variant);
+    }
+}
+
+// A storm's direction is the second vector divided by its length and doubled, to the last bit, where 4673 times the
+// inverse of 4673 is not 1; a second vector no longer than 1e-6 gives none.
+TEST_F(EventMappingTest, AStormsDirectionIsTheSecondVectorDividedByItsLengthAndDoubled) {
+    for (const auto& [second, direction] :
+         {std::pair{XVec3{0, 0, 4673}, XVec3{0, 0, 2}}, {XVec3{0, 5e-7f, 0}, XVec3{}}}) {
+        g_pCLFX->ClearPools();
+        SendEvent(175, {.origin = kOrigin, .start = second});
+        const auto spawns = TakeSpawns();
+        ASSERT_THAT(TypesOf(spawns), ElementsAre(157));
+        EXPECT_EQ(spawns[0].params.m_vDir, direction);
     }
 }
 

@@ -1,12 +1,16 @@
 #include <algorithm>
+#include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cl/effects/EffectKit.h"
+#include "cl/effects/weapons/ElectricArcs.h"
 #include "cl/effects/weather/Weather.h"
 #include "engine/IEngineCvars.h"
 #include "tests/cl/effects/EffectsRig.h"
 #include "tests/support/EngineCallRecorder.h"
+#include "tests/support/NoLevel.h"
 
 using testing::AllOf;
 using testing::Ge;
@@ -186,6 +190,108 @@ TEST_F(BodyEffects, AStormStrikesTheGroundSinglyOrInPairs) {
         EXPECT_EQ(ParamColor(strikes[0].params.m_nParam), color);
         g_pCLFX->ClearPools();
     }
+}
+
+// Strikes ask the surface manager that the game object keeps, not the game, which has one all along: while the game
+// object keeps none, no strike lands.
+TEST_F(BodyEffects, NoStrikeLandsWhileTheGameObjectKeepsNoSurfaceManager) {
+    Spy({EffectId::LightningHit});
+    world.surfaceManager = nullptr;
+    Spawn(EffectId::LightningStorm, {.m_vOrigin = {-9000, 1000, 0}, .m_vDir = {0, -2, 0}, .m_nVariant = 3});
+    RunEffects(10, 5);
+    EXPECT_THAT(TakeSpawns(), IsEmpty());
+
+    world.surfaceManager = &gameSide.surfaces;
+    RunEffects(10);
+    EXPECT_THAT(TakeSpawns(), SizeIs(2));
+}
+
+/// Where nothing is, so that every trace runs its whole way; it keeps the start and end of each.
+class OpenAir final : public host::EmptyScene {
+public:
+    void TraceBox(TraceResult* result, XVec3 start, XVec3 end, XBBox, TraceMask, int32_t) override {
+        rays.push_back({start, end});
+        *result = {.endPos = end};
+    }
+
+    std::vector<std::pair<XVec3, XVec3>> rays;
+};
+
+// Each random direction of the lightning is its three draws divided by their length, to the last bit, where a
+// multiplication by the inverse of the length differs. Around the origin every arc and trace ends on the direction
+// times its reach, and an arc's last point is its end.
+TEST_F(BodyEffects, LightningGoesAlongItsDrawsDividedByTheirLength) {
+    constexpr int kDrawsOfAnArc = 3 + 1 + 6 * ElectricArc::kPointCount;  // its sizes, its seed and its points
+    const auto draw = [](RandomGenerator& ahead) {
+        const float x = ahead.NextFloatSigned();
+        const float y = ahead.NextFloatSigned();
+        const float z = ahead.NextFloatSigned();
+        return XVec3{x, y, z};
+    };
+    const auto divided = [](const XVec3& v) {
+        const float length = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
+        return length > 1e-6f ? XVec3{v.x / length, v.y / length, v.z / length} : XVec3{};
+    };
+    const auto skip = [](RandomGenerator& ahead, int draws) {
+        for (int n = 0; n < draws; ++n) ahead.Next();
+    };
+    const auto lastArc = [] { return g_pCLFX->GetArcs().GetPool().Head(); };
+    CClEnt& centre = AddEntity(2);
+    OpenAir air;
+    IEngineScene* const level = std::exchange(gm->pScene, &air);
+    for (int round = 0; round < 40; ++round) {
+        SCOPED_TRACE(round);
+
+        // An aura's crackle reaches 300 from its owner, and its strike is traced 3000 out.
+        g_pCLFX->ClearPools();
+        air.rays.clear();
+        Spawn(EffectId::ElectricAura, {.m_pOwner = &centre});
+        RandomGenerator ahead = ModuleRandom();
+        RunEffects(10);
+        const XVec3 crackle = draw(ahead);
+        skip(ahead, kDrawsOfAnArc);
+        const XVec3 strike = draw(ahead);
+        ASSERT_NE(lastArc(), nullptr);
+        EXPECT_EQ(lastArc()->m_Points[ElectricArc::kPointCount - 1].m_vPos, divided(crackle) * 300.0f);
+        ASSERT_THAT(air.rays, SizeIs(1));
+        EXPECT_EQ(air.rays[0].second, divided(strike) * 3000.0f);
+
+        // A storm without a direction strikes 5000 out, after its crackle.
+        g_pCLFX->ClearPools();
+        air.rays.clear();
+        Spawn(EffectId::LightningStorm, {.m_nVariant = 1});
+        ahead = ModuleRandom();
+        RunEffects(10);
+        skip(ahead, 3 + kDrawsOfAnArc);
+        const XVec3 anywhere = draw(ahead);
+        ASSERT_THAT(air.rays, SizeIs(1));
+        EXPECT_EQ(air.rays[0].second, divided(anywhere) * 5000.0f);
+
+        // One with a direction, and no crackle, strikes 3000 along it with a spread of 0.4, half of the time 2 lower.
+        g_pCLFX->ClearPools();
+        air.rays.clear();
+        constexpr XVec3 kDown{0, -2, 0};
+        Spawn(EffectId::LightningStorm, {.m_vDir = kDown, .m_nVariant = 3});
+        ahead = ModuleRandom();
+        RunEffects(10);
+        XVec3 aimed = kDown + draw(ahead) * 0.4f;
+        if (ahead.Next() & 1) aimed = aimed + XVec3{0, -2, 0};
+        ASSERT_THAT(air.rays, SizeIs(1));
+        EXPECT_EQ(air.rays[0].first, kDown * 50.0f);
+        EXPECT_EQ(air.rays[0].second, divided(aimed) * 3000.0f);
+
+        // A hit whose source is where it stands bends its arc through 100 along a direction.
+        g_pCLFX->ClearPools();
+        Spawn(EffectId::LightningHit, {.m_nParam = ColorParam(kArcColor)});
+        ahead = ModuleRandom();
+        RunEffects(10);
+        ahead.Next();  // the time to the next arc
+        const XVec3 control = divided(draw(ahead)) * 100.0f;
+        ASSERT_NE(lastArc(), nullptr);
+        const float t = 1.0f / (ElectricArc::kPointCount - 1);
+        EXPECT_EQ(lastArc()->m_Points[1].m_vPos, Lerp(Lerp({}, control, t), Lerp(control, {}, t), t));
+    }
+    gm->pScene = level;
 }
 
 TEST_F(BodyEffects, ASparkLandsInALongFrameAndFadesAtItsRate) {
