@@ -28,15 +28,19 @@ struct PlumeColumn {
     Ramp speed;
     float swell = 1.0f;
     Ramp emissionTime;
+    /// Makes the way to the viewer and each direction unit length. Some blasts divide by the length rather than
+    /// multiply by its inverse, which can differ in the last bit.
+    XVec3 (XVec3::*normalised)() const = &XVec3::Normalized;
 };
 
 void SpawnPlumeColumn(const EffectNode& node, ModelHandle model, const XVec3& axis, const PlumeColumn& column) {
     constexpr float kGrowthTime = 8.0f;
 
-    const XVec3 toViewer = (g_pEffectWorld->GetViewOrigin() - node.m_vOrigin).Normalized();
+    const auto normalised = [&column](const XVec3& vector) { return (vector.*column.normalised)(); };
+    const XVec3 toViewer = normalised(g_pEffectWorld->GetViewOrigin() - node.m_vOrigin);
     for (int plume = 0; plume < column.count; ++plume) {
         const XVec3 scatter = XVec3{RandomCentred(), 0.0f, RandomCentred()} * column.scatter;
-        const XVec3 direction = (axis + scatter + toViewer * column.lean[plume]).Normalized();
+        const XVec3 direction = normalised(axis + scatter + toViewer * column.lean[plume]);
         const float finalScale = 0.5f + column.swell * static_cast<float>(plume) *
                                             static_cast<float>(Cube(column.count) - Cube(column.count - plume)) /
                                             static_cast<float>(Cube(column.count));
@@ -122,7 +126,8 @@ class JeepExplosion final : public EffectType {
                                          .lean = {0.0f, 0.1f},
                                          .scatter = 0.1f,
                                          .speed = {3000.0f, 1000.0f},
-                                         .emissionTime = {1.0f, 0.2f}};
+                                         .emissionTime = {1.0f, 0.2f},
+                                         .normalised = &XVec3::DividedByLength};
 
     void Precache() override { m_Plume.Precache(); }
 
@@ -143,7 +148,7 @@ class JeepExplosion final : public EffectType {
     }
 
     static void ThrowTrail(const EffectNode& node) {
-        const XVec3 direction = (RandomSignedVector() + kWorldUp * 0.5f).Normalized();
+        const XVec3 direction = (RandomSignedVector() + kWorldUp * 0.5f).DividedByLength();
         const XVec3 offset = WithRandomLength(direction, 1500.0f, 500.0f);
         const XVec3 velocity = WithRandomLength(direction, 5000.0f, 1000.0f);
         const float duration = RandomSpread(1.5f, 1.5f);
@@ -202,7 +207,8 @@ public:
                      .scatter = 0.25f,
                      .speed = {3000.0f, 10000.0f, 6.0f},
                      .swell = 0.75f,
-                     .emissionTime = {2.0f, 0.5f}}) {}
+                     .emissionTime = {2.0f, 0.5f},
+                     .normalised = &XVec3::DividedByLength}) {}
 };
 
 /// The taller of the two, which also shakes the camera.

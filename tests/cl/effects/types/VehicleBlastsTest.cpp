@@ -86,6 +86,18 @@ void ExpectRequest(const FxSpawnParams& seen, const FxSpawnParams& expected, con
     EXPECT_THAT(seen.m_vAux2, IsNear(expected.m_vAux2, 0.0001f));
 }
 
+/// Every field of each request in turn, the origin and direction to the last bit.
+void ExpectRequests(const std::vector<Spawned>& seen, const std::vector<FxSpawnParams>& expected,
+                    const std::string& what) {
+    ASSERT_THAT(seen, SizeIs(expected.size())) << what;
+    for (size_t index = 0; index < expected.size(); ++index) {
+        const std::string which = what + " " + std::to_string(index);
+        ExpectRequest(seen[index].params, expected[index], which);
+        EXPECT_EQ(seen[index].params.m_vOrigin, expected[index].m_vOrigin) << which;
+        EXPECT_EQ(seen[index].params.m_vDir, expected[index].m_vDir) << which;
+    }
+}
+
 // Fifteen clods, thirty chunks and a blast, each made from its own draws in the order that they are listed in; every
 // chunk starts from the rocket's own request. A vector is normalised by a division by its length, to the last bit.
 TEST_F(VehicleBlasts, ATankRocketThrowsItsPiecesFromItsDrawsAndHandsItsRequestToTheChunks) {
@@ -223,6 +235,101 @@ TEST_F(VehicleBlasts, HigherPlumesGrowLargerAndComeOnce) {
         EXPECT_THAT(plumes.back().params.m_vOrigin, IsNear(row.top));
         for (size_t i = 0; i < plumes.size(); ++i) EXPECT_NEAR(plumes[i].params.m_vAux.x, row.scales[i], 0.001f);
     }
+}
+
+// A hundred trails at once, and five plumes once half a second of frame time has run down, each made from its own
+// draws in the order that they are written. Every direction is divided by its length: the viewer stands where that
+// differs in the last bit from a multiplication by the inverse length.
+TEST_F(VehicleBlasts, AJeepExplosionThrowsItsTrailsAndThenItsPlumesFromItsDraws) {
+    constexpr XVec3 kAt{100, 200, 300};
+    constexpr XVec3 kViewer{-9900, 2200, 7300};
+    world.Look(kViewer, {1, 0, 0});
+    cl_fx_earthquake->SetInt(0);  // the camera shake draws too
+    Spy({EffectId::FireTrail, EffectId::GrowingPlume});
+    RandomGenerator draws = ModuleRandom();
+    const auto r = [&draws] { return draws.NextFloat(); };
+    const auto s = [&draws] { return draws.NextFloatSigned(); };
+
+    std::vector<FxSpawnParams> trails;
+    for (int trail = 0; trail < 100; ++trail) {
+        const float x = s();
+        const float y = s() + 0.5f;
+        const XVec3 d = Normalised({x, y, s()});
+        FxSpawnParams& record = trails.emplace_back();
+        record.m_vOrigin = kAt + d * (1500.0f + 500.0f * r());
+        record.m_vDir = d * (5000.0f + 1000.0f * r());
+        record.m_fParam = 1.5f + 1.5f * r();
+        record.m_nVariant = 1;
+        const float param1 = 25.0f + 25.0f * r();
+        record.m_vAux = {param1, 0.25f + 0.05f * r(), 0.7f};
+    }
+    Spawn(EffectId::JeepExplosion, {.m_vOrigin = kAt});
+    EXPECT_EQ(ModuleRandom(), draws);
+    ExpectRequests(TakeSpawns(EffectId::FireTrail), trails, "trail");
+
+    const XVec3 e = Normalised(kViewer - kAt);
+    std::vector<FxSpawnParams> plumes;
+    for (int i = 0; i < 5; ++i) {
+        const auto step = static_cast<float>(i);
+        const float a = 0.1f * (r() - 0.5f);
+        const float b = 0.1f * (r() - 0.5f);
+        FxSpawnParams& record = plumes.emplace_back();
+        record.m_vOrigin = kAt + e * (1500.0f + 200.0f * step) + XVec3{0, 1500.0f + 300.0f * step, 0};
+        const XVec3 lean{a + 0.1f * step * e.x, 1.0f + 0.1f * step * e.y, b + 0.1f * step * e.z};
+        record.m_vDir = Normalised(lean) * (3000.0f + 1000.0f * step + 1000.0f * r());
+        const float scale = 0.5f + step * static_cast<float>(125 - (5 - i) * (5 - i) * (5 - i)) / 125.0f;
+        record.m_vAux = {scale, 8.0f, 1.0f + 0.2f * step + r()};
+        record.m_nVariant = gm->pResources->PrecacheModel("mifs/sfx/jeep_explosion_eh.mif");
+    }
+    std::vector<Spawned> risen;
+    for (int frame = 0; frame < 40 && risen.empty(); ++frame) {
+        RunEffects(50);
+        risen = TakeSpawns(EffectId::GrowingPlume);
+    }
+    EXPECT_EQ(ModuleRandom(), draws);
+    ExpectRequests(risen, plumes, "plume");
+}
+
+// Five pieces from copies of the request, then six plumes, each made from its own draws in the order that they are
+// written; the plumes' directions are divided by their lengths, where the pieces' are not normalised at all.
+TEST_F(VehicleBlasts, ASharkExplosionThrowsItsPiecesAndItsPlumesFromItsDraws) {
+    constexpr XVec3 kAt{100, 200, 300};
+    constexpr XVec3 kViewer{-9900, 2200, 7300};
+    const FxSpawnParams request{
+        .m_vOrigin = kAt, .m_vDir = {0, 2, 1}, .m_vAux = {7, 8, 9}, .m_nParam = 0x1234, .m_vAux2 = {1, 2, 3}};
+    world.Look(kViewer, {1, 0, 0});
+    Spy({EffectId::FireBurst, EffectId::BurningDrop, EffectId::GrowingPlume});
+    RandomGenerator draws = ModuleRandom();
+    const auto r = [&draws] { return draws.NextFloat(); };
+
+    std::vector<FxSpawnParams> pieces;
+    for (int piece = 0; piece < 5; ++piece) {
+        FxSpawnParams& record = pieces.emplace_back(request);
+        const float x = r() - 0.5f;
+        const float y = 1.0f + r();
+        const float z = r() - 0.5f;
+        record.m_vDir = XVec3{x, y, z} * (25000.0f + 15000.0f * r());
+        record.m_nVariant = 2;
+        record.m_vAux.z = 10.0f;
+        record.m_fParam = 20.0f;
+    }
+    const XVec3 e = Normalised(kViewer - kAt);
+    std::vector<FxSpawnParams> plumes;
+    for (int i = 0; i < 6; ++i) {
+        const auto step = static_cast<float>(i);
+        const float a = 0.25f * (r() - 0.5f);
+        const float b = 0.25f * (r() - 0.5f);
+        FxSpawnParams& record = plumes.emplace_back();
+        record.m_vOrigin = kAt + e * (500.0f + 300.0f * step) + XVec3{0, 1000.0f * step - 2000.0f, 0};
+        record.m_vDir = Normalised({a, 1.0f, b}) * (3000.0f + 10000.0f * step / 6.0f + 1000.0f * r());
+        const float scale = 0.5f + 0.75f * step * static_cast<float>(216 - (6 - i) * (6 - i) * (6 - i)) / 216.0f;
+        record.m_vAux = {scale, 8.0f, 2.0f + 0.5f * step + r()};
+        record.m_nVariant = gm->pResources->PrecacheModel("mifs/sfx/b_shark_eh.mif");
+    }
+    Spawn(EffectId::SharkExplosion, request);
+    EXPECT_EQ(ModuleRandom(), draws);
+    ExpectRequests(TakeSpawns(EffectId::BurningDrop), pieces, "piece");
+    ExpectRequests(TakeSpawns(EffectId::GrowingPlume), plumes, "plume");
 }
 
 TEST_F(VehicleBlasts, ATrailSlowsAndFalls) {
