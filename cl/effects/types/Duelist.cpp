@@ -56,10 +56,10 @@ class EyeAndKnifeGlow final : public HolderEffect {
                 distance *= 1.1f;
                 halfWidth *= 0.95f;
                 length *= 0.97f;
-                offset = offset.Normalized() * distance * breath(0.05f);
-                across = across.Normalized() * halfWidth * breath(0.35f);
-                reach = reach.Normalized() * length;
-                offset += reach.Normalized() * 7.0f;
+                offset = offset.DividedByLength() * distance * breath(0.05f);
+                across = across.DividedByLength() * halfWidth * breath(0.35f);
+                reach = reach.DividedByLength() * length;
+                offset += reach.DividedByLength() * 7.0f;
 
                 const XVec3 hilt = tag.GetTranslation() + offset;
                 const float u = age * 0.125f + phase;
@@ -107,8 +107,8 @@ class DartTrail final : public HolderEffect {
         const XVec3& head = owner.m_vOrigin;
         const XVec3 fromViewer = head - g_pEffectWorld->GetViewOrigin();
         XVec3 trail = node.m_vOrigin - head;
-        const XVec3 side = Cross(trail, fromViewer).Normalized() * kHalfWidth;
-        if (trail.LengthSquared() > Square(kMaxLength)) trail = trail.Normalized() * kMaxLength;
+        const XVec3 side = Cross(trail, fromViewer).DividedByLength() * kHalfWidth;
+        if (trail.LengthSquared() > Square(kMaxLength)) trail = trail.DividedByLength() * kMaxLength;
         DrawQuad3D(node.Texture(), {{
                                        {head - side, kColor, 1.0f, 0.0f},
                                        {head + side, kColor, 1.0f, 1.0f},
@@ -154,7 +154,8 @@ class KnifeTipSparks final : public HolderEffect {
         constexpr int32_t kFadeRate = 6000;
         constexpr float kGravity = 1000.0f;
 
-        const XVec3 velocity = WithRandomLength(tip.Row(0) + RandomDirection() * 0.5f, 500.0f, 200.0f);
+        const XVec3 velocity =
+            WithRandomLength(tip.Row(0) + RandomCentredVector().DividedByLength() * 0.5f, 500.0f, 200.0f);
         const float flightTime = RandomSpread(0.5f, 0.5f);
         SpawnChild(node, EffectId::SparkStreak,
                    {.m_vOrigin = tip.GetTranslation(),
