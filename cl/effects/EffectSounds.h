@@ -49,6 +49,8 @@ public:
     SampleHandle m_hSniperStart = kNoHandle;
     SampleHandle m_hSniperEnd = kNoHandle;
     SampleHandle m_hPowerUpLoop = kNoHandle;
+    /// A slot that nothing loads: played on an entity's channel, it stops what plays there.
+    SampleHandle m_hSpare = kNoHandle;
 
 private:
     std::array<SampleHandle, static_cast<size_t>(EffectSound::Count)> m_hSounds;

@@ -82,8 +82,9 @@ class EyeAndKnifeGlow final : public HolderEffect {
     FxModel m_Knife{"mifs/sfx/duelist_knife.mif"};
 };
 
-/// A streak from the dart back to where it was thrown. One in three (variant 1) whistles as it comes near the viewer;
-/// `m_nUser` is negative until then.
+/// A streak from the dart back to where it was thrown. One in three (variant 1) plays the manager's spare sound on its
+/// owner's speech channel once it comes near the viewer, which stops what plays there; `m_nUser` is negative until
+/// then.
 class DartTrail final : public HolderEffect {
     static constexpr float kHalfWidth = 100.0f;
     static constexpr float kMaxLength = 10000.0f;
@@ -118,7 +119,7 @@ class DartTrail final : public HolderEffect {
 
         if (node.m_nVariant == 1 && node.m_nUser < 0.0f && fromViewer.LengthSquared() < Square(kEarshot)) {
             node.m_nUser = 1.0f;
-            owner.PlaySound(kSpeechSoundSlot, g_pCLFX->m_Sounds[EffectSound::Dart]);
+            owner.PlaySound(kSpeechSoundSlot, g_pCLFX->m_Sounds.m_hSpare);
         }
         return true;
     }

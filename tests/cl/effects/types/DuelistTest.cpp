@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "cl/effects/EffectKit.h"
+#include "cl/entity/EntitySounds.h"
 #include "engine/ISceneInstance.h"
 #include "tests/cl/effects/EffectsRig.h"
 
@@ -130,6 +131,35 @@ TEST_F(Duelist, ADartsTrailLeadsBackToItsStartAcrossTheLineOfSight) {
                         {o + d - side, kColor, 0, 0},
                         {o + side, kColor, 1, 1}},
                        "dart at " + std::to_string(o.x));
+    }
+}
+
+// The manager's spare sound slot holds no sample, so a dart of variant 1 stops what its owner plays on channel 4,
+// once, the first frame that it comes within 5000 of the viewer; one of variant 0 leaves the channel alone.
+TEST_F(Duelist, ADartStopsItsOwnersFourthChannelOnceWhenItFirstComesNearTheViewer) {
+    Spy({EffectId::ParticleModel});
+    const SampleHandle speech = g_pCLFX->m_Sounds[EffectSound::GlassBreak];
+    ASSERT_NE(speech, kNoHandle);
+    const auto playing = [&] { return body.m_SoundSlots[kSpeechSoundSlot].sample; };
+    for (const int32_t variant : {0, 1}) {
+        g_pCLFX->ClearPools();
+        body.m_vOrigin = {3000, 0, 0};
+        world.Look({3000, 0, 5001}, {1, 0, 0});
+        body.PlaySound(kSpeechSoundSlot, speech);
+        ASSERT_EQ(playing(), speech);
+        EffectNode& dart = Spawn(EffectId::DartTrail, {.m_pOwner = &body});
+        dart.m_nVariant = variant;
+
+        RunEffects(10);
+        EXPECT_EQ(playing(), speech) << "out of earshot, variant " << variant;
+        world.Look({3000, 0, 4999}, {1, 0, 0});
+        RunEffects(10);
+        EXPECT_EQ(playing(), variant == 1 ? kNoHandle : speech) << "in earshot, variant " << variant;
+
+        body.PlaySound(kSpeechSoundSlot, speech);
+        RunEffects(10, 3);
+        EXPECT_EQ(playing(), speech) << "afterwards, variant " << variant;
+        body.PlaySound(kSpeechSoundSlot, kNoHandle);
     }
 }
 
