@@ -26,6 +26,8 @@ private:
         m_Single.Running()->m_fLifetime = 2.0f * GetSeconds();  // ages run at twice the clock
     }
 
+    // The running node is known by its address rather than by a lifetime of 0 or more: a setting below zero gives it
+    // a lifetime below zero, and it would then keep the mode or the sound on, and its claim, once it has gone.
     void Free(EffectNode& node) final {
         if (m_Single.Release(node)) Stop(node);
     }

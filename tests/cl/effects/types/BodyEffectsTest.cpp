@@ -441,6 +441,38 @@ TEST_F(BodyEffects, ACharacterHasEachSignOnceUntilItIsSwitchedOff) {
     EXPECT_EQ(scene.CountInstances("sfx_zelt"), 0u);
 }
 
+// The overhead light stands 2000 up and 600 along F / |F|; the aura's light circles at 400 along R / |R|, R being F
+// turned about S / |S| by 150 age degrees, and bobs at 1600 + 400 sin(0.3 age). F and S, the forward and side axes of
+// the owner's angles, are a little off unit length for these angles, so a product with the inverse length, or a turn
+// without the division, differs in the last bits.
+TEST_F(BodyEffects, SignLightsFollowTheirOwnersAxesDividedByTheirLengths) {
+    const XEuler turns[] = {{.yaw = -17.9f, .pitch = 33.3f, .roll = 4.0f}, {.yaw = 61.3f, .pitch = 211.7f}};
+    for (const XEuler& angles : turns) {
+        SCOPED_TRACE(testing::Message() << "pitch " << angles.pitch);
+        body.m_vAngles = angles;
+        const XVec3 f = angles.ToForward();
+        const XVec3 s = angles.ToSide();
+        for (const EffectId type : {EffectId::OverheadLight, EffectId::PowerUpAura}) {
+            constexpr float kAge = 1.7f;
+            Spawn(type, {.m_vOrigin = {0, 10, 0}, .m_pOwner = &body}).m_fAge = kAge;
+            DrawStill();
+            ASSERT_THAT(scene.frame.lights, SizeIs(1));
+            const XVec3 position = scene.frame.lights[0].position;
+            g_pCLFX->ClearPools();
+            if (type == EffectId::OverheadLight) {
+                const XVec3 expected = body.m_vOrigin + XVec3{0, 2000, 0} + (f / f.Length()) * 600.0f;
+                EXPECT_EQ(position, expected);
+                continue;
+            }
+            const XMatrix turn = XMatrix::MakeRotationAxis(s / s.Length(), 150.0f * kAge * kPi / 180.0f);
+            const XVec3 r = turn.TransformNormal(f);
+            const XVec3 bob{0, 1600.0f + 400.0f * std::sin(0.3f * kAge), 0};
+            const XVec3 expected = body.m_vOrigin + (r / r.Length()) * 400.0f + bob;
+            EXPECT_EQ(position, expected);
+        }
+    }
+}
+
 TEST_F(BodyEffects, BubblesAndSteamLookTheirSystemsUpOnceAFrameOnTheirOwnerAndAfterIt) {
     using enum EffectId;
     const struct {
