@@ -3,6 +3,7 @@
 #include <bit>
 #include <cmath>
 
+#include "base/XMatrix.h"
 #include "cl/effects/EffectKit.h"
 #include "cl/effects/screen/VisionMode.h"
 #include "engine/IEngineSound.h"
@@ -121,8 +122,8 @@ class OverheadLight final : public HolderEffect {
     void Init(EffectNode& node, const FxSpawnParams& params) override { StartRestartOrSwitchOff(node, params); }
 
     bool UpdateOnOwner(EffectNode& node, CClEnt& owner) override {
-        AddSignLight(node, kColors, owner.m_vOrigin + kWorldUp * 2000.0f + owner.m_vAngles.ToForward() * 600.0f,
-                     3000.0f);
+        const XVec3 ahead = owner.m_vAngles.ToForward().DividedByLength();
+        AddSignLight(node, kColors, owner.m_vOrigin + kWorldUp * 2000.0f + ahead * 600.0f, 3000.0f);
         return true;
     }
 };
@@ -147,15 +148,17 @@ class PowerUpAura final : public EffectType {
         if (!node.m_pOwner) return StopAndIsRunning(aura);
 
         const CClEnt& owner = *node.m_pOwner;
-        const XVec3 up = owner.m_vAngles.ToSide();
-        if (!PlaceInstance(aura, owner.m_vOrigin, up.ToEuler())) return false;
+        const XVec3 side = owner.m_vAngles.ToSide();
+        if (!PlaceInstance(aura, owner.m_vOrigin, side.ToEuler())) return false;
 
-        const XVec3 around = XVec3::RotateAroundAxis(up, owner.m_vAngles.ToForward(), kTurnRate * node.m_fAge);
+        const XMatrix turn = XMatrix::MakeRotationAxis(side.DividedByLength(), kTurnRate * node.m_fAge * kPi / 180.0f);
+        const XVec3 around = turn.TransformNormal(owner.m_vAngles.ToForward()).DividedByLength();
         const float height = 1600.0f + 400.0f * std::sin(0.3f * node.m_fAge);
         AddSignLight(node, kColors, owner.m_vOrigin + around * 400.0f + kWorldUp * height, 1000.0f);
         return IsRunning(aura);
     }
 
+    // Whatever the lifetime: a duration below zero from the event would otherwise leave the particles in the scene.
     void Free(EffectNode& node) override {
         for (InstanceHandle& aura : std::span(node.m_hHandles).first(std::size(kColors))) {
             if (aura != kNoHandle) DeleteInstance(aura);
