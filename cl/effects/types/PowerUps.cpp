@@ -138,6 +138,7 @@ class PowerUpAura final : public EffectType {
 
     void Init(EffectNode& node, const FxSpawnParams& params) override {
         if (params.m_pOwner && params.m_pOwner->GetNumber() == g_pEffectWorld->GetPlayerState().playerEntity) return;
+        // Only variants 0 and 1 have a model and a handle of their own: any other shows nothing and ends unseen.
         if (!LookUp(kColors, Truncate(params.m_vOrigin.x)) || !StartRestartOrSwitchOff(node, params)) return;
         node.m_hHandles[node.m_nVariant] = CreateInstance(m_Models[node.m_nVariant]);
     }
