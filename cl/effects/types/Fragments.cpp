@@ -15,14 +15,17 @@ float BrakedStep(const EffectNode& node) {
     return node.m_fAge > 0.1f ? step * (0.1f + 9.0f * Max(0.0f, 0.2f - node.m_fAge)) : step;
 }
 
-/// Moves a piece's model and tumbles it, in degrees per second.
-void PlaceSpinning(InstanceHandle handle, const XVec3& position, float spin) {
-    ISceneInstance* instance = FindInstance(handle);
+/// Moves a piece's model, which may be gone, and tumbles it, in degrees per second.
+void PlaceSpinning(ISceneInstance* instance, const XVec3& position, float spin) {
     if (!instance) return;
 
     XEuler angles = instance->GetAngles();
     angles.yaw += spin * EffectFrameStep();
     instance->Place(position, angles);
+}
+
+void PlaceSpinning(InstanceHandle handle, const XVec3& position, float spin) {
+    PlaceSpinning(FindInstance(handle), position, spin);
 }
 
 /// Returns the instance, or null when it is gone.
@@ -201,11 +204,12 @@ class ThrownDebris final : public InstanceEffect {
     }
 
     bool Update(EffectNode& node) override {
+        ISceneInstance* model = FindInstance(node.m_hHandles[0]);
         const float step = BrakedStep(node);
         const bool isMoving = node.m_vDir.LengthSquared() > Square(kRestingSpeed);
         if (isMoving) Fly(node, step);
         if (node.m_fAge > node.m_fLifetime - kSinkTime) node.m_vOrigin.y -= kSinkSpeed * step;
-        PlaceSpinning(node.m_hHandles[0], node.m_vOrigin, isMoving ? kSpin : 0.0f);
+        PlaceSpinning(model, node.m_vOrigin, isMoving ? kSpin : 0.0f);
         return true;
     }
 

@@ -50,14 +50,16 @@ class FixedParticleModel : public InstanceEffect {
 /// This one follows its owner, if it was given one, and stops emitting when that goes.
 class ParticleModel final : public FixedParticleModel {
     bool Update(EffectNode& node) override {
-        const InstanceHandle model = node.m_hHandles[0];
-        const bool hadOwner = node.m_nUser > 0.0f;
-        if (node.m_pOwner) {
-            PlaceInstance(model, node.m_pOwner->m_vOrigin, node.m_pOwner->m_vAngles);
-        } else if (hadOwner) {
-            StopEmitting(model);
+        ISceneInstance* model = FindInstance(node.m_hHandles[0]);
+        if (!model) return false;
+
+        const bool follows = node.m_nUser > 0.0f;
+        if (follows && node.m_pOwner) {
+            model->Place(node.m_pOwner->m_vOrigin, node.m_pOwner->m_vAngles);
+        } else if (follows) {
+            model->StopEmitting();
         }
-        return IsRunning(model);
+        return model->IsRunning();
     }
 };
 

@@ -1,5 +1,9 @@
+#include <string>
+#include <vector>
+
 #include "cl/effects/EffectKit.h"
 #include "tests/cl/effects/EffectsRig.h"
+#include "tests/support/EngineCallRecorder.h"
 
 using testing::AllOf;
 using testing::AnyOf;
@@ -142,6 +146,40 @@ TEST_F(BurstingContainers, ThrownDebrisStrikesSparksOnlyAboveASpeedOf60000) {
         EXPECT_NEAR(piece.m_vDir.y, 0.47f * speed, 1.0f);
         g_pCLFX->ClearPools();
     }
+}
+
+// A frame of a particle model or of thrown debris looks its model up once, first: the debris before it traces its
+// way, the particle model before it follows its owner, or stops when that has gone, and asks whether it still runs.
+TEST_F(BurstingContainers, ParticleModelsAndThrownDebrisLookTheirModelUpOnceAFrameFirst) {
+    const ModelHandle model = PrecacheEffectModel("mifs/sfx/sfx_hit_sand.mif");
+    const auto callsOfAFrame = [&] {
+        EngineCallRecorder recorder(*gm);
+        RunEffects(10);
+        std::vector<std::string> calls;
+        for (const std::string& call : recorder.Take()) {
+            const std::string operation = call.substr(0, call.find('('));
+            if (operation == "Command") calls.push_back(call.substr(0, call.find(',', call.find(',') + 1)) + ")");
+            if (operation == "GetInstance" || operation == "TraceBox" || operation.ends_with("Transform")) {
+                calls.push_back(operation);
+            }
+        }
+        return calls;
+    };
+    using Calls = std::vector<std::string>;
+
+    CClEnt& owner = AddEntity(1, {0, 1000, 0});
+    Spawn(EffectId::ParticleModel, {.m_pOwner = &owner, .m_nVariant = model});
+    EXPECT_EQ(callsOfAFrame(), (Calls{"GetInstance", "SetTransform", "Command(instance#0, 6)"}));
+    RemoveEntity(owner);
+    EXPECT_EQ(callsOfAFrame(), (Calls{"GetInstance", "Command(instance#0, 5)", "Command(instance#0, 6)"}));
+    g_pCLFX->ClearPools();
+
+    Spawn(EffectId::ParticleModel, {.m_nVariant = model});
+    EXPECT_EQ(callsOfAFrame(), (Calls{"GetInstance", "Command(instance#0, 6)"}));
+    g_pCLFX->ClearPools();
+
+    Spawn(EffectId::ThrownDebris, {.m_vOrigin = {0, 1000, 0}, .m_vDir = {1, 0, 0}, .m_nVariant = model, .m_fParam = 5});
+    EXPECT_EQ(callsOfAFrame(), (Calls{"GetInstance", "TraceBox", "GetTransform", "SetTransform"}));
 }
 
 TEST_F(BurstingContainers, ABurstOfSparksStopsAtAFullPool) {
