@@ -100,8 +100,11 @@ std::optional<XMatrix> FindTagMatrix(const CClEnt& entity, const char* tagName) 
     return FindTagMatrix(FindEntityModel(entity), tagName);
 }
 
-std::optional<XMatrix> FindTagMatrixAt(const CClEnt& entity, int32_t tag) {
-    ISceneInstance* model = FindEntityModel(entity);
+std::optional<XMatrix> FindTagMatrixAt(ISceneInstance* model, int32_t tag) {
     if (!model || tag < 0 || tag >= model->GetTagCount()) return std::nullopt;
     return TagMatrixOf(*model, tag);
+}
+
+std::optional<XMatrix> FindTagMatrixAt(const CClEnt& entity, int32_t tag) {
+    return FindTagMatrixAt(FindEntityModel(entity), tag);
 }

@@ -58,5 +58,6 @@ XMatrix TagMatrixOf(ISceneInstance& model, int32_t tag, TagSpace space = TagSpac
 /// A tag's place in the world: rows 0 to 2 are its axes. None when the model is null or lacks the tag.
 std::optional<XMatrix> FindTagMatrix(ISceneInstance* model, const char* tagName, TagSpace space = TagSpace::World);
 std::optional<XMatrix> FindTagMatrix(const CClEnt& entity, const char* tagName);
-/// By an index that came from an event or a saved game.
+/// By an index that came from an event or a saved game. None when the model is null or has no tag of that index.
+std::optional<XMatrix> FindTagMatrixAt(ISceneInstance* model, int32_t tag);
 std::optional<XMatrix> FindTagMatrixAt(const CClEnt& entity, int32_t tag);

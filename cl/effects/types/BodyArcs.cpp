@@ -123,7 +123,7 @@ class BodySparks final : public HolderEffect {
 
         if (const auto spine = FindTagMatrix(owner, "Bip01_Spine2")) {
             SpawnChild(node, EffectId::SparkShower,
-                       {.m_vOrigin = spine->GetTranslation() + RandomSignedVector().Normalized() * kDistance});
+                       {.m_vOrigin = spine->GetTranslation() + RandomSignedVector().DividedByLength() * kDistance});
         }
         return true;
     }

@@ -72,14 +72,23 @@ class HealingBoneGlow final : public InstanceEffect {
         EffectSlot_InitHolder(node, params);
         node.m_nVariant = params.m_nVariant;
         node.m_hHandles[0] = CreateInstance(m_Model);
-        FollowTag(node);
+        ISceneInstance* model = node.m_pOwner ? FindEntityModel(*node.m_pOwner) : nullptr;
+        if (ISceneInstance* glow = model ? FindInstance(node.m_hHandles[0]) : nullptr) {
+            PlaceAtTag(*glow, model, node.m_nVariant);
+        }
     }
 
-    bool Update(EffectNode& node) override { return FollowTag(node) && IsRunning(node.m_hHandles[0]); }
+    bool Update(EffectNode& node) override {
+        ISceneInstance* glow = node.m_pOwner ? FindInstance(node.m_hHandles[0]) : nullptr;
+        ISceneInstance* model = glow ? FindEntityModel(*node.m_pOwner) : nullptr;
+        return model && PlaceAtTag(*glow, model, node.m_nVariant) && glow->IsRunning();
+    }
 
-    static bool FollowTag(const EffectNode& node) {
-        const auto tag = node.m_pOwner ? FindTagMatrixAt(*node.m_pOwner, node.m_nVariant) : std::nullopt;
-        return tag && PlaceInstance(node.m_hHandles[0], tag->GetTranslation(), tag->Row(0).ToEuler());
+    /// False for a tag that the model lacks, which only a damaged save can name.
+    static bool PlaceAtTag(ISceneInstance& glow, ISceneInstance* model, int32_t tag) {
+        const std::optional<XMatrix> frame = FindTagMatrixAt(model, tag);
+        if (frame) glow.Place(frame->GetTranslation(), frame->Row(0).ToEuler());
+        return frame.has_value();
     }
 
     FxModel m_Model{"mifs/sfx/healing_bone.mif"};
@@ -107,16 +116,19 @@ class SelfFlaming final : public EffectType {
         EffectSlot_InitHolder(node, params);
         node.m_nUser = 1.0f;
         node.m_hHandles[0] = CreateInstance(m_Model);
-        if (node.m_pOwner) PlaceInstance(node.m_hHandles[0], node.m_pOwner->m_vOrigin);
+        ISceneInstance* fire = FindInstance(node.m_hHandles[0]);
+        if (fire && node.m_pOwner) fire->Place(node.m_pOwner->m_vOrigin);
     }
 
     bool Update(EffectNode& node) override {
+        ISceneInstance* fire = FindInstance(node.m_hHandles[0]);
         const bool isBurning = node.m_pOwner && !g_pEffectWorld->IsDeathCameraRunning();
-        if (!isBurning && node.m_nUser > 0.0f) StopEmitting(node.m_hHandles[0]);
+        if (!isBurning && node.m_nUser > 0.0f && fire) fire->StopEmitting();
         node.m_nUser = isBurning ? 1.0f : -1.0f;
+        if (!fire) return false;
 
-        PlaceInstance(node.m_hHandles[0], EyeOrigin());
-        return IsRunning(node.m_hHandles[0]);
+        fire->Place(EyeOrigin());
+        return fire->IsRunning();
     }
 
     void Free(EffectNode& node) override {

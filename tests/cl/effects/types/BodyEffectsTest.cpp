@@ -54,6 +54,33 @@ TEST_F(BodyEffects, EmittersKeepTheirPace) {
     }
 }
 
+// A burst draws its next delay, then the three signed parts of its way out from the spine, divided by their length to
+// the last bit.
+TEST_F(BodyEffects, SparksFly500FromTheSpineAlongTheirDrawsDividedByTheirLength) {
+    Spy({EffectId::SparkShower});
+    EffectNode& sparks = SpawnOnBody(EffectId::BodySparks);
+    RunEffects(10);
+    TakeSpawns();
+    const XVec3 spine = FindTagMatrix(body, "Bip01_Spine2").value().GetTranslation();
+    for (int burst = 0; burst < 40; ++burst) {
+        sparks.m_nUser = 0.0f;
+        RandomGenerator draws = ModuleRandom();
+        const float delay = 0.2f * draws.NextFloat();
+        const float x = draws.NextFloatSigned();
+        const float y = draws.NextFloatSigned();
+        const float z = draws.NextFloatSigned();
+        const float length = std::sqrt(x * x + y * y + z * z);
+        const XVec3 away{x / length * 500.0f, y / length * 500.0f, z / length * 500.0f};
+
+        RunEffects(10);
+        const auto spawns = TakeSpawns();
+        ASSERT_THAT(spawns, SizeIs(1)) << burst;
+        EXPECT_EQ(spawns[0].params.m_vOrigin, spine + away) << burst;
+        EXPECT_EQ(spawns[0].params.m_vDir, XVec3{}) << burst;
+        EXPECT_EQ(sparks.m_nUser, delay) << burst;
+    }
+}
+
 TEST_F(BodyEffects, ArcsBetweenTheElectrodesEndWithTheAnimation) {
     SpawnOnBody(EffectId::ElectroArcs);
     RunEffects(10, 3);
@@ -124,6 +151,47 @@ TEST_F(BodyEffects, ThePlayerBurnsOnceEvenAcrossALoadAndNotInAScreenMode) {
     EXPECT_THAT(scene.FindInstances("self_flaming").at(0)->position, IsNear(EyeOrigin()));
     SaveAndLoad();
     EXPECT_LT(SpawnOnBody(EffectId::SelfFlaming).m_fLifetime, 0.0f);
+}
+
+// Each looks its own instance up once a frame: the glow before the owner's model, the fire before it asks whether it
+// still burns.
+TEST_F(BodyEffects, ABoneGlowAndThePlayersFireLookThemselvesUpOnceAFrame) {
+    const auto callsOf = [](EngineCallRecorder& recorder, const EffectNode& node) {
+        const std::string own = "GetInstance(" + std::to_string(node.m_hHandles[0]) + ")";
+        std::vector<std::string> calls;
+        for (const std::string& call : recorder.Take()) {
+            const std::string name = call.substr(0, call.find('('));
+            if (name == "Command") calls.push_back(call.substr(0, call.find(',', call.find(',') + 1)));
+            if (call == own || name == "CreateInstance" || name == "GetModel" || name == "GetTagMatrix" ||
+                name == "SetTransform") {
+                calls.push_back(call == own ? "GetInstance" : name);
+            }
+        }
+        return calls;
+    };
+    using testing::ElementsAre;
+
+    EngineCallRecorder recorder(*gm);
+    const EffectNode& glow = Spawn(EffectId::HealingBoneGlow, {.m_pOwner = &body, .m_nVariant = 1});
+    EXPECT_THAT(callsOf(recorder, glow),
+                ElementsAre("CreateInstance", "GetModel", "GetInstance", "GetTagMatrix", "SetTransform"));
+    RunEffects(10);
+    EXPECT_THAT(callsOf(recorder, glow),
+                ElementsAre("GetInstance", "GetModel", "GetTagMatrix", "SetTransform", "Command(instance#1, 6"));
+    g_pCLFX->ClearPools();
+    recorder.Take();
+
+    const EffectNode& fire = SpawnOnBody(EffectId::SelfFlaming);
+    EXPECT_THAT(callsOf(recorder, fire), ElementsAre("CreateInstance", "GetInstance", "SetTransform"));
+    RunEffects(10);
+    EXPECT_THAT(callsOf(recorder, fire), ElementsAre("GetInstance", "SetTransform", "Command(instance#2, 6"));
+    RemoveEntity(body);
+    for (const std::string stop : {"Command(instance#2, 5", ""}) {
+        RunEffects(10);
+        std::vector<std::string> expected = {"GetInstance", "SetTransform", "Command(instance#2, 6"};
+        if (!stop.empty()) expected.insert(expected.begin() + 1, stop);
+        EXPECT_EQ(callsOf(recorder, fire), expected);
+    }
 }
 
 TEST_F(BodyEffects, WaterDripsFromEachNumberedTagAndWetsOnlyANearScreen) {
