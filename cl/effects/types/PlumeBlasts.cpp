@@ -21,6 +21,7 @@ constexpr int Cube(int value) {
 /// Plumes stacked over a point. The higher ones are faster, grow larger and smoke longer.
 struct PlumeColumn {
     int count = 0;
+    float foot = 0.0f;  ///< Of the point, from where the heights count.
     Ramp height;
     Ramp towardsViewer;  ///< Keeps the smoke in front of the fire.
     Ramp lean;           ///< Of the direction, towards the viewer.
@@ -44,12 +45,12 @@ void SpawnPlumeColumn(const EffectNode& node, ModelHandle model, const XVec3& ax
         const float finalScale = 0.5f + column.swell * static_cast<float>(plume) *
                                             static_cast<float>(Cube(column.count) - Cube(column.count - plume)) /
                                             static_cast<float>(Cube(column.count));
-        SpawnChild(
-            node, EffectId::GrowingPlume,
-            {.m_vOrigin = node.m_vOrigin + toViewer * column.towardsViewer[plume] + kWorldUp * column.height[plume],
-             .m_vDir = WithRandomLength(direction, column.speed[plume], 1000.0f),
-             .m_vAux = {finalScale, kGrowthTime, RandomSpread(column.emissionTime[plume], 1.0f)},
-             .m_nVariant = model});
+        SpawnChild(node, EffectId::GrowingPlume,
+                   {.m_vOrigin = node.m_vOrigin + kWorldUp * column.foot + toViewer * column.towardsViewer[plume] +
+                                 kWorldUp * column.height[plume],
+                    .m_vDir = WithRandomLength(direction, column.speed[plume], 1000.0f),
+                    .m_vAux = {finalScale, kGrowthTime, RandomSpread(column.emissionTime[plume], 1.0f)},
+                    .m_nVariant = model});
     }
 }
 
@@ -83,7 +84,8 @@ class FinalBlastSequence final : public EffectType {
 
 class FinalBlast final : public InstanceEffect {
     static constexpr PlumeColumn kColumn{.count = 7,
-                                         .height = {-4000.0f, 1000.0f},
+                                         .foot = -4000.0f,
+                                         .height = {0.0f, 1000.0f},
                                          .scatter = 0.25f,
                                          .speed = {3000.0f, 10000.0f, 7.0f},
                                          .emissionTime = {2.0f, 3.0f, 7.0f}};

@@ -332,6 +332,21 @@ TEST_F(VehicleBlasts, ASharkExplosionThrowsItsPiecesAndItsPlumesFromItsDraws) {
     ExpectRequests(TakeSpawns(EffectId::GrowingPlume), plumes, "plume");
 }
 
+// The final blast's plumes stand from 4000 below its point, and each next one 1000 higher: y - 4000 + 1000 i, in
+// that order, to the last bit.
+TEST_F(VehicleBlasts, AFinalBlastsPlumesCountTheirHeightFromBelowItsPoint) {
+    const XVec3 point{5, 0.1f, 7};
+    Spy({EffectId::GrowingPlume});
+    Spawn(EffectId::FinalBlast, {.m_vOrigin = point, .m_vDir = kWorldUp});
+    const auto plumes = TakeSpawns(EffectId::GrowingPlume);
+    ASSERT_THAT(plumes, SizeIs(7));
+    for (int i = 0; i < 7; ++i) {
+        const XVec3 expected{point.x, point.y - 4000.0f + 1000.0f * static_cast<float>(i), point.z};
+        EXPECT_EQ(plumes[i].params.m_vOrigin, expected) << i;
+    }
+    EXPECT_EQ(plumes[4].params.m_vOrigin.y, 0.10009765625f) << "the fifth stands a little off the point's height";
+}
+
 TEST_F(VehicleBlasts, ATrailSlowsAndFalls) {
     EffectNode& trail = Spawn(EffectId::VehicleTrail, {.m_vDir = {10000, 0, 0}, .m_fParam = 2.0f});
     trail.m_fAge = 0.95f;
