@@ -44,8 +44,13 @@ class SparkStreak final : public EffectType {
     void Precache() override { m_Texture.Precache(); }
 
     void Init(EffectNode& node, const FxSpawnParams& params) override {
-        node.CopyFrom(params);
         node.m_fLifetime = kUnlimitedLifetime;
+        node.m_fParam = params.m_fParam;
+        node.m_vOrigin = params.m_vOrigin;
+        node.m_vDir = params.m_vDir;
+        node.m_vAux = params.m_vAux;
+        node.m_nParam = params.m_nParam;
+        node.m_vAux2.x = params.m_vAux2.x;
         node.Texture() = m_Texture;
     }
 

@@ -376,6 +376,20 @@ TEST_F(BodyEffects, ASparkLandsInALongFrameAndFadesAtItsRate) {
     EXPECT_EQ(CountEffects(), 0);
 }
 
+// Its place, velocity, sizes, times, fade rate and gravity; no owner, no variant, and nothing else of the last vector.
+TEST_F(BodyEffects, ASparkKeepsOnlyItsOwnFieldsOfTheRequest) {
+    const FxSpawnParams request = RequestWithEveryField(&body);
+    const EffectNode& spark = Spawn(EffectId::SparkStreak, request);
+    EXPECT_EQ(spark.m_vOrigin, request.m_vOrigin);
+    EXPECT_EQ(spark.m_vDir, request.m_vDir);
+    EXPECT_EQ(spark.m_vAux, request.m_vAux);
+    EXPECT_EQ(spark.m_nParam, request.m_nParam);
+    EXPECT_EQ(spark.m_fParam, request.m_fParam);
+    EXPECT_EQ(spark.m_vAux2, (XVec3{request.m_vAux2.x, 0, 0}));
+    EXPECT_EQ(spark.m_pOwner, nullptr);
+    EXPECT_EQ(spark.m_nVariant, 0);
+}
+
 TEST_F(BodyEffects, ARippleDrawsByQualityAndEndsWithItsOwner) {
     world.Look({-8000, 1600, 0}, {1, 0, 0});
     Spawn(EffectId::RainWave, {.m_vDir = kWorldUp, .m_pOwner = &body, .m_nVariant = 1}).m_nUser = 0.0f;
