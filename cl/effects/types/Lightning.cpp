@@ -81,8 +81,8 @@ class SphereArcs final : public EffectType {
         const XVec3 sideways = RandomSignedVector();
         const XVec3 centre = *gm->pScene->GetEffectCentre();
         const float radius = *gm->pScene->GetEffectRadiusA();
-        const XVec3 foot = centre + direction.Normalized() * radius * 0.9f;
-        const XVec3 tip = Rand() & 1 ? centre + (direction + sideways).Normalized() * radius * 0.9f : centre;
+        const XVec3 foot = centre + direction.DividedByLength() * radius * 0.9f;
+        const XVec3 tip = Rand() & 1 ? centre + (direction + sideways).DividedByLength() * radius * 0.9f : centre;
         const float time = RandomSpread(0.1f, 0.2f);
         SpawnElectricArc(time, {.start = foot,
                                 .end = foot,

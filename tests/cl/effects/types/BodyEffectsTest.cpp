@@ -285,9 +285,9 @@ public:
     std::vector<std::pair<XVec3, XVec3>> rays;
 };
 
-// Each random direction of the lightning is its three draws divided by their length, to the last bit, where a
-// multiplication by the inverse of the length differs. Around the origin every arc and trace ends on the direction
-// times its reach, and an arc's last point is its end.
+// Each random direction of the lightning and of the loops on a sphere is its three draws divided by their length, to
+// the last bit, where a multiplication by the inverse of the length differs. Around the origin every arc and trace ends
+// on the direction times its reach, and an arc's last point is its end.
 TEST_F(BodyEffects, LightningGoesAlongItsDrawsDividedByTheirLength) {
     constexpr int kDrawsOfAnArc = 3 + 1 + 6 * ElectricArc::kPointCount;  // its sizes, its seed and its points
     const auto draw = [](RandomGenerator& ahead) {
@@ -358,6 +358,21 @@ TEST_F(BodyEffects, LightningGoesAlongItsDrawsDividedByTheirLength) {
         ASSERT_NE(lastArc(), nullptr);
         const float t = 1.0f / (ElectricArc::kPointCount - 1);
         EXPECT_EQ(lastArc()->m_Points[1].m_vPos, Lerp(Lerp({}, control, t), Lerp(control, {}, t), t));
+
+        // Each of the three loops on a shield's sphere of radius 700 rises from 0.9 of the radius along a direction.
+        g_pCLFX->ClearPools();
+        gm->pScene->SetEffectSphere(SceneEffectMode::Sphere, {}, 700.0f, 710.0f);
+        Spawn(EffectId::SphereArcs);
+        ahead = ModuleRandom();
+        RunEffects(10);
+        std::vector<XVec3> feet;
+        for (int loop = 0; loop < 3; ++loop) {
+            feet.push_back(divided(draw(ahead)) * 700.0f * 0.9f);
+            skip(ahead, 3 + 1 + kDrawsOfAnArc);  // the second direction, the choice of tip, then the loop
+        }
+        std::vector<XVec3> starts;
+        for (const ElectricArc& arc : g_pCLFX->GetArcs().GetPool()) starts.push_back(arc.m_Points[0].m_vPos);
+        EXPECT_THAT(starts, testing::UnorderedElementsAreArray(feet));
     }
     gm->pScene = level;
 }
