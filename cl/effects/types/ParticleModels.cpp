@@ -182,10 +182,12 @@ class DustPuff final : public InstanceEffect {
     }
 
     bool Update(EffectNode& node) override {
-        if (Countdown(node.m_fParam)) StopEmitting(node.m_hHandles[0]);
+        ISceneInstance* instance = FindInstance(node.m_hHandles[0]);
+        if (!instance) return false;
+        if (Countdown(node.m_fParam)) instance->StopEmitting();
         node.m_vOrigin += node.m_vDir * EffectFrameStep();
-        PlaceInstance(node.m_hHandles[0], node.m_vOrigin);
-        return IsRunning(node.m_hHandles[0]);
+        instance->Place(node.m_vOrigin);
+        return instance->IsRunning();
     }
 
     FxModel m_Model{"mifs/sfx/dust_fx.mif"};

@@ -492,6 +492,34 @@ TEST_F(BodyEffects, ACurtainWetsTheGroundAlongItsOwner) {
     EXPECT_THAT(scene.frame.batches, SizeIs(3));
 }
 
+// A puff asks for its model once a frame: it tells it to stop once its emission time has run out, moves it, and asks
+// whether it still shows something. Without its model it ends there.
+TEST_F(BodyEffects, ADustPuffLooksItsModelUpOnceAFrame) {
+    EffectNode& puff = Spawn(EffectId::DustPuff, {.m_vOrigin = {3000, 0, 0}, .m_vDir = {100, 0, 0}, .m_fParam = 2.0f});
+    const std::string lookUp = "GetInstance(" + std::to_string(puff.m_hHandles[0]) + ")";
+    const std::string stop = "Command(instance#0, 5, false, false, false)";
+    const std::string isRunning = "Command(instance#0, 6, false, false, false)";
+    const auto update = [&] {
+        EngineCallRecorder recorder(*gm);
+        const bool goesOn = g_pCLFX->GetTypes()[EffectId::DustPuff].Update(puff);
+        std::vector<std::string> calls = recorder.Take();
+        // The place is what the puff's own motion gives; here only the order of the calls counts.
+        for (std::string& call : calls) {
+            if (call.starts_with("SetTransform(")) call = "SetTransform";
+        }
+        return std::pair{goesOn, calls};
+    };
+    using Calls = std::vector<std::string>;
+    EXPECT_EQ(update().second, (Calls{lookUp, "SetTransform", isRunning}));
+    puff.m_fParam = -1.0f;
+    EXPECT_EQ(update().second, (Calls{lookUp, stop, "SetTransform", isRunning}));
+
+    gm->pScene->DeleteInstance(puff.m_hHandles[0]);
+    const XVec3 place = puff.m_vOrigin;
+    EXPECT_EQ(update(), (std::pair{false, Calls{lookUp}}));
+    EXPECT_EQ(puff.m_vOrigin, place);
+}
+
 TEST_F(BodyEffects, ASecondPowerUpRestartsTheFirstEvenAfterALoad) {
     for (const EffectId type : {EffectId::PowerUpScreenOverlay, EffectId::DamagePowerUpView}) {
         const auto setSeconds = [](float seconds) {
