@@ -11,9 +11,9 @@
 namespace {
 
 /// How many tags the model has of a series that is numbered from 0 without a gap.
-int32_t CountNumberedTags(ISceneInstance& model, const char* format, int32_t most = INT32_MAX) {
+int32_t CountNumberedTags(ISceneInstance& model, const char* format) {
     int32_t count = 0;
-    while (model.FindTag(va(format, count)) != kNoTag && count < most) ++count;
+    while (model.FindTag(va(format, count)) != kNoTag) ++count;
     return count;
 }
 
@@ -216,7 +216,7 @@ class BodyWaterDrips final : public EffectType {
         if (node.m_pOwner) {
             model = FindEntityModel(*node.m_pOwner);
             if (!model) return true;
-            if (node.m_nVariant == kNotCounted) CreateDrips(node, *model);
+            if (node.m_nVariant == kNotCounted) CreateDrips(node, *node.m_pOwner);
             WetScreen(*node.m_pOwner);
         } else {
             for (const InstanceHandle drip : Drips(node)) StopEmitting(drip);
@@ -225,12 +225,13 @@ class BodyWaterDrips final : public EffectType {
         // Each drip follows its tag while there is an owner; the first that runs keeps the effect.
         bool isAlive = false;
         for (int32_t drip = 0; drip < static_cast<int32_t>(Drips(node).size()); ++drip) {
-            const InstanceHandle handle = node.m_hHandles[drip];
-            if (!FindInstance(handle)) continue;
-            if (const auto tag = model ? FindTagMatrix(model, va(kDripTag, drip)) : std::nullopt) {
-                PlaceInstance(handle, *tag);
+            ISceneInstance* instance = FindInstance(node.m_hHandles[drip]);
+            if (!instance) continue;
+            if (model) {
+                const XMatrix tag = TagMatrixOf(*model, model->FindTag(va(kDripTag, drip)));
+                instance->Place(tag.GetTranslation(), XEuler::FromMatrix(tag));
             }
-            if (!isAlive) isAlive = IsRunning(handle);
+            if (!isAlive) isAlive = instance->IsRunning();
         }
         return isAlive;
     }
@@ -243,9 +244,18 @@ class BodyWaterDrips final : public EffectType {
         return std::span(node.m_hHandles).first(static_cast<size_t>(Clamp(node.m_nVariant, 0, kMaxDrips)));
     }
 
-    void CreateDrips(EffectNode& node, ISceneInstance& model) const {
-        node.m_nVariant = CountNumberedTags(model, kDripTag, kMaxDrips);
-        for (InstanceHandle& drip : Drips(node)) drip = CreateInstance(m_Model);
+    /// A drip for each tag, made as the tag is found, with the owner's model asked for afresh before each tag.
+    void CreateDrips(EffectNode& node, const CClEnt& owner) const {
+        node.m_nVariant = 0;
+        while (HasDripTag(owner, node.m_nVariant) && node.m_nVariant < kMaxDrips) {
+            node.m_hHandles[node.m_nVariant] = CreateInstance(m_Model);
+            ++node.m_nVariant;
+        }
+    }
+
+    static bool HasDripTag(const CClEnt& owner, int32_t drip) {
+        ISceneInstance* model = FindEntityModel(owner);
+        return model && model->FindTag(va(kDripTag, drip)) != kNoTag;
     }
 
     static void WetScreen(const CClEnt& owner) {

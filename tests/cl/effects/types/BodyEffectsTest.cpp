@@ -207,6 +207,36 @@ TEST_F(BodyEffects, WaterDripsFromEachNumberedTagAndWetsOnlyANearScreen) {
     EXPECT_THAT(TakeSpawns(), IsEmpty());
 }
 
+// A drip is made as its tag is found, the owner's model being asked for before each tag, and each drip is looked up
+// once a frame to follow its tag. The calls are named, and a tag search by the tag.
+TEST_F(BodyEffects, DripsAreMadeTagByTagAndLookedUpOnceAFrame) {
+    world.Look({20000, 0, 0}, {-1, 0, 0});
+    EffectNode& node = SpawnOnBody(EffectId::BodyWaterDrips);
+    const auto callsOfAnUpdate = [&] {
+        EngineCallRecorder recorder(*gm);
+        g_pCLFX->GetTypes()[EffectId::BodyWaterDrips].Update(node);
+        std::string calls;
+        for (const std::string& call : recorder.Take()) {
+            const size_t quote = call.find('"');
+            calls += call.starts_with("FindTag(") ? call.substr(quote + 1, call.rfind('"') - quote - 1)
+                                                  : call.substr(0, call.find('('));
+            calls += ' ';
+        }
+        return calls;
+    };
+    const std::string following =
+        "GetInstance tag_pussy0 GetTagMatrix SetTransform Command "
+        "GetInstance tag_pussy1 GetTagMatrix SetTransform "
+        "GetInstance tag_pussy2 GetTagMatrix SetTransform ";
+    EXPECT_EQ(
+        callsOfAnUpdate(),
+        "GetModel "
+        "GetModel tag_pussy0 CreateInstance GetModel tag_pussy1 CreateInstance GetModel tag_pussy2 CreateInstance "
+        "GetModel tag_pussy3 " +
+            following);
+    EXPECT_EQ(callsOfAnUpdate(), "GetModel " + following);
+}
+
 TEST_F(BodyEffects, AVariantFromADamagedSaveEndsTheEffect) {
     for (const EffectId type : {EffectId::BodySmokePuffs, EffectId::BodyWaterDrips, EffectId::HealingBoneGlow}) {
         for (const int32_t variant : {-2, 900}) {
