@@ -166,6 +166,7 @@ class BodySmokePuffs final : public HolderEffect {
     }
 
     bool UpdateOnOwner(EffectNode& node, CClEnt& owner) override {
+        // Only a damaged save gives another variant, which would name a handle beyond the textures.
         if (node.m_nVariant < 0 || node.m_nVariant >= kTextures) return false;
 
         const XBBox bounds = owner.GetWorldBounds();
@@ -210,6 +211,7 @@ class BodyWaterDrips final : public EffectType {
     }
 
     bool Update(EffectNode& node) override {
+        // Only a damaged save gives another variant, which would reach past the drips' handles.
         if (node.m_nVariant < kNotCounted || node.m_nVariant > kMaxDrips) return false;
 
         ISceneInstance* model = nullptr;
