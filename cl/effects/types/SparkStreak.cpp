@@ -61,7 +61,7 @@ class SparkStreak final : public EffectType {
         if (spark.age < spark.flightTime) {
             Fly(spark, boost);
         } else {
-            spark.velocity = spark.velocity.Normalized() * kLandedSpeed;
+            spark.velocity = spark.velocity.DividedByLength() * kLandedSpeed;
             opacity = Saturate(1.0f - (spark.age - spark.flightTime) * spark.fadeRate * 0.001f);
         }
         Draw(spark, node.Texture(), boost, opacity);
@@ -97,7 +97,10 @@ class SparkStreak final : public EffectType {
 
     static void Draw(const Streak& spark, TextureHandle texture, float boost, float opacity) {
         const XVec3 tail = spark.position - spark.velocity * spark.length * (1.0f + 5.0f * boost);
-        const XVec3 side = SideFacingEye(tail, spark.position) * spark.width * (1.0f + 2.0f * boost);
+        // Across the streak and the line of sight, divided by its length as that of the landed velocity is.
+        const XVec3& eye = EyeOrigin();
+        const XVec3 across = Cross(tail - eye, spark.position - eye).DividedByLength();
+        const XVec3 side = across * spark.width * (1.0f + 2.0f * boost);
         const uint32_t color = WithAlpha(kColorWhite, opacity);
         DrawRibbonSegment(texture, RibbonEdge::Around(tail, side, 0.0f, color),
                           RibbonEdge::Around(spark.position, side, 1.0f, color));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -17,6 +18,13 @@ struct Spawned {
     EventCode code;
     FxSpawnParams params;
 };
+
+/// Divided by its length, component by component; (0, 0, 0) for a length of at most 1e-6. A product with the inverse
+/// length can differ from it in the last bit.
+inline XVec3 Normalised(const XVec3& v) {
+    const float length = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
+    return length > 1e-6f ? XVec3{v.x / length, v.y / length, v.z / length} : XVec3{};
+}
 
 /// A request in which every field has a value of its own, to show which of them a start keeps.
 inline FxSpawnParams RequestWithEveryField(CClEnt* owner) {

@@ -66,7 +66,7 @@ TEST_F(EngineCalls, OfBusyFramesAreThoseThatTheyWereWhenThisWasWritten) {
                                              {"LoadTexture", 1},
                                              {"SetTransform", 2480},
                                              {"TraceBox", 2000}},
-                                  .digest = 0xd00d87370f5fda59};
+                                  .digest = 0xc638e7723fe17e96};
     EXPECT_EQ(summary.counts, expected.counts);
     EXPECT_EQ(summary.digest, expected.digest) << std::hex << summary.digest;
 }

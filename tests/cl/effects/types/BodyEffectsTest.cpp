@@ -435,6 +435,28 @@ TEST_F(BodyEffects, ASparkKeepsOnlyItsOwnFieldsOfTheRequest) {
     EXPECT_EQ(spark.m_nVariant, 0);
 }
 
+// A landed spark's velocity becomes its direction times 100, and its side the cross product of the ways from the eye to
+// tail and head, times its width; both directions are divided by their lengths.
+TEST_F(BodyEffects, ALandedSparkDrawsAlongItsVelocityAcrossTheLineOfSight) {
+    const XVec3 head{0, 0, 0};
+    const XVec3 eye{-2000, 500, 300};
+    world.Look(eye, {1, 0, 0});
+    EffectNode& spark =
+        Spawn(EffectId::SparkStreak, {.m_vOrigin = head, .m_vDir = {301, -400, 1200}, .m_vAux = {4, 0.05f, 0.5f}});
+    spark.m_fAge = 1.0f;  // landed at once, as its flight time is 0, and its boost is over
+    DrawStill();
+
+    const XVec3 velocity = Normalised({301, -400, 1200}) * 100.0f;
+    const XVec3 tail = head - velocity * 0.05f * 1.0f;
+    const XVec3 side = Normalised(Cross(tail - eye, head - eye)) * 4.0f * 1.0f;
+    ASSERT_THAT(scene.frame.batches, SizeIs(1));
+    const auto& vertices = scene.frame.batches[0].vertices;
+    ASSERT_THAT(vertices, SizeIs(6));
+    const XVec3 corners[] = {tail - side, head + side, head - side, tail - side, tail + side, head + side};
+    for (size_t i = 0; i < 6; ++i) EXPECT_EQ(vertices[i].position, corners[i]) << i;
+    EXPECT_EQ(spark.m_vDir, velocity);
+}
+
 TEST_F(BodyEffects, ARippleDrawsByQualityAndEndsWithItsOwner) {
     world.Look({-8000, 1600, 0}, {1, 0, 0});
     Spawn(EffectId::RainWave, {.m_vDir = kWorldUp, .m_pOwner = &body, .m_nVariant = 1}).m_nUser = 0.0f;

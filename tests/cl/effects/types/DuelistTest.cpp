@@ -14,10 +14,6 @@ namespace {
 
 // Each of these effects normalises by a division by the length, which can differ in the last bit from a product with
 // the inverse; so the expected values below are worked out that way, and compared exactly.
-XVec3 Normalised(const XVec3& v) {
-    const float length = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
-    return length > 1e-6f ? XVec3{v.x / length, v.y / length, v.z / length} : XVec3{};
-}
 
 class Duelist : public EffectsTest {
 protected:

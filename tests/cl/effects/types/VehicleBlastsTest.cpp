@@ -11,12 +11,6 @@ namespace {
 
 using VehicleBlasts = EffectsTest;
 
-/// Divided by its length, component by component; (0, 0, 0) for a length of at most 1e-6.
-XVec3 Normalised(const XVec3& v) {
-    const float length = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
-    return length > 1e-6f ? XVec3{v.x / length, v.y / length, v.z / length} : XVec3{};
-}
-
 TEST_F(VehicleBlasts, EachStartsWithItsChildren) {
     using enum EffectId;
     const struct {
