@@ -326,10 +326,6 @@ TEST_F(BodyEffects, LightningGoesAlongItsDrawsDividedByTheirLength) {
         const float z = ahead.NextFloatSigned();
         return XVec3{x, y, z};
     };
-    const auto divided = [](const XVec3& v) {
-        const float length = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
-        return length > 1e-6f ? XVec3{v.x / length, v.y / length, v.z / length} : XVec3{};
-    };
     const auto skip = [](RandomGenerator& ahead, int draws) {
         for (int n = 0; n < draws; ++n) ahead.Next();
     };
@@ -350,9 +346,9 @@ TEST_F(BodyEffects, LightningGoesAlongItsDrawsDividedByTheirLength) {
         skip(ahead, kDrawsOfAnArc);
         const XVec3 strike = draw(ahead);
         ASSERT_NE(lastArc(), nullptr);
-        EXPECT_EQ(lastArc()->m_Points[ElectricArc::kPointCount - 1].m_vPos, divided(crackle) * 300.0f);
+        EXPECT_EQ(lastArc()->m_Points[ElectricArc::kPointCount - 1].m_vPos, Normalised(crackle) * 300.0f);
         ASSERT_THAT(air.rays, SizeIs(1));
-        EXPECT_EQ(air.rays[0].second, divided(strike) * 3000.0f);
+        EXPECT_EQ(air.rays[0].second, Normalised(strike) * 3000.0f);
 
         // A storm without a direction strikes 5000 out, after its crackle.
         g_pCLFX->ClearPools();
@@ -363,7 +359,7 @@ TEST_F(BodyEffects, LightningGoesAlongItsDrawsDividedByTheirLength) {
         skip(ahead, 3 + kDrawsOfAnArc);
         const XVec3 anywhere = draw(ahead);
         ASSERT_THAT(air.rays, SizeIs(1));
-        EXPECT_EQ(air.rays[0].second, divided(anywhere) * 5000.0f);
+        EXPECT_EQ(air.rays[0].second, Normalised(anywhere) * 5000.0f);
 
         // One with a direction, and no crackle, strikes 3000 along it with a spread of 0.4, half of the time 2 lower.
         g_pCLFX->ClearPools();
@@ -376,7 +372,7 @@ TEST_F(BodyEffects, LightningGoesAlongItsDrawsDividedByTheirLength) {
         if (ahead.Next() & 1) aimed = aimed + XVec3{0, -2, 0};
         ASSERT_THAT(air.rays, SizeIs(1));
         EXPECT_EQ(air.rays[0].first, kDown * 50.0f);
-        EXPECT_EQ(air.rays[0].second, divided(aimed) * 3000.0f);
+        EXPECT_EQ(air.rays[0].second, Normalised(aimed) * 3000.0f);
 
         // A hit whose source is where it stands bends its arc through 100 along a direction.
         g_pCLFX->ClearPools();
@@ -384,7 +380,7 @@ TEST_F(BodyEffects, LightningGoesAlongItsDrawsDividedByTheirLength) {
         ahead = ModuleRandom();
         RunEffects(10);
         ahead.Next();  // the time to the next arc
-        const XVec3 control = divided(draw(ahead)) * 100.0f;
+        const XVec3 control = Normalised(draw(ahead)) * 100.0f;
         ASSERT_NE(lastArc(), nullptr);
         const float t = 1.0f / (ElectricArc::kPointCount - 1);
         EXPECT_EQ(lastArc()->m_Points[1].m_vPos, Lerp(Lerp({}, control, t), Lerp(control, {}, t), t));
@@ -397,7 +393,7 @@ TEST_F(BodyEffects, LightningGoesAlongItsDrawsDividedByTheirLength) {
         RunEffects(10);
         std::vector<XVec3> feet;
         for (int loop = 0; loop < 3; ++loop) {
-            feet.push_back(divided(draw(ahead)) * 700.0f * 0.9f);
+            feet.push_back(Normalised(draw(ahead)) * 700.0f * 0.9f);
             skip(ahead, 3 + 1 + kDrawsOfAnArc);  // the second direction, the choice of tip, then the loop
         }
         std::vector<XVec3> starts;
