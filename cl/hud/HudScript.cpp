@@ -21,7 +21,7 @@ const char* GetScriptPath() {
 
 bool HudScript::Read() {
     m_path = GetScriptPath();
-    std::optional<std::string> text = ReadEngineFile(m_path.c_str());
+    std::optional<TaggedFileText> text = ReadEngineFile(m_path.c_str(), MemoryTag::Temporary);
     if (!text) {
         gm->DPrintf("TRANSKELD: HUD file not found");
         return false;
@@ -30,7 +30,7 @@ bool HudScript::Read() {
 
     gm->DPrintf("Loading hud script");
     try {
-        Parse(m_text);
+        Parse(m_text.View());
     } catch (const CParserError& error) {
         gm->DPrintf("Parse HUD script error, type %s; keyword %s", GetErrorName(error.code), error.message.c_str());
         return false;

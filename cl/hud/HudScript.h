@@ -1,6 +1,10 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "cl/hud/ElementDesc.h"
+#include "engine/EngineFile.h"
 
 struct FontDesc final : CStructParser {
     void GetDescription(StructTable& table) override;
@@ -31,7 +35,7 @@ struct HudScript final : CStructParser {
 
     /// The file last read, and its text.
     const std::string& GetPath() const { return m_path; }
-    const std::string& GetText() const { return m_text; }
+    std::string_view GetText() const { return m_text.View(); }
 
     std::vector<FontDesc> fonts;
     std::vector<std::unique_ptr<ElementDesc>> slots;
@@ -40,5 +44,5 @@ struct HudScript final : CStructParser {
 private:
     std::vector<StructItemKind<ElementDesc>> m_slotKinds;
     std::string m_path;
-    std::string m_text;
+    TaggedFileText m_text;
 };
