@@ -43,20 +43,20 @@ void CHUDElement::DropLinksTo(const CHUDElement& gone) {
     std::ranges::replace(m_links, &gone, nullptr);
 }
 
-float CHUDElement::GetX() const {
+double CHUDElement::GetX() const {
     const CHUDElement* anchor = GetLink(ElementLink::Position);
-    const float x = position.x + (anchor ? anchor->GetX() : 0.0f);
+    const double x = position.x + (anchor ? anchor->GetX() : 0.0);
     if (!widescreen || std::abs(GetY() - kVirtualScreenCentre.y) <= kCentreBand) return x;
 
     // An element of the top or bottom band asks the renderer for its width even when it stands in the middle.
-    const float margin = (static_cast<float>(GetScreenInfo().virtualWidth) - kVirtualScreenWidth) / 2;
+    const double margin = (static_cast<double>(GetScreenInfo().virtualWidth) - kVirtualScreenWidth) / 2;
     if (std::abs(x - kVirtualScreenCentre.x) <= kCentreBand) return x;
     return x > kVirtualScreenCentre.x ? x + margin : x - margin;
 }
 
-float CHUDElement::GetY() const {
+double CHUDElement::GetY() const {
     const CHUDElement* anchor = GetLink(ElementLink::Position);
-    return position.y + (anchor ? anchor->GetY() : 0.0f);
+    return position.y + (anchor ? anchor->GetY() : 0.0);
 }
 
 bool CHUDElement::IsVisible() const {

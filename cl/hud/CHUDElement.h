@@ -46,10 +46,11 @@ public:
     ElementType GetType() const { return m_type; }
     const XString& GetName() const { return m_name; }
 
-    /// On the screen: with the linked element's position, and moved towards the edge of a wide screen.
-    virtual float GetX() const;
-    virtual float GetY() const;
-    XVec2 GetPosition() const { return {GetX(), GetY()}; }
+    /// On the screen: with the linked element's position, and moved towards the edge of a wide screen. The sums are
+    /// double, so that a chain of links and the move on a wide screen round only once, where a kind draws.
+    virtual double GetX() const;
+    virtual double GetY() const;
+    XVec2 GetPosition() const { return {static_cast<float>(GetX()), static_cast<float>(GetY())}; }
     /// Zero for a kind that has none.
     virtual XVec2 GetSize() const { return {}; }
     /// Whether its own flag, the element it depends on and the render mask all let it show.
@@ -57,7 +58,7 @@ public:
 
     // These act at once.
     void SetVisible(bool visible) { m_visible = visible; }
-    /// A link that would close a ring stays null.
+    /// A link that would close a ring stays null, since position, visibility and size would follow it for ever.
     void SetLink(ElementLink link, CHUDElement* target);
     void DropLinksTo(const CHUDElement& gone);
     /// Nothing, and false, for a code of another kind.

@@ -94,7 +94,7 @@ void CHUDHelp::WrapInto(HudText& wrapped, std::u16string_view text) const {
 void CHUDHelp::Draw() {
     if (!m_font || !IsVisible()) return;
 
-    const float top = GetY();
+    const auto top = static_cast<float>(GetY());
     float y = m_box.fromTop ? top : top + m_box.size.y;
     for (size_t i = 0; i < m_messages.size(); ++i) {
         Message& message = m_messages[m_box.fromTop ? m_messages.size() - 1 - i : i];
@@ -108,6 +108,6 @@ void CHUDHelp::Draw() {
 
 void CHUDHelp::DrawMessage(const Message& message, float y) const {
     const float strength = message.remaining < 0.0f ? (message.remaining + m_box.fadeTime) / m_box.fadeTime : 1.0f;
-    const float x = GetX() + (m_box.alignRight ? m_box.size.x - message.size.x : 0.0f);
+    const double x = GetX() + (m_box.alignRight ? m_box.size.x - message.size.x : 0.0f);
     m_font->DrawText(Truncate(x), Truncate(y), ScaleColor(color, strength), 1.0f, 1.0f, message.text);
 }

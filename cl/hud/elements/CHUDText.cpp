@@ -92,11 +92,11 @@ XVec2 CHUDText::GetCornerOffset() const {
     return {-size.x * ShareBefore(m_hAlign), -size.y * ShareBefore(m_vAlign)};
 }
 
-float CHUDText::GetX() const {
+double CHUDText::GetX() const {
     return CHUDElement::GetX() + GetCornerOffset().x + GetSize().x / 2;
 }
 
-float CHUDText::GetY() const {
+double CHUDText::GetY() const {
     return CHUDElement::GetY() + GetCornerOffset().y + GetSize().y / 2;
 }
 
@@ -138,6 +138,7 @@ bool CHUDText::SetValue(ValueCode code, const HudValue& value) {
 void CHUDText::Draw() {
     CBitmapFont* font = GetFont();
     if (!font || m_display.IsEmpty() || !IsVisible()) return;
-    const XVec2 corner = XVec2{CHUDElement::GetX(), CHUDElement::GetY()} + GetCornerOffset();
-    font->DrawText(Truncate(corner.x), Truncate(corner.y), color, m_scale, 1.0f, m_display);
+    const XVec2 offset = GetCornerOffset();
+    font->DrawText(Truncate(CHUDElement::GetX() + offset.x), Truncate(CHUDElement::GetY() + offset.y), color, m_scale,
+                   1.0f, m_display);
 }

@@ -19,8 +19,8 @@ public:
     void Load(const ElementDesc& desc) override;
     void Update() override { StepChangesAndTransitions(); }
     void Draw() override;
-    float GetX() const override;
-    float GetY() const override;
+    double GetX() const override;
+    double GetY() const override;
     XVec2 GetSize() const override;
     HudValue GetValue(ValueCode code) const override;
     bool SetValue(ValueCode code, const HudValue& value) override;

@@ -83,6 +83,17 @@ TEST_F(HudTest, OnlyTheTopAndBottomBandsAskForTheScreenWidth) {
     }
 }
 
+TEST_F(HudTest, ALinkedCornerElementRoundsItsPlaceOnlyWhereItIsDrawn) {
+    Load(Sprite("corner", "xpos 600 ypos 20") + Sprite("e", R"(linkedto "corner")"));
+    engine.renderer.screen.virtualWidth = 853;
+    // 240 + 5 / 65536 + 706.5 + 106.5 lies just past half a step of a float above 1053. Rounded after each sum, it
+    // would fall to 1053 itself.
+    HUD()->FindElement("e")->position.x = 240.0f + 5.0f / 65536;
+    const Quads quads = Draw();
+    ASSERT_EQ(quads.size(), 2u);
+    EXPECT_EQ(quads[1].centre.x, 1053.0f + 1.0f / 8192);
+}
+
 TEST_F(HudTest, LinksChainButCloseNoRing) {
     Load(Sprite("a", R"(xpos 1 sizex 1 linkedto "b" visibleby "b" sizeby "b")") +
          Sprite("b", R"(xpos 10 sizex 10 linkedto "c" visibleby "c" sizeby "c")") +
