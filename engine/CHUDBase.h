@@ -21,7 +21,7 @@ public:
     /// Whether the element's name is exactly this one.
     virtual bool IsElementNamed(int index, const char* name) const = 0;
     /// -1 when no element has the name, or when all 128 indices are given.
-    virtual int GetElementIndex(const char* name) const = 0;
+    virtual int GetElementIndex(const char* name) = 0;
     /// Answers the current action menu with a row; a row that the menu lacks is refused.
     virtual void SelectActionMenuItem(int item) = 0;
     /// Queues an action menu. False when it is refused.

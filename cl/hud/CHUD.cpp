@@ -88,7 +88,7 @@ void CHUD::LoadFonts(const HudScript& script) {
 void CHUD::LoadElements(const HudScript& script) {
     std::vector<std::pair<CHUDElement*, const ElementDesc*>> loaded;
     for (const std::unique_ptr<ElementDesc>& desc : script.slots) {
-        CHUDElement* element = CreateScriptElement(desc->type);
+        CHUDElement* element = CreateElement(desc->type);
         if (!element) continue;
         element->Load(*desc);
         loaded.emplace_back(element, desc.get());
@@ -98,14 +98,8 @@ void CHUD::LoadElements(const HudScript& script) {
 
 void CHUD::LoadGroups(const HudScript& script) {
     for (const GroupDesc& desc : script.groups) {
-        if (auto* group = ElementCast<CHUDGroup>(CreateScriptElement(ElementType::Group))) group->LoadGroup(desc);
+        if (auto* group = ElementCast<CHUDGroup>(CreateElement(ElementType::Group))) group->LoadGroup(desc);
     }
-}
-
-CHUDElement* CHUD::CreateScriptElement(ElementType type) {
-    CHUDElement* element = CreateElement(type);
-    if (element && m_elementCount < kMaxIndexedElements) m_elements[static_cast<size_t>(m_elementCount++)] = element;
-    return element;
 }
 
 CHUDElement* CHUD::CreateElement(ElementType type) {
@@ -114,6 +108,9 @@ CHUDElement* CHUD::CreateElement(ElementType type) {
     if (!element) return nullptr;
     element->SetVisible(true);
     m_drawOrder.push_back(element);
+    // Its name is still empty, and the loader gives it right afterwards: so each element of the script takes the next
+    // index in its order, and one made while an unnamed element holds an index takes none until it is asked for.
+    GetElementIndex("");
     return element;
 }
 

@@ -80,9 +80,12 @@ public:
     void Archive(CMedia& archive);
 
     // Any element by index (ElementOperations.cpp).
-    /// Of the first element with that name, or kNoElement.
-    int GetElementIndex(std::string_view name) const;
-    int GetElementIndex(const char* name) const override { return GetElementIndex(NameOf(name)); }
+    /// Of the first element registered with that name. The newest element of the name that holds no index yet takes
+    /// the next one; kNoElement when there is none, or when all are given.
+    int GetElementIndex(std::string_view name);
+    int GetElementIndex(const char* name) override { return GetElementIndex(NameOf(name)); }
+    /// The lowest index whose element now has that name, or kNoElement.
+    int FindElementIndex(std::string_view name) const;
     bool IsElementValid(int index) const override { return GetElement(index) != nullptr; }
     bool IsElementNamed(int index, std::string_view name) const;
     bool IsElementNamed(int index, const char* name) const override { return IsElementNamed(index, NameOf(name)); }
@@ -190,7 +193,6 @@ private:
     void LoadFonts(const HudScript& script);
     void LoadElements(const HudScript& script);
     void LoadGroups(const HudScript& script);
-    CHUDElement* CreateScriptElement(ElementType type);
 
     ElementStore* GetStore(ElementType type) const { return m_stores[static_cast<size_t>(type)].get(); }
     template <class Kind>

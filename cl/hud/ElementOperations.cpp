@@ -22,7 +22,16 @@ bool RecordChange(CHUDElement* element, ValueCode code, const HudValue& value) {
 
 }  // namespace
 
-int CHUD::GetElementIndex(std::string_view name) const {
+int CHUD::GetElementIndex(std::string_view name) {
+    const int found = FindElementIndex(name);
+    if (found != kNoElement || m_elementCount == kMaxIndexedElements) return found;
+    CHUDElement* element = FindElement(name);
+    if (!element) return kNoElement;
+    m_elements[static_cast<size_t>(m_elementCount)] = element;
+    return m_elementCount++;
+}
+
+int CHUD::FindElementIndex(std::string_view name) const {
     for (int index = 0; index < m_elementCount; ++index) {
         if (IsElementNamed(index, name)) return index;
     }

@@ -51,7 +51,7 @@ constexpr NamedControl kControls[] = {
 
 }  // namespace
 
-void HudControls::Find(const CHUD& hud) {
+void HudControls::Find(CHUD& hud) {
     for (const NamedControl& control : kControls) this->*control.index = hud.GetElementIndex(control.name);
     for (int number = 1; int& torpedo : torpedoes) torpedo = hud.GetElementIndex(va("torpedo%d", number++));
 }

@@ -7,7 +7,7 @@
 /// The indices of the elements that the game addresses, as the HUD of the moment has them. HudControls.cpp has their
 /// names in the script.
 struct HudControls {
-    void Find(const CHUD& hud);
+    void Find(CHUD& hud);
 
     // Weapon and ammunition.
     int ammoInfo = kNoElement;

@@ -12,7 +12,7 @@ constexpr float kScriptBarPoints = 100.0f;
 }  // namespace
 
 void HudState::FindHudControls() {
-    const CHUD& hud = *HUD();
+    CHUD& hud = *HUD();
     m_Controls.Find(hud);
 
     if (const auto position = hud.GetElementPos(m_Controls.dialogSlot)) {

@@ -50,6 +50,15 @@ TEST_F(ActionMenuTest, StaysInOnePieceOnAWideScreen) {
                                                     DrawnText{"3: 100%s", {20, 171}, kColorWhite}}));
 }
 
+// The menu's elements are made with empty names: the first takes the next index, and the others find it.
+TEST_F(ActionMenuTest, AMenuTakesOneIndexForAllItsElements) {
+    Load(Sprite("s"));
+    ASSERT_TRUE(HUD()->ShowActionMenu(request));
+    EXPECT_TRUE(HUD()->IsElementValid(1));
+    EXPECT_FALSE(HUD()->IsElementValid(2));
+    EXPECT_EQ(Index(""), 1);
+}
+
 TEST_F(ActionMenuTest, MenusQueueUnlessOneIsExclusive) {
     const char* const keys[] = {"Y", "N", "F1"};
     ASSERT_TRUE(HUD()->ShowActionMenu(request));

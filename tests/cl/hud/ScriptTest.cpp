@@ -34,6 +34,18 @@ TEST_F(HudTest, EntriesWithoutRoomAreSkippedAndTheRestLoads) {
     EXPECT_THAT(Pictures(Draw()), ElementsAre("white", "white", "white", "white", "last"));
 }
 
+// Each element takes the next index under the empty name as it is made. While an unnamed one holds an index, those
+// made after it take theirs when they are first asked for.
+TEST_F(HudTest, ElementsMadeAfterAnUnnamedOneTakeTheirIndicesWhenAsked) {
+    Load(Sprite("a") + Sprite("b"), R"(groups { { hud_slots { { "a" } } }
+                                              { groupe_name "g" hud_slots { { "b" } } }
+                                              { groupe_name "h" hud_slots { { "a" } } } })");
+    EXPECT_EQ(Index(""), 2);
+    EXPECT_FALSE(HUD()->IsElementValid(3));
+    const std::pair<const char*, int> kAsked[] = {{"h", 3}, {"g", 4}, {"h", 3}, {"a", 0}, {"nobody", kNoElement}};
+    for (const auto& [name, index] : kAsked) EXPECT_EQ(Index(name), index) << name;
+}
+
 TEST_F(HudTest, OperationsRefuseBadIndicesAndOtherKinds) {
     Load(Sprite("s") + R"(text { name "t" })");
     for (const int index : {-1, 2, 128}) EXPECT_FALSE(HUD()->SetElementPosX(index, 1.0f)) << index;
