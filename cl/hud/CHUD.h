@@ -58,7 +58,7 @@ public:
     ~CHUD();
 
     // Slots 30 to 32, after those of CHUDBase.
-    /// True for any element, with the size that it gives.
+    /// True for any element, with the size that it gives; one without a size writes nothing.
     virtual bool GetElementSize(int index, float* width, float* height) const;
     /// Null for what is no text.
     virtual const char16_t* GetElementText(int index) const;

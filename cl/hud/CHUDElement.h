@@ -53,6 +53,8 @@ public:
     XVec2 GetPosition() const { return {static_cast<float>(GetX()), static_cast<float>(GetY())}; }
     /// Zero for a kind that has none.
     virtual XVec2 GetSize() const { return {}; }
+    /// False where GetSize has nothing to give: for a group, and for a text without a font.
+    virtual bool HasSize() const { return true; }
     /// Whether its own flag, the element it depends on and the render mask all let it show.
     bool IsVisible() const;
 

@@ -114,10 +114,14 @@ bool CHUD::GetElementPos(int index, float* x, float* y) const {
 }
 
 bool CHUD::GetElementSize(int index, float* width, float* height) const {
-    const std::optional<XVec2> found = GetElementSize(index);
-    if (found && width) *width = found->x;
-    if (found && height) *height = found->y;
-    return found.has_value();
+    const CHUDElement* element = GetElement(index);
+    if (!element) return false;
+    // An element without a size still answers true, and leaves what the pointers point at.
+    if (!element->HasSize()) return true;
+    const XVec2 size = element->GetSize();
+    if (width) *width = size.x;
+    if (height) *height = size.y;
+    return true;
 }
 
 void CHUD::ArchiveElement(int index, CMedia& archive) {

@@ -14,6 +14,7 @@ public:
     CHUDGroup() : CHUDElement(kType) {}
 
     void LoadGroup(const GroupDesc& desc);
+    bool HasSize() const override { return false; }
     void ChangeColor(uint32_t newColor) override;
     void ChangeVisible(bool visible) override;
 

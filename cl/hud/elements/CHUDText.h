@@ -22,6 +22,7 @@ public:
     double GetX() const override;
     double GetY() const override;
     XVec2 GetSize() const override;
+    bool HasSize() const override { return GetFont() != nullptr; }
     HudValue GetValue(ValueCode code) const override;
     bool SetValue(ValueCode code, const HudValue& value) override;
 

@@ -1,4 +1,5 @@
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -54,4 +55,27 @@ TEST_F(HudTest, TheHostSetsATextAndReadsAnElementBackThroughTheSlots) {
     EXPECT_FALSE((SlotFunction<bool, int, float*, float*>(hud, 16)(hud, -1, &x, &y)));
     EXPECT_TRUE(visible);
     EXPECT_EQ(std::pair(x, y), std::pair(12.0f, 34.0f));
+}
+
+// Slot 30 answers true for any element. A group, and a text without a font, have no size: the values stay.
+TEST_F(HudTest, TheHostReadsASizeOnlyWhereTheElementHasOne) {
+    constexpr std::pair kUntouched(-1.0f, -2.0f);
+    const std::string withFont = R"(fonts { { name "test" file "font/test" } }
+        slots { sprite { name "s" sizex 30 sizey 20 shaders { { file "s" } } } text { name "t" text "ab" } }
+        groups { { groupe_name "g" hud_slots { { "s" } } } })";
+    const std::string withoutFont = R"(slots { text { name "t" text "ab" } })";
+    const std::tuple<const std::string*, const char*, std::pair<float, float>> kCases[] = {
+        {&withFont, "s", {30.0f, 20.0f}},
+        {&withFont, "t", {16.0f, 16.0f}},
+        {&withFont, "g", kUntouched},
+        {&withoutFont, "t", kUntouched},
+    };
+    for (const auto& [script, element, expected] : kCases) {
+        LoadScript(*script);
+        CHUDBase* const hud = HUD();
+        const auto getSize = SlotFunction<bool, int, float*, float*>(hud, 30);
+        std::pair size = kUntouched;
+        EXPECT_TRUE(getSize(hud, Index(element), &size.first, &size.second)) << element;
+        EXPECT_EQ(size, expected) << element;
+    }
 }
