@@ -4,7 +4,16 @@
 
 namespace {
 
-CHUDPool<HudText>* g_pBlocks = nullptr;
+constinit CHUDPool<HudText>* g_pBlocks = nullptr;
+
+/// Frees the blocks as the library unloads, should the client never have been shut down.
+struct ReleaseAtUnload {
+    constexpr ReleaseAtUnload() = default;
+    ReleaseAtUnload(const ReleaseAtUnload&) = delete;
+    ReleaseAtUnload& operator=(const ReleaseAtUnload&) = delete;
+    ~ReleaseAtUnload() { CHUDBlockPool::Destroy(); }
+};
+constinit ReleaseAtUnload g_releaseAtUnload;
 
 }  // namespace
 
