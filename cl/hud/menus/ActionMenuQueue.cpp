@@ -18,7 +18,7 @@ bool ActionMenuQueue::Add(const ActionMenuRequest& request) {
 }
 
 void ActionMenuQueue::Answer(int item) {
-    // The requester may run a command that answers again.
+    // The requester may run a command that answers again, which would release the same menu twice.
     if (!IsOpen() || m_answering) return;
 
     // It may also queue the next menu, so nothing counts as exclusive meanwhile.
@@ -42,6 +42,8 @@ void ActionMenuQueue::ReleaseActionMenu() {
 }
 
 void ActionMenuQueue::ClearActionMenus() {
+    // Meanwhile a new menu is refused as though an exclusive one waited: a requester that asks again as its menu goes
+    // would keep the queue from ever emptying.
     m_busy = true;
     while (IsOpen()) ReleaseActionMenu();
     m_busy = false;
