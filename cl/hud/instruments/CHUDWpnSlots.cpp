@@ -72,9 +72,12 @@ int CHUDWpnSlots::FindFilledSlot(int from, int step) const {
 }
 
 XVec2 CHUDWpnSlots::GetSize() const {
+    // Summed in this order, to the last bit.
+    const float gaps = (kSlotCount - 1) * m_layout.space;
     const XVec2 others = m_layout.inactiveSize;
-    const XVec2 one = m_current == kNoSlot ? others : m_layout.activeSize;
-    return {one.x + (kSlotCount - 1) * (m_layout.space + others.x), Max(one.y, others.y)};
+    if (m_current == kNoSlot) return {gaps + kSlotCount * others.x, others.y};
+    const XVec2 active = m_layout.activeSize;
+    return {gaps + active.x + (kSlotCount - 1) * others.x, Max(active.y, others.y)};
 }
 
 void CHUDWpnSlots::Draw() {

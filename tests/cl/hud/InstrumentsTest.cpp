@@ -213,3 +213,15 @@ TEST_F(HudTest, TheSlotsSkipEmptyGroupsAndTakeTheAttackButtons) {
     HUD()->SelectNextWeapon();
     EXPECT_EQ(slots.GetCurrentSlot(), CHUDWpnSlots::kNoSlot);
 }
+
+TEST_F(HudTest, TheSlotsSizeIsSummedGapsFirst) {
+    Load(R"(wpn_slots { name "w" isvisible false space 0.1 active_width 33.3 active_height 120 inactive_width 77.7 })");
+    const int slots = Index("w");
+    // Other orders of the sum end a bit away from these.
+    EXPECT_EQ(HUD()->GetElementSize(slots), XVec2(4 * 0.1f + 5 * 77.7f, 100.0f));
+
+    world.player.weaponsWithAmmo = WeaponBit(TWeaponId::Mp40);
+    HUD()->SelectWeaponSlot(3);
+    ASSERT_EQ(HUD()->GetWeaponSlots().GetCurrentSlot(), 3);
+    EXPECT_EQ(HUD()->GetElementSize(slots), XVec2(4 * 0.1f + 33.3f + 4 * 77.7f, 120.0f));
+}
