@@ -43,6 +43,9 @@ private:
     };
 
     TextureHandle GetWeaponPicture(TWeaponId weapon) const;
+    /// By the picture of the slot's weapon, looked up now, so that a slot is empty from the load on. A picture kept
+    /// from before the empty picture was loaded would make every slot count as filled until the first refresh, and
+    /// let an empty one be chosen and taken.
     bool IsSlotEmpty(int slot) const { return GetWeaponPicture(GetSlotWeapon(slot)) == m_emptyPicture; }
     int FindFilledSlot(int from, int step) const;
 

@@ -225,3 +225,13 @@ TEST_F(HudTest, TheSlotsSizeIsSummedGapsFirst) {
     ASSERT_EQ(HUD()->GetWeaponSlots().GetCurrentSlot(), 3);
     EXPECT_EQ(HUD()->GetElementSize(slots), XVec2(4 * 0.1f + 33.3f + 4 * 77.7f, 120.0f));
 }
+
+// Shown from the load on, the slots are empty before their first frame has refreshed them: no empty slot is chosen.
+TEST_F(HudTest, SlotsShownByTheScriptAreEmptyBeforeTheirFirstRefresh) {
+    Load(R"(wpn_slots { name "w" })");
+    HUD()->SelectNextWeapon();
+    EXPECT_EQ(HUD()->GetWeaponSlots().GetCurrentSlot(), CHUDWpnSlots::kNoSlot);
+    Draw();
+    HUD()->ConfirmWeaponSlot();
+    EXPECT_THAT(TakeCommands(), IsEmpty());
+}
