@@ -45,15 +45,16 @@ void CHUDCompas::Load(const ElementDesc& desc) {
     m_textures = {
         .dial = LoadPicture("compas"),
         .arrow = LoadPicture("compas_arrow"),
-        .mapMask = LoadPicture("map_mask"),
-        .restore = LoadPicture("restore_z"),
-        .unit = LoadPicture("compas_mark_unit"),
         .target = LoadPicture("compas_mark_target"),
         .targetBelow = LoadPicture("compas_mark_target_low"),
         .targetAbove = LoadPicture("compas_mark_target_hi"),
         .targetOut = LoadPicture("compas_mark_target_out"),
+        .waypoint = LoadPicture("compas_mark_target"),
         .plane = LoadPicture("compas_plane"),
         .planeOut = LoadPicture("compas_plane_out"),
+        .unit = LoadPicture("compas_mark_unit"),
+        .mapMask = LoadPicture("map_mask"),
+        .restore = LoadPicture("restore_z"),
         .torpedo = LoadPicture("torpedo_mark"),
         .sonarDial = LoadPicture("sonar"),
         .sonarArrow = LoadPicture("sonar_arrow"),
@@ -74,10 +75,11 @@ void CHUDCompas::Draw() {
     if (cl_hud_compas->intValue == 0 || !IsVisible()) return;
 
     const XVec2 size = GetSize();
-    const XVec2 centre = GetPosition() + size / 2;
+    const XVec2 position = GetPosition();
+    const XVec2 centre = position + size / 2;
     const float heading = g_pHudWorld ? ToRadians(g_pHudWorld->GetHeading()) : 0.0f;
     DrawDial(centre, size, heading);
-    DrawMarks(centre, heading);
+    DrawMarks(position + (size - m_markArea) / 2, heading);
     if (m_sonar) DrawSonar(centre, size);
 }
 
@@ -94,6 +96,7 @@ void CHUDCompas::DrawDial(XVec2 centre, XVec2 size, float heading) const {
 /// The mask confines what is drawn after it to its shape.
 void CHUDCompas::DrawMapWindow(XVec2 centre, XVec2 size, float heading) const {
     if (!m_textures.mapMask.IsLoaded() || m_map.texture == kNoHandle) return;
+    // A layer of no size would hand the renderer an endless texture window.
     if (m_map.scale.x == 0.0f || m_map.scale.y == 0.0f) return;
 
     const XVec2 reach = {size.x / m_map.scale.x, size.y / m_map.scale.y};

@@ -48,9 +48,14 @@ public:
 
 private:
     struct Desc;
+    /// In the order of loading.
     struct Textures {
-        Texture dial, arrow, mapMask, restore;
-        Texture unit, target, targetBelow, targetAbove, targetOut, plane, planeOut, torpedo;
+        Texture dial, arrow;
+        Texture target, targetBelow, targetAbove, targetOut;
+        Texture waypoint;  ///< The target's picture, loaded once more.
+        Texture plane, planeOut, unit;
+        Texture mapMask, restore;
+        Texture torpedo;
         Texture sonarDial, sonarArrow, sonarRing, sonarNoise;
     };
     struct Mark {
@@ -73,8 +78,8 @@ private:
     void DrawRestore(XVec2 centre) const;
 
     void DeleteMark(int32_t id);
-    void DrawMarks(XVec2 centre, float heading);
-    void DrawMark(Mark& mark, XVec2 centre, float heading);
+    void DrawMarks(XVec2 topLeft, float heading);
+    void DrawMark(Mark& mark, XVec2 topLeft, float heading);
     std::optional<MarkLook> GetMarkLook(const Mark& mark, bool inRange) const;
 
     Textures m_textures;

@@ -20,6 +20,10 @@ constexpr float kNearUnitRange = 25000.0f;
 /// A mark that the sonar's ring has lit this brightly moves to its true place.
 constexpr int kSonarFixAlpha = 240;
 
+float LengthOf(XVec2 v) {
+    return std::sqrt(v.x * v.x + v.y * v.y);
+}
+
 }  // namespace
 
 struct CHUDCompas::MarkLook {
@@ -50,23 +54,27 @@ void CHUDCompas::DeleteMark(int32_t id) {
     if (auto* mark = m_marks.Find(&Mark::id, id)) {
         m_marks.Remove(mark);
     } else {
+        // The 32-bit build prints the id as a pointer, in eight upper-case hex digits. An int handed to %p is
+        // undefined where pointers are wider, so the digits are asked for as such.
         gm->DPrintf("Delete mark error! Mark with UID %08X not found", static_cast<uint32_t>(id));
     }
 }
 
-void CHUDCompas::DrawMarks(XVec2 centre, float heading) {
-    if (!g_pHudWorld || m_markArea.x <= 0.0f) return;
+/// The marks are drawn into the rectangle of the mark area that has this top left corner.
+void CHUDCompas::DrawMarks(XVec2 topLeft, float heading) {
+    // A script that leaves out mapwidth gives the marks no area to be placed in.
+    if (!g_pHudWorld || m_markArea.x == 0.0f) return;
     for (Mark& mark : m_marks) {
-        if (!m_sonar || mark.kind == CompassMarkKind::GreenUnit) DrawMark(mark, centre, heading);
+        if (!m_sonar || mark.kind == CompassMarkKind::GreenUnit) DrawMark(mark, topLeft, heading);
     }
 }
 
-void CHUDCompas::DrawMark(Mark& mark, XVec2 centre, float heading) {
+void CHUDCompas::DrawMark(Mark& mark, XVec2 topLeft, float heading) {
     if (const std::optional<HudEntity> entity = g_pHudWorld->FindEntity(mark.entity)) mark.position = entity->origin;
 
     const XVec2 onLayer = g_pHudWorld->WorldToMap(mark.position) - m_map.viewer;
     const XVec2 offset = {onLayer.x * m_map.scale.x, onLayer.y * m_map.scale.y};
-    const float radius = Min(std::hypot(offset.x, offset.y) / m_markArea.x, 1.0f);
+    const float radius = Min(LengthOf(offset) / m_markArea.x, 1.0f);
     const std::optional<MarkLook> look = GetMarkLook(mark, radius < 1.0f);
     if (!look) return;
 
@@ -78,9 +86,10 @@ void CHUDCompas::DrawMark(Mark& mark, XVec2 centre, float heading) {
     }
 
     const float angle = mark.shownAngle + heading;
-    const XVec2 reach = m_markArea * (mark.shownRadius / 2);
+    const XVec2 half = m_markArea / 2;
     DrawOverlay({.texture = look->texture,
-                 .centre = centre + XVec2{-std::sin(angle) * reach.x, std::cos(angle) * reach.y},
+                 .centre = {topLeft.x + half.x - std::sin(angle) * half.x * mark.shownRadius,
+                            topLeft.y + half.y + std::cos(angle) * half.y * mark.shownRadius},
                  .size = {look->size, look->size},
                  .color = tint,
                  .rotation = look->pointsOutwards ? angle : 0.0f,
@@ -98,13 +107,13 @@ std::optional<CHUDCompas::MarkLook> CHUDCompas::GetMarkLook(const Mark& mark, bo
         case CompassMarkKind::GreenUnit:
             return MarkLook{m_textures.unit, kDotSize, kGreen};
         case CompassMarkKind::NearUnit:
-            if (std::hypot(toEye.x, toEye.z) > kNearUnitRange) return std::nullopt;
+            if (LengthOf({toEye.x, toEye.z}) > kNearUnitRange) return std::nullopt;
             return MarkLook{m_textures.unit, kDotSize};
         case CompassMarkKind::Target:
             if (!inRange) return MarkLook{.texture = m_textures.targetOut, .pointsOutwards = true};
             return MarkLook{isBelow ? m_textures.targetBelow : isAbove ? m_textures.targetAbove : m_textures.target};
         case CompassMarkKind::Waypoint:
-            return MarkLook{m_textures.target};
+            return MarkLook{m_textures.waypoint};
         case CompassMarkKind::LevelUnit:
             if (!inRange || isBelow || isAbove) return std::nullopt;
             return MarkLook{.texture = m_textures.unit, .size = kDotSize, .color = kRed, .flags = QuadFlag::Unfiltered};
@@ -135,6 +144,7 @@ void CHUDCompas::Serialize(CMedia& archive) {
         auto slot = static_cast<uint32_t>(archive.IsSaving() ? m_marks.begin()[i].slot : kMaxMarks);
         archive.ArchiveUInt(slot);
 
+        // A damaged save may name a slot beyond the store: its mark is read, to keep the archive in step, and dropped.
         Mark dropped;
         Mark* mark = m_marks.Claim(static_cast<int>(slot));
         (mark ? *mark : dropped).Serialize(archive);

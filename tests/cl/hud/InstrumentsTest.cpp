@@ -53,6 +53,8 @@ TEST_F(CompassTest, MarksKeepTheirOrderFollowEntitiesAndTurn) {
 TEST_F(CompassTest, EachKindHasItsPicture) {
     const std::tuple<int32_t, XVec3, Lines> kCases[] = {
         {2, {25001, 0, 0}, {}},
+        {2, {25000, 9000, 0}, {"compas_mark_unit"}},
+        {2, {11770, 0, 22056}, {}},  // the squares' sum rounds up to a length beyond 25000
         {3, {10, -3000, 0}, {"compas_mark_target"}},
         {3, {10, -3001, 0}, {"compas_mark_target_low"}},
         {3, {10, 3001, 0}, {"compas_mark_target_hi"}},
@@ -68,6 +70,47 @@ TEST_F(CompassTest, EachKindHasItsPicture) {
         Mark(kind, 1, origin);
         EXPECT_EQ(Pictures(DrawMarks()), pictures) << kind;
     }
+}
+
+TEST_F(HudTest, TheCompassLoadsItsPicturesInOrderAndReleasesThem) {
+    Load(R"(compas { name "c" sizex 100 sizey 100 mapwidth 100 mapheight 100 })");
+    constexpr std::string_view kCall = R"(LoadTexture("textures/ui/compas/)";
+    Lines loads;
+    for (const std::string& call : TakeCalls(kCall)) {
+        EXPECT_TRUE(call.ends_with(R"(", 0, -1))")) << call;
+        loads.push_back(call.substr(kCall.size(), call.find('"', kCall.size()) - kCall.size()));
+    }
+    EXPECT_THAT(loads, ElementsAre("compas", "compas_arrow", "compas_mark_target", "compas_mark_target_low",
+                                   "compas_mark_target_hi", "compas_mark_target_out", "compas_mark_target",
+                                   "compas_plane", "compas_plane_out", "compas_mark_unit", "map_mask", "restore_z",
+                                   "torpedo_mark", "sonar", "sonar_arrow", "sonar_ring", "sonar_noise"));
+
+    Load(Sprite("s"));
+    EXPECT_EQ(TakeCalls("ReleaseTexture(\"textures/ui/compas/").size(), 17u);
+}
+
+TEST_F(CompassTest, TheMapWindowTurnsWithTheViewAndTheLayer) {
+    const TextureHandle layer = engine.renderer.LoadTexture("maps/layer", 0, -1);
+    world.heading = 90.0f;
+    HUD()->SetCompassMap({.texture = layer, .scale = {2, 4}, .viewer = {0.5f, 0.25f}, .rotation = 0.5f});
+    Quads quads = Draw();
+    ASSERT_THAT(Pictures(quads), ElementsAre("map_mask", "layer", "restore_z", "compas_arrow", "compas"));
+    for (const host::DrawnQuad& quad : {quads[0], quads[1], quads[3], quads[4]}) {
+        EXPECT_THAT(quad, IsAt(300, 240));
+        EXPECT_EQ(quad.size, (XVec2{100, 100}));
+    }
+    EXPECT_FLOAT_EQ(quads[0].rotation, kPi / 2);
+    EXPECT_FLOAT_EQ(quads[1].rotation, kPi / 2 - 0.5f);
+    EXPECT_EQ(quads[1].window.left, -49.5f);
+    EXPECT_EQ(quads[1].window.right, 50.5f);
+    EXPECT_EQ(quads[1].window.top, -24.75f);
+    EXPECT_EQ(quads[1].window.bottom, 25.25f);
+    EXPECT_EQ(quads[2].size, XVec2{});
+    EXPECT_EQ(quads[3].rotation, 0.0f);
+    EXPECT_FLOAT_EQ(quads[4].rotation, kPi / 2);
+
+    HUD()->SetCompassMap({.texture = layer, .scale = {0, 4}});
+    EXPECT_THAT(Pictures(Draw()), ElementsAre("compas_arrow", "compas")) << "a layer of no size has no window to show";
 }
 
 TEST_F(CompassTest, TheSonarHoldsAMarkWhereTheRingFoundIt) {
@@ -92,6 +135,29 @@ TEST_F(CompassTest, AFullStoreDropsMarksAndSurvivesASave) {
     const Quads quads = DrawMarks();
     ASSERT_EQ(quads.size(), 256u);
     EXPECT_THAT(quads.back(), IsAt(300, 215));
+}
+
+TEST_F(CompassTest, ASavedSlotBeyondTheStoreIsDropped) {
+    CMedia saved;
+    ASSERT_TRUE(saved.OpenWrite("compass", "jcl"));
+    uint32_t count = 2;
+    XVec3 position = {50, 0, 0};
+    int32_t numbers[] = {7, 1, kNoEntity};
+    float shown[] = {0.5f, 0.0f};
+    saved.ArchiveUInt(count);
+    for (uint32_t slot : {256u, 3u}) {
+        saved.ArchiveUInt(slot);
+        saved.ArchiveVec3(position);
+        for (int32_t& number : numbers) saved.ArchiveInt(number);
+        for (float& value : shown) saved.ArchiveFloat(value);
+    }
+    saved.Close();
+
+    CMedia loaded;
+    ASSERT_TRUE(loaded.OpenRead("compass", "jcl"));
+    HUD()->GetCompass().Serialize(loaded);
+    EXPECT_FALSE(loaded.HasFailed());
+    EXPECT_THAT(Pictures(DrawMarks()), ElementsAre("torpedo_mark"));
 }
 
 TEST_F(HudTest, TheCrosshairOpensWithTheSpreadAndGivesWayWhenBlocked) {
