@@ -17,10 +17,10 @@ void AppendGlyph(std::string& bytes, int code) {
     for (const int edge : {code, 0, code + 1, 1}) Append(bytes, static_cast<float>(edge));
 }
 
-std::string Header(std::string_view magic, std::string_view textureName) {
+std::string Header(std::string_view magic, std::string_view textureName, XVec2 glyphSize = kTestGlyphSize) {
     std::string bytes(magic);
     bytes += '\0';
-    Append(bytes, kTestGlyphSize);
+    Append(bytes, glyphSize);
     bytes += textureName;
     bytes.resize(276);
     return bytes;
@@ -28,8 +28,8 @@ std::string Header(std::string_view magic, std::string_view textureName) {
 
 }  // namespace
 
-std::string TestFontBytes(std::string_view textureName) {
-    std::string bytes = Header("!!DornaFont", textureName);
+std::string TestFontBytes(std::string_view textureName, XVec2 glyphSize) {
+    std::string bytes = Header("!!DornaFont", textureName, glyphSize);
     for (int code = 0; code < 256; ++code) AppendGlyph(bytes, code);
     return bytes;
 }

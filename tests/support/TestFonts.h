@@ -14,7 +14,7 @@
 inline constexpr XVec2 kTestGlyphSize{8.0f, 16.0f};
 
 /// The file of an 8-bit font. The texture "font\shadow" is that of a font which ReadTexts passes over.
-std::string TestFontBytes(std::string_view textureName = "glyphs");
+std::string TestFontBytes(std::string_view textureName = "glyphs", XVec2 glyphSize = kTestGlyphSize);
 /// The file of a wide font with ASCII and these codes, which must ascend.
 std::string WideTestFontBytes(std::u16string_view codes);
 

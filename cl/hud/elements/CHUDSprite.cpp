@@ -2,7 +2,7 @@
 
 #include "base/Text.h"
 #include "cl/hud/ElementDesc.h"
-#include "cl/hud/ScreenPixels.h"
+#include "engine/Draw.h"
 #include "engine/EngineInterface.h"
 
 struct CHUDSprite::Desc final : ElementDesc {
@@ -41,6 +41,8 @@ void CHUDSprite::Load(const ElementDesc& desc) {
     const auto& own = static_cast<const Desc&>(desc);
     m_look = own.look;
     for (const ShaderDesc& shader : own.shaders) AddShader(shader.file.c_str(), shader.name);
+    // Taken after the shaders, so that a current one left without a texture by those that failed shows the first
+    // rather than an index that holds none.
     SetCurrentShader(own.current);
 }
 
@@ -55,17 +57,18 @@ bool CHUDSprite::AddShader(const char* file, const XString& name) {
         return false;
     }
     if (!IsHudNameInsideGame(ViewOf(file))) return false;
-    Texture texture(file);
-    if (!texture.IsLoaded()) {
+    const TextureHandle texture = gm->pRenderer->LoadTexture(file);
+    if (texture == kNoHandle) {
         gm->DPrintf("HUD: adding shader error - incorrect texture file name '%s'", file);
         return false;
     }
     if (m_shaderNames.FindNode(name)) {
         gm->DPrintf("HUD: adding shader error - duplicate shader name '%s'", name.c_str());
+        gm->pRenderer->ReleaseTexture(texture);
         return false;
     }
     if (!name.IsEmpty()) m_shaderNames.Insert(name, static_cast<uint32_t>(m_shaderCount));
-    m_shaders[m_shaderCount++] = std::move(texture);
+    m_shaders[m_shaderCount++] = texture;
     return true;
 }
 
@@ -115,9 +118,12 @@ void CHUDSprite::Draw() {
     Quad quad{.texture = m_shaders[m_current], .centre = GetPosition(), .size = GetSize(), .color = color};
     quad.flags.Set(QuadFlag::Distort, m_look.drawAsThermo);
     if (m_look.autoTexScale) {
-        // At a factor of 1 the texture repeats every two pixels.
-        const XVec2 repeats = ToScreenPixels(quad.size) / 2;
-        quad.window = {.right = repeats.x * m_look.texScale.x, .bottom = repeats.y * m_look.texScale.y};
+        // At a factor of 1 the texture repeats every two pixels of the display.
+        const ScreenInfoRecord screen = GetScreenInfo();
+        const XVec2 pixelsPerUnit = {static_cast<float>(screen.width) / static_cast<float>(screen.virtualWidth),
+                                     static_cast<float>(screen.height) / static_cast<float>(screen.virtualHeight)};
+        quad.window = {.right = 0.5f * quad.size.x * pixelsPerUnit.x * m_look.texScale.x,
+                       .bottom = 0.5f * quad.size.y * pixelsPerUnit.y * m_look.texScale.y};
     }
     DrawOverlay(quad);
 }

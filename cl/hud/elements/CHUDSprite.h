@@ -1,9 +1,10 @@
 #pragma once
 
 #include "cl/hud/CHUDElement.h"
-#include "engine/Texture.h"
+#include "engine/Handles.h"
 
-/// A picture centred on its position. It shows one of up to 16 textures, which scripts call shaders.
+/// A picture centred on its position. It shows one of up to 16 textures, which scripts call shaders; they stay loaded
+/// in the renderer when the sprite goes.
 class CHUDSprite final : public CHUDElement {
 public:
     static constexpr ElementType kType = ElementType::Sprite;
@@ -41,7 +42,7 @@ private:
     };
 
     Look m_look;
-    Texture m_shaders[kMaxShaders];
+    TextureHandle m_shaders[kMaxShaders] = {};
     int m_shaderCount = 0;
     int m_current = 0;
     StringHashTable m_shaderNames{4};

@@ -56,6 +56,8 @@ void CHUDText::Load(const ElementDesc& desc) {
     m_hAlign = ParseHorizontalAlign(own.hAlign).value_or(TextAlign::Start);
     m_width = own.width;
     m_scale = own.scale;
+    // The font comes before the text, so that the script's text is wrapped with the font that draws it, and its lines
+    // fit the width as every later text's do.
     m_font = HUD()->FindFont(own.fontName);
     SetText(Utf8ToWide(own.text));
 }

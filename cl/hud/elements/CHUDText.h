@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "base/Format.h"
 #include "cl/hud/CHUDElement.h"
 #include "cl/hud/TextAlign.h"
 
@@ -27,6 +28,11 @@ public:
     bool SetValue(ValueCode code, const HudValue& value) override;
 
     void SetText(std::u16string_view text);
+    /// The format is the system's own, never a text from data.
+    template <class... Args>
+    void Printf(std::u16string_view format, const Args&... args) {
+        SetText(vaW(format, args...));
+    }
     const HudText& GetText() const { return m_source; }
 
 private:

@@ -81,7 +81,11 @@ void CHUDActionMenu::LayOut(const ActionMenuRequest& request) {
         const char* label = request.texts[static_cast<size_t>(item)];
         if (!text || !label) continue;
 
-        text->SetText(request.keys ? AnsiToWide(label) : vaW(u"%d: %S", AnswerNumberOf(item), label));
+        if (request.keys) {
+            text->SetText(AnsiToWide(label));
+        } else {
+            text->Printf(u"%d: %S", AnswerNumberOf(item), label);
+        }
         text->position = corner + XVec2{0.0f, column.y};
         const XVec2 size = text->GetSize();
         column = {Max(column.x, WholeUnits(size.x)), WholeUnits(column.y + size.y + kRowGap)};

@@ -2,8 +2,10 @@
 #include "engine/IPlayerList.h"
 #include "tests/cl/hud/HudFixture.h"
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 
 TEST_F(HudTest, TextsAlignWrapAndAreCut) {
     Load(R"(text { name "right" xpos 600 ypos 240 text "abcd" horizontalalign "right" verticalalign "bottom" }
@@ -27,6 +29,40 @@ TEST_F(HudTest, AShaderThatFailsTakesNoIndex) {
     EXPECT_TRUE(HUD()->SetSpriteShaderByName(0, "m"));
     EXPECT_THAT(Pictures(Draw()), ElementsAre("c"));
     EXPECT_EQ(HUD()->GetSpriteCurrent(0), 1);
+}
+
+TEST_F(HudTest, AScriptTextIsWrappedWithItsOwnFont) {
+    // In the first font "abc def" is 56 wide and would break; in the narrow one it is 28.
+    WriteFile("font/narrow.jfn", TestFontBytes("glyphs", {4.0f, 16.0f}));
+    EXPECT_EQ(LoadScript(R"(fonts { { name "test" file "font/test" } { name "narrow" file "font/narrow" } }
+                            slots { text { name "t" ypos 240 width 40 fontname "narrow" text "abc def" } })"),
+              Lines());
+    EXPECT_THAT(DrawTexts(), ElementsAre(DrawnText{"abc def", {0, 240}, kColorWhite}));
+    EXPECT_EQ(HUD()->FindElement("t")->GetSize(), (XVec2{28, 16}));
+}
+
+TEST_F(HudTest, ASpriteLeavesItsTexturesLoaded) {
+    Load(Sprite("gone") + Sprite("kept"));
+    HUD()->DestroyElement(HUD()->FindElement("gone"));
+    Load(Sprite("next"));
+    const Lines released = TakeCalls("ReleaseTexture");
+    for (const char* name : {"gone", "kept"}) {
+        EXPECT_THAT(released, Not(Contains(Format("ReleaseTexture(\"%s\")", name)))) << name;
+    }
+}
+
+TEST_F(HudTest, AnAutoScaledSpriteRepeatsItsTextureOverThePixelsItCovers) {
+    Load(Sprite("s", "ypos 240 sizex 30 sizey 40 autotexscale true autotexscale_w 2 drawasthermo true"));
+    ScreenInfoRecord& screen = engine.renderer.screen;
+    screen.width = 1920;
+    screen.height = 1080;
+    screen.virtualWidth = 853;
+    screen.virtualHeight = 480;
+    const Quads quads = Draw();
+    ASSERT_EQ(quads.size(), 1u);
+    EXPECT_EQ(quads[0].window.right, 0.5f * 30.0f * (1920.0f / 853.0f) * 2.0f);
+    EXPECT_EQ(quads[0].window.bottom, 45.0f);
+    EXPECT_EQ(quads[0].flags, QuadFlag::Distort);
 }
 
 TEST_F(HudTest, ABarCutsItsCapsAndStaysInsideItself) {
