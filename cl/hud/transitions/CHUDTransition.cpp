@@ -51,7 +51,10 @@ void CHUDTransition::Update(CHUDElement& element) {
 }
 
 void CHUDTransition::OnStart(CHUDElement& element) {
-    m_endTime = g_pTimer->GetTime() + m_duration;
+    // The duration is what the last start left between the two times, rounding and all.
+    const float duration = m_endTime - m_startTime;
+    m_startTime = g_pTimer->GetTime();
+    m_endTime = m_startTime + duration;
     element.GetTransitions().Fire({CHUDTransitionEvent::kBeginTransition, this});
     for (CHUDTransitionAction& action : Actions()) {
         if (action.fromCurrent) action.from.Set(element.GetValue(action.code));
@@ -59,8 +62,9 @@ void CHUDTransition::OnStart(CHUDElement& element) {
 }
 
 bool CHUDTransition::Step(CHUDElement& element) {
-    const bool jumps = std::exchange(m_forceComplete, false) || m_duration <= 0.0f;
-    const float fraction = jumps ? 1.0f : Saturate(1.0f - (m_endTime - g_pTimer->GetTime()) / m_duration);
+    const bool jumps = std::exchange(m_forceComplete, false) || m_startTime >= m_endTime;
+    const float fraction =
+        jumps ? 1.0f : Saturate(1.0f - (m_endTime - g_pTimer->GetTime()) / (m_endTime - m_startTime));
     for (const CHUDTransitionAction& action : Actions()) {
         element.SetValue(action.code, Interpolate(fraction, action.from.Get(), action.to.Get()));
     }

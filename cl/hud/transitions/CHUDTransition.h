@@ -81,9 +81,10 @@ private:
     CHUDTransitionEvent m_events[kMaxEvents];
     TransitionOptions m_options;
     CHUDBlockPool::Block m_debugName;
-    float m_duration = 0.0f;
 
     State m_state = State::Idle;
+    // In seconds on the client timer. Their difference is the duration, so a loaded transition ends at its duration.
+    float m_startTime = 0.0f;
     float m_endTime = 0.0f;
     bool m_forceComplete = false;
 };

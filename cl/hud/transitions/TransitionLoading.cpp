@@ -74,7 +74,8 @@ bool CHUDTransition::Load(const TransitionDesc& desc) {
         gm->DPrintf("HUD loading error: transition duration is incorrect");
         return false;
     }
-    m_duration = m_endTime = desc.duration;
+    m_startTime = 0.0f;
+    m_endTime = desc.duration;
     m_options = desc.options;
     if (m_options.debugging) m_debugName = CHUDBlockPool::Allocate(Utf8ToWide(desc.name));
 

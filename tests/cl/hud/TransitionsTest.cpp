@@ -113,6 +113,17 @@ TEST_F(TransitionTest, IntegersRoundAndTextsSwitchHalfWay) {
     EXPECT_THAT(Wording(DrawTexts(20)), ElementsAre("new"));
 }
 
+TEST_F(TransitionTest, AStepTakesItsShareOfTheTimesThatTheStartSet) {
+    // Started at 0.201 s, the end lies a hair more than 0.3 s later on the float timer, and 20 ms later the share of
+    // that span gives each channel 17, a fifteenth of 255.
+    LoadText(Transition("fade", 0.3f, "commoncolor", "HFFFFFFFF"));
+    ASSERT_EQ(timer.GetTotalMs(), 0u);
+    Start("fade");
+    Draw(201);
+    Draw(20);
+    EXPECT_EQ(HUD()->GetElementColor(0), 0x11111111u);
+}
+
 TEST_F(TransitionTest, FlagsDecideWhoMayStart) {
     struct Case {
         const char* running;
