@@ -8,8 +8,8 @@
 namespace {
 
 /// Any number that names neither side means the centre.
-TextAlign ToAlign(const HudValue& value) {
-    const auto align = static_cast<TextAlign>(std::get<int32_t>(value));
+TextAlign ToAlign(int number) {
+    const auto align = static_cast<TextAlign>(number);
     return align == TextAlign::Start || align == TextAlign::End ? align : TextAlign::Centre;
 }
 
@@ -80,6 +80,16 @@ void CHUDText::SetText(std::u16string_view text) {
     }
 }
 
+void CHUDText::SetVAlign(int align) {
+    m_vAlign = ToAlign(align);
+    m_measuredSize.reset();
+}
+
+void CHUDText::SetHAlign(int align) {
+    m_hAlign = ToAlign(align);
+    m_measuredSize.reset();
+}
+
 XVec2 CHUDText::GetSize() const {
     if (!m_measuredSize) {
         const CBitmapFont* font = GetFont();
@@ -107,9 +117,9 @@ HudValue CHUDText::GetValue(ValueCode code) const {
         case ValueCode::TextScale:
             return m_scale;
         case ValueCode::TextVAlign:
-            return static_cast<int32_t>(m_vAlign);
+            return GetVAlign();
         case ValueCode::TextHAlign:
-            return static_cast<int32_t>(m_hAlign);
+            return GetHAlign();
         case ValueCode::TextBody:
             return m_source.View();
         default:
@@ -124,10 +134,10 @@ bool CHUDText::SetValue(ValueCode code, const HudValue& value) {
             m_measuredSize.reset();
             return true;
         case ValueCode::TextVAlign:
-            m_vAlign = ToAlign(value);
+            SetVAlign(std::get<int32_t>(value));
             return true;
         case ValueCode::TextHAlign:
-            m_hAlign = ToAlign(value);
+            SetHAlign(std::get<int32_t>(value));
             return true;
         case ValueCode::TextBody:
             SetText(std::get<std::u16string_view>(value));

@@ -34,6 +34,11 @@ public:
         SetText(vaW(format, args...));
     }
     const HudText& GetText() const { return m_source; }
+    /// 0 top or left, 1 the middle, 2 bottom or right; any other number means the middle.
+    void SetVAlign(int align);
+    void SetHAlign(int align);
+    int GetVAlign() const { return static_cast<int>(m_vAlign); }
+    int GetHAlign() const { return static_cast<int>(m_hAlign); }
 
 private:
     struct Desc;
