@@ -17,15 +17,16 @@ void SetButton(CVarsContainer*) {
 }
 
 /// A click of the dead player reaches the server only in the first moments.
-bool IsDeadTooLong(const DeathCamera& death) {
-    return g_gamemode->intValue == 0 && !death.IsIdle() && death.GetElapsedMs() > int64_t{cl_idledeadtime->intValue};
+bool IsDeadTooLong(const CClEntManager& game) {
+    return g_gamemode->intValue == 0 && game.IsDeathCameraRunning() &&
+           game.GetTimeSinceDeath() > int64_t{cl_idledeadtime->intValue};
 }
 
 void PressAttack1(CVarsContainer*) {
     if (!g_pGame) return;
     if (g_pGame->m_WeaponSelector.m_bSelecting) {
         g_pGame->m_WeaponSelector.ConfirmWeaponSelection();
-    } else if (!IsDeadTooLong(g_pGame->m_DeathCam)) {
+    } else if (!IsDeadTooLong(*g_pGame)) {
         g_pGame->m_Input.ButtonBits.Set(InputButton::Attack1);
     }
 }

@@ -152,6 +152,8 @@ public:
     int32_t ObstacleForRoom(int32_t room) const override;
     WeaponSoundBudget& GetWeaponSoundBudget() override { return m_WeaponSoundBudget; }
     bool IsFormActive() const override;
+    /// Milliseconds since the death, or 0 while the player lives.
+    uint32_t GetTimeSinceDeath() const { return m_DeathCam.IsIdle() ? 0 : m_DeathCam.GetElapsedMs(); }
 
     // What the forms ask, beside some of the above.
     bool IsMapLoading() const override { return m_bMapLoading; }

@@ -161,6 +161,7 @@ TEST_F(HudDriversTest, FadesRunHoldAndEnd) {
 }
 
 TEST_F(HudDriversTest, TheDeathScreenIsOpaqueAfterFiveSeconds) {
+    EXPECT_EQ(game.GetTimeSinceDeath(), 0u);
     state.m_nGameState = ViewMode::Dying;
     Play(100);
     game.m_Level.m_hScreenshot.Load("picture");
@@ -173,6 +174,7 @@ TEST_F(HudDriversTest, TheDeathScreenIsOpaqueAfterFiveSeconds) {
         return alphas;
     };
     EXPECT_THAT(alphasAt(4500), IsEmpty());
+    EXPECT_EQ(game.GetTimeSinceDeath(), 4500u);
     EXPECT_THAT(alphasAt(4550), ElementsAre(74, 25));
     cl_death_screen_fade_time->SetFloat(0.0f);
     EXPECT_THAT(alphasAt(4999), IsEmpty());
