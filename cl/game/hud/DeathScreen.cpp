@@ -23,7 +23,9 @@ float GetOpacity(int32_t opaqueAt, uint32_t sinceDeath) {
     const auto remaining = static_cast<float>(int64_t{opaqueAt} - static_cast<int32_t>(sinceDeath));
     const float fadeTime = cl_death_screen_fade_time->floatValue * 1000.0f;
     if (remaining <= 0.0f) return 1.0f;
-    return fadeTime > 0.0f ? 1.0f - remaining / fadeTime : 0.0f;
+    // Without a fade time the picture comes at once when it is due.
+    if (fadeTime == 0.0f) return 0.0f;
+    return Min(1.0f - remaining / fadeTime, 1.0f);
 }
 
 void DrawPicture(TextureHandle picture, float opacity) {

@@ -176,6 +176,9 @@ TEST_F(HudDriversTest, TheDeathScreenIsOpaqueAfterFiveSeconds) {
     EXPECT_THAT(alphasAt(4500), IsEmpty());
     EXPECT_EQ(game.GetTimeSinceDeath(), 4500u);
     EXPECT_THAT(alphasAt(4550), ElementsAre(74, 25));
+    // A negative fade time puts the opacity above 1 from the death on.
+    cl_death_screen_fade_time->SetFloat(-0.5f);
+    EXPECT_THAT(alphasAt(4600), ElementsAre(0, 255));
     cl_death_screen_fade_time->SetFloat(0.0f);
     EXPECT_THAT(alphasAt(4999), IsEmpty());
     EXPECT_THAT(alphasAt(5000), ElementsAre(0, 255));
