@@ -68,6 +68,7 @@ private:
         float shownRadius = 0.0f;  ///< 1 at the rim.
         float shownAngle = 0.0f;
     };
+    using MarkEntry = OrderedSlotPool<Mark, kMaxMarks>::Entry;
     struct MarkLook;
 
     /// How far the sonar's ring has spread, from 0 to 1.
@@ -77,7 +78,12 @@ private:
     void DrawSonar(XVec2 centre, XVec2 size) const;
     void DrawRestore(XVec2 centre) const;
 
+    /// The first mark of the list with that id, or null.
+    MarkEntry* FindMark(int32_t id);
+    /// Nothing when the store is full.
+    void AddMark(const ServerEventRecord& event);
     void DeleteMark(int32_t id);
+    static void SetMarkFromEvent(Mark& mark, const ServerEventRecord& event);
     void DrawMarks(XVec2 topLeft, float heading);
     void DrawMark(Mark& mark, XVec2 topLeft, float heading);
     std::optional<MarkLook> GetMarkLook(const Mark& mark, bool inRange) const;

@@ -35,29 +35,39 @@ struct CHUDCompas::MarkLook {
 };
 
 void CHUDCompas::OnMarkEvent(const ServerEventRecord& event) {
-    const auto kind = static_cast<CompassMarkKind>(event.param);
-    if (kind == CompassMarkKind::Delete) {
+    if (static_cast<CompassMarkKind>(event.param) == CompassMarkKind::Delete) {
         DeleteMark(event.other);
-        return;
+    } else if (Mark* mark = FindMark(event.other)) {
+        SetMarkFromEvent(*mark, event);
+    } else {
+        AddMark(event);
     }
+}
 
-    Mark* mark = m_marks.Find(&Mark::id, event.other);
-    if (!mark) mark = m_marks.Add();
-    if (!mark) return;
-    mark->position = event.origin;
-    mark->kind = kind;
-    mark->id = event.other;
-    mark->entity = event.entity;
+CHUDCompas::MarkEntry* CHUDCompas::FindMark(int32_t id) {
+    return m_marks.Find(&Mark::id, id);
+}
+
+void CHUDCompas::AddMark(const ServerEventRecord& event) {
+    if (Mark* mark = m_marks.Add()) SetMarkFromEvent(*mark, event);
 }
 
 void CHUDCompas::DeleteMark(int32_t id) {
-    if (auto* mark = m_marks.Find(&Mark::id, id)) {
+    if (MarkEntry* mark = FindMark(id)) {
         m_marks.Remove(mark);
     } else {
-        // The 32-bit build prints the id as a pointer, in eight upper-case hex digits. An int handed to %p is
-        // undefined where pointers are wider, so the digits are asked for as such.
-        gm->DPrintf("Delete mark error! Mark with UID %08X not found", static_cast<uint32_t>(id));
+        // The id goes to %p as the pointer that holds its 32 bits, since an int handed to %p is undefined where
+        // pointers are wider.
+        gm->DPrintf("Delete mark error! Mark with UID %p not found",
+                    reinterpret_cast<void*>(static_cast<uintptr_t>(static_cast<uint32_t>(id))));
     }
+}
+
+void CHUDCompas::SetMarkFromEvent(Mark& mark, const ServerEventRecord& event) {
+    mark.position = event.origin;
+    mark.kind = static_cast<CompassMarkKind>(event.param);
+    mark.id = event.other;
+    mark.entity = event.entity;
 }
 
 /// The marks are drawn into the rectangle of the mark area that has this top left corner.

@@ -47,7 +47,8 @@ TEST_F(CompassTest, MarksKeepTheirOrderFollowEntitiesAndTurn) {
     Mark(8, 8);
     Mark(8, 255);
     EXPECT_THAT(DrawMarks(), ElementsAre(IsAt(350, 240)));
-    EXPECT_THAT(TakeLog(), ElementsAre("Delete mark error! Mark with UID 000000FF not found"));
+    EXPECT_THAT(TakeLog(), ElementsAre(Format("Delete mark error! Mark with UID %s not found",
+                                              std::string(2 * sizeof(void*) - 2, '0') + "FF")));
 }
 
 TEST_F(CompassTest, EachKindHasItsPicture) {
