@@ -1,6 +1,7 @@
 #include "cl/ui/base/CControl.h"
 
 #include <string>
+#include <utility>
 
 #include "base/Format.h"
 #include "base/Text.h"
@@ -26,7 +27,11 @@ void CControl::ReadScript(CScript& script) {
             gm->DPrintf("CControl::ReadScript : control '%s' has no property '%s'", name.c_str(), token.c_str());
         }
     }
-    StoreScriptProperties();
+    // Every read appends a copy of every value, also behind those of an earlier read; restoring applies them in order,
+    // so the latest read wins.
+    for (const CProperty* property : properties) {
+        if (auto copy = property->Clone()) scriptValues.AddProperty(std::move(copy)).CopyFrom(*property);
+    }
 }
 
 bool CControl::HitTest(XVec2 point) const {

@@ -1,5 +1,6 @@
 #include <vector>
 
+#include "cl/core/Script.h"
 #include "cl/ui/ControlTypes.h"
 #include "cl/ui/base/IFormToolkit.h"
 #include "tests/cl/ui/FormRig.h"
@@ -44,6 +45,21 @@ TEST_F(FormControls, ActivationRestoresTheScriptValues) {
     manager->ActivateForm("test");
     EXPECT_EQ(Value("s", "x"), "50");
     EXPECT_EQ(Value("s", "y"), "70");
+}
+
+TEST_F(FormControls, KeepASetOfScriptValuesForEveryReadOfTheirSection) {
+    Load("sprite s { x 50 }");
+    CControl& sprite = Control("s");
+    const int perRead = sprite.properties.Count();
+    EXPECT_EQ(sprite.scriptValues.Count(), perRead);
+
+    CScript script;
+    script.LoadMemory("x 60 }");
+    sprite.ReadScript(script);
+    EXPECT_EQ(sprite.scriptValues.Count(), 2 * perRead);
+    sprite.x.Set(300);
+    EXPECT_TRUE(sprite.SendEvent(ControlEventId::UpdateData));
+    EXPECT_EQ(sprite.x.Get(), 60);
 }
 
 TEST_F(FormControls, AreFoundByPositionOnAWideScreen) {
