@@ -74,6 +74,8 @@ void CPropertyBool::ReadScript(CScript& script) {
     m_value = ParseBool(script.GetTokenStr());
 }
 
+// The game's reader takes a number as well, and the editor writes back what it read: were "1" false here, saving a form
+// in the editor would turn the flags that the game holds true to false.
 int CPropertyBool::ReadTextSource(CInterpriter& source) {
     TSmartStr token;
     const int result = ReadTokenWith(source, "+-.", token);
@@ -275,7 +277,9 @@ void CPropertyImage::SetInt(int32_t handle) {
     m_bLoadedHere = false;
 }
 
-// The readers go past the placeholder, or an image that is written empty would not read back empty.
+// The readers and the copy go past the placeholder. An image without a texture, such as a form's pointer that its
+// script never names, is written as the empty name: read back or copied through `Set`, it would hold the placeholder,
+// and a form that the editor saved, or a copy of it, would draw a texture that the original does not.
 
 void CPropertyImage::ReadScript(CScript& script) {
     if (const std::optional<std::u16string> textureName = ReadFileName(script)) Load(*textureName);
@@ -333,8 +337,11 @@ void CPropertyColor::Interpolate(float t, const CProperty& from, const CProperty
     const auto start = static_cast<uint32_t>(from.GetInt());
     const auto end = static_cast<uint32_t>(to.GetInt());
     const auto blend = [=](int (*channel)(uint32_t)) {
-        // Exact at both ends: a hair below the last value would be truncated to the one before it.
-        return std::lerp(ChannelFraction(channel(start)), ChannelFraction(channel(end)), t);
+        const float first = ChannelFraction(channel(start));
+        const float last = ChannelFraction(channel(end));
+        // A finished transition applies 1, and first + (last - first) can fall a hair below `last`, which the packing
+        // truncates to the channel value before it: the colour would end one step short.
+        return t == 1.0f ? last : Lerp(first, last, t);
     };
     m_alpha = blend(AlphaOf);
     m_red = blend(RedOf);

@@ -210,6 +210,7 @@ public:
     int ReadTextSource(CInterpriter& source) override;
     void Interpolate(float t, const CProperty& from, const CProperty& to) override;
     std::unique_ptr<CProperty> Clone() const override;
+    /// Takes the name as it is, without the placeholder, as the readers do.
     void CopyFrom(const CProperty& source) override { Load(source.GetText()); }
 
 private:

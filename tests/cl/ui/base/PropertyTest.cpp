@@ -93,6 +93,8 @@ TEST_F(Property, Interpolates) {
         {"text", u"a", u"b", 0.5f, "a"},
         {"image", u"a", u"b", 0.5001f, "b"},
         {"color", u"0", u"0xFFFFFFFF", 0.5f, "0x7F7F7F7F"},
+        // 4/255 + (0 - 4/255) * 0.75 falls a hair below 1/255, and the packing truncates it.
+        {"color", u"0x04040404", u"0", 0.75f, "0x00000000"},
     };
     for (const auto& row : rows) {
         const auto value = CreateProperty(row.type, "value");
