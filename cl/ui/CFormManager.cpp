@@ -146,7 +146,8 @@ void CFormManager::ActivateForm(const char* name) {
 
 void CFormManager::AdjustToCurrentForm() {
     if (IsCurrentForm(FormName::InGameMenu) && IsGameLost()) {
-        if (CControl* back = GetCurrentForm()->FindControl(Lookup::Reported, "return")) back->visible.Set(false);
+        CControl* back = FindForm(FormName::InGameMenu)->FindControl(Lookup::Reported, "return");
+        if (back) back->visible.Set(false);
     }
     if (IsCurrentForm(FormName::MainMenu)) SetMainMenuSound();
 }

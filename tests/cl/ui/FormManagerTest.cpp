@@ -59,6 +59,20 @@ TEST_F(FormManager, OffersNoReturnToALostGame) {
     EXPECT_FALSE(back->visible.Get());
 }
 
+// The return is looked up in the first form of that name, whichever one is current.
+TEST_F(FormManager, ALostGameHidesTheReturnOfTheFirstInGameMenu) {
+    const CControl* back = CFormManager::CreateControl("button", "return", manager->FindForm("ingamemenu"));
+    Load("", "ingamemenu");
+    manager->PushForm(manager->GetForms().Count() - 1);
+    manager->ActivateForm("skills");
+    sv_levelresult->SetInt(5);
+    TakeLog();
+    manager->ActivateForm(nullptr);
+    EXPECT_EQ(manager->GetCurrentForm(), form);
+    EXPECT_FALSE(back->visible.Get());
+    EXPECT_THAT(TakeLog(), IsEmpty());
+}
+
 TEST_F(FormManager, TheMenuKeyOpensWhatSuitsTheGame) {
     const struct {
         int mode;
