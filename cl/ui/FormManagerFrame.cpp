@@ -82,7 +82,7 @@ void CFormManager::UpdateInput() {
 void CFormManager::UpdatePointer() {
     if (cl_show_ui_editor->intValue == 0) {
         m_Pointer = PixelsToUI(GetPointerPixels());
-    } else {
+    } else if (g_pFormToolkit) {  // The editor's pointer is the toolkit's; without the toolkit it stays where it was.
         m_Pointer = IsPointerOverEditor() ? kParkedPointer : ToVector(UI_ScreenToForm(GetPointerPixels()));
     }
 }

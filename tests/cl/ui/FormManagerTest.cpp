@@ -174,6 +174,13 @@ TEST_F(FormManager, AFormThatIsRemovedInItsOwnUpdateIsDrawnOnceMore) {
     EXPECT_FALSE(manager->HasCurrentForm());
 }
 
+TEST_F(FormManager, WithoutTheToolkitTheEditorLeavesThePointerWhereItWas) {
+    MoveTo(100, 50);
+    cl_show_ui_editor->SetInt(1);
+    MoveTo(300, 200);
+    EXPECT_EQ(manager->GetPointer(), XVec2(100, 50));
+}
+
 TEST_F(FormManager, ACustomFormNeedsAScript) {
     manager->ActivateCustomForm("new", nullptr);
     EXPECT_THAT(TakeLog(), ElementsAre("Can't activate new custom form."));
