@@ -169,6 +169,8 @@ void CFormManager::CloseAllForms() {
 
 void CFormManager::PushForm(int index) {
     if (m_Stack.size() == kMaxStackDepth) return gm->DPrintf("CFormManager::PushForm : stack overflow");
+    // An index that names no form would be made current when it is popped, and nothing could be shown or closed; it
+    // returns to the game instead.
     m_Stack.push_back(m_Forms.IsValidIndex(index) ? index : kNoForm);
 }
 

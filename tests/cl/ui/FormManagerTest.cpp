@@ -32,6 +32,14 @@ TEST_F(FormManager, ReturnsThroughTheStackAndThenToTheGame) {
     EXPECT_EQ(manager->PopForm(), 1);
 }
 
+TEST_F(FormManager, AnIndexThatNamesNoFormReturnsToTheGame) {
+    manager->PushForm(99);
+    manager->ActivateForm("skills");
+    manager->ActivateForm(nullptr);
+    EXPECT_EQ(CurrentName(), "");
+    EXPECT_FALSE(gm->IsPaused());
+}
+
 TEST_F(FormManager, OnlyTheBriefingPausesAGameThatMustGoOn) {
     g_gamemode->SetInt(2);
     manager->PushForm(0);
