@@ -154,7 +154,8 @@ void CFormManager::AdjustToCurrentForm() {
 
 void CFormManager::ActivateCustomForm(const char* name, const char* scriptPath) {
     if (ViewOf(name).empty()) return;
-    // A form cuts its name, and is found by what is left.
+    // A form cuts a long name, and is found by what is left: sought by the whole name, it would be made again at every
+    // call and never shown.
     const XString formName = name;
     if (!FindForm(formName)) {
         if (!scriptPath) return gm->DPrintf("Can't activate %s custom form.", name);

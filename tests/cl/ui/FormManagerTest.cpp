@@ -195,6 +195,14 @@ TEST_F(FormManager, ACustomFormNeedsAScript) {
     EXPECT_FALSE(manager->HasCurrentForm());
 }
 
+// Names are kept to 127 characters.
+TEST_F(FormManager, ACustomFormIsFoundByWhatItsNameKeeps) {
+    const std::string name(200, 'n');
+    for (int i = 0; i < 2; ++i) manager->ActivateCustomForm(name.c_str(), "ui/none.form");
+    EXPECT_EQ(manager->GetForms().Count(), 13);
+    EXPECT_EQ(CurrentName(), name.substr(0, 127));
+}
+
 // Message boxes
 
 TEST_F(FormManager, AMessageBoxIsLaidOutAroundItsWrappedText) {
