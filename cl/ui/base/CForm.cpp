@@ -5,7 +5,15 @@
 #include "engine/EngineInterface.h"
 #include "engine/ILocBook.h"
 
-CForm::~CForm() = default;
+CForm::~CForm() {
+    // The form's own properties go first, then the fonts, blocks, transitions and controls, which is the order in
+    // which the renderer sees their textures released.
+    properties = CPropertyGroup();
+    fonts.RemoveAll();
+    blocks.RemoveAll();
+    RemoveAllTransitions();
+    RemoveAllControls();
+}
 
 CForm& CForm::operator=(const CForm& source) {
     if (this == &source) return *this;
@@ -64,7 +72,8 @@ void CForm::BeginActivation() {
 
 void CForm::Deactivate() {
     KillFocus();
-    // This form will not see the buttons come up.
+    // This form will not see the buttons come up: a press left standing would click its control at the next
+    // release of the button, wherever the pointer then is.
     for (CControl* control : m_Controls) control->state.Clear(FormControlState::LeftHeld | FormControlState::RightHeld);
     ResetBlocks();
     FinishTransitions();

@@ -153,6 +153,17 @@ TEST_F(FormControls, RemovingOneTellsTheDesktopAndTakesItsFocus) {
     EXPECT_EQ(form->GetFocus(), nullptr);
 }
 
+TEST_F(FormControls, GoAfterTheFormsOwnPropertiesWhenTheFormIsDestroyed) {
+    auto owned = std::make_unique<CForm>("owned");
+    owned->pointer.Set(u"textures/ui/pointer");
+    CControl& control = owned->AddControl(std::make_unique<CControl>(owned.get(), "c", ControlType::Sprite));
+    control.properties.Add<CPropertyImage>("picture").Set(u"textures/ui/picture");
+    TakeCalls();
+    owned.reset();
+    EXPECT_THAT(TakeCalls("ReleaseTexture"),
+                ElementsAre("ReleaseTexture(\"textures/ui/pointer\")", "ReleaseTexture(\"textures/ui/picture\")"));
+}
+
 TEST_F(FormControls, AreOutOfReachUnderAWindowOfTheEditor) {
     Toolkit toolkit;
     toolkit.covered = true;
