@@ -17,7 +17,7 @@ CClEntManager::CClEntManager() {
     g_pGame = this;
     g_pEntityWorld = this;
     g_pFormGame = this;
-    m_Hud.FindHudControls();
+    FindHudControls();
 }
 
 void* CClEntManager::DeletingDestructor(uint32_t flags) {

@@ -96,6 +96,12 @@ public:
     UserCommand* ProcessInput(UserCommand* command) override;
     void SetPlayerState(int32_t reserved, const PlayerState* state) override;
 
+    // The HUD's drivers (hud/HudUpdate.cpp).
+    /// Looks up the elements that the game addresses; again whenever the HUD has been rebuilt.
+    void FindHudControls() { m_Hud.FindHudControls(); }
+    /// Shows a player state that has just arrived in the elements of the HUD, and chooses the HUD's render mask.
+    void UpdateHud();
+
     // Sound (audio/SoundOperations.cpp).
     void AddSound(CClEnt* entity) override;
     /// For the time in which the in-game menu is open.

@@ -176,7 +176,7 @@ void CClEntManager::ValidateAll() {
     for (auto [number, entity] : m_Entities) entity.AdvanceState();
     PrecachePutBombSound();
     g_pClientTable->Client_ResetHUD();
-    m_Hud.FindHudControls();
+    FindHudControls();
 }
 
 void CClEntManager::FreeResources() {

@@ -6,8 +6,8 @@
 
 namespace {
 
-/// The script draws each bar as wide as this many points.
-constexpr float kScriptBarPoints = 100.0f;
+/// The script draws each bar as wide as a hundred points.
+constexpr float kWidthShareOfPoint = 0.01f;
 
 }  // namespace
 
@@ -18,8 +18,8 @@ void HudState::FindHudControls() {
     if (const auto position = hud.GetElementPos(m_Controls.dialogSlot)) {
         m_fDialogBottom = position->y + hud.GetElementSize(m_Controls.dialogSlot)->y;
     }
-    if (const auto size = hud.GetElementSize(m_Controls.health)) m_fHealthScale = size->x / kScriptBarPoints;
-    if (const auto size = hud.GetElementSize(m_Controls.psychicEnergy)) m_fEnergyScale = size->x / kScriptBarPoints;
+    if (const auto size = hud.GetElementSize(m_Controls.health)) m_fHealthScale = size->x * kWidthShareOfPoint;
+    if (const auto size = hud.GetElementSize(m_Controls.psychicEnergy)) m_fEnergyScale = size->x * kWidthShareOfPoint;
 }
 
 void HudState::SetControlledEntity(int32_t entity) {

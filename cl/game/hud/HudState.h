@@ -28,8 +28,8 @@ struct HudState {
 
     HudControls m_Controls;
     float m_fDialogBottom = 0.0f;  ///< Lines of dialogue grow upwards from here.
-    float m_fHealthScale = 1.0f;   ///< These two are the width of a bar for each point of its maximum.
-    float m_fEnergyScale = 1.0f;
+    float m_fHealthScale = 0.0f;   ///< These two are the width of a bar for each point of its maximum.
+    float m_fEnergyScale = 0.0f;
 
     int32_t m_nHudStateValue = kNormalPlayMask;  ///< The HUD's render mask in normal play.
     bool m_bWeaponSlotsEnabled = false;

@@ -49,7 +49,9 @@ public:
     void ShowKillCounters() const;
     void ShowHealth() const;
     void ShowEnergy() const;
+    void ShowAmmoIcon() const;
     void ChooseRenderMask() const;
+    void ShowHealthIcon() const;
     void ShowMissionTimer() const;
     void ExpireTutorialHint() const;
     void ShowGrenades() const;
@@ -60,7 +62,6 @@ private:
     void ShowPowerUp(const PowerUpCountdown& countdown, int bar, ScreenMode mode, int overlay) const;
     void ShowGrenade(TWeaponId grenade, int icon, int text, int32_t count) const;
     bool IsWatchingScene() const;
-    bool IsLookingThroughScope() const;
 
     CClEntManager& m_Game;
     CHUD& m_Hud = *HUD();
@@ -70,8 +71,6 @@ private:
 };
 
 void HudUpdate::ShowAmmunition() const {
-    m_Hud.SetSpriteShaderByName(m_Controls.ammoType, GetAmmoIconName(m_Player));
-
     if (m_Player.ammoTotal < 0) {
         m_Hud.SetElementText(m_Controls.ammoClip, {});
         m_Hud.SetElementText(m_Controls.ammo, {});
@@ -92,7 +91,6 @@ void HudUpdate::ShowKillCounters() const {
     ShowKills(c.headshotCounter, c.headshotTimer, &PlayerState::headshots, &PlayerState::headshotTimer);
     ShowPowerUp(m_State.m_Sniper, c.headshotTimer, ScreenMode::Sniper, c.sniper);
     ShowPowerUp(m_State.m_Berserk, c.knifeHitTimer, ScreenMode::Berserk, c.berserk);
-    ShowNumber(c.tripleHeadshots, m_Player.tripleHeadshots);
 }
 
 void HudUpdate::ShowKills(int counter, int bar, int32_t PlayerState::*count, float PlayerState::*timer) const {
@@ -117,7 +115,6 @@ void HudUpdate::ShowPowerUp(const PowerUpCountdown& countdown, int bar, ScreenMo
 void HudUpdate::ShowHealth() const {
     m_Hud.SetProgressValue(m_Controls.health, m_Player.health, m_Player.maxHealth);
     m_Hud.SetProgressWidth(m_Controls.health, static_cast<float>(m_Player.maxHealth) * m_State.m_fHealthScale);
-    m_Hud.SetSpriteShaderByName(m_Controls.healthIcon, GetHealthIconName(m_Player.health));
     ShowNumber(m_Controls.armor, m_Player.armor);
 }
 
@@ -128,6 +125,11 @@ void HudUpdate::ShowEnergy() const {
     };
     show(m_Controls.psychicEnergy, m_Player.energy);
     show(m_Controls.psychicEnergyCheck, Min(m_Player.energy, static_cast<float>(m_Player.psychicThreshold)));
+    ShowNumber(m_Controls.tripleHeadshots, m_Player.tripleHeadshots);
+}
+
+void HudUpdate::ShowAmmoIcon() const {
+    m_Hud.SetSpriteShaderByName(m_Controls.ammoType, GetAmmoIconName(m_Player));
 }
 
 bool HudUpdate::IsWatchingScene() const {
@@ -135,33 +137,36 @@ bool HudUpdate::IsWatchingScene() const {
            g_video_started->intValue != 0 || sv_levelresult->intValue == kLevelLost;
 }
 
-bool HudUpdate::IsLookingThroughScope() const {
-    return HasScope(m_Player.weaponId) && m_Player.fov < cl_hide_sniper_fov->floatValue;
-}
-
+// The scope's overlay is hidden first and shown again, so a change of view records its hiding under the mask that
+// was in force until now.
 void HudUpdate::ChooseRenderMask() const {
+    m_Hud.SetElementVisible(m_Controls.scope, false);
     const float now = g_pTimer->GetTime();
-    bool scoped = false;
     if (IsWatchingScene()) {
         m_Hud.SetRenderMask(HudView::CutScene);
         m_State.m_fHudFade = now;
     } else if (now - m_State.m_fHudFade > kCutSceneAfterglow) {
-        scoped = IsLookingThroughScope();
-        const RenderMask normal = RenderMask::FromBits(static_cast<uint32_t>(m_State.m_nHudStateValue));
-        m_Hud.SetRenderMask(scoped ? HudView::Scope : normal);
+        m_Hud.SetRenderMask(RenderMask::FromBits(static_cast<uint32_t>(m_State.m_nHudStateValue)));
+        if (HasScope(m_Player.weaponId)) {
+            const bool scoped = m_Player.fov < cl_hide_sniper_fov->floatValue;
+            m_Hud.SetElementVisible(m_Controls.scope, scoped);
+            if (scoped) m_Hud.SetRenderMask(HudView::Scope);
+        }
         cl_crosshair_type->intValue = m_Player.fov >= kZoomedFov ? 1 : 0;
     }
-    m_Hud.SetElementVisible(m_Controls.scope, scoped);
 
-    if (!m_Game.m_DeathCam.IsIdle()) {
-        m_Hud.SetRenderMask(HudView::Dead);
-    } else if (g_video_started->intValue != 0) {
-        m_Hud.SetRenderMask(HudView::Video);
-    } else if (IsScreenModeOn(ScreenMode::Berserk)) {
+    // Each of these views takes the place of those before it.
+    if (IsScreenModeOn(ScreenMode::Berserk)) {
         m_Hud.SetRenderMask(HudView::Berserk);
     } else if (IsScreenModeOn(ScreenMode::Sniper)) {
         m_Hud.SetRenderMask(HudView::Sniper);
     }
+    if (g_video_started->intValue != 0) m_Hud.SetRenderMask(HudView::Video);
+    if (!m_Game.m_DeathCam.IsIdle()) m_Hud.SetRenderMask(HudView::Dead);
+}
+
+void HudUpdate::ShowHealthIcon() const {
+    m_Hud.SetSpriteShaderByName(m_Controls.healthIcon, GetHealthIconName(m_Player.health));
 }
 
 void HudUpdate::ShowMissionTimer() const {
@@ -192,20 +197,22 @@ void HudUpdate::ShowGrenade(TWeaponId grenade, int icon, int text, int32_t count
 
 }  // namespace
 
-void UpdateHud(CClEntManager& game) {
-    if (!game.m_bActive) return;
+void CClEntManager::UpdateHud() {
+    if (!m_bActive) return;
 
-    const HudUpdate update(game);
+    const HudUpdate update(*this);
     update.ShowAmmunition();
     update.ShowKillCounters();
     update.ShowHealth();
     update.ShowEnergy();
-    UpdateShieldColor(game.m_CurState);
+    UpdateShieldColor(m_CurState);
+    update.ShowAmmoIcon();
     update.ChooseRenderMask();
-    game.m_Objectives.UpdateElements();
+    update.ShowHealthIcon();
+    m_Objectives.UpdateElements();
     update.ShowMissionTimer();
-    game.m_LevelMap.UpdateCompass(game.m_View.m_Viewer.origin, game.m_RoomSound.m_nCurrentRoom);
-    HUD()->GetCrosshair().spread = game.m_CurState.weaponSpread;
+    m_LevelMap.UpdateCompass(m_View.m_Viewer.origin, m_RoomSound.m_nCurrentRoom);
+    HUD()->GetCrosshair().spread = m_CurState.weaponSpread;
     update.ExpireTutorialHint();
     update.ShowGrenades();
 }

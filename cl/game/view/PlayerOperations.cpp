@@ -68,6 +68,6 @@ void CClEntManager::SetPlayerState(int32_t, const PlayerState* state) {
     if (items && m_CurState.itemSlots != m_PrevState.itemSlots) HUD()->UpdateItemSlots();
 
     m_Input.Acknowledge(m_CurState.ackCommand);
-    UpdateHud(*this);
+    UpdateHud();
     m_Input.CorrectLook(m_CurState);
 }

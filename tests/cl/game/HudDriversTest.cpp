@@ -15,6 +15,9 @@ constexpr const char* kScript = R"(slots {
     sprite { name "select_luger" shaders { { file "luger" } } }
     sprite { name "select_mp40" shaders { { file "mp40" } } }
     sprite { name "weapon_selector" shaders { { file "frame" } } }
+    sprite { name "zoom_crb" rendermask 2 shaders { { file "scope" } } transitions { { name "shown" duration 0.1
+        actions { { type "commonposx" fromcurrent false value1 "0" value2 "50" } } events { { event "beforechangevisible" } } } } }
+    progress_bar { name "psychic_energy_check" sizex 200 }
 })";
 
 class HudDriversTest : public StageTest {
@@ -22,7 +25,7 @@ protected:
     HudDriversTest() {
         WriteFile("ui/main.hud", kScript);
         HUD()->Initialize();
-        game.m_Hud.FindHudControls();
+        game.FindHudControls();
         game.m_Fade.FadeInLevel(0);
         Play(600);
     }
@@ -100,6 +103,20 @@ TEST_F(HudDriversTest, ChoosesTheRenderMask) {
     g_video_started->SetInt(1);
     Step();
     EXPECT_EQ(HUD()->GetRenderMask(), HudView::Video);
+}
+
+TEST_F(HudDriversTest, WhileZoomedEachStateHidesAndShowsTheScopeOverlayAgain) {
+    state.weaponId = TWeaponId::K98Sniper;
+    state.fov = 20.0f;
+    for (int frame = 0; frame < 20; ++frame) Show();
+    // Far longer than the slide lasts, but the latest state has started it once more.
+    EXPECT_LT(HUD()->GetElementPos(Index("zoom_crb"))->x, 50.0f);
+}
+
+TEST_F(HudDriversTest, ABarWhoseMeasureTheScriptLacksHasNoWidth) {
+    state.maxEnergy = 50.0f;
+    Show();
+    EXPECT_EQ(HUD()->GetElementSize(Index("psychic_energy_check"))->x, 0.0f);
 }
 
 TEST_F(HudDriversTest, TheShieldChangesColourAsItWears) {

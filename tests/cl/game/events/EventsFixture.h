@@ -17,7 +17,7 @@ protected:
         })");
         HUD()->Initialize();
         HUD()->SetDrawEnabled(false);
-        game.m_Hud.FindHudControls();
+        game.FindHudControls();
         engine.book.Parse("a \"100% A\" duration=1\nb \"B\" duration=1\nc \"C\" duration=1\n");
         Play(1000);  // The HUD is held back for the first moments.
         TakeLog();
