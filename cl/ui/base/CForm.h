@@ -153,8 +153,8 @@ public:
     /// Reads "ui/NAME.form".
     void ReadOwnScript();
     std::string GetOwnScriptPath() const;
-    /// Appends the form's script. The controls return to their script values for it.
-    void WriteScript(TSmartStr& out);
+    /// Appends the form's script and gives 0. The controls return to their script values for it.
+    int WriteScript(TSmartStr& out);
     /// Writes the script to a file, by default its own. A failure is reported, gives -1 and leaves the old file.
     int Save(const char* path = nullptr);
 

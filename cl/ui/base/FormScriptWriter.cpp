@@ -83,7 +83,7 @@ void WriteControlSection(TSmartStr& out, const CControl& control) {
     out += "\t}\n";
 }
 
-void CForm::WriteScript(TSmartStr& out) {
+int CForm::WriteScript(TSmartStr& out) {
     RestoreScriptProperties();
     WriteHeading(out, name);
     properties.WriteScript(out);
@@ -92,6 +92,7 @@ void CForm::WriteScript(TSmartStr& out) {
     WriteList(out, "\t\tTransitions", m_Transitions, WriteTransition);
     WriteList(out, "\t\tCommand Blocks", blocks, WriteBlock);
     out += "\n\n}\n\n";
+    return 0;
 }
 
 int CForm::Save(const char* path) {

@@ -39,6 +39,10 @@ TEST_F(FormScript, IsWrittenInTheEditorsLayoutWithTheScriptValues) {
                     "\n\t\t\telement\t$1\n\t\t\t\t{\n\t\t\t\t\tcolor\tcolor_text\t0x00000000\t0xFFFFFFFF\n\t\t\t\t}\n"
                     "\t}\n\n\n\n//\t\tCommand Blocks ( 1 )\n\n\tblock\ton_leftclick\tok\n\t{\n"
                     "\t\tpush_form\t\n\t\texecute\techo one // two\n\t}\n\n\n\n}\n\n"));
+
+    TSmartStr appended("kept");
+    EXPECT_EQ(form->WriteScript(appended), 0);
+    EXPECT_EQ(appended.View(), "kept" + text);
 }
 
 TEST_F(FormScript, ReadsBackAsItWasWrittenAndCopiesWhole) {
