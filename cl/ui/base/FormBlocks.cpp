@@ -38,10 +38,12 @@ void CForm::RunBlock(FormBlock& block) {
                 [[fallthrough]];
             case CommandResult::End:
                 return block.Stop();
-            case CommandResult::Next:
             case CommandResult::Skip:
                 // Leaving the form has stopped all its blocks.
-                if (block.running) block.Advance(result == CommandResult::Skip ? 2 : 1);
+                if (block.running) block.Advance(2);
+                break;
+            default:  // Next, and whatever else a menu class may give
+                if (block.running) block.Advance(1);
         }
     }
 }

@@ -134,6 +134,49 @@ TEST_F(FormBlocks, ABlockThatRestartsItselfRunsOnceAFrame) {
     EXPECT_THAT(TakeCommands(), ElementsAre("once", "once"));
 }
 
+/// Gives each command of its block the result that stands at the command's place.
+class ResultsByPlace : public CForm {
+public:
+    explicit ResultsByPlace(std::vector<CommandResult> results) : m_results(std::move(results)) {
+        FormBlock& block = blocks.Emplace();
+        block.type = EEvent::DirectExec;
+        block.element = "b";
+        for (int place = 0; place < static_cast<int>(m_results.size()); ++place) block.commands.Emplace().line = place;
+    }
+
+    CommandResult ExecuteCommand(const FormBlockCommand& command) override {
+        ran.push_back(command.line);
+        // A runner that is stuck on one command ends here instead of hanging the test.
+        return ran.size() > 10 ? CommandResult::End : m_results[static_cast<size_t>(command.line)];
+    }
+
+    std::vector<int> ran;
+
+private:
+    std::vector<CommandResult> m_results;
+};
+
+TEST_F(FormBlocks, TheRunnerActsOnEachResult) {
+    constexpr auto kNext = CommandResult::Next;
+    constexpr auto kSkip = CommandResult::Skip;
+    const auto kOther = static_cast<CommandResult>(7);
+    const struct {
+        std::vector<CommandResult> results;
+        std::vector<int> ran;
+    } rows[] = {
+        {{kNext, kOther, kNext}, {0, 1, 2}},
+        {{kNext, kSkip, kNext}, {0, 1}},
+    };
+    for (const auto& row : rows) {
+        ResultsByPlace results(row.results);
+        ASSERT_TRUE(results.ExecuteBlock(EEvent::DirectExec, "b"));
+        results.Update();
+        EXPECT_EQ(results.ran, row.ran);
+        EXPECT_FALSE(results.blocks.First()->running);
+        EXPECT_EQ(results.blocks.First()->position, 0);
+    }
+}
+
 TEST_F(FormBlocks, AWaitingBlockEndsWhenItsCommandsAreDeleted) {
     Run("inc_prop t x\nrunwait_trans slow", "transition slow { duration 9 }");
     form->blocks.First()->commands.RemoveAt(1);
