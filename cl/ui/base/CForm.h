@@ -60,6 +60,8 @@ public:
     virtual bool Update();
     /// The controls write to their data sources.
     virtual void ApplyFormData() { SendToAll(ControlEventId::ApplyData); }
+    /// What apply_form_data does to each form that it names.
+    void ApplyFormDataCallback() { ApplyFormData(); }
     /// The controls return to their script values and read their data sources.
     void UpdateFormData() { SendToAll(ControlEventId::UpdateData); }
     /// A record that the host has posted; only the server browser knows what it is.

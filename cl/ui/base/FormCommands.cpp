@@ -321,7 +321,7 @@ constexpr CommandRow kCommands[] = {
     {Id::IfConfigVarEq, If<ConfigText, Equal>},
     {Id::IfConfigVarNeq, If<ConfigText, Unequal>},
     {Id::UpdateFormData, Do<ForNamedForms<&CForm::UpdateFormData>>},
-    {Id::ApplyFormData, Do<ForNamedForms<&CForm::ApplyFormData>>},
+    {Id::ApplyFormData, Do<ForNamedForms<&CForm::ApplyFormDataCallback>>},
 };
 
 }  // namespace
