@@ -22,19 +22,33 @@ NewControl Create(CForm& form, std::string_view name) {
     return {std::make_unique<Kind>(&form, name)};
 }
 
+// The creators of the kinds that are one control each.
+constexpr auto CreateTextControl = Create<CControlText>;
+constexpr auto CreateSpriteControl = Create<CControlSprite>;
+constexpr auto CreateButtonControl = Create<CControlButton>;
+constexpr auto CreateListControl = Create<CControlList>;
+constexpr auto CreateBoxControl = Create<CControlBox>;
+constexpr auto CreateSliderControl = Create<CControlSlider>;
+constexpr auto CreateScrollBoxControl = Create<CControlScrollBox>;
+constexpr auto CreateKeySlotControl = Create<CControlKeySlot>;
+constexpr auto CreateSettingControl = Create<CControlSetting>;
+constexpr auto CreateFxLogoControl = Create<CControlFxLogo>;
+constexpr auto CreateVMSettingControl = Create<CControlVMSetting>;
+constexpr auto CreateProgressBarControl = Create<CControlProgressBar>;
+
 constexpr ControlTypeEntry kControlTypes[] = {
-    {"text", ControlType::Text, Create<CControlText>},
-    {"sprite", ControlType::Sprite, Create<CControlSprite>},
-    {"button", ControlType::Button, Create<CControlButton>},
-    {"list", ControlType::List, Create<CControlList>},
-    {"box", ControlType::Box, Create<CControlBox>},
-    {"slider", ControlType::Slider, Create<CControlSlider>},
-    {"scrollbox", ControlType::ScrollBox, Create<CControlScrollBox>},
-    {"keyslot", ControlType::KeySlot, Create<CControlKeySlot>},
-    {"setting", ControlType::Setting, Create<CControlSetting>},
-    {"fx_logo", ControlType::FxLogo, Create<CControlFxLogo>},
-    {"vmsetting", ControlType::VMSetting, Create<CControlVMSetting>},
-    {"progress_bar", ControlType::ProgressBar, Create<CControlProgressBar>},
+    {"text", ControlType::Text, CreateTextControl},
+    {"sprite", ControlType::Sprite, CreateSpriteControl},
+    {"button", ControlType::Button, CreateButtonControl},
+    {"list", ControlType::List, CreateListControl},
+    {"box", ControlType::Box, CreateBoxControl},
+    {"slider", ControlType::Slider, CreateSliderControl},
+    {"scrollbox", ControlType::ScrollBox, CreateScrollBoxControl},
+    {"keyslot", ControlType::KeySlot, CreateKeySlotControl},
+    {"setting", ControlType::Setting, CreateSettingControl},
+    {"fx_logo", ControlType::FxLogo, CreateFxLogoControl},
+    {"vmsetting", ControlType::VMSetting, CreateVMSettingControl},
+    {"progress_bar", ControlType::ProgressBar, CreateProgressBarControl},
     {"key_pair", ControlType::KeyPair, CreateKeyPairControl},
 };
 
