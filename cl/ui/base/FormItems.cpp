@@ -28,6 +28,20 @@ XString Substitute(std::string_view item, const CVarsContainer& parameters, Desc
 
 }  // namespace
 
+FormBlock::FormBlock(const FormBlock& source)
+    : type(source.type),
+      element(source.element),
+      file(source.file),
+      commands(source.commands),
+      running(source.running),
+      position(source.position),
+      parameters(source.parameters),
+      starts(source.starts) {
+    for (FormBlockCommand* command : commands) {
+        if (command->block == &source) command->block = this;
+    }
+}
+
 void FormBlock::Start(const XString& parameterText) {
     parameters = parameterText;
     running = true;

@@ -33,6 +33,11 @@ using FormCommandList = CAdvList<std::unique_ptr<FormBlockCommand>>;
 
 /// The commands that one event of one element runs.
 struct FormBlock {
+    FormBlock() = default;
+    /// The copied commands belong to the copy, which outlives the source in a copied form.
+    FormBlock(const FormBlock& source);
+    FormBlock& operator=(const FormBlock&) = delete;
+
     /// From the first command, whether it was running or not.
     void Start(const XString& parameterText);
     void Stop();

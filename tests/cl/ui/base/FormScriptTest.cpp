@@ -57,6 +57,8 @@ TEST_F(FormScript, ReadsBackAsItWasWrittenAndCopiesWhole) {
     manager->RemoveCustomForms();
     EXPECT_EQ(Write(copy), text);
     EXPECT_EQ(copy.GetControls().First()->form, &copy);
+    const FormBlock& block = *copy.blocks.First();
+    EXPECT_EQ(block.commands.First()->block, &block);
     EXPECT_THAT(TakeLog(), IsEmpty());
 }
 
