@@ -161,7 +161,12 @@ TEST_F(BodyEffects, ABoneGlowAndThePlayersFireLookThemselvesUpOnceAFrame) {
         std::vector<std::string> calls;
         for (const std::string& call : recorder.Take()) {
             const std::string name = call.substr(0, call.find('('));
-            if (name == "Command") calls.push_back(call.substr(0, call.find(',', call.find(',') + 1)));
+            if (name == "Command") {
+                // Instances are named in the order their addresses came, and a freed one's address may come again:
+                // only the command's number tells.
+                const size_t number = call.find(", ") + 2;
+                calls.push_back("Command " + call.substr(number, call.find(',', number) - number));
+            }
             if (call == own || name == "CreateInstance" || name == "GetModel" || name == "GetTagMatrix" ||
                 name == "SetTransform") {
                 calls.push_back(call == own ? "GetInstance" : name);
@@ -177,18 +182,18 @@ TEST_F(BodyEffects, ABoneGlowAndThePlayersFireLookThemselvesUpOnceAFrame) {
                 ElementsAre("CreateInstance", "GetModel", "GetInstance", "GetTagMatrix", "SetTransform"));
     RunEffects(10);
     EXPECT_THAT(callsOf(recorder, glow),
-                ElementsAre("GetInstance", "GetModel", "GetTagMatrix", "SetTransform", "Command(instance#1, 6"));
+                ElementsAre("GetInstance", "GetModel", "GetTagMatrix", "SetTransform", "Command 6"));
     g_pCLFX->ClearPools();
     recorder.Take();
 
     const EffectNode& fire = SpawnOnBody(EffectId::SelfFlaming);
     EXPECT_THAT(callsOf(recorder, fire), ElementsAre("CreateInstance", "GetInstance", "SetTransform"));
     RunEffects(10);
-    EXPECT_THAT(callsOf(recorder, fire), ElementsAre("GetInstance", "SetTransform", "Command(instance#2, 6"));
+    EXPECT_THAT(callsOf(recorder, fire), ElementsAre("GetInstance", "SetTransform", "Command 6"));
     RemoveEntity(body);
-    for (const std::string stop : {"Command(instance#2, 5", ""}) {
+    for (const std::string stop : {"Command 5", ""}) {
         RunEffects(10);
-        std::vector<std::string> expected = {"GetInstance", "SetTransform", "Command(instance#2, 6"};
+        std::vector<std::string> expected = {"GetInstance", "SetTransform", "Command 6"};
         if (!stop.empty()) expected.insert(expected.begin() + 1, stop);
         EXPECT_EQ(callsOf(recorder, fire), expected);
     }
