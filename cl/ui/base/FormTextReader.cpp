@@ -1,6 +1,7 @@
 // The editor's reader of form scripts, over the toolkit's interpreter. It reads what the writer writes and what the
 // game's reader accepts, but it reports every fault to the interpreter and stops there.
 
+#include <optional>
 #include <string_view>
 
 #include "Quib/Interpreter/Interpriter.h"
@@ -47,12 +48,13 @@ bool ReadBodyToken(CInterpriter& source, TSmartStr& token) {
     return !IsEnd(result, token) && token != "}";
 }
 
-/// What follows a command's keyword on its line, without the blanks before it. The tokenizer cannot read this: it
-/// would pass over the line's end and over comments.
-std::string_view ReadRestOfLine(CInterpriter& source) {
+/// What follows a command's keyword on its line, without the blanks before it; none when the text ends before the
+/// line does. The tokenizer cannot read this: it would pass over the line's end and over comments.
+std::optional<std::string_view> ReadRestOfLine(CInterpriter& source) {
     const std::string_view text(source.GetText(), source.GetLength());
     size_t start = static_cast<size_t>(source.GetPosition());
     while (start < text.size() && (text[start] == ' ' || text[start] == '\t')) ++start;
+    if (start == text.size()) return std::nullopt;
     size_t end = text.find_first_of("\r\n", start);
     if (end == std::string_view::npos) end = text.size();
     source.SetPosition(static_cast<int>(end));
@@ -225,10 +227,10 @@ int CForm::ParseBlock(CInterpriter& source) {
         if (id == EEventCommand::None) return Fail(source, "Неизвестный тип блока '%s'."_ansi, token);
         FormBlockCommand& command =
             block.commands.Emplace(FormBlockCommand{.id = id, .block = &block, .line = source.GetLineNumber()});
-        if (source.GetPosition() >= source.GetLength()) return Fail(source, "Конец файла. Ожидались параметры."_ansi);
-        const std::string_view arguments = ReadRestOfLine(source);
-        if (arguments == "}") break;
-        command.argumentText = arguments;
+        const std::optional<std::string_view> arguments = ReadRestOfLine(source);
+        if (!arguments) return Fail(source, "Конец файла. Ожидались параметры."_ansi);
+        if (*arguments == "}") break;
+        command.argumentText = *arguments;
     }
     return xOK;
 }

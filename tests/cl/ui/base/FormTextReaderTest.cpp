@@ -109,6 +109,7 @@ TEST_F(FormTextReader, EveryFaultEndsTheReadWithItsMessage) {
         {"form { block on_hover a { } }", "Не распознанный тип события 'on_hover'"_ansi, 0},
         {"form { block on_input a {\njump\n} }", "Неизвестный тип блока 'jump'."_ansi, 0},
         {"form { block on_input a { push_form", "Конец файла. Ожидались параметры."_ansi, 0},
+        {"form { block on_input a { push_form \t ", "Конец файла. Ожидались параметры."_ansi, 0},
     };
     for (const auto& row : rows) {
         CForm form("test");
