@@ -11,7 +11,8 @@
 namespace {
 
 constexpr size_t kWrapCapacity = 2048;
-constexpr float kCaretPulse = 3.0f * kPi;  // radians per second
+constexpr size_t kEditCapacity = XStringW::kMaxLength;  // characters, before the terminating zero
+constexpr float kCaretPulse = 3.0f * kPi;               // radians per second
 
 }  // namespace
 
@@ -30,6 +31,8 @@ bool CControlText::OnEvent(const ControlEvent& event) {
             if (state.Has(FormControlState::Focused) && focusable.Get()) CommitEdit();
             return true;
         case ControlEventId::UpdateData:
+            // The caret goes back to the start of the emptied field: left where it stood, past the end, the next
+            // character would land after a gap that no text can hold.
             ClearEdit();
             break;
         default:
@@ -77,7 +80,7 @@ std::u16string CControlText::GetCaretText() const {
 }
 
 size_t CControlText::GetMaxLength() const {
-    return static_cast<size_t>(Clamp(maxinputchars.Get(), 0, XStringW::kMaxLength));
+    return static_cast<size_t>(Clamp(maxinputchars.Get(), 0, static_cast<int32_t>(kEditCapacity)));
 }
 
 void CControlText::BeginEdit() {
@@ -127,5 +130,6 @@ bool CControlText::Accepts(char16_t character) const {
 
 void CControlText::InsertChar(char16_t character) {
     if (m_bInsertMode && m_Edit.size() >= GetMaxLength()) return;
+    if (m_nCaret == m_Edit.size() && m_Edit.size() >= kEditCapacity) return;
     m_Edit.replace(m_nCaret++, m_bInsertMode ? 0 : 1, 1, character);
 }

@@ -25,6 +25,8 @@ public:
     void BeginEdit();
     void CommitEdit() { text.Set(m_Edit); }
     void OnKey(char16_t character);
+    /// Puts a character at the caret, inserting or overwriting; one that would pass the buffer's room is ignored.
+    void InsertChar(char16_t character);
 
     CPropertyText& text = properties.Add<CPropertyText>("text", kUnsetCaption);
     CPropertyColor& color_text = properties.Add<CPropertyColor>("color_text");
@@ -38,7 +40,6 @@ public:
 private:
     size_t GetMaxLength() const;
     bool Accepts(char16_t character) const;
-    void InsertChar(char16_t character);
     void ClearEdit();
 
     std::u16string m_Edit;

@@ -1,5 +1,6 @@
 #include "base/Format.h"
 #include "cl/ui/controls/CControlText.h"
+#include "platform/CharCode.h"
 #include "tests/cl/ui/FormRig.h"
 
 using testing::ElementsAre;
@@ -68,6 +69,20 @@ TEST_F(BasicControls, AFieldIsEdited) {
         form->SetFocus(Control("field"));
         Type(row.typed + u"\r");
         EXPECT_EQ(Value("field", "text"), row.expected) << row.settings;
+    }
+}
+
+TEST_F(BasicControls, AFullFieldTakesNoCharacterAtItsEnd) {
+    const std::string full(127, 'a');
+    for (const char16_t mode : {u'\0', CharCode::Insert}) {
+        manager->RemoveCustomForms();
+        Show(Format("text field { text \"%s\" maxinputchars 200 }", full));
+        auto& field = static_cast<CControlText&>(Control("field"));
+        form->SetFocus(field);
+        if (mode) field.OnKey(mode);
+        field.InsertChar(u'b');
+        field.CommitEdit();
+        EXPECT_EQ(Value("field", "text"), full) << (mode ? "overwrite" : "insert");
     }
 }
 
