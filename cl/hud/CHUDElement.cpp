@@ -98,14 +98,14 @@ bool CHUDElement::SetValue(ValueCode code, const HudValue& value) {
     }
 }
 
-void CHUDElement::Change(ValueCode code, const HudValue& value) {
-    GetChange(code).Record(code, value, value == GetValue(code));
+void CHUDElement::ChangeColor(uint32_t newColor) {
+    GetChange(ValueCode::CommonColor).RecordColor(ValueCode::CommonColor, color, newColor);
 }
 
 void CHUDElement::ChangeVisible(bool visible) {
     // The flag counts too, or an element that something else hides just now would come back later.
-    const bool isCurrent = visible == m_visible && visible == IsVisible();
-    GetChange(ValueCode::CommonVisible).Record(ValueCode::CommonVisible, visible, isCurrent);
+    const bool current = visible == m_visible ? IsVisible() : m_visible;
+    GetChange(ValueCode::CommonVisible).RecordBool(ValueCode::CommonVisible, current, visible);
 }
 
 bool CHUDElement::StartTransition(std::string_view name) {

@@ -69,9 +69,10 @@ public:
 
     // These wait for the next Update of a kind that takes changes, and for the transitions that block them. Other kinds
     // keep them pending for good.
-    virtual void ChangeColor(uint32_t newColor) { Change(ValueCode::CommonColor, newColor); }
+    virtual void ChangeColor(uint32_t newColor);
     virtual void ChangeVisible(bool visible);
-    void Change(ValueCode code, const HudValue& value);
+    /// Where the change of a value waits.
+    CHUDValueChange& GetChange(ValueCode code) { return m_changes[static_cast<size_t>(code)]; }
 
     bool StartTransition(std::string_view name);
     const TransitionList& GetTransitions() const { return m_transitions; }
@@ -95,7 +96,6 @@ protected:
     XString m_name;
 
 private:
-    CHUDValueChange& GetChange(ValueCode code) { return m_changes[static_cast<size_t>(code)]; }
     bool IsTransitionsIdle() const;
 
     ElementType m_type;

@@ -13,10 +13,25 @@
 
 namespace {
 
+void Record(CHUDValueChange& change, ValueCode code, float current, float value) {
+    change.RecordFloat(code, current, value);
+}
+
+void Record(CHUDValueChange& change, ValueCode code, int32_t current, int32_t value) {
+    change.RecordInt(code, current, value);
+}
+
+void Record(CHUDValueChange& change, ValueCode code, std::u16string_view current, std::u16string_view value) {
+    change.RecordText(code, current, value);
+}
+
 /// False for an element that is missing, or whose kind has no such value.
-bool RecordChange(CHUDElement* element, ValueCode code, const HudValue& value) {
-    if (!element || std::holds_alternative<std::monostate>(element->GetValue(code))) return false;
-    element->Change(code, value);
+template <class Value>
+bool RecordChange(CHUDElement* element, ValueCode code, Value value) {
+    const HudValue current = element ? element->GetValue(code) : HudValue();
+    const Value* currentValue = std::get_if<Value>(&current);
+    if (!currentValue) return false;
+    Record(element->GetChange(code), code, *currentValue, value);
     return true;
 }
 

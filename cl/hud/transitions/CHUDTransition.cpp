@@ -9,8 +9,24 @@
 #include "cl/hud/CHUDElement.h"
 #include "engine/EngineInterface.h"
 
-bool CHUDTransition::IsStartedBy(const CHUDTransitionEvent& event) const {
-    return std::ranges::count(m_events, event) > 0;
+bool CHUDTransition::HasEventNamed(std::string_view name) const {
+    return std::ranges::count(m_events, name, &CHUDTransitionEvent::name) > 0;
+}
+
+bool CHUDTransition::HasBeforeChangeEvent(ValueCode code) const {
+    return HasEventNamed(GetValueCodeInfo(code).beforeEvent);
+}
+
+bool CHUDTransition::HasAfterChangeEvent(ValueCode code) const {
+    return HasEventNamed(GetValueCodeInfo(code).afterEvent);
+}
+
+bool CHUDTransition::IsStartedByBeginOf(const CHUDTransition* other) const {
+    return std::ranges::count(m_events, CHUDTransitionEvent{CHUDTransitionEvent::kBeginTransition, other}) > 0;
+}
+
+bool CHUDTransition::IsStartedByEndOf(const CHUDTransition* other) const {
+    return std::ranges::count(m_events, CHUDTransitionEvent{CHUDTransitionEvent::kEndTransition, other}) > 0;
 }
 
 bool CHUDTransition::TryStart(const TransitionList& siblings, const CHUDTransition* excluded) {
@@ -55,7 +71,8 @@ void CHUDTransition::OnStart(CHUDElement& element) {
     const float duration = m_endTime - m_startTime;
     m_startTime = g_pTimer->GetTime();
     m_endTime = m_startTime + duration;
-    element.GetTransitions().Fire({CHUDTransitionEvent::kBeginTransition, this});
+    element.GetTransitions().StartEach(
+        [this](const CHUDTransition& transition) { return transition.IsStartedByBeginOf(this); }, this);
     for (CHUDTransitionAction& action : Actions()) {
         if (action.fromCurrent) action.from.Set(element.GetValue(action.code));
     }
@@ -72,7 +89,8 @@ bool CHUDTransition::Step(CHUDElement& element) {
 }
 
 void CHUDTransition::OnComplete(CHUDElement& element) {
-    element.GetTransitions().Fire({CHUDTransitionEvent::kEndTransition, this});
+    element.GetTransitions().StartEach(
+        [this](const CHUDTransition& transition) { return transition.IsStartedByEndOf(this); }, this);
     m_state = State::Idle;
     // A request that came after the last step would cut the next run short.
     m_forceComplete = false;

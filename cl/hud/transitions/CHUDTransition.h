@@ -61,7 +61,12 @@ public:
     bool TryStart(const TransitionList& siblings, const CHUDTransition* excluded = nullptr);
     void Update(CHUDElement& element);
 
-    bool IsStartedBy(const CHUDTransitionEvent& event) const;
+    /// Whether a change of the value starts it before (after) the change; an activator does not count.
+    bool HasBeforeChangeEvent(ValueCode code) const;
+    bool HasAfterChangeEvent(ValueCode code) const;
+    /// Whether the beginning (end) of `other` starts it.
+    bool IsStartedByBeginOf(const CHUDTransition* other) const;
+    bool IsStartedByEndOf(const CHUDTransition* other) const;
     bool IsBlockingChanges() const { return IsRunning() && !m_options.notBlockValueChanging; }
 
 private:
@@ -75,6 +80,7 @@ private:
     void OnComplete(CHUDElement& element);
     void PrintDebugLine(const CHUDElement& element) const;
     std::span<CHUDTransitionAction> Actions() { return {m_actions, m_actionCount}; }
+    bool HasEventNamed(std::string_view name) const;
 
     CHUDTransitionAction m_actions[kMaxActions];
     size_t m_actionCount = 0;

@@ -24,12 +24,22 @@ private:
 /// and finishes, once those have ended, by setting the value and starting the ones that run after it.
 class CHUDValueChange {
 public:
-    /// `isCurrent` says that the element has this value already, which makes a change needless unless one is pending.
-    void Record(ValueCode code, const HudValue& value, bool isCurrent);
+    // A change is recorded unless the same one is pending already, or none is and the element has the value. Each
+    // ignores a code of another kind of value.
+    void RecordBool(ValueCode code, bool current, bool value);
+    void RecordFloat(ValueCode code, float current, float value);
+    void RecordColor(ValueCode code, uint32_t current, uint32_t value);
+    void RecordInt(ValueCode code, int32_t current, int32_t value);
+    void RecordText(ValueCode code, std::u16string_view current, std::u16string_view value);
+
     void Begin(ValueCode code, CHUDElement& element);
     void Finish(ValueCode code, CHUDElement& element);
 
 private:
+    /// False when nothing is to be recorded.
+    bool IsNew(const HudValue& current, const HudValue& value) const;
+    void Record(const HudValue& value);
+
     StoredValue m_value;
     bool m_begun = false;
 };

@@ -6,7 +6,6 @@
 #include "base/Text.h"
 #include "cl/hud/HudColors.h"
 #include "cl/hud/TextAlign.h"
-#include "engine/EngineInterface.h"
 
 namespace {
 
@@ -54,19 +53,18 @@ Parsed ParseText(std::string_view text) {
 using enum ValueCode;
 
 constexpr ValueCodeInfo kValueCodes[] = {
-    {CommonPosX, "CommonPosX", "commonposx", "beforechangeposx", "afterchangeposx", ParseNumber},
-    {CommonPosY, "CommonPosY", "commonposy", "beforechangeposy", "afterchangeposy", ParseNumber},
-    {CommonColor, "CommonColor", "commoncolor", "beforechangecolor", "afterchangecolor", ParseColor},
-    {CommonVisible, "CommonVisible", "commonvisible", "beforechangevisible", "afterchangevisible", ParseFlag},
-    {SpriteShader, "SpriteShader", "spriteshaderid", "beforechangeshader", "afterchangeshader", ParseInteger},
-    {SpriteSizeX, "SpriteSizeX", "spritesizex", "beforechangesizex", "afterchangesizex", ParseNumber},
-    {SpriteSizeY, "SpriteSizeY", "spritesizey", "beforechangesizey", "afterchangesizey", ParseNumber},
-    {ProgressBarWidth, "ProgressBarWidth", "progress_width", "beforechangesizex", "afterchangesizex", ParseNumber},
-    {TextScale, "TextScale", "textscale", "beforechangescale", "afterchangescale", ParseNumber},
-    {TextVAlign, "TextVAlign", "textvalign", "beforechangevalign", "afterchangevalign", ParseAlign<ParseVerticalAlign>},
-    {TextHAlign, "TextHAlign", "texthalign", "beforechangehalign", "afterchangehalign",
-     ParseAlign<ParseHorizontalAlign>},
-    {TextBody, "TextBody", "textbody", "beforechangetext", "afterchangetext", ParseText},
+    {CommonPosX, "commonposx", "beforechangeposx", "afterchangeposx", ParseNumber},
+    {CommonPosY, "commonposy", "beforechangeposy", "afterchangeposy", ParseNumber},
+    {CommonColor, "commoncolor", "beforechangecolor", "afterchangecolor", ParseColor},
+    {CommonVisible, "commonvisible", "beforechangevisible", "afterchangevisible", ParseFlag},
+    {SpriteShader, "spriteshaderid", "beforechangeshader", "afterchangeshader", ParseInteger},
+    {SpriteSizeX, "spritesizex", "beforechangesizex", "afterchangesizex", ParseNumber},
+    {SpriteSizeY, "spritesizey", "beforechangesizey", "afterchangesizey", ParseNumber},
+    {ProgressBarWidth, "progress_width", "beforechangesizex", "afterchangesizex", ParseNumber},
+    {TextScale, "textscale", "beforechangescale", "afterchangescale", ParseNumber},
+    {TextVAlign, "textvalign", "beforechangevalign", "afterchangevalign", ParseAlign<ParseVerticalAlign>},
+    {TextHAlign, "texthalign", "beforechangehalign", "afterchangehalign", ParseAlign<ParseHorizontalAlign>},
+    {TextBody, "textbody", "beforechangetext", "afterchangetext", ParseText},
 };
 
 /// For the values that have nothing in between.
@@ -87,17 +85,6 @@ uint32_t Blend(float fraction, uint32_t from, uint32_t to) {
     return BlendColors(from, to, fraction);
 }
 
-struct ChangePrinter {
-    void operator()(std::monostate) const {}
-    void operator()(bool flag) const { gm->DPrintf("HUD change %s %s", name, flag ? "true" : "false"); }
-    void operator()(float number) const { gm->DPrintf("HUD change %s %.2f", name, static_cast<double>(number)); }
-    void operator()(uint32_t color) const { gm->DPrintf("HUD change %s %x", name, color); }
-    void operator()(int32_t number) const { gm->DPrintf("HUD change %s %d", name, number); }
-    void operator()(std::u16string_view text) const { gm->DPrintf("HUD change %s '%s'", name, WideToAnsi(text)); }
-
-    const char* name;
-};
-
 }  // namespace
 
 std::span<const ValueCodeInfo> GetValueCodes() {
@@ -116,8 +103,4 @@ HudValue Interpolate(float fraction, const HudValue& from, const HudValue& to) {
             return Blend(fraction, start ? *start : Value(), end);
         },
         to);
-}
-
-void PrintValueChange(ValueCode code, const HudValue& value) {
-    std::visit(ChangePrinter{GetValueCodeInfo(code).debugName}, value);
 }

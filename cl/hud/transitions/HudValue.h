@@ -27,10 +27,9 @@ inline constexpr size_t kValueCodeLimit = static_cast<size_t>(ValueCode::TextBod
 /// Nothing, a flag, a number, a colour, an integer or someone else's text. The code says which.
 using HudValue = std::variant<std::monostate, bool, float, uint32_t, int32_t, std::u16string_view>;
 
-/// How scripts and debug lines speak of a value.
+/// How scripts speak of a value.
 struct ValueCodeInfo {
     ValueCode code;
-    const char* debugName;
     std::string_view actionName;
     std::string_view beforeEvent;
     std::string_view afterEvent;
@@ -44,5 +43,3 @@ const ValueCodeInfo& GetValueCodeInfo(ValueCode code);
 
 /// The value at `fraction` of the way. Flags and texts switch half way.
 HudValue Interpolate(float fraction, const HudValue& from, const HudValue& to);
-
-void PrintValueChange(ValueCode code, const HudValue& value);

@@ -51,9 +51,3 @@ bool TransitionList::AcceptName(std::string_view name) const {
 CHUDTransition* TransitionList::Find(std::string_view name) const {
     return HUD()->GetTransitionPool().At(m_poolIndices.LookupIndex(name));
 }
-
-void TransitionList::Fire(const CHUDTransitionEvent& event) const {
-    for (CHUDTransition* transition : m_transitions) {
-        if (transition->IsStartedBy(event)) transition->TryStart(*this, event.activator);
-    }
-}

@@ -5,9 +5,8 @@
 #include <vector>
 
 #include "base/StringHashTable.h"
+#include "cl/hud/transitions/CHUDTransition.h"
 
-class CHUDTransition;
-struct CHUDTransitionEvent;
 struct TransitionDesc;
 
 /// The transitions of one element, the last of the script first. The records belong to the HUD's pool.
@@ -17,8 +16,13 @@ public:
     void Load(std::span<const TransitionDesc> descs);
 
     CHUDTransition* Find(std::string_view name) const;
-    /// Asks every transition that waits for this event to start.
-    void Fire(const CHUDTransitionEvent& event) const;
+    /// Asks every transition that `isStarted` picks to start, in the list's order.
+    template <class Predicate>
+    void StartEach(Predicate isStarted, const CHUDTransition* excluded = nullptr) const {
+        for (CHUDTransition* transition : m_transitions) {
+            if (isStarted(*transition)) transition->TryStart(*this, excluded);
+        }
+    }
 
     auto begin() const { return m_transitions.begin(); }
     auto end() const { return m_transitions.end(); }

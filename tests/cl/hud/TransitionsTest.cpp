@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "cl/hud/elements/CHUDGameItem.h"
 #include "cl/hud/transitions/HudValue.h"
 #include "tests/cl/hud/HudFixture.h"
@@ -94,6 +96,41 @@ TEST_F(TransitionTest, AChangeWaitsBetweenItsTransitions) {
     EXPECT_THAT(Wording(DrawTexts()), ElementsAre("old"));
     EXPECT_THAT(DrawTexts(), ElementsAre(DrawnText{"new", {}, 0xffffffff}));
     EXPECT_THAT(DrawTexts(500), ElementsAre(DrawnText{"new", {}, 0x7f7f7f7f}));
+}
+
+TEST_F(TransitionTest, EachRecordedChangeReportsItsValueOnceWhileAskedTo) {
+    Load(R"(text { name "t" } progress_bar { name "p" } sprite { name "s" shaders { { file "0" } { file "1" } } })");
+    const int text = Index("t");
+    const int bar = Index("p");
+    const int sprite = Index("s");
+    struct Case {
+        std::function<bool()> change;
+        const char* line;
+    };
+    const Case kCases[] = {
+        {[&] { return HUD()->SetElementVisible(text, false); }, "HUD change CommonVisible false"},
+        {[&] { return HUD()->SetElementPosX(text, 12.5f); }, "HUD change CommonPosX 12.50"},
+        {[&] { return HUD()->SetElementPosY(text, -3.5f); }, "HUD change CommonPosY -3.50"},
+        {[&] { return HUD()->SetElementColor(text, 0xabcdef12); }, "HUD change CommonColor abcdef12"},
+        {[&] { return HUD()->SetTextVAlign(text, 2); }, "HUD change TextVAlign 2"},
+        {[&] { return HUD()->SetTextHAlign(text, 2); }, "HUD change TextHAlign 2"},
+        {[&] { return HUD()->SetElementText(text, u"word"); }, "HUD change TextBody 'word'"},
+        {[&] { return HUD()->SetSpriteSizeX(sprite, 3.25f); }, "HUD change SpriteSizeX 3.25"},
+        {[&] { return HUD()->SetSpriteSizeY(sprite, 4.5f); }, "HUD change SpriteSizeY 4.50"},
+        {[&] { return HUD()->SetSpriteShader(sprite, 1); }, "HUD change SpriteShader 1"},
+        {[&] { return HUD()->SetProgressWidth(bar, 7.5f); }, "HUD change ProgressBarWidth 7.50"},
+    };
+    cl_hud_debuging->SetInt(1);
+    TakeLog();
+    for (const auto& [change, line] : kCases) {
+        EXPECT_TRUE(change()) << line;
+        EXPECT_TRUE(change()) << line;
+        EXPECT_THAT(TakeLog(), ElementsAre(line));
+    }
+    // Once applied, the element has each value, and setting it again is no change.
+    Draw();
+    for (const auto& [change, line] : kCases) EXPECT_TRUE(change()) << line;
+    EXPECT_THAT(TakeLog(), ElementsAre());
 }
 
 TEST_F(TransitionTest, IntegersRoundAndTextsSwitchHalfWay) {
