@@ -1,17 +1,24 @@
 #include "cl/ui/controls/CControlBox.h"
 
+#include <algorithm>
 #include <cmath>
 
 void CControlLine::DrawSegment(XVec2 from, XVec2 to) const {
+    const TextureHandle texture = image.Get();
+    if (texture == kNoHandle) return;
+    // Worked out in double precision and rounded to floats once, when the bar is drawn.
+    const double left = std::min<double>(from.x, to.x);
+    const double top = std::min<double>(from.y, to.y);
+    double sizeX = std::abs(static_cast<double>(to.x) - from.x);
+    double sizeY = std::abs(static_cast<double>(to.y) - from.y);
     const ScreenInfoRecord screen = GetScreenInfo();
-    XVec2 size{std::abs(to.x - from.x), std::abs(to.y - from.y)};
-    if (size.y != 0.0f) {
-        size.x = width.GetFloat() * kVirtualScreenSize.x / static_cast<float>(screen.width);
+    if (sizeY != 0.0) {
+        sizeX = static_cast<double>(width.GetFloat()) * kVirtualScreenWidth / screen.width;
     } else {
-        size.y = height.GetFloat() * kVirtualScreenSize.y / static_cast<float>(screen.height);
+        sizeY = static_cast<double>(height.GetFloat()) * kVirtualScreenHeight / screen.height;
     }
-    const XVec2 corner{Min(from.x, to.x), Min(from.y, to.y)};
-    DrawFormQuad(image.Get(), corner + size / 2, size, color_image.Get());
+    const XVec2 centre{static_cast<float>(left + sizeX * 0.5), static_cast<float>(top + sizeY * 0.5)};
+    DrawFormQuad(texture, centre, {static_cast<float>(sizeX), static_cast<float>(sizeY)}, color_image.Get());
 }
 
 void CControlBox::Draw() {

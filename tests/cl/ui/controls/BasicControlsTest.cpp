@@ -2,6 +2,7 @@
 #include "cl/ui/controls/CControlText.h"
 #include "platform/CharCode.h"
 #include "tests/cl/ui/FormRig.h"
+#include "tests/support/EngineCallRecorder.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -116,6 +117,30 @@ TEST_F(BasicControls, ABoxIsAsThickAsItsPixels) {
     Show("box b { width 2 }");
     EXPECT_THAT(TakeQuads(), ElementsAre(IsQuad(150, 200.4, 100, 0.8), IsQuad(100.8, 150, 1.6, 100),
                                          IsQuad(150, 100.4, 100, 0.8), IsQuad(200.8, 150, 1.6, 100)));
+}
+
+TEST_F(BasicControls, ABoxWorksOutItsBarsInDoublePrecisionAndOnlyWithATexture) {
+    engine.renderer.SetScreenSize(1280, 720);
+    Load(R"(box b { x 1 y 1 x2 11 y2 11 width 3 height 2 } box none { image "" })");
+    Control("b").SendEvent(ControlEventId::Draw);
+    const auto quads = TakeQuads();
+    ASSERT_EQ(quads.size(), 4u);
+    const double thickness = 2.0 * 480 / 720;
+    EXPECT_EQ(quads[0].centre.y, static_cast<float>(1 + thickness * 0.5));
+    EXPECT_EQ(quads[0].size.y, static_cast<float>(thickness));
+    EXPECT_EQ(quads[2].centre.y, static_cast<float>(11 + thickness * 0.5));
+
+    EngineCallRecorder recorder(*gm);
+    Control("none").SendEvent(ControlEventId::Draw);
+    EXPECT_THAT(recorder.Take(), IsEmpty());
+}
+
+TEST_F(BasicControls, ASpriteCentreBeyondTheRangeOfNumbersSaturates) {
+    Load(R"(sprite s { x 2147483647 y -2147483648 width 4 height -3 })");
+    Control("s").SendEvent(ControlEventId::Draw);
+    const auto quads = TakeQuads();
+    ASSERT_EQ(quads.size(), 1u);
+    EXPECT_EQ(quads[0].centre, ToVector({INT32_MAX, INT32_MIN}));
 }
 
 TEST_F(BasicControls, AProgressBarDrawsItsSegmentsInTwoColours) {
