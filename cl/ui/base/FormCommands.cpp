@@ -92,18 +92,15 @@ void ForNamedForms(const Call& call) {
 
 // Transitions
 
-bool StartNamedTransition(const Call& call) {
+/// The transition that the first argument names; null, with a message, when the form has none of that name.
+FormTransition* RequireTransition(const Call& call) {
     FormTransition* transition = call.form.FindTransition(call.Text(0));
-    if (transition) {
-        call.form.StartTransition(*transition, call.line);
-    } else {
-        gm->DPrintf("CForm::ExecuteCommand : can't start transition '%s'", call.line.c_str());
-    }
-    return transition != nullptr;
+    if (!transition) gm->DPrintf("CForm::ExecuteCommand : can't start transition '%s'", call.line.c_str());
+    return transition;
 }
 
 void RunTransition(const Call& call) {
-    StartNamedTransition(call);
+    if (FormTransition* transition = RequireTransition(call)) call.form.StartTransition(*transition, call.line);
 }
 
 void StopTransition(const Call& call) {
@@ -114,9 +111,13 @@ CommandResult WaitTransition(const Call& call) {
     return call.form.IsRunning(call.form.FindTransition(call.Text(0))) ? Wait : Next;
 }
 
+/// Starts the transition once, then waits for it; a transition that has gone meanwhile is reported like an unknown one.
 CommandResult RunWaitTransition(const Call& call) {
-    if (call.isRepeat) return WaitTransition(call);
-    return StartNamedTransition(call) ? Wait : Next;
+    FormTransition* transition = RequireTransition(call);
+    if (!transition) return Next;
+    if (call.isRepeat) return call.form.IsRunning(transition) ? Wait : Next;
+    call.form.StartTransition(*transition, call.line);
+    return Wait;
 }
 
 // Blocks
@@ -166,6 +167,8 @@ void ChangeProp(CProperty& property, const Call& call) {
 /// ELEMENT PROPERTY [LIMIT]: a value that is already beyond the limit is pulled back to it.
 template <int kStep>
 void StepProp(CProperty& property, const Call& call) {
+    // Without a limit the value stops at the end of its range: one step further would overflow and turn the largest
+    // value into the smallest.
     int32_t limit = kStep > 0 ? INT32_MAX : INT32_MIN;
     if (call.arguments.GetCount() > 2) {
         const CProperty* limitProperty = call.RequireProperty(0, 2);

@@ -63,6 +63,8 @@ TEST_F(FormBlocks, CommandsChangeProperties) {
         {"inc_prop t x nothing", "x", "3"},
         {"dec_prop t int0", "int0", "-1"},
         {"dec_prop t x y", "x", "9"},
+        {"change_prop t x 2147483647\ninc_prop t x", "x", "2147483647"},
+        {"change_prop t x -2147483648\ndec_prop t x", "x", "-2147483648"},
         {"copy_prop t text t y", "text", "9"},
         {"set_var r_gamma 1.2\nset_prop_var t text r_gamma", "text", "1.2"},
         {"set_var_prop r_gamma t y\nset_prop_var t x r_gamma", "x", "9"},
@@ -182,6 +184,15 @@ TEST_F(FormBlocks, AWaitingBlockEndsWhenItsCommandsAreDeleted) {
     form->blocks.First()->commands.RemoveAt(1);
     Frame();
     EXPECT_FALSE(form->blocks.First()->running);
+}
+
+TEST_F(FormBlocks, AWaitedTransitionThatIsRemovedIsReported) {
+    Run("runwait_trans slow\nexecute after", "transition slow { duration 9 }");
+    EXPECT_THAT(TakeCommands(), IsEmpty());
+    form->RemoveTransition(*form->FindTransition("slow"));
+    Frame();
+    EXPECT_THAT(TakeLog(), Contains("CForm::ExecuteCommand : can't start transition 'slow'"));
+    EXPECT_THAT(TakeCommands(), ElementsAre("after"));
 }
 
 TEST_F(FormBlocks, APieceThatDoesNotFitIsLeftOutOfTheLine) {
