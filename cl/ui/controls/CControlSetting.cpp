@@ -183,6 +183,13 @@ void CControlSetting::ApplyData() {
     if (!game_config_var.Get().empty()) g_pFormGame->UpdateGameConfigVar(game_config_var.GetAnsi(), value.c_str());
 }
 
+/// The upper bound is checked first, so of crossed bounds the upper one holds where the value passes it.
+double CControlSetting::KeepInBounds(double value) const {
+    if (value > max_val.Get()) return max_val.Get();
+    if (value < min_val.Get()) return min_val.Get();
+    return value;
+}
+
 /// Options wrap around at both ends.
 void CControlSetting::SetOption(int64_t index) {
     const int64_t count = num_options.Get();
@@ -193,8 +200,7 @@ void CControlSetting::Step(int direction) {
     if (IsEnumeration()) {
         SetOption(int64_t{cur_option.Get()} + direction);
     } else {
-        cur_value.Set(
-            Clamp(cur_value.Get() + step.Get() * static_cast<float>(direction), min_val.Get(), max_val.Get()));
+        cur_value.Set(static_cast<float>(KeepInBounds(double{cur_value.Get()} + double{step.Get()} * direction)));
     }
     RaiseRestartAlert();
     UpdateText();
@@ -233,7 +239,9 @@ void CControlSetting::SlideOption(float position, bool isReleased) {
 void CControlSetting::SlideValue(float position, bool isReleased) {
     float offset = (max_val.Get() - min_val.Get()) * position;
     if (step.Get() != 0.0f) offset = std::trunc(offset / step.Get() + 0.5f) * step.Get();
-    const float value = Clamp(min_val.Get() + offset, min_val.Get(), max_val.Get());
+    // A step that does not divide the range puts the last point of the grid past the upper bound, where the variable
+    // would take a value out of its bounds: the slider's end keeps to them, as a click does.
+    const auto value = static_cast<float>(KeepInBounds(min_val.Get() + offset));
 
     if (value != cur_value.Get()) {
         cur_value.Set(value);

@@ -58,6 +58,8 @@ private:
     // The player's choice.
     void SetOption(int64_t index);
     void Step(int direction);
+    /// A number between `min_val` and `max_val`: the value at a bound that it passes.
+    double KeepInBounds(double value) const;
     void TrackSlider();
     void SlideOption(float position, bool isReleased);
     void SlideValue(float position, bool isReleased);

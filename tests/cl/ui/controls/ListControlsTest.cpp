@@ -138,6 +138,30 @@ TEST_F(ListControls, ASettingsFormatIsOneWellFormedNumberOrTheDefault) {
     }
 }
 
+TEST_F(ListControls, ASettingsStepStopsAtABoundAndNeverWraps) {
+    struct Case {
+        const char* bounds;
+        const char* start;
+        ControlEventId event;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"min_val 0 max_val 1", "1.0", ControlEventId::Click, "1.00"},
+        {"min_val 0 max_val 1", "0.0", ControlEventId::RightClick, "0.00"},
+        {"min_val 0 max_val 1", "0.5", ControlEventId::Click, "0.60"},
+        // Above the upper bound is checked first, so crossed bounds give the upper one, and else the lower one.
+        {"min_val 1 max_val 0", "0.5", ControlEventId::Click, "0.00"},
+        {"min_val 1 max_val 0.7", "0.5", ControlEventId::Click, "1.00"},
+    };
+    int number = 0;
+    for (const auto& [bounds, start, event, shown] : cases) {
+        game.clientConfig["level"] = start;
+        Show(Format(R"(setting s { game_config_var "level" enumeration 0 %s })", bounds), va("test%d", number++));
+        Control("s").SendEvent(event);
+        EXPECT_EQ(Value("s", "text"), shown) << bounds << " from " << start;
+    }
+}
+
 TEST_F(ListControls, ASlidersValueSnapsToStepsWithinItsBounds) {
     game.clientConfig["level"] = "0.37";
     Show(
