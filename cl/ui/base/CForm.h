@@ -141,8 +141,9 @@ public:
     void MoveTransition(int from, int to) { m_Transitions.MoveItem(from, to); }
     FormTransition* FindTransition(std::string_view transitionName) const;
 
-    /// One that is running is not restarted.
-    void StartTransition(FormTransition& transition, const XString& parameters);
+    /// One that is running is not restarted, and the result is its place among those running; otherwise the result is
+    /// how many run now. Beyond 64 at once, further ones are not started.
+    int32_t StartTransition(FormTransition& transition, const XString& parameters);
     bool IsRunning(const FormTransition* transition) const { return m_Running.Contains(transition); }
     /// Lets a running transition jump to its end.
     void RemoveRunningTransition(const FormTransition* transition);

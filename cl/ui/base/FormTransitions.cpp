@@ -23,16 +23,20 @@ FormTransition* CForm::FindTransition(std::string_view transitionName) const {
     return m_Transitions.FindIf([&](const FormTransition& transition) { return transition.name == transitionName; });
 }
 
-void CForm::StartTransition(FormTransition& transition, const XString& parameters) {
-    if (IsRunning(&transition)) return;
+int32_t CForm::StartTransition(FormTransition& transition, const XString& parameters) {
+    const int place = m_Running.IndexOf(&transition);
+    if (place >= 0) return place;
     transition.startTime = m_fElapsed;
     transition.parameters = parameters;
     transition.SubstituteParams();
     if (m_Running.Count() < kMaxRunningTransitions) m_Running.Add(&transition);
+    return m_Running.Count();
 }
 
 void CForm::RemoveRunningTransition(const FormTransition* transition) {
-    if (m_Running.Remove(transition)) ApplyTransition(*transition, 1.0f);
+    if (!IsRunning(transition)) return;
+    ApplyTransition(*transition, 1.0f);
+    m_Running.Remove(transition);
 }
 
 void CForm::FinishTransitions() {
@@ -52,7 +56,9 @@ void CForm::StepTransitions() {
 /// False once the transition's time is over.
 bool CForm::StepTransition(const FormTransition& transition) {
     const float elapsed = m_fElapsed - transition.startTime;
-    const float fraction = transition.duration == 0.0f ? 1.0f : Min(elapsed * (1.0f / transition.duration), 1.0f);
+    float fraction = elapsed * (1.0f / transition.duration);
+    // No number at all (0 / 0, or a duration whose reciprocal overflows) counts as the end.
+    if (!(fraction <= 1.0f)) fraction = 1.0f;
     ApplyTransition(transition, fraction);
     return elapsed <= transition.duration;
 }

@@ -245,11 +245,26 @@ TEST_F(FormBlocks, TransitionsJumpToTheirEnds) {
         {"run_transition instant t", "7"},
         {"run_transition slide\nrun_transition instant t", "7"},
         {"run_transition slide\nrun_transition instant t\nclose_form", "400"},
+        // So short that its reciprocal overflows: elapsed 0 times that is no number, which counts as the end.
+        {"run_transition blink", "400"},
     };
     for (const auto& row : rows) {
-        Run(row.commands, std::string(kSlide) + "transition instant { element $1 { int x 5 7 } }");
+        Run(row.commands, std::string(kSlide) +
+                              "transition instant { element $1 { int x 5 7 } }\n"
+                              "transition blink { duration 1e-40 action t { x 0 400 } }");
         EXPECT_EQ(Value("t", "x"), row.x) << row.commands;
     }
+}
+
+TEST_F(FormBlocks, StartingGivesTheTransitionsPlaceAmongThoseRunning) {
+    std::string sections;
+    for (int i = 0; i < 65; ++i) sections += Format("transition t%d { duration 9 }\n", i);
+    Run("", sections);
+    for (int i = 0; i < 64; ++i) EXPECT_EQ(form->StartTransition(*form->GetTransitions()[i], {}), i + 1);
+    FormTransition& last = *form->GetTransitions()[64];
+    form->StartTransition(last, {});
+    EXPECT_FALSE(form->IsRunning(&last));
+    EXPECT_EQ(form->StartTransition(*form->GetTransitions()[2], {}), 2);
 }
 
 TEST_F(FormBlocks, RemovingARunningTransitionLeavesTheOthersRunning) {
