@@ -3,6 +3,7 @@
 #include "cl/core/FontSlots.h"
 #include "cl/core/Variables.h"
 #include "cl/ui/base/FormSpace.h"
+#include "engine/Draw.h"
 
 namespace {
 
@@ -57,8 +58,9 @@ bool CUIMessageBox::Update(XVec2 pointer) {
 }
 
 void CUIMessageBox::Draw() {
-    DrawFormQuad(m_hPanel, kCentre, m_Size, kBrightColor);
-    DrawFormQuad(m_hPanel, kCentre, m_Size - kBorders, kPanelColor);
+    // The panel is drawn whether or not its picture could be loaded.
+    DrawOverlay({.texture = m_hPanel, .centre = kCentre, .size = m_Size, .color = kBrightColor});
+    DrawOverlay({.texture = m_hPanel, .centre = kCentre, .size = m_Size - kBorders, .color = kPanelColor});
     DrawLine(kCentre.y - m_Size.y / 2, kTitleColor, m_Title);
     DrawLine(kCentre.y - m_fTextHeight / 2, kBrightColor, m_Text);
 

@@ -226,6 +226,22 @@ TEST_F(FormManager, AMessageBoxIsLaidOutAroundItsWrappedText) {
     EXPECT_NEAR(texts.back().position.y, quads[0].Bottom() - 12.8f - 4, 0.01f);
 }
 
+TEST_F(FormManager, AMessageBoxWithoutItsPictureStillDrawsItsPanel) {
+    Show("");
+    engine.renderer.textures.requireFiles = true;
+    manager->MessageBox(u"Text", u"Title");
+    Frame();
+
+    const auto quads = TakeQuads();
+    ASSERT_GE(quads.size(), 2u);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(quads[i].texture, kNoHandle);
+        EXPECT_EQ(quads[i].centre, XVec2(320, 240));
+    }
+    EXPECT_EQ(quads[0].color, 0xffffee9c);
+    EXPECT_EQ(quads[1].color, 0xff202020);
+}
+
 TEST_F(FormManager, MessageBoxesHoldTheFormUntilTheLastIsDismissed) {
     Show(
         "text t { }\nblock on_activate form {\ninc_prop t int0\nrun_block more\n}\n"
