@@ -1,5 +1,7 @@
 #include "cl/ui/controls/CControlList.h"
 
+#include <cmath>
+
 #include "base/Format.h"
 #include "base/ParseNumber.h"
 #include "cl/ui/base/CForm.h"
@@ -46,29 +48,30 @@ bool CControlList::OnEvent(const ControlEvent& event) {
 }
 
 void CControlList::Draw() {
-    if (cols.Get() <= 0) return;
-    for (int32_t row = 0; row < GetRowCount(); ++row) DrawRow(row);
-}
-
-void CControlList::DrawRow(int32_t row) const {
+    if (rows.Get() <= 0 || cols.Get() <= 0) return;
     const int32_t evenWidth = width.Get() / cols.Get();
     const int32_t offsetX = centered.Get() ? evenWidth >> 1 : 0;
     const int32_t offsetY = centered.Get() ? (height.Get() / rows.Get()) >> 1 : 0;
-    const int64_t top = y.Get() + int64_t{height.Get()} * row / rows.Get();
     const XString fontName = font.GetAnsi();
     const XString fractions = cols_width.GetAnsi();
 
-    std::string_view unread = fractions;
-    double left = x.Get();
-    for (int32_t column = 0; column < GetColumnCount(); ++column) {
-        const double columnWidth = fractions.IsEmpty() ? evenWidth : TakeNumber(unread) * width.Get();
-        form->DrawText({.font = fontName.c_str(),
-                        .position = {Truncate(left + offsetX), Truncate(static_cast<double>(top + offsetY))},
-                        .color = (row == row_selected.Get() ? color_selected : color_text).Get(),
-                        .centred = centered.Get(),
-                        .maxWidth = Truncate(columnWidth - kColumnGap)},
-                       m_Cells[row][column]);
-        left += columnWidth;
+    for (int32_t row = 0; row < GetRowCount(); ++row) {
+        // Computed in 64 bits: a tall list's height times the row would overflow 32 and put the row anywhere.
+        const int64_t top = y.Get() + int64_t{height.Get()} * row / rows.Get();
+        const uint32_t color = (row == row_selected.Get() ? color_selected : color_text).Get();
+        std::string_view unread = fractions;
+        double left = x.Get();
+        for (int32_t column = 0; column < GetColumnCount(); ++column) {
+            const double columnWidth = fractions.IsEmpty() ? evenWidth : TakeNumber(unread) * width.Get();
+            form->DrawText(
+                {.font = fontName.c_str(),
+                 .position = {Truncate(std::trunc(left) + offsetX), Truncate(static_cast<double>(top + offsetY))},
+                 .color = color,
+                 .centred = centered.Get(),
+                 .maxWidth = Truncate(std::trunc(columnWidth) - kColumnGap)},
+                m_Cells[row][column]);
+            left += columnWidth;
+        }
     }
 }
 
@@ -76,13 +79,14 @@ void CControlList::OnClick(XVec2 pointer) {
     const int32_t rowHeight = rows.Get() > 0 ? height.Get() / rows.Get() : 0;
     if (rowHeight <= 0 || cols.Get() <= 0) return;
 
-    const int32_t row = Truncate(pointer.y - y.GetFloat()) / rowHeight;
+    const int64_t row = (int64_t{Truncate(pointer.y)} - y.Get()) / rowHeight;
     if (row < 0 || row >= rows_used.Get()) {
         state.Set(FormControlState::ClickMissed);
         return;
     }
     const bool hasColumn = col_value.Get() >= 0 && col_value.Get() < cols.Get();
-    OnEvent({.id = ControlEventId::SelectRow, .arg1 = row, .arg2 = hasColumn ? col_value.Get() : 0});
+    OnEvent(
+        {.id = ControlEventId::SelectRow, .arg1 = static_cast<int32_t>(row), .arg2 = hasColumn ? col_value.Get() : 0});
 }
 
 void CControlList::SetCellText(int32_t row, int32_t column, std::u16string_view text) {

@@ -35,7 +35,6 @@ protected:
 
 private:
     void OnClick(XVec2 pointer);
-    void DrawRow(int32_t row) const;
 
     XStringW m_Cells[kMaxRows][kMaxColumns];
 };

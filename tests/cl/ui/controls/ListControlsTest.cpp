@@ -61,6 +61,67 @@ TEST_F(ListControls, NoValueOfAScriptBreaksAControl) {
     }
 }
 
+TEST_F(ListControls, AClickJustAboveTheFirstRowSelectsIt) {
+    const struct {
+        float pointerY;
+        int32_t row;  ///< -1 for a miss.
+    } clicks[] = {{10.5f, -1}, {15.5f, 0}, {29.9f, 0}, {30.0f, 1}};
+    int number = 0;
+    for (const auto& click : clicks) {
+        Show("list list { x 0 y 20 width 200 height 100 rows 10 rows_used 3 }", va("test%d", number++));
+        Control("list").OnEvent({.id = ControlEventId::Click, .pointer = {50, click.pointerY}});
+        EXPECT_EQ(Value("list", "row_selected"), std::to_string(click.row)) << click.pointerY;
+        EXPECT_EQ(Control("list").state.Has(FormControlState::ClickMissed), click.row < 0) << click.pointerY;
+    }
+}
+
+TEST_F(ListControls, ColumnsTakeTheirShareOfTheWidth) {
+    const struct {
+        const char* list;
+        std::vector<float> lefts;  ///< Of the texts of the first row.
+        std::vector<int> limits;   ///< Of a long text in each column; 0 for none.
+    } cases[] = {
+        {"x 0 width 400 cols 3 cols_width \"0.5 0.3 0.2\"", {0, 200, 320}, {191, 111, 71}},
+        {"x 0 width 400 cols 3 cols_width \"0.5\"", {0, 200, 200}, {191, 0, 0}},
+        // Centred on the middle of an even column, whatever the widths, less half of a text three glyphs wide.
+        {"x 0 width 300 cols 2 cols_width \"0.2 0.8\" centered 1", {75 - 12, 135 - 12}, {51, 231}},
+        // The left edge is cut to whole units before the middle is added: -62.5 gives -62, then 13.
+        {"x -100 width 300 cols 2 cols_width \"0.125 0.5\" centered 1", {-25 - 12, 13 - 12}, {28, 141}},
+    };
+    int number = 0;
+    for (const auto& list : cases) {
+        const auto script = Format("list list { y 0 height 20 rows 1 centered 0 color_text 0xFF102030 %s }", list.list);
+        Show(script, va("test%d", number++));
+        std::vector<float> lefts;
+        for (const DrawnText& text : TakeTexts()) lefts.push_back(text.position.x);
+        EXPECT_EQ(lefts, list.lefts) << list.list;
+
+        const std::u16string longText(40, u'a');
+        for (int column = 0; column < static_cast<int>(list.limits.size()); ++column) {
+            Control("list").OnEvent({.id = ControlEventId::SetCell, .arg2 = column, .text = longText});
+        }
+        Frame();
+        const auto texts = TakeTexts();
+        ASSERT_EQ(texts.size(), list.limits.size()) << list.list;
+        for (size_t column = 0; column < texts.size(); ++column) {
+            const auto width = static_cast<int>(texts[column].text.size()) * 8;
+            if (list.limits[column] == 0) {
+                EXPECT_EQ(width, 320) << list.list << " " << column;
+            } else {
+                EXPECT_NEAR(width, list.limits[column], 8) << list.list << " " << column;
+            }
+        }
+    }
+}
+
+TEST_F(ListControls, TheRowsOfATallListStayInOrder) {
+    Show("list list { x 0 y 0 width 200 height 1000000000 rows 4 centered 0 color_text 0xFF102030 }");
+    const auto texts = TakeTexts();
+    ASSERT_EQ(texts.size(), 8u);
+    EXPECT_EQ(texts[6].text, "3:0");
+    EXPECT_NEAR(texts[6].position.y, 750000000.0f, 100.0f);
+}
+
 TEST_F(ListControls, ASliderJumpsToThePointerOrStepsAtItsEnds) {
     Show("slider bar { x 100 y 100 width 200 height 20 button_size 20 }");
     for (const auto& [x, position] : {std::pair{200, 0.5f}, {110, 0.45f}, {290, 0.5f}, {160, 0.25f}}) {
