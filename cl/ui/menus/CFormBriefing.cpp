@@ -1,5 +1,8 @@
 #include "cl/ui/menus/CFormBriefing.h"
 
+#include <string>
+#include <string_view>
+
 #include "base/Format.h"
 #include "base/Text.h"
 #include "cl/core/ClientGlobals.h"
@@ -133,16 +136,20 @@ bool CFormBriefing::RunOwnCommand(EEventCommand id) {
 }
 
 void CFormBriefing::RefreshBriefText() const {
+    const std::string key = brief_msg.GetAnsi();
+    SetBriefText(key.c_str());
+}
+
+void CFormBriefing::SetBriefText(const char* key) const {
     const MenuControl text = InRole(content_list);
-    const XString key = brief_msg.GetAnsi();
-    if (key.IsEmpty() || key == "none") {
+    if (key == nullptr || *key == '\0' || std::string_view(key) == "none") {
         ShowText(text, u"");
         return InRole(content_back).SetInt("color_image", 0);
     }
 
     // Without its text control the panel is still looked for, so that a script that lacks both hears of both.
     if (text) {
-        ShowText(text, g_pFormGame->GetLocText(key.c_str(), BookScope::Any));
+        ShowText(text, g_pFormGame->GetLocText(key, BookScope::Any));
         MoveText(*text, brief_text_xpos, brief_text_ypos);
     }
     const MenuControl panel = InRole(content_back);

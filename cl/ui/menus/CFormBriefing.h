@@ -34,6 +34,14 @@ public:
     bool Update() override;
     void SetMouseButtons(InputMask previous, InputMask current) override;
 
+    /// Shows the brief that `brief_msg` names.
+    void RefreshBriefText() const;
+    /// Shows the book's text for a key on its panel. A null or empty key, or "none", shows no brief and hides the
+    /// panel.
+    void SetBriefText(const char* key) const;
+    /// Shows a hint on its panel and, when there is a panel, makes the next one due.
+    void ShowNextHint();
+
     CPropertyText& content_list = properties.Add<CPropertyText>("content_list", u"content");
     CPropertyText& content_help_list = properties.Add<CPropertyText>("content_help_list", u"content_help");
     CPropertyText& brief_msg = properties.Add<CPropertyText>("brief_msg");  ///< A key of the book, or "none".
@@ -57,8 +65,6 @@ private:
     static constexpr uint32_t kNever = UINT32_MAX;
 
     bool RunOwnCommand(EEventCommand id) override;
-    void RefreshBriefText() const;
-    void ShowNextHint();
 
     CVarsContainer m_HintArguments;
     uint32_t m_nNextHintMs = kNever;

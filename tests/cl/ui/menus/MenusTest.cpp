@@ -588,6 +588,12 @@ TEST_F(Menus, TheBriefingFitsAPanelAroundEachText) {
         EXPECT_EQ(Value("content", "text"), "") << none;
         EXPECT_EQ(Control("content_back").properties.FindProperty("color_image")->GetInt(), 0) << none;
     }
+    // Asked for a brief directly, as for no brief at all.
+    briefing.SetBriefText("brief");
+    EXPECT_EQ(panel("content_back"), Format("-4 44 46 30 %d", 0x11223344));
+    briefing.SetBriefText(nullptr);
+    EXPECT_EQ(Value("content", "text"), "");
+    EXPECT_EQ(Control("content_back").properties.FindProperty("color_image")->GetInt(), 0);
 }
 
 TEST_F(Menus, TheBriefingWaitsForAnyKeyButTheConsoleKey) {
