@@ -1,11 +1,34 @@
 #include "cl/ui/controls/CControlVMSetting.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "base/Format.h"
 #include "cl/core/Variables.h"
 #include "engine/Draw.h"
 #include "engine/EngineInterface.h"
+#include "engine/IEngineRenderer.h"
+
+namespace {
+
+int32_t PackMode(uint32_t width, uint32_t height) {
+    return static_cast<int32_t>((width & 0xFFFF) | (height << 16));
+}
+
+uint32_t WidthOf(int32_t packedMode) {
+    return static_cast<uint32_t>(packedMode) & 0xFFFF;
+}
+
+uint32_t HeightOf(int32_t packedMode) {
+    return static_cast<uint32_t>(packedMode) >> 16 & 0xFFFF;
+}
+
+const DisplayModeRecord& DisplayMode(int32_t index) {
+    return gm->pRenderer->GetDisplayMode(index);
+}
+
+}  // namespace
 
 bool CControlVMSetting::OnEvent(const ControlEvent& event) {
     switch (event.id) {
@@ -30,39 +53,63 @@ bool CControlVMSetting::OnEvent(const ControlEvent& event) {
 
 void CControlVMSetting::ReadCurrentMode() {
     const ScreenInfoRecord screen = GetScreenInfo();
-    Choose({static_cast<uint16_t>(screen.width), static_cast<uint16_t>(screen.height)});
-    if (m_Modes.empty()) ListModes();
+    m_nPackedMode = PackMode(screen.width, screen.height);
+    m_bModeRead = true;
+    // Later activations show the screen's mode again, but keep the list and its position.
+    if (!m_pModeIndices) ListModes();
+    UpdateText();
 }
 
 void CControlVMSetting::ListModes() {
     constexpr uint32_t kBitsPerPixel = 32;
     const auto leastWidth = static_cast<uint32_t>(cl_minresolution->intValue);
+    const auto sameSize = [](const DisplayModeRecord& a, const DisplayModeRecord& b) {
+        return a.width == b.width && a.height == b.height;
+    };
 
-    for (int32_t index = 0; index < gm->pRenderer->GetDisplayModeCount(); ++index) {
-        const DisplayModeRecord& mode = gm->pRenderer->GetDisplayMode(index);
-        if (mode.bitsPerPixel != kBitsPerPixel || mode.width < leastWidth) continue;
-        m_Modes.push_back({static_cast<uint16_t>(mode.width), static_cast<uint16_t>(mode.height)});
+    std::vector<int32_t> indices;
+    m_nModePos = 0;
+    const int32_t count = gm->pRenderer->GetDisplayModeCount();
+    for (int32_t index = 0; index < count; ++index) {
+        const DisplayModeRecord& mode = DisplayMode(index);
+        if (mode.bitsPerPixel != kBitsPerPixel) continue;
+        if (leastWidth != 0 && mode.width < leastWidth) continue;
+        if (std::ranges::any_of(indices, [&](int32_t listed) { return sameSize(DisplayMode(listed), mode); })) {
+            continue;
+        }
+        if (mode.width == WidthOf(m_nPackedMode) && mode.height == HeightOf(m_nPackedMode)) {
+            m_nModePos = static_cast<int32_t>(indices.size());
+        }
+        indices.push_back(index);
     }
-    if (m_Modes.empty()) return;
 
-    // From a screen that is not in the list, the steps start at the renderer's first mode.
-    const Mode start = std::count(m_Modes.begin(), m_Modes.end(), *m_Chosen) ? *m_Chosen : m_Modes.front();
-    std::sort(m_Modes.begin(), m_Modes.end());
-    m_Modes.erase(std::unique(m_Modes.begin(), m_Modes.end()), m_Modes.end());
-    m_nModePos = static_cast<int>(std::find(m_Modes.begin(), m_Modes.end(), start) - m_Modes.begin());
+    // From a screen that is not in the list, the steps start at the first mode listed.
+    if (!indices.empty()) {
+        const int32_t chosen = indices[static_cast<size_t>(m_nModePos)];
+        std::ranges::sort(indices, {}, [](int32_t index) {
+            const DisplayModeRecord& mode = DisplayMode(index);
+            return std::pair(mode.width, mode.height);
+        });
+        m_nModePos = static_cast<int32_t>(std::ranges::find(indices, chosen) - indices.begin());
+    }
+
+    m_nModeCount = static_cast<int32_t>(indices.size());
+    m_pModeIndices = std::make_unique<int32_t[]>(indices.size());
+    std::ranges::copy(indices, m_pModeIndices.get());
 }
 
-void CControlVMSetting::Step(int direction) {
-    if (m_Modes.empty()) return;
-    m_nModePos = Clamp(m_nModePos + direction, 0, static_cast<int>(m_Modes.size()) - 1);
-    Choose(m_Modes[static_cast<size_t>(m_nModePos)]);
+void CControlVMSetting::Step(int32_t direction) {
+    if (!m_pModeIndices || m_nModeCount == 0) return;
+    m_nModePos = Clamp(m_nModePos + direction, 0, m_nModeCount - 1);
+    const DisplayModeRecord& mode = DisplayMode(m_pModeIndices[static_cast<size_t>(m_nModePos)]);
+    m_nPackedMode = PackMode(mode.width, mode.height);
+    UpdateText();
 }
 
 void CControlVMSetting::ApplyData() const {
-    if (m_Chosen) r_resolution->SetInt(static_cast<int32_t>(uint32_t{m_Chosen->height} << 16 | m_Chosen->width));
+    if (m_bModeRead) r_resolution->SetInt(m_nPackedMode);
 }
 
-void CControlVMSetting::Choose(Mode mode) {
-    m_Chosen = mode;
-    text.Set(vaW(u"%dx%d", mode.width, mode.height));
+void CControlVMSetting::UpdateText() {
+    text.Set(vaW(u"%dx%d", WidthOf(m_nPackedMode), HeightOf(m_nPackedMode)));
 }

@@ -1,13 +1,13 @@
 #pragma once
 
-#include <compare>
-#include <optional>
-#include <vector>
+#include <cstdint>
+#include <memory>
 
 #include "cl/ui/controls/CControlText.h"
 
-/// Chooses the screen's resolution: a click takes the next larger, a right click the next smaller. Applying the form's
-/// data stores it in "r_resolution"; the command "ui_checkdevicesettings" then switches to it.
+/// Chooses the screen's resolution among the renderer's 32-bit modes: a click takes the next larger, a right click the
+/// next smaller. Applying the form's data stores it in "r_resolution"; the command "ui_checkdevicesettings" then
+/// switches to it.
 class CControlVMSetting final : public CControlText {
 public:
     CControlVMSetting(CForm* owner, std::string_view controlName)
@@ -16,20 +16,16 @@ public:
     bool OnEvent(const ControlEvent& event) override;
 
 private:
-    struct Mode {
-        auto operator<=>(const Mode&) const = default;
-
-        uint16_t width = 0;
-        uint16_t height = 0;
-    };
-
     void ReadCurrentMode();
     void ListModes();
-    void Step(int direction);
+    void Step(int32_t direction);
     void ApplyData() const;
-    void Choose(Mode mode);
+    void UpdateText();
 
-    std::optional<Mode> m_Chosen;  ///< None until the screen's has been read.
-    std::vector<Mode> m_Modes;     ///< From the smallest; listed once.
-    int m_nModePos = 0;
+    int32_t m_nPackedMode = 0;  ///< As "r_resolution" holds it: the width in the low 16 bits, the height above.
+    int32_t m_nModePos = 0;
+    std::unique_ptr<int32_t[]> m_pModeIndices;  ///< The renderer's indices, from the smallest mode; listed once.
+    int32_t m_nModeCount = 0;
+    /// Until the screen's mode has been read there is nothing to store, and "r_resolution" is left alone.
+    bool m_bModeRead = false;
 };

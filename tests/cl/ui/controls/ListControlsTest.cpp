@@ -248,6 +248,81 @@ TEST_F(ListControls, TheResolutionIsWrittenOnlyOnceItHasBeenRead) {
     EXPECT_EQ(r_resolution->intValue, 600 * 65536 + 800);
 }
 
+TEST_F(ListControls, TheResolutionsAreTheDistinct32BitModesFromTheSmallest) {
+    struct Case {
+        int32_t leastWidth;
+        std::vector<DisplayModeRecord> modes;
+        uint32_t screenWidth, screenHeight;
+        std::vector<std::string> stepsForward;  ///< From the chosen mode, clamped at the last.
+        std::vector<std::string> stepsBack;     ///< From the chosen mode again, clamped at the first.
+    };
+    const auto mode = [](uint32_t width, uint32_t height, uint32_t bits, uint32_t refreshRate = 60) {
+        return DisplayModeRecord{.width = width, .height = height, .refreshRate = refreshRate, .bitsPerPixel = bits};
+    };
+    const std::vector<DisplayModeRecord> mixed = {mode(800, 600, 32), mode(640, 480, 16), mode(1024, 768, 32),
+                                                  mode(640, 480, 32), mode(800, 600, 32, 75)};
+    const Case cases[] = {
+        {512, mixed, 800, 600, {"1024x768", "1024x768"}, {"640x480", "640x480"}},
+        {0, mixed, 800, 600, {"1024x768", "1024x768"}, {"640x480", "640x480"}},
+        {700, mixed, 800, 600, {"1024x768", "1024x768"}, {"800x600", "800x600"}},
+        // A screen that is not listed starts from the first mode listed, wherever the sorting puts it.
+        {512,
+         {mode(1024, 768, 32), mode(640, 480, 32), mode(800, 600, 32)},
+         320,
+         240,
+         {"1024x768"},
+         {"800x600", "640x480", "640x480"}},
+    };
+    int number = 0;
+    for (const Case& test : cases) {
+        cl_minresolution->SetInt(test.leastWidth);
+        engine.renderer.displayModes = test.modes;
+        engine.renderer.SetScreenSize(test.screenWidth, test.screenHeight);
+        const std::string screen = Format("%ux%u", test.screenWidth, test.screenHeight);
+        for (const auto& [event, steps] : {std::pair(ControlEventId::Click, &test.stepsForward),
+                                           std::pair(ControlEventId::RightClick, &test.stepsBack)}) {
+            Load("vmsetting mode { }", va("test%d", number++));
+            form->UpdateFormData();
+            EXPECT_EQ(Value("mode", "text"), screen);
+            std::vector<std::string> shown;
+            for (size_t step = 0; step < steps->size(); ++step) {
+                Control("mode").SendEvent(event);
+                shown.push_back(Value("mode", "text"));
+            }
+            EXPECT_EQ(shown, *steps) << test.leastWidth << " " << screen;
+        }
+    }
+}
+
+TEST_F(ListControls, TheResolutionsAreListedAtTheFirstActivationOnly) {
+    engine.renderer.displayModes = {{.width = 1024, .height = 768, .bitsPerPixel = 16}};
+    Load("vmsetting mode { }");
+    form->UpdateFormData();
+    Control("mode").SendEvent(ControlEventId::Click);
+    EXPECT_EQ(Value("mode", "text"), "640x480");
+    form->ApplyFormData();
+    EXPECT_EQ(r_resolution->intValue, 480 * 65536 + 640);
+
+    engine.renderer.displayModes = {{.width = 800, .height = 600, .bitsPerPixel = 32},
+                                    {.width = 1024, .height = 768, .bitsPerPixel = 32}};
+    form->UpdateFormData();
+    Control("mode").SendEvent(ControlEventId::Click);
+    EXPECT_EQ(Value("mode", "text"), "640x480");
+
+    // Once listed, the position stays where the player left it while each activation shows the screen's mode.
+    engine.renderer.displayModes.insert(engine.renderer.displayModes.begin(),
+                                        {.width = 640, .height = 480, .bitsPerPixel = 32});
+    Load("vmsetting mode { }", "second");
+    form->UpdateFormData();
+    Control("mode").SendEvent(ControlEventId::Click);
+    Control("mode").SendEvent(ControlEventId::Click);
+    EXPECT_EQ(Value("mode", "text"), "1024x768");
+    form->UpdateFormData();
+    EXPECT_EQ(Value("mode", "text"), "640x480");
+    Control("mode").SendEvent(ControlEventId::RightClick);
+    EXPECT_EQ(Value("mode", "text"), "800x600");
+}
+
 TEST_F(ListControls, AKeySlotSwapsWithTheSlotThatHadTheKey) {
     Show(R"(key_pair a { action_on_down "forward_on" } keyslot b { y 300 action_on_down "backward_on" })");
     for (const Key key : {Key::Grave, Key::S}) {
