@@ -38,6 +38,7 @@ NewControl CreateKeyPairControl(CForm& form, std::string_view name) {
 }
 
 CControlKeySlot::~CControlKeySlot() {
+    // A slot that goes while it waits would leave the engine's input captured and no other slot able to wait.
     if (g_pCapturingSlot == this) EndCapture();
 }
 
@@ -56,6 +57,7 @@ bool CControlKeySlot::OnEvent(const ControlEvent& event) {
             ApplyDefaultBinding();
             return true;
         case ControlEventId::FormDeactivated:
+            // A closed form draws no more, so nothing would end the capture and the engine would keep every key.
             if (g_pCapturingSlot == this) CancelCapture();
             [[fallthrough]];
         default:
@@ -90,11 +92,14 @@ void CControlKeySlot::StartCapture() {
 void CControlKeySlot::PollCapture() {
     Key key{};
     if (!get_any_input.Get() || !gm->pInput->GetCapturedKey(key)) return;
-    // These two belong to the menu and the console.
+    // These two belong to the menu and the console. The grave accent key also stops the waiting: a slot still waiting
+    // once its capture ended would take the key that the player presses for the next slot that waits.
     if (key == Key::Escape || key == Key::Grave) return CancelCapture();
 
+    const XStringW shownName = KeyDisplayName(key);
     if (CControlKeySlot* other = FindOtherSlotWith(key)) other->SetKey(static_cast<Key>(key_dik.Get()));
-    SetKey(key);
+    key_dik.Set(static_cast<int32_t>(key));
+    text.Set(shownName);
     EndCapture();
 }
 

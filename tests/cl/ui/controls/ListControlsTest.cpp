@@ -342,6 +342,20 @@ TEST_F(ListControls, AKeySlotSwapsWithTheSlotThatHadTheKey) {
     EXPECT_EQ(Value("a", "key_dik"), "0");
 }
 
+TEST_F(ListControls, AKeyThatEndsOneSlotsWaitGoesToTheNextSlotThatWaits) {
+    Show(R"(keyslot a { action_on_down "forward_on" } keyslot b { y 300 action_on_down "backward_on" })");
+    Control("a").SendEvent(ControlEventId::Click);
+    Press(Key::Grave);
+    Release(Key::Grave);
+    EXPECT_EQ(Value("a", "text"), "W");
+    Control("b").SendEvent(ControlEventId::Click);
+    Press(Key::D);
+    Release(Key::D);
+    EXPECT_EQ(Value("a", "key_dik"), std::to_string(static_cast<int>(Key::W)));
+    EXPECT_EQ(Value("b", "text"), "D");
+    EXPECT_FALSE(gm->pInput->IsCaptureMode());
+}
+
 TEST_F(ListControls, AKeyPairsButtonTakesTheFormsClearIconAtEveryDraw) {
     Show("key_pair a { }");
     form->properties.Add<CPropertyImage>("icon_clear", u"textures/ui/clear");
