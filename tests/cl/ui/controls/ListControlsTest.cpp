@@ -5,6 +5,7 @@
 #include "tests/cl/ui/FormRig.h"
 
 using testing::Contains;
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
@@ -354,6 +355,82 @@ TEST_F(ListControls, AKeyThatEndsOneSlotsWaitGoesToTheNextSlotThatWaits) {
     EXPECT_EQ(Value("a", "key_dik"), std::to_string(static_cast<int>(Key::W)));
     EXPECT_EQ(Value("b", "text"), "D");
     EXPECT_FALSE(gm->pInput->IsCaptureMode());
+}
+
+TEST_F(ListControls, AKeyCapturedTwiceSwapsOnceAndEscapeShowsTheLoadedKey) {
+    Show(R"(keyslot a { action_on_down "forward_on" } keyslot b { y 300 action_on_down "backward_on" }
+            keyslot c { y 400 action_on_down "left_on" })");
+    const std::string w = std::to_string(static_cast<int>(Key::W));
+    const std::string s = std::to_string(static_cast<int>(Key::S));
+    Set("c", "key_dik", static_cast<float>(Key::S));
+    Control("a").SendEvent(ControlEventId::Click);
+    EXPECT_EQ(Value("a", "text"), "SYS_PressAnyKey");
+    Control("b").SendEvent(ControlEventId::Click);
+    EXPECT_EQ(Value("b", "get_any_input"), "0");
+    Press(Key::S);
+    Release(Key::S);
+    EXPECT_EQ(Value("a", "text"), "S");
+    EXPECT_EQ(Value("b", "key_dik"), w);
+    EXPECT_EQ(Value("b", "text"), "W");
+    EXPECT_EQ(Value("c", "key_dik"), s);
+    EXPECT_EQ(Value("c", "text"), "A");
+
+    Control("a").SendEvent(ControlEventId::Click);
+    Press(Key::Escape);
+    Release(Key::Escape);
+    EXPECT_EQ(Value("a", "text"), "W");
+    EXPECT_EQ(Value("a", "key_dik"), s);
+    EXPECT_EQ(Value("a", "get_any_input"), "0");
+    EXPECT_FALSE(gm->pInput->IsCaptureMode());
+}
+
+TEST_F(ListControls, AKeyPairsButtonSitsAtItsRightAndShowsOnlyWhileItTakesInput) {
+    Show("key_pair p { x 100 y 50 }");
+    EXPECT_EQ(Value("p", "width"), "80");
+    EXPECT_EQ(Value("p", "height"), "20");
+    for (const auto& [property, value] :
+         {std::pair("x", "180"), std::pair("y", "50"), std::pair("width", "20"), std::pair("height", "20")}) {
+        EXPECT_EQ(Value("p_button", property), value) << property;
+    }
+    EXPECT_EQ(Value("p_button", "visible"), "true");
+    Set("p", "active", 0.0f);
+    Frame();
+    EXPECT_EQ(Value("p_button", "visible"), "false");
+    Set("p", "active", 1.0f);
+    Frame();
+    EXPECT_EQ(Value("p_button", "visible"), "true");
+}
+
+TEST_F(ListControls, AKeySlotRebindsEachCommandItNamesOnApply) {
+    Show(R"(keyslot a { action_on_down "forward_on" action_on_up "forward_off" }
+            keyslot b { action_on_down "backward_on" }
+            keyslot c { action_on_down "left_on" action_on_up "left_off" exec_in_console 1 })");
+    Set("a", "key_dik", -1.0f);
+    Set("b", "key_dik", static_cast<float>(Key::J));
+    Set("c", "key_dik", static_cast<float>(Key::K));
+    TakeCalls();
+    form->ApplyFormData();
+    EXPECT_THAT(TakeCalls(), ElementsAre(R"(UnbindCommand("forward_on"))", R"(UnbindCommand("forward_off"))",
+                                         R"(UnbindCommand("backward_on"))", R"(BindKey(2, 36, "backward_on", 0, 0))",
+                                         R"(UnbindCommand("left_on"))", R"(BindKey(2, 37, "left_on", 0, 1))",
+                                         R"(UnbindCommand("left_off"))", R"(BindKey(0, 37, "left_off", 0, 1))"));
+    EXPECT_EQ(gm->pInput->FindKeyForCommand("backward_off", KeyEdge::Up), Key::S);
+}
+
+TEST_F(ListControls, ResettingAKeySlotBindsItsDefaultKeyAndShowsWhatTheEngineHas) {
+    Show(
+        R"(keyslot a { action_on_down "forward_on" default_binding "D" } keyslot b { action_on_down "backward_on" default_binding "nokey" })");
+    Control("a").SendEvent(ControlEventId::ResetToDefaults);
+    Control("b").SendEvent(ControlEventId::ResetToDefaults);
+    EXPECT_THAT(TakeLog(), Contains("Incorrect default binding 'nokey' for slot 'b'"));
+    EXPECT_EQ(gm->pInput->FindKeyForCommand("forward_on"), Key::D);
+    EXPECT_EQ(gm->pInput->FindKeyForCommand("backward_on"), Key::S);
+    for (const char* property : {"key_dik", "key_dik_original"}) {
+        EXPECT_EQ(Value("a", property), std::to_string(static_cast<int>(Key::D))) << property;
+        EXPECT_EQ(Value("b", property), std::to_string(static_cast<int>(Key::S))) << property;
+    }
+    EXPECT_EQ(Value("a", "text_original"), "D");
+    EXPECT_EQ(Value("b", "text"), "S");
 }
 
 TEST_F(ListControls, AKeyPairsButtonTakesTheFormsClearIconAtEveryDraw) {
