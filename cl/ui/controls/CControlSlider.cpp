@@ -107,7 +107,12 @@ void CControlSlider::DrawButtons() const {
     const Track track = GetTrack();
     const float length = button_size.GetFloat();
     const XVec2 size = horizontal.Get() ? XVec2{length, height.GetFloat()} : XVec2{width.GetFloat(), length};
+    // Unlike the thumb, the buttons take the middle across the track rounded toward zero, not down.
+    const auto across =
+        static_cast<float>(std::trunc(horizontal.Get() ? y.Get() + 0.5 * height.Get() : x.Get() + 0.5 * width.Get()));
     for (const double centre : {track.start - 0.5 * length, track.start + track.length + 0.5 * length}) {
-        DrawFormQuad(image_button.Get(), PointAt(std::trunc(centre)), size, color_button.Get());
+        const float along = static_cast<float>(std::trunc(centre));
+        DrawFormQuad(image_button.Get(), horizontal.Get() ? XVec2{along, across} : XVec2{across, along}, size,
+                     color_button.Get());
     }
 }

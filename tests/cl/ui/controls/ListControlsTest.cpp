@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include "base/Format.h"
 #include "cl/core/Variables.h"
 #include "engine/IEngineCvars.h"
@@ -150,6 +152,22 @@ TEST_F(ListControls, ASliderDrawsOnlyThePicturesItIsGiven) {
     EXPECT_EQ(quads[0].size, XVec2(5, 5));
     EXPECT_NEAR(quads[1].centre.x, 100 + 5 + 12 + (200 - 10 - 24) * 0.45, 1e-3);
     EXPECT_EQ(quads[1].size, XVec2(10, 10));
+}
+
+TEST_F(ListControls, ASlidersStepButtonsCentreRoundsTowardZero) {
+    // Above the top edge, the middle of an odd height lies between two units.
+    for (const auto& [script, first, second, size] : {
+             std::tuple{"x 100 y -11 width 200 height 5", XVec2(106, -8), XVec2(294, -8), XVec2(12, 5)},
+             {"x -11 y 100 width 5 height 200 horizontal false", XVec2(-8, 106), XVec2(-8, 294), XVec2(5, 12)},
+         }) {
+        Show(Format("slider bar { %s button_size 12 image_button \"textures/ui/whiteone\" }", script), script);
+        Frame();
+        const auto quads = TakeQuads();
+        ASSERT_EQ(quads.size(), 2u) << script;
+        EXPECT_EQ(quads[0].centre, first) << script;
+        EXPECT_EQ(quads[1].centre, second) << script;
+        EXPECT_EQ(quads[0].size, size) << script;
+    }
 }
 
 TEST_F(ListControls, AScrollBoxFollowsItsSliderAndSelectsPermanentRows) {
