@@ -2,20 +2,8 @@
 
 #include <cmath>
 
-#include "base/Text.h"
 #include "cl/ui/CFormManager.h"
 #include "cl/ui/base/CForm.h"
-
-namespace {
-
-bool ContainsNoCase(std::string_view text, std::string_view word) {
-    for (; !text.empty(); text.remove_prefix(1)) {
-        if (StartsWithNoCase(text, word)) return true;
-    }
-    return false;
-}
-
-}  // namespace
 
 void MoveSliderPosition(CProperty& position, double distance) {
     position.SetFloat(static_cast<float>(Clamp(position.GetFloat() + distance, 0.0, 1.0)));
@@ -86,8 +74,8 @@ void CControlSlider::FollowStepControl() {
 
     const CControl* button = form->FindControl(Lookup::Quiet, m_sStepControl.c_str());
     if (!button || !button->state.Has(FormControlState::LeftHeld)) return m_sStepControl.Clear();
-    if (ContainsNoCase(button->name, "up")) MoveBy(-kStep);
-    if (ContainsNoCase(button->name, "down")) MoveBy(kStep);
+    if (m_sStepControl.Find("up", 0, false) >= 0) MoveBy(-kStep);
+    if (m_sStepControl.Find("down", 0, false) >= 0) MoveBy(kStep);
 }
 
 void CControlSlider::Draw() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/SmartStr.h"
 #include "cl/ui/base/CControl.h"
 
 /// A thumb on a track, with an optional step button at each end. It acts on nothing: others read its `position`.
@@ -48,7 +49,7 @@ private:
     void UpdateData();
     void DrawButtons() const;
 
-    XString m_sStepControl;  ///< The separate button that is held.
+    TSmartStr m_sStepControl;  ///< The separate button that is held.
 };
 
 /// Moves a slider's position, and keeps it between 0 and 1.
