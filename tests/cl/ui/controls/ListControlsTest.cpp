@@ -170,6 +170,46 @@ TEST_F(ListControls, ASlidersStepButtonsCentreRoundsTowardZero) {
     }
 }
 
+TEST_F(ListControls, AHeldButtonStepsItsSliderEveryFrame) {
+    for (const auto& [name, step, end] :
+         {std::tuple{"list_up", -0.05f, 0.0f}, {"setup_down", 0.0f, 0.5f}, {"Scroll_Down", 0.05f, 1.0f}}) {
+        Show(Format("button %s { x 0 y 0 width 50 height 50 redirect_mouse \"bar\" } slider bar { x 100 }", name),
+             name);
+        Set("bar", "position", 0.5f);
+        MoveTo(25, 25);
+        Press(Key::MouseLeft);
+        const float pressed = Number("bar", "position");
+        Frame();
+        EXPECT_NEAR(Number("bar", "position"), pressed + step, 1e-4f) << name;
+        for (int frame = 0; frame < 20; ++frame) Frame();
+        EXPECT_NEAR(Number("bar", "position"), end, 1e-4f) << name;
+
+        Release(Key::MouseLeft);
+        Set("bar", "position", 0.5f);
+        Frame();
+        EXPECT_EQ(Number("bar", "position"), 0.5f) << name;
+    }
+}
+
+TEST_F(ListControls, TheWheelOverAScrollBoxMovesItsSlider) {
+    ShowBox(100);
+    MoveTo(50, 150);
+    Press(Key::WheelDown);
+    for (int frame = 1; frame < 25; ++frame) Frame();
+    EXPECT_EQ(Number("bar", "position"), 1.0f);
+    EXPECT_EQ(Number("box", "permanent_row_position"), 90);
+    Release(Key::WheelDown);
+
+    Set("bar", "position", 0.5f);
+    MoveTo(300, 150);
+    Press(Key::WheelDown);
+    EXPECT_EQ(Number("bar", "position"), 0.5f);
+    Release(Key::WheelDown);
+    MoveTo(50, 150);
+    Press(Key::WheelUp);
+    EXPECT_NEAR(Number("bar", "position"), 0.45f, 1e-4f);
+}
+
 TEST_F(ListControls, AScrollBoxFollowsItsSliderAndSelectsPermanentRows) {
     ShowBox(100);
     Set("bar", "position", 0.5f);
