@@ -20,9 +20,9 @@ public:
 
     // The pictures are nothing until the script gives them: a slider that is only a value draws nothing.
     CPropertyImage& image = properties.Add<CPropertyImage>("image");
-    CPropertyColor& color_image = properties.Add<CPropertyColor>("color_image");
+    CPropertyColor& color_image = properties.Add<CPropertyColor>("color_image", kColorWhite);
     CPropertyImage& image_slider = properties.Add<CPropertyImage>("image_slider");
-    CPropertyColor& color_slider = properties.Add<CPropertyColor>("color_slider");
+    CPropertyColor& color_slider = properties.Add<CPropertyColor>("color_slider", kColorWhite);
     CPropertyInt& width_ticks = properties.Add<CPropertyInt>("width_ticks", 5);  ///< The size of the track's picture.
     CPropertyInt& height_ticks = properties.Add<CPropertyInt>("height_ticks", 5);
     CPropertyInt& width_slider = properties.Add<CPropertyInt>("width_slider", 10);  ///< The size of the thumb.
@@ -31,7 +31,7 @@ public:
     CPropertyFloat& position = properties.Add<CPropertyFloat>("position");  ///< From 0, left or top, to 1.
     CPropertyInt& button_size = properties.Add<CPropertyInt>("button_size");
     CPropertyImage& image_button = properties.Add<CPropertyImage>("image_button");
-    CPropertyColor& color_button = properties.Add<CPropertyColor>("color_button");
+    CPropertyColor& color_button = properties.Add<CPropertyColor>("color_button", kColorWhite);
 
 private:
     /// The track between the two buttons, along the slider's axis.

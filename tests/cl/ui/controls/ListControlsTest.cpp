@@ -152,6 +152,7 @@ TEST_F(ListControls, ASliderDrawsOnlyThePicturesItIsGiven) {
     EXPECT_EQ(quads[0].size, XVec2(5, 5));
     EXPECT_NEAR(quads[1].centre.x, 100 + 5 + 12 + (200 - 10 - 24) * 0.45, 1e-3);
     EXPECT_EQ(quads[1].size, XVec2(10, 10));
+    for (const auto& quad : quads) EXPECT_EQ(quad.color, kColorWhite);
 }
 
 TEST_F(ListControls, ASlidersStepButtonsCentreRoundsTowardZero) {
@@ -167,6 +168,7 @@ TEST_F(ListControls, ASlidersStepButtonsCentreRoundsTowardZero) {
         EXPECT_EQ(quads[0].centre, first) << script;
         EXPECT_EQ(quads[1].centre, second) << script;
         EXPECT_EQ(quads[0].size, size) << script;
+        EXPECT_EQ(quads[0].color, kColorWhite) << script;
     }
 }
 
