@@ -207,8 +207,6 @@ private:
     void TypeInto(CControl& control, char16_t character);
     void PressHotkey(char16_t character);
 
-    void DrawDebugOutline(const CControl& control);
-
     void RunBlock(FormBlock& block);
 
     void StepTransitions();
@@ -237,6 +235,4 @@ private:
     CControl* m_pFocus = nullptr;
     const CControl* m_pLastClicked = nullptr;
     std::optional<uint32_t> m_nLastClickMs;  ///< Of a click that the next one can make a double click.
-
-    Texture m_hDebugFrame;
 };

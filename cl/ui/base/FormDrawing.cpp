@@ -7,6 +7,7 @@
 #include "cl/ui/base/CForm.h"
 #include "cl/ui/base/IFormToolkit.h"
 #include "engine/EngineInterface.h"
+#include "engine/IEngineRenderer.h"
 
 namespace {
 
@@ -29,6 +30,25 @@ float PointerCentre(float position, int32_t size, int32_t hotSpot) {
     return static_cast<float>(Truncate(static_cast<double>(position) + halfSize - hotSpot));
 }
 
+/// The picture of the debug outlines, loaded on the first outline and kept for the life of the module. It is a bare
+/// handle, never released: the renderer may be gone by the time statics are destroyed.
+TextureHandle GetDebugFrame() {
+    static TextureHandle frame = kNoHandle;
+    if (frame == kNoHandle) frame = gm->pRenderer->LoadTexture("textures/ui/frame");
+    return frame;
+}
+
+void DrawDebugOutline(const CControl& control) {
+    const TextureHandle frame = GetDebugFrame();
+    const FormRect rect = control.GetRect();
+    const XVec2 size = rect.Size();
+    const XVec2 first = rect.Corner();
+    const XVec2 last = first + size;
+    const XVec2 middle = first + ToVector({rect.width / 2, rect.height / 2});
+    for (const float x : {first.x, last.x}) DrawFormQuad(frame, {x, middle.y}, {1.0f, size.y}, kColorWhite);
+    for (const float y : {first.y, last.y}) DrawFormQuad(frame, {middle.x, y}, {size.x, 1.0f}, kColorWhite);
+}
+
 void DrawDebugName(const CControl& control) {
     const FormRect rect = control.GetRect();
     const uint32_t previous = g_pScreenText->SetColor(kColorWhite);
@@ -48,21 +68,12 @@ void CForm::Draw() {
     }
 }
 
-void CForm::DrawDebugOutline(const CControl& control) {
-    if (!m_hDebugFrame.IsLoaded()) m_hDebugFrame.Load("textures/ui/frame");
-    const FormRect rect = control.GetRect();
-    const XVec2 size = rect.Size();
-    const XVec2 first = rect.Corner();
-    const XVec2 last = first + size;
-    const XVec2 middle = first + ToVector({rect.width / 2, rect.height / 2});
-    for (const float x : {first.x, last.x}) DrawFormQuad(m_hDebugFrame, {x, middle.y}, {1.0f, size.y}, kColorWhite);
-    for (const float y : {first.y, last.y}) DrawFormQuad(m_hDebugFrame, {middle.x, y}, {size.x, 1.0f}, kColorWhite);
-}
-
 void CForm::DrawPointer() const {
     const bool isToolkits = g_pFormToolkit && (cl_disable_vkr_ui_execution->intValue != 0 || IsPointerOverEditor());
     if (isToolkits || !pointer_visible.Get() || cl_use_hwd_cursor->intValue != 0) return;
 
+    // The pointer moves in UI units and the quad is placed in form units, like the controls: drawn at its UI
+    // position, it would stand beside the point that the controls are tested against on any screen that is not 4:3.
     const XVec2 position = g_pFormManager->GetPointer();
     const XVec2 centre{PointerCentre(position.x, pointer_w.Get(), pointer_hotspot_x.Get()),
                        PointerCentre(position.y, pointer_h.Get(), pointer_hotspot_y.Get())};

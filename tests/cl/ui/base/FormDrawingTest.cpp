@@ -1,0 +1,32 @@
+#include <algorithm>
+
+#include "cl/core/Variables.h"
+#include "tests/cl/ui/FormRig.h"
+
+namespace {
+
+using FormDrawing = FormTest;
+
+TEST_F(FormDrawing, TheOutlinePictureIsLoadedOnceAndOutlivesTheForms) {
+    cl_debug_drawuirects->SetInt(1);
+    const auto frameCalls = [&](std::string_view call) {
+        const Lines calls = TakeCalls(call);
+        return std::count_if(calls.begin(), calls.end(),
+                             [](const std::string& line) { return line.find("textures/ui/frame") != line.npos; });
+    };
+    Load("sprite a { x 0 y 0 width 10 height 10 }", "first").Draw();
+    Load("sprite b { x 20 y 0 width 10 height 10 }", "second").Draw();
+    EXPECT_LE(frameCalls("LoadTexture"), 1);
+    const auto quads = TakeQuads();
+    EXPECT_EQ(std::count_if(quads.begin(), quads.end(),
+                            [&](const host::DrawnQuad& quad) {
+                                const char* name = engine.renderer.GetTextureName(quad.texture);
+                                return name && std::string_view(name) == "textures/ui/frame";
+                            }),
+              8);
+    manager.reset();
+    g_pFormManager = nullptr;
+    EXPECT_EQ(frameCalls("ReleaseTexture"), 0);
+}
+
+}  // namespace
