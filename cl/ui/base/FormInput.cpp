@@ -148,6 +148,8 @@ void CForm::KillFocus() {
 }
 
 void CForm::OnChar(const char16_t* text) {
+    // An empty text types nothing: read as character 0, its hotkey would be the empty text, and that clicks the
+    // first control that has no hotkey.
     if (IsExecutionDisabled() || ViewOf(text).empty()) return;
     if (m_pFocus) {
         TypeInto(*m_pFocus, text[0]);

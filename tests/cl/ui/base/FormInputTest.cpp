@@ -85,6 +85,9 @@ TEST_F(FormMouse, AFieldHoldsTheFocusUntilEnterOrAClickElsewhere) {
 TEST_F(FormMouse, AHotkeyClicksAControlThatTakesInput) {
     Type(u"Я");
     EXPECT_THAT(TakeCommands(), ElementsAre("a.leftclick"));
+    form->OnChar(u"");  // an empty text is no key, and so no hotkey of a control that has none
+    Frame();
+    EXPECT_THAT(TakeCommands(), IsEmpty());
     Control("a").active.Set(false);
     Type(u"я");
     Click(50, 150);
