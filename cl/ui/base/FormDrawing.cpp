@@ -51,9 +51,8 @@ void DrawDebugOutline(const CControl& control) {
 
 void DrawDebugName(const CControl& control) {
     const FormRect rect = control.GetRect();
-    const uint32_t previous = g_pScreenText->SetColor(kColorWhite);
+    g_pScreenText->SetColor(kColorWhite);
     g_pScreenText->PrintfProp(rect.x, Truncate(rect.Corner().y + rect.Size().y), "%s", control.name.c_str());
-    g_pScreenText->SetColor(previous);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "cl/core/ScreenTextPrinter.h"
 #include "cl/core/Variables.h"
 #include "tests/cl/ui/FormRig.h"
 
@@ -27,6 +28,17 @@ TEST_F(FormDrawing, TheOutlinePictureIsLoadedOnceAndOutlivesTheForms) {
     manager.reset();
     g_pFormManager = nullptr;
     EXPECT_EQ(frameCalls("ReleaseTexture"), 0);
+}
+
+TEST_F(FormDrawing, ControlNamesLeaveTheScreenTextWhite) {
+    ScreenTextPrinter printer;
+    g_pScreenText = &printer;
+    cl_debug_drawuirects->SetInt(1);
+    cl_debug_drawuinames->SetInt(1);
+    printer.SetColor(PackColor(1, 2, 3, 4));
+    Load("sprite a { x 0 y 0 width 10 height 10 }").Draw();
+    EXPECT_EQ(printer.GetColor(), kColorWhite);
+    g_pScreenText = nullptr;
 }
 
 }  // namespace
