@@ -42,44 +42,50 @@ bool IsItemPictureInsideGame(const CForm& form, const XString& picture, const XS
 
 }  // namespace
 
-void FillContentList(MenuControl list, const char* key) {
+void FillRowsFromBook(MenuControl list, const char* key) {
     const XString textKey = key ? key : "empty_diary";
     std::u16string_view text = g_pFormGame->GetLocText(textKey.c_str(), BookScope::Any);
     std::vector<XStringW> rows;
-    while (!text.empty() && std::ssize(rows) < CControlScrollBox::kMaxPermanentRows) {
-        rows.push_back(TakeLine(text, textKey));
+    while (!text.empty()) {
+        XStringW row = TakeLine(text, textKey);
+        // A count above the list's capacity would make it refuse to rebuild, and go on showing the text it showed
+        // before: the lines beyond it are still read, but not stored.
+        if (std::ssize(rows) < CControlScrollBox::kMaxPermanentRows) rows.push_back(row);
     }
     list.FillScrollBox(rows, [](const XStringW& row) { return row.View(); });
 }
 
 void CFormDiary::Activate() {
     CForm::Activate();
-    const int32_t latest = g_pFormGame->GetLatestDiaryEntry();
-    if (latest != m_nLatestSeen && latest != kNoEntry) m_nEntry = m_nLatestSeen = latest;
-    ShowEntry();
+    ShowEntry(0);
 }
 
 bool CFormDiary::RunOwnCommand(EEventCommand id) {
     if (id != EEventCommand::NextEntry && id != EEventCommand::PrevEntry) return false;
-    TurnPage(id == EEventCommand::NextEntry ? +1 : -1);
-    ShowEntry();
+    ShowEntry(id == EEventCommand::NextEntry ? +1 : -1);
     return true;
 }
 
-void CFormDiary::TurnPage(int32_t step) {
-    if (m_nEntry == kNoEntry) return;
-    int32_t candidate = m_nEntry + step;
-    if (gm->LOC_GetBook()->GetEntry12(candidate, ILocBook::kDiaryEntries, step)) m_nEntry = candidate;
-}
-
-void CFormDiary::ShowEntry() const {
-    FillContentList(InRole(content_list), gm->LOC_GetBook()->GetEntry9(m_nEntry));
+void CFormDiary::ShowEntry(int32_t step) {
+    ILocBook& book = *gm->LOC_GetBook();
+    if (step == 0) {
+        const int32_t latest = g_pFormGame->GetLatestDiaryEntry();
+        if (latest != m_nLatestSeen && latest != kNoEntry) m_nEntry = m_nLatestSeen = latest;
+    } else if (m_nEntry != kNoEntry) {
+        int32_t candidate = m_nEntry + step;
+        if (book.GetEntry12(candidate, ILocBook::kDiaryEntries, step)) m_nEntry = candidate;
+    }
+    FillContentList(book.GetEntry9(m_nEntry));
 }
 
 void CFormMonitor::Activate() {
     CForm::Activate();
+    ShowMessage();
+}
+
+void CFormMonitor::ShowMessage() const {
     const XString key = monitor_msg.GetAnsi();
-    FillContentList(InRole(content_list), key.c_str());
+    FillContentList(key.c_str());
 }
 
 void CFormTooltip::Activate() {
@@ -88,5 +94,5 @@ void CFormTooltip::Activate() {
     ExecuteBlock(EEvent::DirectExec, item);
     const XString picture = va("textures/ui/%s_pic", item);
     if (IsItemPictureInsideGame(*this, picture, item)) InRole(tooltip_pic).SetText("image", AnsiToWide(picture));
-    FillContentList(InRole(content_list), va("%s_desc", item));
+    FillContentList(va("%s_desc", item));
 }

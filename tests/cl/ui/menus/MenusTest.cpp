@@ -374,6 +374,53 @@ TEST_F(Menus, AMessageIsShownLineByLineUpToTheListsCapacity) {
     EXPECT_EQ(Cell("content", 0), "x");
 }
 
+// A line is kept up to 1024 characters, and each character taken from there on is reported, in the lines beyond the
+// list's capacity too; a row shows the first 127.
+TEST_F(Menus, EachCharacterOfAMessagesLineFromThe1024thOnIsReported) {
+    const std::string longLine(1026, 'y');
+    std::string beyond;
+    for (int line = 0; line < 600; ++line) beyond += "x\\n";
+    WriteFile("test.book", Format("first \"%s\\nz\"\nlast \"%s%s\"\n", longLine, beyond, longLine));
+    ASSERT_TRUE(gm->LOC_GetBook()->LoadBook("test.book", BookScope::Level));
+    const auto reports = [this](const char* key) {
+        return std::ranges::count(TakeLog(), Format("Too long line (> 1024 chars) in diary entry '%s'", key));
+    };
+
+    Open<CFormMonitor>("monitor_msg \"first\" scrollbox content { }");
+    EXPECT_EQ(reports("first"), 3);
+    EXPECT_EQ(Cell("content", 0), std::string(127, 'y'));
+    EXPECT_EQ(Cell("content", 1), "z");
+    Open<CFormMonitor>("monitor_msg \"last\" scrollbox content { }");
+    EXPECT_EQ(reports("last"), 3);
+}
+
+// The diary opens at a new latest entry of the game once, and otherwise stays on the entry the player paged to.
+TEST_F(Menus, TheDiaryOpensAtEachNewLatestEntryOnceAndPagesOnlyToEntriesTheBookHas) {
+    WriteFile("test.book",
+              "empty_diary \"none\"\ne0 \"zero\" diary\ne1 \"one\" diary\ne2 \"two\" diary\n"
+              "e3 \"three\" diary\ne4 \"four\" diary\n");
+    ASSERT_TRUE(gm->LOC_GetBook()->LoadBook("test.book", BookScope::Level));
+    Open<CFormDiary>("scrollbox content { }");
+    EXPECT_EQ(Cell("content", 0), "none");
+    Run(EEventCommand::NextEntry);
+    EXPECT_EQ(Cell("content", 0), "none");
+
+    game.diaryEntry = 3;
+    Reopen();
+    EXPECT_EQ(Cell("content", 0), "three");
+    Run(EEventCommand::PrevEntry);
+    Run(EEventCommand::PrevEntry);
+    EXPECT_EQ(Cell("content", 0), "one");
+    Reopen();
+    EXPECT_EQ(Cell("content", 0), "one");
+
+    game.diaryEntry = 4;
+    Reopen();
+    EXPECT_EQ(Cell("content", 0), "four");
+    Run(EEventCommand::NextEntry);
+    EXPECT_EQ(Cell("content", 0), "four");
+}
+
 TEST_F(Menus, ATooltipShowsItsItemsPictureAndDescription) {
     WriteFile("test.book", "knife_desc \"Sharp\"\n");
     ASSERT_TRUE(gm->LOC_GetBook()->LoadBook("test.book", BookScope::Level));
@@ -400,6 +447,7 @@ TEST_F(Menus, ATooltipShowsItsItemsPictureAndDescription) {
 TEST_F(Menus, TheConnectedScreenShowsTheLevelsPicture) {
     Open<CFormConnected>("sprite podlozhka { }");
     EXPECT_EQ(Value("podlozhka", "image"), "areas/test/picture");
+
 }
 
 // The server is the one of the row clicked in the whole list: taken as the visible row, as if the list were never
