@@ -80,7 +80,8 @@ void CFormConnected::Activate() {
 
 void CFormConnected::LoadScreenshot() {
     gm->DPrintf("CFormConnected::LoadScreenshot()");
-    const MenuControl picture = FindControl(Lookup::Reported, map_shot.GetAnsi(), "image");
+    const XString name = map_shot.GetAnsi();
+    const MenuControl picture = FindControl(Lookup::Reported, name.c_str(), "image");
     picture.SetText("image", AnsiToWide(g_pFormGame->GetLevelScreenshotPath()));
 }
 

@@ -448,6 +448,12 @@ TEST_F(Menus, TheConnectedScreenShowsTheLevelsPicture) {
     Open<CFormConnected>("sprite podlozhka { }");
     EXPECT_EQ(Value("podlozhka", "image"), "areas/test/picture");
 
+    // A control's name keeps 127 characters, and so does the name that looks it up.
+    const std::string longName(130, 'p');
+    Open<CFormConnected>(Format("sprite %s { }", longName));
+    form->FindElementProperty(kFormElement, "map_shot", Lookup::Reported)->SetAnsi(longName);
+    Reopen();
+    EXPECT_EQ(Value(longName.substr(0, 127).c_str(), "image"), "areas/test/picture");
 }
 
 // The server is the one of the row clicked in the whole list: taken as the visible row, as if the list were never
