@@ -64,8 +64,10 @@ void CControlSlider::SetFromPointer(XVec2 pointer) {
     if (button_size.Get() != 0 && (along < 0 || along > track.length)) {
         if (along < 0) MoveBy(-kStep);
         if (along > track.length) MoveBy(kStep);
-    } else if (track.length > 0) {
-        position.Set(static_cast<float>(Clamp(along / track.length, 0.0, 1.0)));
+    } else {
+        // A track with no length between its ends has no place to point at: the value is only kept within 0 to 1.
+        const double fraction = track.length > 0 ? along / track.length : position.Get();
+        position.Set(static_cast<float>(Clamp(fraction, 0.0, 1.0)));
     }
 }
 

@@ -133,6 +133,13 @@ TEST_F(ListControls, ASliderJumpsToThePointerOrStepsAtItsEnds) {
     }
     form->UpdateFormData();
     EXPECT_NEAR(Number("bar", "position"), 0.25f, 1e-4f);
+
+    // A track without length gives no place, but a click still leaves a value within 0 to 1.
+    Set("bar", "width", 0);
+    Set("bar", "button_size", 0);
+    Set("bar", "position", 5);
+    Control("bar").OnEvent({.id = ControlEventId::Click, .pointer = {100, 110}});
+    EXPECT_EQ(Number("bar", "position"), 1.0f);
 }
 
 TEST_F(ListControls, ASliderDrawsOnlyThePicturesItIsGiven) {
