@@ -142,6 +142,25 @@ TEST_F(ListControls, ASliderJumpsToThePointerOrStepsAtItsEnds) {
     EXPECT_EQ(Number("bar", "position"), 1.0f);
 }
 
+TEST_F(ListControls, ASliderTakesThePointerAlongItsAxisInFormUnits) {
+    const char* horizontal = "x 100 y 100 width 200 height 20";
+    const char* vertical = "x 0 y 100 width 20 height 200 horizontal false";
+    int number = 0;
+    for (const auto& [script, screenWidth, pointer, position] : {
+             std::tuple{horizontal, 640, XVec2(150, 110), 0.25f},
+             {horizontal, 640, XVec2(90, 110), 0.0f},
+             {horizontal, 640, XVec2(400, 110), 1.0f},
+             {horizontal, 800, XVec2(230, 110), 0.25f},
+             {vertical, 800, XVec2(50, 150), 0.25f},
+         }) {
+        engine.renderer.SetScreenSize(screenWidth, 480);
+        Show(Format("slider bar { %s position 0.5 }", script), va("test%d", number++));
+        Control("bar").OnEvent({.id = ControlEventId::Click, .pointer = pointer});
+        EXPECT_NEAR(Number("bar", "position"), position, 1e-4f)
+            << script << " at " << pointer.x << " on " << screenWidth;
+    }
+}
+
 TEST_F(ListControls, ASliderDrawsOnlyThePicturesItIsGiven) {
     Show("slider bar { x 100 y 100 width 200 height 20 button_size 12 }");
     EXPECT_THAT(TakeQuads(), IsEmpty());
