@@ -254,6 +254,41 @@ TEST_F(ListControls, AScrollBoxFollowsItsSliderAndSelectsPermanentRows) {
     }
 }
 
+TEST_F(ListControls, AScrollBoxWindowShowsOnlyThePermanentRowsItHas) {
+    const auto cell = [this](int row, int column) {
+        Control("box").OnEvent({.id = ControlEventId::SelectRow, .arg1 = row, .arg2 = column});
+        return Value("box", "data_selected");
+    };
+    ShowBox(7);
+    EXPECT_EQ(Number("box", "rows_used"), 7);
+    EXPECT_EQ(cell(6, 0), "6");
+    EXPECT_EQ(cell(7, 0), "");
+    EXPECT_EQ(cell(9, 0), "");
+    Set("bar", "position", 1);
+    Frame();
+    EXPECT_EQ(Number("box", "permanent_row_position"), 0);
+
+    // Rows past the count and columns past the box's are not written, even once the box grows.
+    Control("box").OnEvent({.id = ControlEventId::SetCell, .arg1 = 20, .text = u"late"});
+    Control("box").OnEvent({.id = ControlEventId::SetCell, .arg1 = 5, .arg2 = 1, .text = u"wide"});
+    Set("box", "permanent_rows", 30);
+    Set("box", "cols", 2);
+    Set("box", "permanent_row_position", 20);
+    Control("box").SendEvent(ControlEventId::RebuildRows);
+    EXPECT_EQ(cell(0, 0), "");
+    Set("box", "permanent_row_position", 5);
+    Control("box").SendEvent(ControlEventId::RebuildRows);
+    EXPECT_EQ(cell(0, 0), "5");
+    EXPECT_EQ(cell(0, 1), "");
+
+    for (const auto& [selected, row] : {std::pair{43, 3}, {10, -30}}) {
+        Set("box", "permanent_row_position", 40);
+        Set("box", "permanent_row_selected", static_cast<float>(selected));
+        Control("box").SendEvent(ControlEventId::RebuildRows);
+        EXPECT_EQ(Number("box", "row_selected"), row) << selected;
+    }
+}
+
 TEST_F(ListControls, AScrollBoxRefusesMoreThan512Rows) {
     ShowBox(600);
     EXPECT_THAT(TakeLog(), Contains(HasSubstr("overflow : 600 rows ( limit = 512 )")));
