@@ -40,7 +40,8 @@ bool IsPlainAddress(std::string_view address) {
     });
 }
 
-/// The description of the server's map, read from `mapPath`, which is its name in "areas/".
+/// The description of the server's map, read from `mapPath`, which is its name in "areas/". A name from the network
+/// that would lead out of that folder ("../x") names no map, so a server cannot have the game read its other files.
 std::optional<XMapInfo> FindMapOf(const XServerInfo& server, const char* mapPath) {
     XMapInfo map{.name = server.mapName, .picture = kDefaultPicture};
     if (!StaysInFolder(server.mapName) || !gm->GetMapInfo(mapPath, map)) return std::nullopt;
@@ -69,11 +70,23 @@ XPathString GetDetailsPath(const XServerInfo& server) {
     return fits ? XPathString(va("%s%s", kFolder, server.mapName)) : XPathString(kFolder);
 }
 
+/// The small picture of a map: its picture's path followed by "_small", or the path alone where that would not fit.
+XPathString GetSmallPicture(const XMapInfo& map) {
+    constexpr std::string_view kSuffix = "_small";
+    const bool fits = map.picture.Length() + std::ssize(kSuffix) < XPathString::kMaxLength;
+    return fits ? XPathString(va("%s%s", map.picture, kSuffix)) : map.picture;
+}
+
 void ChangeMode(const XString& name) {
     gm->pCommands->ExecuteText(va("changemode %s", name), ExecMode::Now);
 }
 
 }  // namespace
+
+void CFormNetworkBrowser::FinishConstruction() {
+    m_hPasswordIcon.Load("textures/ui/pass_icon.xrs");
+    m_hDedicatedIcon.Load("textures/ui/dedicated_icon.xrs");
+}
 
 void CFormNetworkBrowser::Activate() {
     CForm::Activate();
@@ -122,7 +135,9 @@ void CFormNetworkBrowser::ProcessMouse() {
 void CFormNetworkBrowser::OnServerListClicked() {
     ShowServerDetails();
     const MenuControl list = InRole(server_list);
-    srv_selected.Set(list.GetInt("permanent_row_selected"));
+    // The row counts in the whole table, as the details shown do: the visible row alone would take another server
+    // than the one clicked, and copy its host, as soon as the list is scrolled.
+    srv_selected.Set(list.GetInt("permanent_row_selected") + srv_position.Get());
 
     const bool hitRow = !list->state.Has(FormControlState::ClickMissed) && list.GetInt("rows_used") > 0;
     if (hitRow && GetInput().Released().Has(FormInput::LeftButton)) CopyAddressToIp();
@@ -205,10 +220,10 @@ XStringW CFormNetworkBrowser::GetNameCell(const XServerInfo& server) const {
 
 void CFormNetworkBrowser::ShowServerDetails() const {
     const MenuControl picture = InRole(map_shot);
-    const XServerInfo* server = InRole(server_list).FindSelected(m_Servers);
+    const XServerInfo* server = m_Servers.empty() ? nullptr : InRole(server_list).FindSelected(m_Servers);
     const auto map = server ? FindMapOf(*server, GetDetailsPath(*server).c_str()) : std::nullopt;
     if (map) {
-        picture.ShowPreview(va("%s_small", map->picture));
+        picture.ShowPreview(GetSmallPicture(*map));
         InRole(map_desc).SetText("text", g_pFormGame->GetLocText(map->description.c_str(), BookScope::Any));
     } else if (picture) {
         picture.ClearPreview();
@@ -262,6 +277,7 @@ void CFormNetworkBrowser::AddGameMode(const XString& rulesName) {
     const auto hasName = [&](const TGameModeEntry& mode) { return mode.name == rulesName; };
     if (m_Modes.size() >= kMaxModes || std::any_of(m_Modes.begin(), m_Modes.end(), hasName)) return;
 
+    // The rules' name goes into the console line "changemode %s": one that could end it ("x;quit") is not offered.
     XGameRules rules;
     if (gm->LoadGameRules(rules, rulesName.c_str()) && IsSafeCommandArgument(rules.name)) {
         m_Modes.push_back({rules.name, rules.title});

@@ -16,9 +16,12 @@ public:
     void ProcessMouse() override;
     void Draw() override;
     void OnServerInfo(const void* record) override;
+    /// Loads the icons, which are kept for the life of the form.
+    void FinishConstruction() override;
 
     CPropertyText& server_list = properties.Add<CPropertyText>("server_list", u"serverlist");
-    CPropertyInt& srv_position = properties.Add<CPropertyInt>("srv_position");  ///< For scripts alone.
+    /// Added to the selected row of the list to give `srv_selected`; only scripts change it.
+    CPropertyInt& srv_position = properties.Add<CPropertyInt>("srv_position");
     CPropertyInt& srv_selected = properties.Add<CPropertyInt>("srv_selected");
     CPropertyText& map_shot = properties.Add<CPropertyText>("map_shot", u"mapshot");
     CPropertyText& map_desc = properties.Add<CPropertyText>("map_desc", u"mades");
@@ -52,6 +55,6 @@ private:
 
     std::vector<XServerInfo> m_Servers;   ///< In the order of their arrival.
     std::vector<TGameModeEntry> m_Modes;  ///< By name; scanned once.
-    Texture m_hPasswordIcon{"textures/ui/pass_icon.xrs"};
-    Texture m_hDedicatedIcon{"textures/ui/dedicated_icon.xrs"};
+    Texture m_hPasswordIcon;
+    Texture m_hDedicatedIcon;
 };

@@ -58,6 +58,9 @@ public:
 
     CommandResult ExecuteCommand(const FormBlockCommand& command) final;
 
+    /// What a menu prepares for itself once its script has been read, or at once when it has none.
+    virtual void FinishConstruction() {}
+
 protected:
     /// Runs a command that the plain form does not know. False when the menu does not know it either.
     virtual bool RunOwnCommand(EEventCommand) { return false; }
@@ -82,7 +85,11 @@ class MenuForm : public MenuFormBase {
 public:
     using MenuFormBase::MenuFormBase;
 
-    std::unique_ptr<CForm> CreateInstance() const final { return std::make_unique<Menu>(); }
+    std::unique_ptr<CForm> CreateInstance() const final {
+        auto form = std::make_unique<Menu>();
+        form->FinishConstruction();
+        return form;
+    }
 };
 
 /// Makes a form of a class, and reads its script.
@@ -90,6 +97,7 @@ template <class Menu>
 std::unique_ptr<CForm> CreateMenu(const char* name) {
     auto form = std::make_unique<Menu>(name);
     form->ReadOwnScript();
+    form->FinishConstruction();
     return form;
 }
 

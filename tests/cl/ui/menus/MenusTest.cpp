@@ -255,6 +255,49 @@ TEST_F(Menus, TheSelectedServersMapIsShownWhereThereIsAPictureForIt) {
     }
 }
 
+TEST_F(Menus, TheServerIconsAreLoadedOnceTheScriptHasLoadedItsOwnTextures) {
+    using testing::StartsWith;
+    const auto interfaceTextures = [&] { return TakeCalls("LoadTexture(\"textures/ui/"); };
+    WriteFile("ui/icons.form", "form { sprite back { image \"textures/ui/back\" } }");
+    TakeCalls();
+    const std::unique_ptr<CForm> browser = CreateMenu<CFormNetworkBrowser>("icons");
+    const auto loaded = interfaceTextures();
+    ASSERT_GE(loaded.size(), 3u);
+    EXPECT_THAT(loaded.front(), StartsWith("LoadTexture(\"textures/ui/back\""));
+    EXPECT_THAT(std::vector(loaded.end() - 2, loaded.end()),
+                ElementsAre(StartsWith("LoadTexture(\"textures/ui/pass_icon.xrs\""),
+                            StartsWith("LoadTexture(\"textures/ui/dedicated_icon.xrs\"")));
+    // A copy of the class, which reads no script, has its icons too.
+    const auto copy = browser->CreateInstance();
+    EXPECT_THAT(interfaceTextures(), ElementsAre(StartsWith("LoadTexture(\"textures/ui/pass_icon.xrs\""),
+                                                 StartsWith("LoadTexture(\"textures/ui/dedicated_icon.xrs\"")));
+}
+
+TEST_F(Menus, AMapsSmallPictureIsItsPictureFollowedBySmallWhereThatFitsInAPath) {
+    const XServerInfo server{.address = "host:1", .mapName = "yard"};
+    for (const size_t length : {252, 253}) {
+        const std::string picture(length, 'p');
+        gameSide.maps["areas/yard"] = {.picture = picture.c_str()};
+        TakeCalls();
+        Open<CFormNetworkBrowser>("scrollbox serverlist { cols 4 } sprite mapshot { }");
+        form->OnServerInfo(&server);
+        const std::string shown = length < 253 ? picture + "_small" : picture;
+        EXPECT_THAT(TakeCalls(Format("LoadTexture(\"%s\"", shown.c_str())), testing::SizeIs(1)) << length;
+    }
+}
+
+// With no server listed there is no selected row to look for, so only the lookups of the list's filling and of the
+// picture report their missing controls, once for each of the activation's two rebuilds.
+TEST_F(Menus, AServerBrowserWithoutItsControlsReportsEachLookupThatNeedsOne) {
+    TakeLog();
+    Open<CFormNetworkBrowser>("");
+    const auto missing = [&](const char* control) {
+        return Format("Warning : control '%s' has not been found in form '%s'", control, form->name.c_str());
+    };
+    EXPECT_THAT(TakeLog(),
+                ElementsAre(missing("serverlist"), missing("mapshot"), missing("serverlist"), missing("mapshot")));
+}
+
 // A rules name goes into a console line, and one with a ";" in it would add a command of its own.
 TEST_F(Menus, GameModesAreListedByNameAndTheChosenOneIsSwitchedTo) {
     gameSide.rulesFiles = {{"b", {"b", "Bee"}}, {"a", {"a", "Ay"}}, {"bad", {"x;quit", "Bad"}}};
@@ -456,19 +499,29 @@ TEST_F(Menus, TheConnectedScreenShowsTheLevelsPicture) {
     EXPECT_EQ(Value(longName.substr(0, 127).c_str(), "image"), "areas/test/picture");
 }
 
-// The server is the one of the row clicked in the whole list: taken as the visible row, as if the list were never
-// scrolled, it would be the wrong server once the list is.
+// The server is the one of the row clicked in the whole list, moved on by the script's offset: taken as the visible
+// row, as if the list were never scrolled, it would be the wrong server once the list is.
 TEST_F(Menus, AClickInAScrolledServerListTakesTheHostOfItsRow) {
-    Open<CFormNetworkBrowser>("scrollbox serverlist { x 0 y 0 width 400 height 40 rows 2 cols 4 } text ip { y 300 }");
-    for (const char* address : {"a:1", "b:1", "c:1", "d:1"}) {
-        const XServerInfo server{.address = address};
-        form->OnServerInfo(&server);
+    struct Row {
+        int offset;
+        int clickY;  ///< Each of the two visible rows is 20 high.
+        const char* host;
+    };
+    for (const Row row : {Row{0, 30, "d"}, Row{0, 10, "c"}, Row{1, 10, "d"}}) {
+        Open<CFormNetworkBrowser>(
+            Format("srv_position %d scrollbox serverlist { x 0 y 0 width 400 height 40 rows 2 "
+                   "cols 4 } text ip { y 300 }",
+                   row.offset));
+        for (const char* address : {"a:1", "b:1", "c:1", "d:1"}) {
+            const XServerInfo server{.address = address};
+            form->OnServerInfo(&server);
+        }
+        form->FindElementProperty("serverlist", "permanent_row_position", Lookup::Reported)->SetInt(2);
+        Control("serverlist").SendEvent(ControlEventId::RebuildRows);
+        Frame();
+        Click(100, row.clickY);
+        EXPECT_EQ(Value("ip", "text"), row.host) << row.offset << " " << row.clickY;
     }
-    form->FindElementProperty("serverlist", "permanent_row_position", Lookup::Reported)->SetInt(2);
-    Control("serverlist").SendEvent(ControlEventId::RebuildRows);
-    Frame();
-    Click(100, 30);
-    EXPECT_EQ(Value("ip", "text"), "d");
 }
 
 // Placed by their index in the table, the icons of a scrolled list would stand beside the wrong servers, or below the
