@@ -80,26 +80,23 @@ protected:
     bool WasClickedLast(std::string_view controlName) const;
 };
 
+/// Makes a form of a class and, when it has a name, reads its script.
+template <class Menu>
+std::unique_ptr<CForm> CreateMenu(const char* name) {
+    auto form = std::make_unique<Menu>(name);
+    MenuFormBase& menu = *form;
+    if (name) menu.ReadOwnScript();
+    menu.FinishConstruction();
+    return form;
+}
+
 template <class Menu>
 class MenuForm : public MenuFormBase {
 public:
     using MenuFormBase::MenuFormBase;
 
-    std::unique_ptr<CForm> CreateInstance() const final {
-        auto form = std::make_unique<Menu>();
-        form->FinishConstruction();
-        return form;
-    }
+    std::unique_ptr<CForm> CreateInstance() const final { return CreateMenu<Menu>(nullptr); }
 };
-
-/// Makes a form of a class, and reads its script.
-template <class Menu>
-std::unique_ptr<CForm> CreateMenu(const char* name) {
-    auto form = std::make_unique<Menu>(name);
-    form->ReadOwnScript();
-    form->FinishConstruction();
-    return form;
-}
 
 /// Whether a text from outside can stand in a console line without ending it or adding to it.
 bool IsSafeCommandArgument(std::string_view text);

@@ -1,6 +1,7 @@
 #include <chrono>
 #include <cstring>
 #include <filesystem>
+#include <typeinfo>
 
 #include "base/Format.h"
 #include "cl/core/Variables.h"
@@ -23,6 +24,7 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::ElementsAreArray;
 using testing::IsEmpty;
+using testing::Not;
 
 namespace {
 
@@ -485,6 +487,25 @@ TEST_F(Menus, ATooltipShowsItsItemsPictureAndDescription) {
                          "folder and is not used"));
     EXPECT_NE(Value("tooltip_pic", "image"), "textures/ui/../../outside/x_pic");
     EXPECT_EQ(Cell("content", 0), "Far");
+}
+
+TEST_F(Menus, AMenuWithoutANameReadsNoScriptAndEachMakesMoreOfItsOwnClass) {
+    using Maker = std::unique_ptr<CForm> (*)(const char*);
+    for (const Maker make : std::initializer_list<Maker>{
+             CreateMenu<CFormBriefing>, CreateMenu<CFormConnected>, CreateMenu<CFormConnecting>, CreateMenu<CFormDiary>,
+             CreateMenu<CFormInGameMenu>, CreateMenu<CLoadGame>, CreateMenu<CFormMainMenu>, CreateMenu<CFormMapBrowser>,
+             CreateMenu<CFormMissionStatus>, CreateMenu<CFormMonitor>, CreateMenu<CFormNetworkBrowser>,
+             CreateMenu<CFormOptions>, CreateMenu<COptionsPlayer>, CreateMenu<CFormSkills>, CreateMenu<CFormTooltip>,
+             CreateMenu<CFormTutorial>}) {
+        TakeLog();
+        const std::unique_ptr<CForm> nameless = make(nullptr);
+        const std::unique_ptr<CForm> instance = nameless->CreateInstance();
+        const CForm& made = *nameless;
+        const CForm& copy = *instance;
+        EXPECT_EQ(typeid(copy), typeid(made)) << typeid(made).name();
+        EXPECT_TRUE(made.GetControls().IsEmpty()) << typeid(made).name();
+        EXPECT_THAT(TakeLog(), Not(Contains(testing::HasSubstr("Can't open UI form")))) << typeid(made).name();
+    }
 }
 
 TEST_F(Menus, TheConnectedScreenShowsTheLevelsPicture) {
