@@ -116,14 +116,17 @@ void CLoadGame::ScanForSavedGames() {
 
 void CLoadGame::FillList() {
     const MenuControl list = InRole(map_list);
+    list.BeginRows(m_Entries.size());
     list.SetInt("permanent_row_selected", 0);
-    list.FillScrollBox(m_Entries, [](const SaveEntry& entry) { return AnsiToWide(entry.name); });
+    for (size_t row = 0; row < m_Entries.size(); ++row) list.SetCell(row, 0, AnsiToWide(m_Entries[row].name));
     ShowSelectedSave();
+    list.EndRows();
 }
 
 void CLoadGame::ShowSelectedSave() {
     const MenuControl picture = InRole(map_shot);
-    const SaveEntry* entry = picture ? InRole(map_list).FindSelected(m_Entries) : nullptr;
+    if (!picture || m_Entries.empty()) return;
+    const SaveEntry* entry = InRole(map_list).FindSelected(m_Entries);
     if (!entry) return;
 
     if (const MenuControl field = InRole(map_editbox, Lookup::Quiet)) {

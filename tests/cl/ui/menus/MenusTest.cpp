@@ -327,6 +327,19 @@ TEST_F(Menus, AnEmptySaveFolderLeavesThePictureAndTheTitleAsTheyWere) {
     EXPECT_EQ(Value("mades", "text"), "old");
 }
 
+// With nothing listed there is no selection to show, so the missing list is reported once, by the filling alone.
+TEST_F(Menus, AnEmptySaveListReportsAMissingListOncePerFilling) {
+    Open<CLoadGame>("sprite mapshot { image \"textures/ui/old\" }");
+    const std::string missingList =
+        Format("Warning : control 'maplist' has not been found in form '%s'", form->name.c_str());
+    TakeLog();
+    Frame(700);
+    EXPECT_THAT(TakeLog(), ElementsAre(missingList));
+    EXPECT_THAT(Run(EEventCommand::RefreshList), IsEmpty());
+    EXPECT_THAT(TakeLog(), ElementsAre(missingList));
+    EXPECT_EQ(Value("mapshot", "image"), "textures/ui/old");
+}
+
 // Taken in the folder's order and sorted afterwards, the 64 listed would be any 64, and the newest save could be left
 // out.
 TEST_F(Menus, OfMoreThan64SavesTheNewest64AreListedNewestFirst) {
