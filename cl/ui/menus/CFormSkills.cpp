@@ -74,6 +74,8 @@ void CFormSkills::ApplyFormData() {
     for (const char* skill : kSkills) {
         const MenuControl bar = FindBar(skill);
         const float most = bar.GetFloat("max_value");
+        // A missing bar reads as a highest value of 0. Neither it nor a bar whose highest value is 0 has a relative
+        // value, and nothing is sent for them.
         if (most == 0.0f) continue;
         // In this order, as the game expects it: 9 of 80 is sent as 0.113, where cur / most would give 0.112.
         const float relative = (1.0f / most) * bar.GetFloat("cur_value");
@@ -120,9 +122,10 @@ void CFormSkills::AutoBalance() const {
 
     int64_t left = ShareEvenly(shares, points.GetInt("text"));
     for (size_t skill = 0; skill < kSkills.size(); ++skill) {
+        const MenuControl bar = FindBar(kSkills[skill]);
+        if (!bar) continue;
         const int64_t extra = left > 0 && shares[skill].room > 0 ? 1 : 0;
         left -= extra;
-        const MenuControl bar = FindBar(kSkills[skill]);
         bar.SetInt("cur_value", static_cast<int32_t>(bar.GetInt("cur_value") + shares[skill].given + extra));
     }
     points.SetInt("text", static_cast<int32_t>(left));

@@ -79,6 +79,9 @@ TEST_F(Menus, BonusPointsAreSharedOutEvenly) {
         {3, {100, 100, 100, 100, 100}, {1, 1, 1, 0, 0}, 0},
         {10, {100, 100, 100}, {4, 3, 3}, 0},
         {10, {1, 2}, {1, 2}, 7},
+        // A bar filled past its top has a room below 0. Its share, taken by the missing bars in the first pass, comes
+        // back to be shared again; the point left over stays, since only a bar that is there takes one.
+        {-10, {-7}, {-7}, 1},
     };
     const char* const bars[] = {"health_progress", "energy_progress", "shield_progress", "emotion_time_progress",
                                 "accuracy_progress"};
