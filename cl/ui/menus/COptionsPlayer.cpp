@@ -49,10 +49,11 @@ void COptionsPlayer::ScanForPlayerModels() {
     {
         EngineFile file(kModelList);
         if (!file.IsOpen()) return gm->Printf("COptionsPlayer::ScanForPlayerModels : map list not found");
-        if (file.Size() < 1) return gm->Printf("COptionsPlayer::ScanForPlayerModels : map list is empty");
+        const int32_t length = file.Size();
+        if (length < 1) return gm->Printf("COptionsPlayer::ScanForPlayerModels : map list is empty");
 
-        text.resize(static_cast<size_t>(file.Size()));
-        text.resize(static_cast<size_t>(Clamp(file.ReadUpTo(text.data(), file.Size()), 0, file.Size())));
+        text.resize(static_cast<size_t>(length));
+        text.resize(static_cast<size_t>(Clamp(file.ReadUpTo(text.data(), length), 0, length)));
     }
     ReadModels(text);
     FillList();
@@ -71,6 +72,8 @@ void COptionsPlayer::ReadModels(std::string_view text) {
         model.picture = script.GetTokenStr();
         if (!IsListedNameInsideGame(model.folder, line)) continue;
         if (!IsListedNameInsideGame(model.picture, line)) model.picture.Clear();
+        // The folder's whole path is looked for. Cut down to what a name can hold, a long folder name would leave only
+        // "models/", which exists, and a model that is not there would be offered.
         const bool exists = gm->pFileSystem->CanLocate(va("models/%s", model.folder));
         if (exists && m_Models.size() < kMaxModels) m_Models.push_back(model);
     }

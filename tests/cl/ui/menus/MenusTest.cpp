@@ -620,7 +620,10 @@ TEST_F(Menus, TheDescriptionFileOfAMapIsNamedByThePartsThatFitInAName) {
 
 TEST_F(Menus, OnlyModelsThatExistAreOfferedAndTheCurrentOneIsSelected) {
     // The comment at the end is no record: taken as one, its empty folder name would be "models/", which exists.
-    WriteFile("models/modellist", "a \"First\" pics/a\ngone \"Gone\" pics/gone\nb \"Second\" pics/b\n// end\n");
+    // A folder name too long for a name with "models/" before it is looked for whole, not as the folder "models/".
+    const std::string longGone(125, 'g');
+    WriteFile("models/modellist", "a \"First\" pics/a\ngone \"Gone\" pics/gone\n" + longGone +
+                                      " \"Long\" pics/long\nb \"Second\" pics/b\n// end\n");
     WriteFile("models/a/model", "");
     WriteFile("models/b/model", "");
     std::strcpy(cl_usermodel->text, "b");
