@@ -37,6 +37,7 @@ void COptionsPlayer::ProcessMouse() {
 
 void COptionsPlayer::ApplyFormData() {
     CForm::ApplyFormData();
+    if (m_Models.empty()) return;
     if (const ModelEntry* model = InRole(model_list).FindSelected(m_Models)) {
         gm->pCvars->SetString("cl_usermodel", model->folder.c_str());
         gm->pCommands->ExecuteText("update_clientinfo");
@@ -80,13 +81,17 @@ void COptionsPlayer::ReadModels(std::string_view text) {
 }
 
 void COptionsPlayer::FillList() const {
-    InRole(model_list).FillScrollBox(m_Models, [](const ModelEntry& model) { return AnsiToWide(model.displayName); });
+    const MenuControl list = InRole(model_list);
+    list.BeginRows(m_Models.size());
+    for (size_t row = 0; row < m_Models.size(); ++row) list.SetCell(row, 0, AnsiToWide(m_Models[row].displayName));
     ShowSelectedModel();
+    list.EndRows();
 }
 
 void COptionsPlayer::ShowSelectedModel() const {
     const MenuControl picture = InRole(model_shot);
     if (m_Models.empty()) return picture.ClearPreview();
+    if (!picture) return;
     if (const ModelEntry* model = InRole(model_list).FindSelected(m_Models)) picture.ShowPreview(model->picture);
 }
 

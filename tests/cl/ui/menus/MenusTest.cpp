@@ -637,6 +637,26 @@ TEST_F(Menus, OnlyModelsThatExistAreOfferedAndTheCurrentOneIsSelected) {
     EXPECT_THAT(TakeCommands(), ElementsAre("update_clientinfo"));
 }
 
+// The picture is looked for before the list, and the list only when there is a model to show or to apply.
+TEST_F(Menus, AModelFormWithoutItsControlsReportsEachLookForThem) {
+    WriteFile("models/modellist", "a \"First\" pics/a\n");
+    WriteFile("models/a/model", "");
+    std::strcpy(cl_usermodel->text, "a");
+    Open<COptionsPlayer>("");
+    const auto missing = [&](const char* control) {
+        return Format("Warning : control '%s' has not been found in form '%s'", control, form->name.c_str());
+    };
+    EXPECT_THAT(TakeLog(),
+                ElementsAre(missing("skinlist"), missing("modelbox"), missing("skinlist"), missing("modelbox")));
+
+    WriteFile("models/modellist", "gone \"Gone\" pics/gone\n");
+    Reopen();
+    EXPECT_THAT(TakeLog(), ElementsAre(missing("skinlist"), missing("modelbox")));
+    form->ApplyFormData();
+    EXPECT_THAT(TakeLog(), IsEmpty());
+    EXPECT_THAT(TakeCommands(), IsEmpty());
+}
+
 // The list is data: a model whose folder lies outside the game's folder is not offered, and one whose picture does is
 // offered without it.
 TEST_F(Menus, TheModelListNamesNothingOutsideTheGame) {
