@@ -126,6 +126,7 @@ int CObjWithProps::GetPropertyText(std::string_view path, TSmartStr& text) {
 }
 
 int CObjWithProps::SetPropertyText(const CPropInfo* property, const TSmartStr& text) {
+    // The text is stored where the property's pointers lead; written over a pointer, it would corrupt it.
     return TypeToSetOrReport(property) ? CClassInfo::SetPropertyText(this, property, text) : -1;
 }
 
@@ -137,6 +138,8 @@ int CObjWithProps::SetPropertyText(std::string_view path, const TSmartStr& text)
 int CObjWithProps::GetPropertyValue(const CPropInfo* property, void** holder) {
     const CBaseVariableType* type = TypeToGetOrReport(property);
     if (!type) return -1;
+    // The value where the property's pointers lead, not the pointer's bytes. A copy that fails, as of an object, is
+    // answered as such: the holder then has a blank value, not the property's.
     return holder ? type->AssignValue(holder, GetPropertyAddress(this, property)) : 0;
 }
 
@@ -147,6 +150,7 @@ int CObjWithProps::GetPropertyValue(std::string_view name, void** holder) {
 
 int CObjWithProps::SetPropertyValue(const CPropInfo* property, const void*) {
     if (TypeToSetOrReport(property)) ReportToolkitError("not supported");
+    // Nothing is stored, so the answer is a failure; 0 would pass for a stored value.
     return -1;
 }
 

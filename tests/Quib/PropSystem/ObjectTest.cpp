@@ -190,9 +190,10 @@ TEST_F(Objects, HandOutValuesButStoreOnlyText) {
     EXPECT_EQ(text, "CWidget*");
 }
 
-TEST_F(Objects, HandOutTheValueThatAPropertyPointsTo) {
+TEST_F(Objects, ReachTheValueThatAPropertyPointsTo) {
     REGISTER_CLASS_INTERNAL(CCounter, CObjWithProps, ECIF_GUI_DEFAULT).Property("count", &CCounter::count, "int*");
     CCounter counter;
+    const CPropInfo* property = counter.GetClassInfo()->FindProperty("count");
     int count = 42;
     void* holder = nullptr;
     // Copied from the field itself, half of the pointer's bytes would be handed out as the number.
@@ -200,10 +201,26 @@ TEST_F(Objects, HandOutTheValueThatAPropertyPointsTo) {
     EXPECT_EQ(counter.GetPropertyValue("count", &holder), 0);
     ASSERT_NE(holder, nullptr);
     EXPECT_EQ(*static_cast<int*>(holder), 42);
+    // Written into the field itself, the number would take the place of half of the pointer.
+    EXPECT_EQ(counter.SetPropertyText(property, "-5"), 0);
+    EXPECT_EQ(counter.count, &count);
+    EXPECT_EQ(count, -5);
 
     counter.count = nullptr;
     EXPECT_EQ(counter.GetPropertyValue("count", &holder), 0);
     EXPECT_EQ(holder, nullptr);
+    EXPECT_EQ(counter.SetPropertyText(property, "3"), -1);
+    EXPECT_EQ(counter.count, nullptr);
+}
+
+TEST_F(Objects, SayWhenAValueCannotBeHandedOut) {
+    CWidget widget;
+    CWidget other;
+    widget.parent = &other;
+    void* holder = nullptr;
+    // An object cannot be copied: the holder gets a new one, which is no copy of the parent.
+    EXPECT_EQ(widget.GetPropertyValue("parent", &holder), -1);
+    Type("CWidget*").DeleteValue(&holder);
 }
 
 TEST_F(Objects, CannotBeSerialisedInTheDefaultTextFormat) {
