@@ -68,10 +68,13 @@ struct ValueWithDefault {
     std::string_view path;
 };
 
+/// A value that has no text leaves its line unfinished and answers the error.
 int WritePropertyLine(CTextSource& output, const CBaseVariableType& type, const ValueWithDefault& member) {
+    output.Write(Format("\t%s ", member.path).c_str());
     TSmartStr text;
     if (const int result = ValueToScriptText(type, member.value, text)) return result;
-    output.Write(Format("\t%s %s\r\n", member.path, text).c_str());
+    text += "\r\n";
+    output.Write(text);
     return 0;
 }
 
@@ -88,6 +91,8 @@ int WriteProperty(CTextSource& output, const CPropInfo& property, const CBaseVar
     return member.IsDefaultValue(type) ? 0 : WritePropertyLine(output, type, member);
 }
 
+// A member that has no text ends the object's block, as a property of the object does. Were the walk to go on, the next
+// line would follow the unfinished one and the object would be reported as written.
 int WriteStructProperties(CTextSource& output, const CClassInfo& classInfo, const ValueWithDefault& holder) {
     return ForEachProperty(classInfo, [&](const CPropInfo& property, const CBaseVariableType& type) {
         return property.name == kParentProperty ? 0 : WriteProperty(output, property, type, holder);

@@ -97,13 +97,15 @@ TEST_F(ObjectText, WritesOnlyTheNamesakeThatIsReadBack) {
     EXPECT_EQ(copy.unnamed, 7);
 }
 
-TEST_F(ObjectText, FailsWithWholeLinesWhenAMemberHasNoText) {
+// The line of the value is left unfinished, and the object's block ends there, also when the value is a member.
+TEST_F(ObjectText, EndsTheBlockAtAMemberThatHasNoText) {
     RegisterEnum<int32_t>("Few", {{"zero", 0}, {"one", 1}});
     RegisterStruct<TPoint2D>("TPoint2D").Property("x", &TPoint2D::x, "Few").Property("y", &TPoint2D::y, "Few");
     EXPECT_THAT(TakeErrors(), ElementsAre("can not register struct 'TPoint2D' this name is already in use"));
     CWidget widget;
     widget.pos = {1, 2};
-    EXPECT_EQ(BodyOf(widget, -1), "{\r\n\tpos.x one\r\n}\r\n\r\n");
+    widget.tag = 3;
+    EXPECT_EQ(BodyOf(widget, -1), "{\r\n\tpos.x one\r\n\tpos.y }\r\n\r\n");
 }
 
 TEST_F(ObjectText, StopsAtTheFirstFaultAndKeepsWhatItHasRead) {
