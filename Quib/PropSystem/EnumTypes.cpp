@@ -24,10 +24,13 @@ int BytesForNumber(int64_t number) {
     return BytesThroughBit(static_cast<int>(std::bit_width(static_cast<uint64_t>(number))) - 1);
 }
 
-std::string_view PeelParentheses(std::string_view name) {
-    while (name.starts_with('(')) name.remove_prefix(1);
-    while (name.ends_with(')')) name.remove_suffix(1);
-    return name;
+/// Takes off the parentheses that enclose the whole text, at any depth: "((a, b))" gives "a, b", and "()" gives ")".
+std::string_view PeelParentheses(std::string_view text) {
+    while (text.size() > 1 && text.starts_with('(') && text.ends_with(')')) {
+        text.remove_prefix(1);
+        if (text.size() > 1) text.remove_suffix(1);
+    }
+    return text;
 }
 
 }  // namespace
@@ -150,6 +153,10 @@ int CSetVariableType::TextToValue(const TSmartStr& text, void* value) const {
         StoreValueBits(value, number);
         return 0;
     }
+    if (text == "()") {
+        StoreValueBits(value, 0);
+        return 0;
+    }
     uint32_t mask = 0;
     if (!ParseNames(list, mask)) return -1;
     if (adds || removes) return ChangeBits(value, mask, adds ? FlagMode::On : FlagMode::Off);
@@ -158,16 +165,21 @@ int CSetVariableType::TextToValue(const TSmartStr& text, void* value) const {
 }
 
 bool CSetVariableType::ParseNames(std::string_view list, uint32_t& mask) const {
-    if (std::ranges::count(list, '(') != std::ranges::count(list, ')')) return false;
     while (!list.empty()) {
-        const size_t length = std::min(list.find_first_of(", "), list.size());
-        const std::string_view name = PeelParentheses(list.substr(0, length));
-        list.remove_prefix(std::min(length + 1, list.size()));
-        if (name.empty()) continue;
-
-        const CEnumValueList::Entry* entry = GetValues().FindByName(name);
-        if (!entry) return false;
-        mask |= entry->value;
+        list = PeelParentheses(list);
+        const size_t length = std::min(list.find_first_of(", ;"), list.size());
+        const std::string_view name = TrimSpaces(list.substr(0, length));
+        list = TrimSpaces(list.substr(length));
+        if (!name.empty()) {
+            // A name of its own in parentheses, as in "((a), b)".
+            const CEnumValueList::Entry* entry = GetValues().FindByName(PeelParentheses(name));
+            if (!entry) return false;
+            mask |= entry->value;
+        } else if (list.starts_with(',')) {
+            list = TrimSpaces(list.substr(1));
+        } else if (list.starts_with(';')) {
+            return false;  // a ';' ends a name but separates nothing, and would be met again and again
+        }
     }
     return true;
 }
@@ -182,7 +194,8 @@ int CSetVariableType::ReadFromScript(TSmartStr& text, CTextSource& source) const
     for (TSmartStr token;;) {
         const int result = source.ReadToken(token);
         if (depth == 0 && isOperandComplete) {
-            // The token belongs to what follows, so the text may well end here.
+            // The value is whole, and the token (or the end of the text) belongs to what follows: answering the
+            // end of the text as a failure would refuse a value that ends its script.
             source.UnreadToken();
             return 0;
         }

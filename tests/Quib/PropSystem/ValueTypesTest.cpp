@@ -66,7 +66,10 @@ TEST_F(ValueTypes, SetsAreAssignedAddedToAndTakenFrom) {
                 {"a;b", -1, kBefore},
                 {"a ;", -1, kBefore},
                 {"(a", -1, kBefore},
-                {"a|b", -1, kBefore}};
+                {"a|b", -1, kBefore},
+                // Only the whole text and a single name lose their parentheses, and only "()" itself is empty.
+                {"a),(b", -1, kBefore},
+                {"+()", -1, kBefore}};
     for (const auto& row : rows) {
         uint16_t value = kBefore;
         EXPECT_EQ(Type("TLetters").TextToValue(row.text, &value), row.result) << row.text;
