@@ -145,14 +145,13 @@ int CInterpriter::CreateControlOfClass(const TSmartStr& className) {
         return xFailed;
     }
 
-    int result = control->InitInstance();
-    if (result != xOK) {
+    if (const int result = control->InitInstance()) {
+        info->DestroyInstance(control);
         ReportError(ScriptEvent::Failure, result, "Object '%s' initialization error ( code %d )", className, result);
-    } else {
-        CObjectRefList references;
-        references.Add(control);
-        result = control->ReadObjectBody(*this, references);
+        return result;
     }
-    if (result != xOK) info->DestroyInstance(control);
-    return result;
+    // A body that fails part-way ends the run, but the control stays, with the values read up to the fault.
+    CObjectRefList references;
+    references.Add(control);
+    return control->ReadObjectBody(*this, references);
 }

@@ -142,7 +142,7 @@ TEST_F(Interpriter, RunsFormConstructors) {
     }
 }
 
-TEST_F(Interpriter, CreatesWholeControlsOnly) {
+TEST_F(Interpriter, CreatesControlsOfControlClasses) {
     ClassBuilderBase::AddClass({.name = "CBaseControl"});
     EXPECT_EQ(Load("CWidget { }").CreateObject(), -1);
     EXPECT_EQ(LastScriptError(), "object 'CWidget' not support 'CBaseControl' methods");
@@ -152,9 +152,13 @@ TEST_F(Interpriter, CreatesWholeControlsOnly) {
     EXPECT_EQ(LastScriptError(), "control class 'CNope'not found");
 
     Types().FindClassInfo("CObjWithProps")->SetParent(Types().FindClassInfo("CBaseControl"));
-    EXPECT_EQ(Load("CWidget { ids \"Whole\" } CWidget { nope 1 }").CreateObject(), -1);
-    ASSERT_EQ(objects.GetCount(), 1);
-    delete objects.FindObjectByName("Whole")->AsToolkitObject();
+    EXPECT_EQ(Load("CWidget { ids \"Whole\" } CWidget { ids \"Half\" nope 1 }").CreateObject(), -1);
+    ASSERT_EQ(objects.GetCount(), 2);
+    for (const char* name : {"Whole", "Half"}) {
+        const TObjectEntry* entry = objects.FindObjectByName(name);
+        ASSERT_NE(entry, nullptr) << name;
+        delete entry->AsToolkitObject();
+    }
 }
 
 }  // namespace
