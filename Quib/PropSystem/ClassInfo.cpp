@@ -9,6 +9,17 @@ namespace {
 
 constexpr size_t kHandlerGrowStep = 64;
 
+/// The last registered property of that name in `info` or an ancestor, the empty name included.
+const CPropInfo* FindNamesake(const CClassInfo* info, std::string_view name) {
+    for (; info; info = info->GetParent()) {
+        const std::span<const CPropInfo> properties = info->GetProperties();
+        for (auto property = properties.rbegin(); property != properties.rend(); ++property) {
+            if (name == property->name) return &*property;
+        }
+    }
+    return nullptr;
+}
+
 const CClassInfo* ClassReached(const PropertyPlace& place, bool entersValue) {
     if (place.outcome == PropertyPlace::Outcome::UnknownType || !g_toolkit.pTypesList) return nullptr;
     const CClassInfo* valueClass = place.IsFound() && entersValue ? place.type->GetClassInfo() : nullptr;
@@ -50,8 +61,13 @@ int CClassInfo::GetMemoryUsage() const {
 }
 
 CPropInfo* CClassInfo::RegisterProperty(const char* name, std::string_view typeText, int offset, uint32_t flags) {
+    return AddProperty(name, typeText, offset, flags, false);
+}
+
+CPropInfo* CClassInfo::AddProperty(const char* name, std::string_view typeText, int offset, uint32_t flags,
+                                   bool reportsUnnamedDuplicates) {
     if (!name) return nullptr;
-    if (FindProperty(name)) {
+    if ((*name || reportsUnnamedDuplicates) && FindNamesake(this, name)) {
         ReportToolkitError("Can not register property '%s' of Class '%s' property already registred.", name, m_name);
     }
     CPropInfo& property = m_properties.emplace_back(
@@ -68,7 +84,7 @@ CPropInfo* CClassInfo::RegisterProperty(const char* name, std::string_view typeT
 CPropInfo* CClassInfo::RegisterPropertyEx(const char* name, std::string_view typeText, PropertyGetter getter,
                                           PropertySetter setter, int offset, PropertyReader reader, uint32_t flags,
                                           uint32_t extra) {
-    CPropInfo* property = RegisterProperty(name, typeText, offset, flags);
+    CPropInfo* property = AddProperty(name, typeText, offset, flags, true);
     if (property) {
         property->getter = getter;
         property->setter = setter;
@@ -79,11 +95,9 @@ CPropInfo* CClassInfo::RegisterPropertyEx(const char* name, std::string_view typ
 }
 
 const CPropInfo* CClassInfo::FindProperty(std::string_view name) const {
-    if (name.empty()) return nullptr;
-    for (auto property = m_properties.rbegin(); property != m_properties.rend(); ++property) {
-        if (name == property->name) return &*property;
-    }
-    return m_parent ? m_parent->FindProperty(name) : nullptr;
+    // The empty name names nothing. Designed forms register their unnamed members so, and an empty path or a line of
+    // object text without a name would otherwise reach the last of them.
+    return name.empty() ? nullptr : FindNamesake(this, name);
 }
 
 const CEventInfo* CClassInfo::FindEvent(const char* handlerName) const {
@@ -102,7 +116,12 @@ const CPropInfo* CClassInfo::FindPropertyByPath(std::string_view path, const CCl
 
 void* CClassInfo::GetPropertyAddressByPath(void* object, std::string_view path, const CClassInfo** reached) const {
     const PropertyPlace place = ResolvePropertyPath(*this, object, path);
-    if (reached) *reached = ClassReached(place, place.value != nullptr);
+    // The walk moves to a value before it looks the value's type up, so a null pointer of an unknown type still leaves
+    // the class that holds it.
+    const bool endsAtNullPointer = object && g_toolkit.pTypesList &&
+                                   place.outcome == PropertyPlace::Outcome::UnknownType &&
+                                   !GetPropertyAddress(place.holder, place.property);
+    if (reached) *reached = endsAtNullPointer ? place.classInfo : ClassReached(place, place.value != nullptr);
     return place.IsFound() ? place.value : nullptr;
 }
 
@@ -132,7 +151,10 @@ int CClassInfo::GetPropertyText(void* object, const CPropInfo* property, TSmartS
     const CBaseVariableType* type = FindTypeOrReport(*property, kGetValueCaller);
     if (!type) return -1;
 
-    if (!property->IsPointer()) return type->ValueToText(property->FieldIn(object), text);
+    // A star in the type text makes the field a pointer even where an illegal text stopped the count of its stars.
+    if (property->type_text.View().find('*') == std::string_view::npos) {
+        return type->ValueToText(property->FieldIn(object), text);
+    }
     text = property->type_text;
     return 0;
 }
@@ -168,7 +190,7 @@ HandlerThunk CClassInfo::GetHandlerThunk(TEventCode code) const {
 }
 
 void CClassInfo::SetHandlerThunk(TEventCode code, const HandlerThunk& handler) {
-    if (code < 0) return;
+    if (code < 0) return;  // it would be stored before the table's start
     if (code >= std::ssize(m_handlers)) m_handlers.resize(code + kHandlerGrowStep);
     m_handlers[code] = handler;
 }

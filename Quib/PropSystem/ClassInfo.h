@@ -58,7 +58,7 @@ public:
     std::span<const CPropInfo> GetProperties() const { return m_properties; }
     std::span<const CEventInfo> GetEvents() const { return m_events; }
 
-    /// Searches the ancestors too. Of several with one name, the last registered is found.
+    /// Searches the ancestors too. Of several with one name, the last registered is found; the empty name finds none.
     const CPropInfo* FindProperty(std::string_view name) const;
     const CEventInfo* FindEvent(const char* handlerName) const;
 
@@ -95,7 +95,8 @@ public:
 
     /// A duplicate name and an illegal type text are reported and registered all the same; a null name gives null.
     CPropInfo* RegisterProperty(const char* name, std::string_view typeText, int offset, uint32_t flags);
-    /// Also stores the setter and the reader, which take the type's place, and the getter and the extra word.
+    /// Also stores the setter and the reader, which take the type's place, and the getter and the extra word. Unnamed
+    /// duplicates are reported too.
     CPropInfo* RegisterPropertyEx(const char* name, std::string_view typeText, PropertyGetter getter,
                                   PropertySetter setter, int offset, PropertyReader reader, uint32_t flags,
                                   uint32_t extra);
@@ -119,6 +120,9 @@ public:
     bool hears_screen_pos = false;
 
 private:
+    CPropInfo* AddProperty(const char* name, std::string_view typeText, int offset, uint32_t flags,
+                           bool reportsUnnamedDuplicates);
+
     const char* m_name;
     const char* m_parentName = nullptr;
     CClassInfo* m_parent = nullptr;

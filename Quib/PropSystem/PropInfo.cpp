@@ -23,6 +23,7 @@ void* DereferenceLevels(void* address, int count) {
 }
 
 void* GetPropertyAddress(void* object, const CPropInfo* property) {
+    // Without an object, the offset alone would pass for an address.
     if (!object || !property) return nullptr;
     void* field = property->FieldIn(object);
     return property->load_pointer ? property->load_pointer(field) : DereferenceLevels(field, property->pointer_depth);

@@ -64,6 +64,23 @@ TEST_F(Registration, ReportsNamesInUseAndLetsTheNewerOneWin) {
     EXPECT_THAT(TakeErrors(), ElementsAre("Not registerd"));
 }
 
+TEST_F(Registration, ReportsUnnamedDuplicatesOnlyInTheFullForm) {
+    CClassInfo& widget = *Types().FindClassInfo("CWidget");
+    const int offset = field_traits::OffsetOf(&CWidget::tag);
+    widget.RegisterProperty("", "int", offset, 0);
+    widget.RegisterProperty("", "int", offset, 0);
+    EXPECT_THAT(TakeErrors(), ElementsAre());
+    widget.RegisterPropertyEx("", "int", nullptr, nullptr, offset, nullptr, 0, 0);
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre("Can not register property '' of Class 'CWidget' property already registred."));
+
+    // Unnamed members are not found by an empty path.
+    const CClassInfo* reached = nullptr;
+    EXPECT_EQ(widget.FindProperty(""), nullptr);
+    EXPECT_EQ(widget.FindPropertyByPath("", &reached), nullptr);
+    EXPECT_EQ(reached, &widget);
+}
+
 TEST_F(Registration, LetsStructsInheritOnlyFromStructs) {
     struct Marker : TPoint2D {
         TPoint2D extent;
@@ -158,6 +175,35 @@ TEST_F(PropertyPaths, FollowEveryKindOfPointerAndStopAtNullOnes) {
 
     other.reset();
     EXPECT_EQ(TextAt(widget, "buddy.ids"), "<failed>");
+}
+
+TEST_F(PropertyPaths, MeetANullPointerBeforeItsUnknownType) {
+    CClassInfo& info = *Types().FindClassInfo("CWidget");
+    const CPropInfo* ghost = info.RegisterProperty("ghost", "Ghost*", field_traits::OffsetOf(&CWidget::parent), 0);
+    CWidget widget;
+    CWidget parent;
+    const CClassInfo* reached = nullptr;
+    EXPECT_EQ(info.GetPropertyAddressByPath(&widget, "ghost", &reached), nullptr);
+    EXPECT_EQ(reached, &info);
+
+    widget.parent = &parent;
+    EXPECT_EQ(GetPropertyAddress(&widget, ghost), &parent);
+    EXPECT_EQ(info.GetPropertyAddressByPath(&widget, "ghost", &reached), nullptr);
+    EXPECT_EQ(reached, nullptr);
+    EXPECT_EQ(GetPropertyAddress(nullptr, ghost), nullptr);
+}
+
+TEST_F(PropertyPaths, ShowAnyTypeTextWithAStarAsItStandsByDescriptor) {
+    // Two words make the text illegal before its star is counted; the field is a pointer all the same.
+    const CPropInfo* boss = Types().FindClassInfo("CWidget")->RegisterProperty(
+        "boss", "CWidget* boss", field_traits::OffsetOf(&CWidget::parent), 0);
+    EXPECT_EQ(boss->pointer_depth, 0);
+    EXPECT_THAT(TakeErrors(), ElementsAre("Can not register property 'boss' of Class 'CWidget' property has illegal "
+                                          "sintax. Type Definition 'CWidget* boss' not allowed."));
+    CWidget widget;
+    TSmartStr text;
+    EXPECT_EQ(CClassInfo::GetPropertyText(&widget, boss, text), 0);
+    EXPECT_EQ(text, "CWidget* boss");
 }
 
 TEST_F(PropertyPaths, GiveMemberSettersTheirHolder) {
