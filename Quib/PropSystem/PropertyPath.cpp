@@ -32,6 +32,8 @@ PropertyPlace ResolvePropertyPath(const CClassInfo& root, void* object, std::str
         if (object && !holder) {
             place.outcome = PropertyPlace::Outcome::NullPointer;
         } else if (!classInfo) {
+            // A value without members ends the path. Looked up in the class before it, the next segment would name a
+            // property of that class, whose address would then be counted from the value, outside the object.
             place.outcome = PropertyPlace::Outcome::NotAStruct;
         }
         if (!place.IsFound()) return place;
