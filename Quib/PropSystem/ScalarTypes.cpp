@@ -45,7 +45,12 @@ int CIntVariableType::CompliteFromInterpriter(CInterpriter& script) {
     SetValueSize(size);
 
     // A second argument is allowed and means nothing.
-    if (script.Accept(",")) script.SkipToken();
+    if (const int result = script.ReadToken(token)) return result;
+    if (token == ",") {
+        if (const int result = script.ReadToken(token)) return result;
+    } else {
+        script.UnreadToken();
+    }
     if (const int result = script.Expect("]")) return result;
     return script.Expect(";");
 }

@@ -46,6 +46,8 @@ public:
     int ValueToText(const void* value, TSmartStr& text) const override;
     int TextToValue(const TSmartStr& text, void* value) const override;
     int ReadFromScript(TSmartStr& text, CTextSource& source) const override;
+    /// A script cannot declare a float type: -1, and nothing is reported.
+    int CompliteFromInterpriter(CInterpriter&) override { return -1; }
 };
 
 /// A bare address. A property that points to an object has the object's type instead, with a star in its type text.

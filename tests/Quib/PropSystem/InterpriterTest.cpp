@@ -90,10 +90,18 @@ TEST_F(Interpriter, CompilesDeclarations) {
 }
 
 TEST_F(Interpriter, AddsNoTypeOfABrokenDeclaration) {
-    const std::pair<const char*, int> rows[] = {
-        {"_int [0]; }", -1},        {"_int [9]; }", -1},      {"_int 2; }", 4},      {"_enum [5] { a } }", -1},
-        {"_enum ( a ) }", -1},      {"_enum { a b } }", 4},   {"_enum { a = 1,", 2}, {"_set { a = -1 } }", -1},
-        {"_set { a = 1; b } }", 4}, {"_set { a = 32 } }", -1}};
+    const std::pair<const char*, int> rows[] = {{"_int [0]; }", -1},
+                                                {"_int [9]; }", -1},
+                                                {"_int 2; }", 4},
+                                                {"_enum [5] { a } }", -1},
+                                                {"_int [2 ", CTextSource::kEndOfText},
+                                                {"_int [2, ", CTextSource::kEndOfText},
+                                                {"_enum ( a ) }", -1},
+                                                {"_enum { a b } }", 4},
+                                                {"_enum { a = 1,", 2},
+                                                {"_set { a = -1 } }", -1},
+                                                {"_set { a = 1; b } }", 4},
+                                                {"_set { a = 32 } }", -1}};
     for (const auto& [body, result] : rows) {
         EXPECT_EQ(Compile(Format("type { T = %s", body)), result) << body;
         EXPECT_EQ(Types().FindType("T"), nullptr) << body;

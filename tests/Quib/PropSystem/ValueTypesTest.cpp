@@ -137,6 +137,17 @@ TEST_F(ValueTypes, CompareAndCopy) {
     Type("TPoint2D").DeleteValue(&holder);
 }
 
+TEST_F(ValueTypes, OnlyIntegerTypesCompileFromAScript) {
+    const struct {
+        const char* type;
+        std::vector<std::string> errors;
+    } rows[] = {{"float", {}}, {"XStr", {"CBaseVariableType::CompliteFromInterpriter, can not be called."}}};
+    for (const auto& row : rows) {
+        EXPECT_EQ(Type(row.type).CompliteFromInterpriter(Load("[ 2 ] ;")), -1) << row.type;
+        EXPECT_EQ(TakeErrors(), row.errors) << row.type;
+    }
+}
+
 TEST(TypeKinds, HaveNames) {
     const std::pair<int, const char*> rows[] = {
         {8, "string"}, {9, "array"}, {31, "operator"}, {10, "unknown"}, {-1, "unknown"}};
