@@ -71,7 +71,9 @@ void CBaseVariableType::AllocValue(void** holder) const {
 }
 
 void CBaseVariableType::FreeValue(void** holder) const {
-    delete[] static_cast<std::byte*>(std::exchange(*holder, nullptr));
+    // A type without a size made no block, so what its holder points to is not its own.
+    void* block = std::exchange(*holder, nullptr);
+    if (m_valueSize > 0) delete[] static_cast<std::byte*>(block);
 }
 
 int CBaseVariableType::CopyValue(void* destination, const void* source) const {

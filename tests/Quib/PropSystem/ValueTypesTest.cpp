@@ -148,6 +148,15 @@ TEST_F(ValueTypes, OnlyIntegerTypesCompileFromAScript) {
     }
 }
 
+TEST_F(ValueTypes, ATypeWithoutASizeFreesNothingOfItsHolder) {
+    const CBaseVariableType bare("", TypeKind::Unknown);
+    int32_t elsewhere = 7;
+    void* holder = &elsewhere;
+    bare.DeleteValue(&holder);
+    EXPECT_EQ(holder, nullptr);
+    EXPECT_EQ(elsewhere, 7);
+}
+
 TEST(TypeKinds, HaveNames) {
     const std::pair<int, const char*> rows[] = {
         {8, "string"}, {9, "array"}, {31, "operator"}, {10, "unknown"}, {-1, "unknown"}};
