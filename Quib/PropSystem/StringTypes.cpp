@@ -40,7 +40,8 @@ int CXStrVariableType::TextToValue(const TSmartStr& text, void* value) const {
 
 int CXStrVariableType::ReadFromScript(TSmartStr& text, CTextSource& source) const {
     int result = ReadUnquoted(source, text);
-    // A doubled quote reads as the end of one string and the start of the next.
+    // The object text doubles a quote inside a string, which would otherwise end the string there and leave the rest to
+    // be read as the next tokens. A doubled quote reads as the end of one string and the start of the next.
     while (result == 0 && source.GetText()[source.GetPosition()] == kQuote) {
         TSmartStr rest;
         result = ReadUnquoted(source, rest);

@@ -28,6 +28,7 @@ void CTypesList::UnregisterType(std::string_view name) {
         ReportToolkitError("Not registerd");
         return;
     }
+    // A class whose parent goes would keep the address of freed class information and read it at its next cast.
     const CClassInfo* doomedClass = doomed->GetClassInfo();
     for (const auto& type : m_types) {
         CClassInfo* info = type->GetClassInfo();

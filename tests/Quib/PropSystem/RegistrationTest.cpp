@@ -81,6 +81,14 @@ TEST_F(Registration, ReportsUnnamedDuplicatesOnlyInTheFullForm) {
     EXPECT_EQ(reached, &widget);
 }
 
+TEST_F(Registration, ForgetsTheParentOfAClassWhenTheParentIsUnregistered) {
+    RegisterStruct<TPoint2D>("Base");
+    const CClassInfo* derived = RegisterStruct<TPoint2D>("Derived", "Base").GetClassInfo();
+    Types().UnregisterType("Base");
+    EXPECT_EQ(derived->GetParent(), nullptr);
+    EXPECT_FALSE(derived->IsDerivedFrom("Base"));
+}
+
 TEST_F(Registration, LetsStructsInheritOnlyFromStructs) {
     struct Marker : TPoint2D {
         TPoint2D extent;
