@@ -16,7 +16,10 @@ namespace {
 
 /// A map is a folder with a ".pws" file of its own name, and a description that the engine can read.
 std::optional<XMapInfo> ReadMap(const XPathString& folderName) {
-    if (folderName == "." || folderName == ".." || !IsSafeCommandArgument(folderName)) return std::nullopt;
+    if (folderName == ".") return std::nullopt;
+    // The folder's name goes into the console line that starts the map: one that could end that line or add to it
+    // would run commands of its own.
+    if (!IsSafeCommandArgument(folderName)) return std::nullopt;
 
     const XString folder = va("areas/%s", folderName);
     const XString file = JoinIfFits(JoinIfFits(JoinIfFits(folder, "/"), folderName), ".pws");
@@ -90,7 +93,7 @@ void CFormMapBrowser::ShowSelectedMap() const {
     if (m_ListedMaps.empty()) return picture.ClearPreview();
 
     if (const XMapInfo* map = InRole(map_list).FindSelected(m_ListedMaps)) {
-        picture.ShowPreview(va("%s_small", map->picture));
+        picture.ShowPreview(JoinIfFits<XPathString>(map->picture, "_small"));
         InRole(map_description, Lookup::Quiet)
             .SetText("text", g_pFormGame->GetLocText(map->description.c_str(), BookScope::Any));
     }

@@ -30,6 +30,6 @@ private:
     void ShowSelectedMap() const;
     void StartSelectedMap() const;
 
-    std::vector<XMapInfo> m_AllMaps;
-    std::vector<XMapInfo> m_ListedMaps;
+    std::vector<XMapInfo> m_ListedMaps;  ///< Those of m_AllMaps that the current rules support, in the same order.
+    std::vector<XMapInfo> m_AllMaps;     ///< Those of the last scan, in the order of the listing.
 };

@@ -618,6 +618,35 @@ TEST_F(Menus, TheDescriptionFileOfAMapIsNamedByThePartsThatFitInAName) {
     EXPECT_EQ(Value("maplist", "permanent_rows"), "1");
 }
 
+// Of the listing's own entries only "." is passed over: ".." is a folder like any other.
+TEST_F(Menus, EveryEntryOfTheListingButTheDotIsAskedAboutAsAMap) {
+    // "areas/." would find its description file in "areas/..pws", "areas/.." in "areas/../...pws".
+    for (const char* file : {"areas/yard/yard.pws", "areas/..pws", "...pws"}) WriteFile(file, "");
+    for (const char* path : {"areas/yard", "areas/.."}) gameSide.maps[path] = {.gameRules = "ctf"};
+    std::strcpy(g_game_cur_rules->text, "ctf");
+    Open<CFormMapBrowser>("scrollbox maplist { cols 1 } sprite mapshot { } text mades { }");
+    EXPECT_THAT(gameSide.mapsAsked, ElementsAre("areas/..", "areas/yard"));
+    EXPECT_EQ(Value("maplist", "permanent_rows"), "2");
+    EXPECT_THAT(Run(EEventCommand::LoadAndRun), ElementsAre("map .."));
+}
+
+TEST_F(Menus, AMapsSmallPictureIsNamedWithTheSuffixOnlyWhereItFitsInAPath) {
+    const std::string fits(252, 'p');
+    const std::string full(253, 'p');
+    const struct {
+        std::string picture;
+        std::string shown;
+    } rows[] = {{fits, fits + "_small"}, {full, full}};
+    WriteFile("areas/yard/yard.pws", "");
+    std::strcpy(g_game_cur_rules->text, "ctf");
+    for (const auto& row : rows) {
+        gameSide.maps["areas/yard"] = {.picture = row.picture, .gameRules = "ctf"};
+        Open<CFormMapBrowser>("scrollbox maplist { cols 1 } sprite mapshot { } text mades { }");
+        const CProperty* image = form->FindElementProperty("mapshot", "image", Lookup::Reported);
+        EXPECT_EQ(TextureName(image->GetInt()), row.shown) << row.picture.size();
+    }
+}
+
 TEST_F(Menus, OnlyModelsThatExistAreOfferedAndTheCurrentOneIsSelected) {
     // The comment at the end is no record: taken as one, its empty folder name would be "models/", which exists.
     // A folder name too long for a name with "models/" before it is looked for whole, not as the folder "models/".
