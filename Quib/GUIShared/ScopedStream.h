@@ -17,6 +17,8 @@ public:
     int OpenCode() const { return m_openCode; }
     CAdvIOStream& operator*() const { return *m_stream; }
     CAdvIOStream* operator->() const { return m_stream; }
+    /// The stream also when it did not open; null when none could be made.
+    CAdvIOStream* Stream() const { return m_stream; }
 
     /// Closes the file now, for callers that need the code.
     int Close();

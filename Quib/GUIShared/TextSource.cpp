@@ -90,10 +90,11 @@ int CTextSource::SaveBeside(const char* name, const char* staged) const {
     ScopedStream file(staged, kOpenToSave);
     if (const int code = file.OpenCode()) {
         ReportToolkitError("Failure to save text source from file '%s', code %d", name, code);
-        return code;
+        if (CAdvIOStream* stream = file.Stream()) SaveToStream(*stream);  // which fails and says so itself
+        return file.Close();
     }
-    // The stream reports a failed write itself, but not the file that it writes, which a full disk leaves as unnamed
-    // as a failed close would leave it unseen.
+    // The stream reports a failed write itself, but not the file that it writes, which a full disk leaves as unnamed;
+    // and a caller that does not look at the result would never learn of a failed close.
     if (const int code = SaveToStream(*file); code != kStreamOk) {
         ReportToolkitError("Failure to save text source from file '%s', code %d", name, code);
         return code;

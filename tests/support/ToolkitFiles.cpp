@@ -47,6 +47,7 @@ private:
     }
 
     int RawWrite(const void* buffer, int count, int* done) override {
+        if (m_handle == kNoHandle) return Finish(false, count, done) ? kStreamOk : kStreamWriteFailed;  // not open
         return m_files.Write(m_handle, buffer, count, done) ? kStreamOk : kStreamWriteFailed;
     }
 

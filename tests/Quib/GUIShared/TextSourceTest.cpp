@@ -173,7 +173,8 @@ TEST_F(TextSource, AFailedSaveIsNeverASuccess) {
     EXPECT_THAT(TakeErrors(), ElementsAre("Failure to save text source from file 'a', code -7",
                                           "Failure to save text source from stream, code -1001",
                                           "Failure to save text source from file 'a', code -1001",
-                                          "Failure to save text source from file 'a', code -1"));
+                                          "Failure to save text source from file 'a', code -1",
+                                          "Failure to save text source from stream, code -1001"));
 }
 
 }  // namespace
