@@ -12,6 +12,7 @@ namespace {
 
 constexpr std::string_view kDefaultDelimiters = " !@#$%^&*()-=+\\|~:;'<>,./?{}[]\t\n\r";
 constexpr int kTabWidth = 4;
+constexpr size_t kGrowStep = 4096;  // characters that the text gains at least when it outgrows its buffer
 constexpr int kNoText = 1;
 constexpr int kNotFound = -1;
 
@@ -240,7 +241,9 @@ void CTextSource::Insert(const TSmartStr& text, int at) {
 }
 
 void CTextSource::InsertCharacters(std::string_view text, int at) {
-    if (at < 0 || at > m_position) return;
+    if (at < 0 || at > m_position || text.empty()) return;
+    const size_t needed = m_text.size() + text.size();
+    if (needed > m_text.capacity()) m_text.reserve(std::max(m_text.capacity() + kGrowStep, needed));
     m_text.insert(at, text);
     if (at == m_position) m_position += static_cast<int>(text.size());
 }
