@@ -41,6 +41,8 @@ int CTextSource::LoadFromStream(CAdvIOStream& stream) {
     if (const int code = stream.GetSize(&size)) return code;
     if (size < 0) return kStreamFailed;
 
+    // A failed read would leave a text of zeros and of what came before the failure, which a caller that reads on
+    // takes for the file's content; the text stays empty instead.
     std::string text(size, '\0');
     if (const int code = stream.Read(text.data(), size)) {
         ReportToolkitError("Failure to load text source from stream, code %d", code);
@@ -68,6 +70,7 @@ int CTextSource::LoadFromFile(const char* name) {
     if (closeCode != kStreamOk) {
         ReportToolkitError("Failure to load text source from file '%s', code %d", name, closeCode);
     }
+    // A failed read is a failed load, even when the file then closes well.
     return loadCode != kStreamOk ? loadCode : closeCode;
 }
 
@@ -116,10 +119,13 @@ void CTextSource::FreeText() {
     m_text = std::string();
     m_fileName.clear();
     m_position = 0;
+    // The starts of tokens of the old text could lie past the end of the next one, where `UnreadToken` would then
+    // put the position.
     m_tokenStarts.clear();
 }
 
 void CTextSource::SetPosition(int position) {
+    // A position outside the text would have the next read or insertion reach outside it.
     m_position = std::clamp(position, 0, GetLength());
 }
 
@@ -138,6 +144,8 @@ int CTextSource::ReadToken(TSmartStr& token) {
     PushPosition();
     if (!m_states.empty()) return ScanToken(m_states.back(), token);
 
+    // Tokenizing without a state would have no delimiters to read from; a reader that popped one state too many
+    // reads with the default ones.
     TTokenizerState defaults;
     InitState(defaults);
     return ScanToken(defaults, token);
@@ -202,13 +210,14 @@ TSmartStr CTextSource::LastTokenText() const {
 
 int CTextSource::GetSubText(TSmartStr& text, int start, int count) const {
     text.Clear();
+    // A negative start would copy from before the text.
     if (start < 0 || count <= 0 || count > GetLength() - start) return kNoText;
     text = std::string_view(m_text).substr(start, count);
     return 0;
 }
 
 int CTextSource::FindText(const TSmartStr& text, int from) const {
-    if (from < 0) return kNotFound;
+    if (from < 0) return kNotFound;  // the search would begin before the text
     const size_t found = m_text.find(text.View(), from);
     return found == std::string::npos ? kNotFound : static_cast<int>(found);
 }

@@ -56,7 +56,8 @@ public:
     /// The next run of characters up to a delimiter, or the next delimiter that is not a blank: 0 or `kEndOfText`.
     int ReadToken(TSmartStr& token);
     void UnreadToken() { PopPosition(); }
-    /// A string in double quotes on the current line, quotes included: 0 or -1. There is no escape character.
+    /// A string in double quotes that opens on the current line, quotes included: 0 or -1. There is no escape
+    /// character, and line breaks inside stay in the string.
     int ReadQuotedString(TSmartStr& text);
     /// Reads through the token `close` that matches the token `open` ahead: 0 or `kEndOfText`.
     int SkipBlock(const char* open, const char* close);
@@ -80,7 +81,7 @@ public:
     /// Inserts at the position and moves past the new text.
     void Write(const char* text) { Insert(text, m_position); }
     void Write(const TSmartStr& text) { Insert(text, m_position); }
-    /// Does nothing when `at` lies behind the position.
+    /// Does nothing when `at` lies after the position or before the start.
     void Insert(const char* text, int at);
     void Insert(const TSmartStr& text, int at);
 
