@@ -18,6 +18,8 @@ void CCaret::Draw(CRendererWrapper* renderer) {
 
     const TRect2D clip = renderer->GetClipRect();
     const TPoint2D origin = renderer->GetOrigin();
+    // Clipped to the screen rather than to a fixed 1600 by 2048, which would hide a caret right of x 1600 on a wider
+    // screen.
     renderer->SetClipRect(TRect2D::FromSize({}, renderer->GetScreenSize()), false);
     renderer->SetOrigin({});
     renderer->FillRectDefault(TRect2D::FromSize(m_position, m_size));
