@@ -12,8 +12,9 @@ TEST_F(FormDrawing, TheOutlinePictureIsLoadedOnceAndOutlivesTheForms) {
     cl_debug_drawuirects->SetInt(1);
     const auto frameCalls = [&](std::string_view call) {
         const Lines calls = TakeCalls(call);
-        return std::count_if(calls.begin(), calls.end(),
-                             [](const std::string& line) { return line.find("textures/ui/frame") != line.npos; });
+        return std::count_if(calls.begin(), calls.end(), [](const std::string& line) {
+            return line.find("textures/ui/frame") != std::string::npos;
+        });
     };
     Load("sprite a { x 0 y 0 width 10 height 10 }", "first").Draw();
     Load("sprite b { x 20 y 0 width 10 height 10 }", "second").Draw();
