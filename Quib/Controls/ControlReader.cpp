@@ -49,6 +49,8 @@ int ReadObjectBlock(CInterpriter& script, CObjectRefList& objects, const ObjectB
 
     const bool isSupplied = hooks.firstObject && objects.GetCount() == 0;
     CBaseControl* control = isSupplied ? hooks.firstObject(className) : CreateControl(className.c_str(), nullptr);
+    // The block of a class that cannot be made is skipped whole. Were its lines read as words of the outer text, its
+    // closing brace would open a skip that swallows the next object.
     if (!control) return isSupplied ? xFailed : SkipBraces(script);
 
     TObjectRef& entry = objects.Add(control);
@@ -58,6 +60,8 @@ int ReadObjectBlock(CInterpriter& script, CObjectRefList& objects, const ObjectB
     const int bodyStart = script.GetPosition();
     const int result = control->ReadObjectBody(script, objects);
     if (result == 0) return 0;
+    // A bad line leaves the rest of the block unread, and for the same reason it is skipped from its start: the values
+    // read before the bad line stay in the control.
     script.SetPosition(bodyStart);
     return SkipBraces(script);
 }
@@ -109,7 +113,10 @@ int ReadFormHeader(CInterpriter& script) {
 }
 
 int SkipOtherBlock(CInterpriter& script) {
-    return script.IsNext("{") ? SkipBraces(script) : script.SkipToken();
+    if (script.IsNext("{")) return SkipBraces(script);
+    // A word that has no block takes one token along, and one at the end of the text has nothing to skip.
+    TSmartStr token;
+    return script.ReadToken(token);
 }
 
 int ReadObjectBlocks(CInterpriter& script, CObjectRefList& objects, const ObjectBlockHooks& hooks) {

@@ -65,6 +65,15 @@ TEST_F(FormFiles, NoObjectBecomesItsOwnAncestor) {
     for (const TObjectRef& entry : objects) EXPECT_TRUE(static_cast<CBaseControl*>(entry.object)->IsChildOf(top));
 }
 
+TEST_F(FormFiles, AWordWithoutItsBlockAtTheEndFailsAPasteBeforeAnyLink) {
+    CBaseControl* top = Make();
+    const std::string text = Block("CProbe", 0, "") + "other\r\n";
+    EXPECT_EQ(ReadObjectsFromText(text.c_str(), objects, top, nullptr), CTextSource::kEndOfText);
+    ASSERT_EQ(objects.GetCount(), 1);
+    EXPECT_EQ(static_cast<CBaseControl*>(objects.begin()->object)->parent, nullptr);
+    EXPECT_TRUE(top->children.IsEmpty());
+}
+
 TEST_F(FormFiles, ABadBlockCostsNoOtherObject) {
     // Braces count neither in texts, also in one that spans two lines, nor in comments.
     CProbeForm* form = MakeForm(Block("CBaseForm", 0, "tag 9") + "events_map { event_handler \"{\" \"OnIt\" }\r\n" +
@@ -100,6 +109,7 @@ TEST_F(FormFiles, ABrokenFileLeavesNothingBehind) {
     const std::pair<std::string, const char*> rows[] = {
         {good + "construct_object \"CProbe\" object_index 2", "Script Error"},
         {good + "other { {", "Script Error"},
+        {good + "other\r\n", "Script Error"},
         {Block("CProbeDeskTop", 0, ""),
          R"(Internal Error, Class Missmatch "CProbeForm", "CProbeDeskTop", while reading script file "test.cff")"},
     };
