@@ -42,6 +42,8 @@ CBaseControl* GetRunningDeskTop() {
     return GetToolkitStartupInfo()->bSuspended ? nullptr : GetDeskTopControl();
 }
 
+/// The start-up block's copy goes with it, so that an application that deletes its renderer at the end does not
+/// delete it a second time.
 void DeleteRenderer() {
     CRendererWrapper*& applicationsCopy = GetToolkitStartupInfo()->pRenderer;
     if (applicationsCopy == g_toolkit.pRenderer) applicationsCopy = nullptr;
@@ -65,6 +67,8 @@ CBaseControl* CQuib_Manager::CreateControl(const char* className, CBaseControl* 
     if (parent) control->SetParent(parent);
     for (CBaseControl* part : control->children) MarkControlTree(part);
     control->abilities.Clear(Ability::part_of_another);
+    // A handler that ran during the parenting may have destroyed the control, whose memory goes when this call's
+    // dispatch ends: the caller would be handed a freed control.
     return control->IsAlive() ? control : nullptr;
 }
 
@@ -75,6 +79,8 @@ void CQuib_Manager::DestroyControl(CBaseControl* control) {
         ReportToolkitError("Invalid Control passed to DestroyControl");
         return;
     }
+    // A control that is leaving already, or that cannot leave for want of an event system, keeps its count: counted
+    // again at each call, it would leave the class's count of live instances below the number that live.
     if (control->m_life != CBaseControl::Life::Living || !g_toolkit.pEventQueue) return;
 
     const DispatchScope scope;

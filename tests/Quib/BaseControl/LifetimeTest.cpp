@@ -3,6 +3,7 @@
 #include "Quib/Controls/Edit.h"
 #include "Quib/Controls/Label.h"
 #include "Quib/Controls/Panel.h"
+#include "Quib/EventSystem/EventQueue.h"
 #include "Quib/PropSystem/ClassInfo.h"
 #include "Quib/PropSystem/TypesList.h"
 #include "tests/Quib/BaseControl/Probes.h"
@@ -28,6 +29,18 @@ TEST_F(Lifetime, OnlyRegisteredControlsAreCreatedAndDestroyed) {
     EXPECT_THAT(TakeErrors(), ElementsAre(EndsWith("Object class not registred in the system"),
                                           "Create Control fails 'TStdAlign' not member of CBaseControl",
                                           "Invalid Control passed to DestroyControl"));
+}
+
+TEST_F(Lifetime, WithoutAnEventSystemAControlIsNeitherAnnouncedNorDeletedAndKeepsItsCount) {
+    CProbe* probe = Probe("probe");
+    const int live = probe->GetClassInfo()->live_instances;
+    CEventQueue* const queue = std::exchange(g_toolkit.pEventQueue, nullptr);
+    DestroyControl(probe);
+    DestroyControl(probe);
+    g_toolkit.pEventQueue = queue;
+    EXPECT_TRUE(probe->IsAlive());
+    EXPECT_EQ(probe->GetClassInfo()->live_instances, live);
+    EXPECT_THAT(TakeLog(), IsEmpty());
 }
 
 TEST_F(Lifetime, LivingAncestorsHearOfEveryDeathInTheTree) {
