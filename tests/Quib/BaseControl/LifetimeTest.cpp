@@ -6,6 +6,7 @@
 #include "Quib/EventSystem/EventQueue.h"
 #include "Quib/PropSystem/ClassInfo.h"
 #include "Quib/PropSystem/TypesList.h"
+#include "Quib/RendererWrapper/RendererWrapper.h"
 #include "tests/Quib/BaseControl/Probes.h"
 
 using namespace testing;
@@ -41,6 +42,26 @@ TEST_F(Lifetime, WithoutAnEventSystemAControlIsNeitherAnnouncedNorDeletedAndKeep
     EXPECT_TRUE(probe->IsAlive());
     EXPECT_EQ(probe->GetClassInfo()->live_instances, live);
     EXPECT_THAT(TakeLog(), IsEmpty());
+}
+
+TEST_F(Lifetime, TheShutdownDeletesEveryServiceAndClearsTheStartupBlocksRenderer) {
+    TToolkitStartupInfo& info = *GetToolkitStartupInfo();
+    info.pRenderer = g_toolkit.pRenderer = new CRendererWrapper;
+    MakeDeskTop<CProbeDeskTop>();
+    EXPECT_EQ(g_toolkit.pManager->Shutdown(), 0);
+    EXPECT_EQ(TakeLog("free"), (Log{"free 0"}));
+    EXPECT_EQ(info.pRenderer, nullptr);
+    const TToolkitContext& context = g_toolkit;
+    const std::initializer_list<const void*> services = {
+        context.pDeskTopControl, context.pDeskTop,    context.pSharedImages, context.pFontList,
+        context.pRenderer,       context.pEventQueue, context.pTypesList,    context.pVarEditors,
+        context.pClipboard,      context.pManager,    context.pObjectManager};
+    for (const void* service : services) {
+        EXPECT_EQ(service, nullptr);
+    }
+
+    info.pRenderer = g_toolkit.pRenderer = &renderer;
+    InitToolkitLibrary();
 }
 
 TEST_F(Lifetime, LivingAncestorsHearOfEveryDeathInTheTree) {
