@@ -132,6 +132,9 @@ void CBaseControl::Draw(TPoint2D origin, const TRect2D& clip, CRendererWrapper& 
     if (Draws(ControlDraw::header)) DrawHeader(origin, clip, renderer);
     if (Draws(ControlDraw::window_content)) DrawContent(origin, clip, renderer);
     if (Draws(ControlDraw::child_windows)) DrawChildren(origin, clip, renderer);
+    // The half-tone lies at the control's own screen position, clipped to the control, and not at `origin`: a caller
+    // may hand down a corner counted from the grandparent's client area, or none, which would set it off the control,
+    // and the clip of the part drawn last would cut it.
     if (Is(ControlState::disabled) && BeginArea(GetOuterRect(), clip, renderer)) {
         renderer.FillRectHalfTone(GetClientRect(kClientArea));
     }
