@@ -36,8 +36,9 @@ int CBaseFont::Load() {
     return -1;  // only the application knows a font format
 }
 
-void CBaseFont::Unload() {
+int CBaseFont::Unload() {
     m_texture.reset();
+    return -1;
 }
 
 void CBaseFont::FillCharTable() {

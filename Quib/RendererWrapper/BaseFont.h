@@ -54,6 +54,7 @@ public:
         return index >= 0 && index < std::ssize(m_glyphs) ? m_glyphs[static_cast<size_t>(index)] : kNoGlyph;
     }
     TCharSize GetCharSize(int code) const {
+        // A face whose picture could not be made may keep its glyph table, but has no size to measure it by.
         if (!m_texture) return {};
         return code >= 0 && code < kCharCodes ? m_chars[static_cast<size_t>(code)].size : SizeOf(GetGlyph(code));
     }
@@ -66,7 +67,8 @@ public:
 protected:
     /// Reads `m_fileName` and fills the other members: 0 or -1.
     virtual int Load();
-    virtual void Unload();
+    /// Drops the texture; -1.
+    virtual int Unload();
 
     std::unique_ptr<CImage> m_texture;  ///< its `size` is the texture's size in pixels
     TSmartStr m_name;

@@ -15,6 +15,8 @@ constexpr int kBitsPerByte = 8;
 /// Reads a whole file into zeroed bytes, which a failed read leaves as far as it came.
 int ReadImageFile(CAdvIOStream& stream, const char* name, std::vector<uint8_t>& bytes) {
     int size = 0;
+    // A stream that cannot tell its size answers -1 for it, which would make a buffer smaller than the file: such a
+    // file is refused as one that cannot be opened.
     int code = stream.GetSize(&size);
     if (code == kStreamOk && size == 0) {
         ReportToolkitError("Image Load Failure \"%s\", zero size", name);

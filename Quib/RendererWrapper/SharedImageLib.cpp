@@ -36,6 +36,7 @@ CImage* CSharedImageLib::RegisterImage(int* id, const char* fileName) {
     if (pool) *id = pool->next++;
 
     std::unique_ptr<CImage> image = m_owner->CreateImage(fileName, *id);
+    // An image that could not be made is not kept: every later search by id would read the empty entry.
     return image ? m_images.emplace_back(std::move(image)).get() : nullptr;
 }
 

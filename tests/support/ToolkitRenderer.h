@@ -42,7 +42,7 @@ public:
 
 private:
     int Load() override;
-    void Unload() override {}
+    int Unload() override { return -1; }
 };
 
 /// One thing that was drawn. Rectangles are in screen coordinates.

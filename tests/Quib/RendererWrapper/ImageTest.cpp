@@ -43,6 +43,23 @@ TEST_F(Images, ABitmapReportsFilesThatItCannotUse) {
                             "Failure to load text source from stream, code -1000"));
 }
 
+/// Files that open, but whose streams cannot move and so cannot tell their size.
+class UnseekableFiles : public MemoryToolkitFiles {
+    bool Seek(int /*handle*/, int /*position*/) override { return false; }
+};
+
+TEST_F(Images, ABitmapWhoseSizeCannotBeToldIsRefused) {
+    UnseekableFiles unseekable;
+    unseekable.Put("a.tga", SmallTga());
+    GetToolkitStartupInfo()->pFileSystem = &unseekable;
+    CImageBitmap bitmap;
+    EXPECT_EQ(bitmap.LoadFromFile("a.tga"), -1);
+    EXPECT_EQ(bitmap.GetPixel({0, 0}), 0u);
+    EXPECT_EQ(unseekable.OpenCount(), 0);
+    GetToolkitStartupInfo()->pFileSystem = &files;
+    EXPECT_THAT(TakeErrors(), ElementsAre("Image Load Failure \"a.tga\", code -1"));
+}
+
 // Read from its place whatever the file's length, the header of a file shorter than it would come from the bytes after
 // the file.
 TEST_F(Images, AShortFilesHeaderIsReadAsFarAsTheFileGoes) {

@@ -59,6 +59,30 @@ TEST_F(Fonts, CodesOutsideTheTableHaveNoGlyph) {
     }
 }
 
+/// A face whose file gave its glyphs, wide characters among them, but not its picture.
+class FaceWithoutPicture : public CBaseFont {
+    int Load() override {
+        m_name = "bare";
+        m_glyphs.assign(512, kWholeImage);
+        return -1;
+    }
+};
+
+TEST_F(Fonts, AFaceWithoutAPictureHasGlyphsButNoSizes) {
+    GetToolkitStartupInfo()->pfnCreateFontFace = [] {
+        return std::unique_ptr<CBaseFont>(std::make_unique<FaceWithoutPicture>());
+    };
+    fonts.AddFontFile("font/bare");
+    const CBaseFont& face = *fonts.GetAt(0);
+    EXPECT_FALSE(face.HasImage());
+    for (const int code : {int{'a'}, 300}) {
+        EXPECT_EQ(face.GetGlyph(code), kWholeImage) << code;
+        EXPECT_EQ(face.GetCharSize(code), TCharSize()) << code;
+    }
+    info.font.SetName("bare");
+    EXPECT_EQ(renderer.MeasureText(&info, "ab"), TPoint2D(0, 0));
+}
+
 /// Characters are 8 by 12.
 class Text : public Fonts {
 protected:
