@@ -11,7 +11,7 @@ CFontList::~CFontList() = default;
 
 void CFontList::ScanFonts() {
     IToolkitFileSystem* files = GetToolkitStartupInfo()->pFileSystem;
-    if (!files) return;
+    if (!files) return;  // an application that gives no file system has no font files
     TFindRecord entry;
     const int search = files->FindFirst("font/*.jfn", &entry);
     if (search == IToolkitFileSystem::kNoHandle) return;
@@ -27,7 +27,7 @@ void CFontList::ScanFonts() {
 
 void CFontList::AddFontFile(const char* fileName) {
     std::unique_ptr<CBaseFont> face = fileName ? CreateFace() : nullptr;
-    if (!face) return;
+    if (!face) return;  // without a factory there is no face to load the file into, and none joins the list
     face->LoadFromFile(fileName);
     m_faces.push_back(std::move(face));
 }
@@ -38,7 +38,7 @@ std::unique_ptr<CBaseFont> CFontList::CreateFace() {
 }
 
 CBaseFont* CFontList::FindFont(const char* name) const {
-    if (!name) return nullptr;
+    if (!name) return nullptr;  // a start-up block without a default name asks for no face
     for (auto face = m_faces.rbegin(); face != m_faces.rend(); ++face) {
         if (std::string_view((*face)->GetName()) == name) return face->get();
     }
