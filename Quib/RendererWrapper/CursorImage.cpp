@@ -54,10 +54,13 @@ std::string EncodeCursorBmp(const platform::CursorPicture& picture) {
 void LoadCursorImage(CImage& image, const platform::Cursor& cursor, std::string_view stem, ExistingBmp existing) {
     const platform::CursorPicture* picture = cursor.Picture();
     const std::string bmpName = Format("cursors/%s.bmp", stem);
+    // A picture whose file could not be written would show nothing, or what an interrupted write left.
     if (!picture || !ProvideBmp(bmpName.c_str(), *picture, existing)) {
         image.SetFileName(kFallbackImage);
         return;
     }
+    // The image takes the name of the file just written without asking whether the file system knows that name: one
+    // that finds files by their whole name only would deny it, and the pointer would show nothing.
     image.SetFileName(TSmartStr(CutAtFirstDot(bmpName)).c_str());
     image.size = {picture->width, picture->height};
     image.hot_spot = {picture->hotSpot.x, picture->hotSpot.y};

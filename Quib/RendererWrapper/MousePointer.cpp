@@ -86,9 +86,12 @@ TPointerEntry* CMousePointerEx::RegisterPointer(const char* fileName, TMousePoin
 
 bool CMousePointerEx::UnregisterPointer(TMousePointerID id) {
     const TPointerEntry* entry = FindEntry(id);
+    if (!entry) return false;
     if (m_pending == entry) m_pending = nullptr;
+    // The current cursor is the current entry's, so the system is never handed the freed entry's cursor again.
     if (m_current == entry) m_current = nullptr;
-    return std::erase_if(m_entries, [entry](const auto& owned) { return owned.get() == entry; }) > 0;
+    std::erase_if(m_entries, [entry](const auto& owned) { return owned.get() == entry; });
+    return true;
 }
 
 TPointerEntry* CMousePointerEx::FindEntry(TMousePointerID id) const {
@@ -102,9 +105,10 @@ bool CMousePointerEx::SetPointer(TMousePointerID id, bool now) {
 }
 
 bool CMousePointerEx::SetPointerByFile(const char* fileName, bool now) {
-    const auto found = std::ranges::find(m_entries, NormalizeName(fileName), &TPointerEntry::fileName);
+    const std::string name = NormalizeName(fileName);
+    const auto found = std::ranges::find(m_entries, name, &TPointerEntry::fileName);
     const TPointerEntry* entry =
-        found != m_entries.end() ? found->get() : RegisterPointer(fileName, TMousePointerID::none);
+        found != m_entries.end() ? found->get() : RegisterPointer(name.c_str(), TMousePointerID::none);
     return entry && SelectEntry(entry, now);
 }
 
