@@ -85,11 +85,16 @@ TEST_F(MousePointer, ACursorBecomesABmpInWhichBlackIsTransparent) {
 }
 
 TEST_F(MousePointer, AFailedWriteFallsBackOnTheArrowAndIsMadeGoodNextTime) {
-    files.freeBytes = 20;
-    EXPECT_STREQ(RegisterTiny().image->file_name.c_str(), "textures/system/arrow");
-    files.freeBytes = INT_MAX;
-    EXPECT_STREQ(RegisterTiny().image->file_name.c_str(), "cursors/tiny");
-    EXPECT_EQ(files.Get("cursors/tiny.bmp"), CursorBmp());
+    // A file system that cannot rename is left with an empty file, which is no picture.
+    for (const bool canRename : {true, false}) {
+        files.Delete("cursors/tiny.bmp");
+        files.canRename = canRename;
+        files.freeBytes = 20;
+        EXPECT_STREQ(RegisterTiny().image->file_name.c_str(), "textures/system/arrow") << canRename;
+        files.freeBytes = INT_MAX;
+        EXPECT_STREQ(RegisterTiny().image->file_name.c_str(), "cursors/tiny") << canRename;
+        EXPECT_EQ(files.Get("cursors/tiny.bmp"), CursorBmp()) << canRename;
+    }
 }
 
 TEST_F(MousePointer, TheCommonFileComesFirstOrLast) {
