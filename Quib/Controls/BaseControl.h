@@ -375,8 +375,8 @@ private:
     void DestroyOwnedChildren();
     /// Takes the last entry of `child` out of the children, if there is one.
     bool TakeOutChild(CBaseControl* child);
-    int SendToAncestors(CBaseEvent& event, TProcessEventFlags flags, int result);
-    int SendToChildren(CBaseEvent& event, TProcessEventFlags flags, int result);
+    int SendToAncestors(CBaseEvent* event, TEventCode code, TProcessEventFlags flags, int result);
+    int SendToChildren(CBaseEvent* event, TEventCode code, TProcessEventFlags flags, int result);
 
     CBaseControl* m_root = nullptr;
     std::unique_ptr<RowStack> m_rowStack;

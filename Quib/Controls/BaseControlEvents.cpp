@@ -14,9 +14,14 @@ bool Receives(const CBaseControl& control, TProcessEventFlags flags) {
     return control.IsAlive() && (!flags.Has(ProcessEventFlag::send_to_forms_only) || control.IsForm());
 }
 
-int PassOn(CBaseEvent& event, CBaseControl& receiver, TProcessEventFlags flags) {
-    event.send_event_flags = flags;
-    return receiver.ProcessEvent(&event, event.event_code, flags);
+/// Without an event object only the flags given travel with the code.
+int PassOn(CBaseEvent* event, TEventCode code, CBaseControl& receiver, TProcessEventFlags flags) {
+    if (event) event->send_event_flags = flags;
+    return receiver.ProcessEvent(event, code, flags);
+}
+
+void RestoreFlags(CBaseEvent* event, TProcessEventFlags flags) {
+    if (event) event->send_event_flags = flags;
 }
 
 int SetState(CBaseControl& control, ControlState state, bool on) {
@@ -28,41 +33,46 @@ int SetState(CBaseControl& control, ControlState state, bool on) {
 
 int CBaseControl::ProcessEvent(CBaseEvent* event, TEventCode code, TProcessEventFlags flags) {
     const DispatchScope scope;
-    if (!event) return CObjWithProps::ProcessEvent(nullptr, code, flags);
-
-    flags = event->send_event_flags |= ProcessEventFlag::dont_remove;
-    int result = CObjWithProps::ProcessEvent(event, event->event_code, flags);
+    if (event) {
+        code = event->event_code;
+        flags = event->send_event_flags |= ProcessEventFlag::dont_remove;
+    }
+    int result = CObjWithProps::ProcessEvent(event, code, flags);
     if (StopsAt(result, flags)) return result;
-    if (!IsAlive() || (!flags.Has(ProcessEventFlag::unsafe_sender) && !IsLiveObject(event->sender))) return 0;
+    const bool checksSender = !flags.Has(ProcessEventFlag::unsafe_sender);
+    // Without an event there is no sender to vouch for it, so the code is answered here only.
+    if (!event && checksSender) return result;
+    if (!IsAlive() || (checksSender && !IsLiveObject(event->sender))) return 0;
 
     if (flags.Has(ProcessEventFlag::send_to_parent)) {
-        result = SendToAncestors(*event, flags, result);
+        result = SendToAncestors(event, code, flags, result);
         if (StopsAt(result, flags)) return result;
     }
-    return flags.Has(ProcessEventFlag::send_to_childs) && IsAlive() ? SendToChildren(*event, flags, result) : result;
+    return flags.Has(ProcessEventFlag::send_to_childs) && IsAlive() ? SendToChildren(event, code, flags, result)
+                                                                    : result;
 }
 
-int CBaseControl::SendToAncestors(CBaseEvent& event, TProcessEventFlags flags, int result) {
+int CBaseControl::SendToAncestors(CBaseEvent* event, TEventCode code, TProcessEventFlags flags, int result) {
     const TProcessEventFlags reduced =
         flags.Without(ProcessEventFlag::send_to_parent | ProcessEventFlag::send_to_childs);
     for (CBaseControl* ancestor = parent; ancestor; ancestor = ancestor->parent) {
         if (!Receives(*ancestor, flags)) continue;
-        result = PassOn(event, *ancestor, reduced);
+        result = PassOn(event, code, *ancestor, reduced);
         if (StopsAt(result, flags)) return result;
         if (!IsAlive()) return 0;
     }
-    event.send_event_flags = flags;
+    RestoreFlags(event, flags);
     return result;
 }
 
-int CBaseControl::SendToChildren(CBaseEvent& event, TProcessEventFlags flags, int result) {
+int CBaseControl::SendToChildren(CBaseEvent* event, TEventCode code, TProcessEventFlags flags, int result) {
     for (CBaseControl* child : ChildrenOf()) {
         if (!Receives(*child, flags)) continue;
-        result = PassOn(event, *child, flags.Without(ProcessEventFlag::send_to_parent));
+        result = PassOn(event, code, *child, flags.Without(ProcessEventFlag::send_to_parent));
         if (StopsAt(result, flags)) return result;
         if (!IsAlive()) return 0;
     }
-    event.send_event_flags = flags;
+    RestoreFlags(event, flags);
     return result;
 }
 

@@ -58,6 +58,16 @@ TEST_F(Events, NeedALiveSenderToTravelAndALiveTargetToArrive) {
     EXPECT_EQ(TakeLog("ping"), (Log{"ping form", "ping form", "ping top", "ping form"}));
 }
 
+TEST_F(Events, ACodeWithoutAnEventTravelsOnlyWhenItsSenderNeedsNoCheck) {
+    EXPECT_EQ(panel->ProcessEvent(nullptr, kPing, send_to_parent | send_to_childs), kNotHandled);
+    EXPECT_EQ(TakeLog(), (Log{"ping panel"}));
+    EXPECT_EQ(panel->ProcessEvent(nullptr, kPing, send_to_parent | send_to_childs | unsafe_sender), kNotHandled);
+    EXPECT_EQ(TakeLog(), (Log{"ping panel", "ping form", "ping top", "ping dialog", "ping deep", "ping label"}));
+    form->answer = 7;
+    EXPECT_EQ(panel->ProcessEvent(nullptr, kPing, send_to_parent | interrupt_if_handled | unsafe_sender), 7);
+    EXPECT_EQ(TakeLog(), (Log{"ping panel", "ping form"}));
+}
+
 TEST_F(Events, ABroadcastPassesOverThoseThatDieMeanwhile) {
     deep->then = [&] { DestroyControl(label); };
     SendEvent(panel, kPing, send_to_childs);
