@@ -171,8 +171,10 @@ void CBaseControl::SetMouseEntered(TPoint2D point, bool entered) {
     state_flags.Set(ControlState::mouse_entered, entered);
     if (entered) {
         if (mouse_pointer != TMousePointerID::none) ShowPointer(mouse_pointer);
-    } else if (CBaseControl* root = GetRoot(true)) {
-        const CBaseControl* next = root->FindControlAt(ClientToScreen(point), FindFlag::Descend);
+    } else {
+        if (!m_root) m_root = GetRoot(true);
+        if (!m_root) return;
+        const CBaseControl* next = m_root->FindControlAt(ClientToScreen(point), FindFlag::Descend);
         const bool hasPointer = next && next->mouse_pointer != TMousePointerID::none;
         ShowPointer(hasPointer ? next->mouse_pointer : TMousePointerID::def_arrow);
     }

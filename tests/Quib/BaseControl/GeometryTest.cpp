@@ -1,4 +1,5 @@
 #include "Quib/Controls/Button.h"
+#include "Quib/RendererWrapper/MousePointer.h"
 #include "tests/Quib/BaseControl/Probes.h"
 
 using namespace testing;
@@ -180,4 +181,29 @@ TEST_F(Geometry, LayersAreDrawnAndHitInSlightlyDifferentOrders) {
         hit->Show(false);
     }
     EXPECT_EQ(hits, (Log{"system", "order", "top", "docked", "second", "first"}));
+}
+
+TEST_F(Geometry, TheMouseLeavingAControlShowsThePointerOfTheControlNowUnderIt) {
+    CBaseControl* root = Make(nullptr, {0, 0}, {300, 300});
+    root->SetRoot(root);
+    CBaseControl* form = Make(root, {0, 0}, {200, 200});
+    CBaseControl* button = Make(form, {20, 20}, {50, 50});
+    button->mouse_pointer = TMousePointerID::def_hand;
+    form->mouse_pointer = TMousePointerID::hor_size;
+    renderer.InitMousePointers();
+    CMousePointerEx& pointers = *renderer.GetMousePointer();
+    const auto shown = [&pointers] {
+        pointers.Update();
+        return pointers.GetPointer();
+    };
+
+    ASSERT_EQ(form->GetRoot(false), nullptr);
+    form->SetMouseEntered({30, 50}, false);
+    EXPECT_EQ(form->GetRoot(false), root);
+    EXPECT_EQ(shown(), TMousePointerID::def_hand);
+    form->SetMouseEntered({150, 150}, false);
+    EXPECT_EQ(shown(), TMousePointerID::hor_size);
+    form->mouse_pointer = TMousePointerID::none;
+    form->SetMouseEntered({150, 150}, false);
+    EXPECT_EQ(shown(), TMousePointerID::def_arrow);
 }
