@@ -7,7 +7,10 @@ OBJ_WITH_PROPS_CPP_DECL(CScrolledControl);
 
 namespace {
 
-// Both leave the bars in, so that the decision to show one does not depend on those that are shown.
+// Both leave the bars in, so that the decision to show one does not depend on those that are shown: content measured
+// with the shown bars taken off, where it is less than a bar too large both ways, would show both bars in one frame and
+// hide them in the next, and where it is less than a bar too wide beside a shown vertical bar, would hide what lies
+// under that bar with no way to scroll to it.
 constexpr ClientRectFlags kContentExtent =
     ClientRect::FromInsideBorder | ClientRect::IgnoreClientChild | ClientRect::IncludeScrollBars;
 constexpr ClientRectFlags kViewExtent = kScrollView | ClientRect::BelowMenuBar;

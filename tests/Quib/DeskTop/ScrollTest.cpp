@@ -101,7 +101,8 @@ protected:
 };
 
 // Content measured with the shown bars taken off would, where it is less than a bar too large both ways, show both
-// bars in one frame and hide them in the next: the 210 x 210 row.
+// bars in one frame and hide them in the next: the 210 x 210 row. Where it is less than a bar too wide beside a shown
+// vertical bar, it would hide that bar's strip of the content with no way to reach it: the 210 x 400 row.
 TEST_F(ScrolledControlTest, ShowsTheBarsThatItsContentNeedsAndKeepsThem) {
     const struct {
         TPoint2D content;
@@ -110,8 +111,8 @@ TEST_F(ScrolledControlTest, ShowsTheBarsThatItsContentNeedsAndKeepsThem) {
         bool vert;
     } rows[] = {
         {{200, 200}, kAllowsBothBars, false, false},         {{201, 200}, kAllowsBothBars, true, false},
-        {{210, 210}, kAllowsBothBars, true, true},           {{400, 400}, Ability::vert_scroll_bar, true, false},
-        {{400, 400}, Ability::horz_scroll_bar, false, true},
+        {{210, 210}, kAllowsBothBars, true, true},           {{210, 400}, kAllowsBothBars, true, true},
+        {{400, 400}, Ability::vert_scroll_bar, true, false}, {{400, 400}, Ability::horz_scroll_bar, false, true},
     };
     for (const auto& row : rows) {
         panel->abilities = row.allowed;
