@@ -133,6 +133,7 @@ void CBaseForm::Minimize() {
 
 void CBaseForm::Maximize() {
     if (!EnterWindowState(WindowState::Maximized) || !parent) return;
+    // A client-aligned sibling does not empty the area here: that would shrink the form to nothing at the corner.
     const TRect2D area = parent->GetClientRect(ClientRect::IgnoreClientChild);
     pos = area.GetTopLeft();
     size = area.GetSize();

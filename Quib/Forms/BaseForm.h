@@ -20,6 +20,7 @@ class CBaseForm : public CScrolledControl {
     CBaseForm();
     int InitInstance() override;
 
+    virtual int ToggleSystemMenu(CBaseEvent* event);
     /// Hides or destroys the form, as `close_action` says; -1 when that is neither.
     virtual int Close();
     /// Until the form closes, it blocks `owner` and all that lies in it. A null owner is the desktop.
@@ -32,7 +33,6 @@ class CBaseForm : public CScrolledControl {
     void Normalize();
     WindowState GetWindowState() const { return m_windowState; }
 
-    virtual int ToggleSystemMenu(CBaseEvent* event);
     /// Brings the window menu's entries up to date.
     virtual void UpdateSystemButtons();
     virtual void OnSystemMenuItem(CMenuItem* /*item*/) {}
