@@ -46,6 +46,28 @@ TEST_F(MainMenuTest, SwitchesFlipOncePerClick) {
     EXPECT_EQ(g_GUIModeFlags, GUIMode::debug_mode);
 }
 
+TEST_F(MainMenuTest, BarWithoutVisibleItemsIsMinimizedUntilOneShowsAgain) {
+    for (CMenuItem* item : {desktop->mi_file, desktop->mi_edit, desktop->mi_windows, desktop->mi_debug}) {
+        item->Show(false);
+    }
+    Settle();
+    EXPECT_TRUE(desktop->main_menu->Is(ControlState::minimized));
+    desktop->mi_edit->Show(true);
+    Settle();
+    EXPECT_FALSE(desktop->main_menu->Is(ControlState::minimized));
+    EXPECT_EQ(desktop->mi_edit->pos, TPoint2D(0, 0));
+}
+
+TEST_F(MainMenuTest, RightClickOnABarItemReportsButOpensNothing) {
+    std::vector<TButtonMask> reported;
+    desktop->main_menu->RegisterExternalHandler(
+        EV_MENU_ITEM_CLICK, [&](CMouseEvent* event) { reported.push_back(event->butons); }, this);
+    // Moving onto an item with a sub-menu selects it, which reports a left click before anything opens.
+    Click(desktop->mi_file, Button::Right);
+    EXPECT_THAT(reported, ElementsAre(TButtonMask(Button::Left), TButtonMask(Button::Right)));
+    EXPECT_FALSE(desktop->HasPopUp());
+}
+
 TEST_F(MainMenuTest, ToolsAreMadeOnceAndThenShownAndHidden) {
     Choose(desktop->mi_debug, kMenuSysObjInsp);
     CBaseForm* inspector = desktop->sys_obj_insp;
@@ -182,6 +204,24 @@ TEST_F(PopUpMenuTest, ReportsAForeignItemAndOnceMoreWhenItOpensASubMenu) {
     EXPECT_THAT(TakeErrors(), ElementsAre("illegal select item", "fuck !"));
     menu->SelectItem(desktop->mi_file_exit);
     EXPECT_THAT(TakeErrors(), ElementsAre("illegal select item"));
+}
+
+TEST_F(PopUpMenuTest, PopUpWiderThanTheDeskTopOpensAtANegativeX) {
+    auto* popup = Make<CPopUpWindow>(desktop);
+    popup->size = {900, 50};
+    popup->PopUp(10, 10);
+    EXPECT_EQ(popup->pos, TPoint2D(-100, 10));
+}
+
+TEST_F(PopUpMenuTest, ClosingAPopUpThatIsNotOpenStillHidesItAndTellsItsHandler) {
+    auto* popup = Make<CPopUpWindow>(desktop);
+    int closings = 0;
+    popup->RegisterExternalHandler(
+        EV_CLOSE_POP_UP, [&](CBaseControl* closed) { closings += closed == popup; }, this);
+    popup->Show(true);
+    popup->Close();
+    EXPECT_FALSE(popup->IsVisible());
+    EXPECT_EQ(closings, 1);
 }
 
 TEST_F(PopUpMenuTest, PressOnTheMiddleOfThreePopUpsClosesItAndTheOlderOne) {
