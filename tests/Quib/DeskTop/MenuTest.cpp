@@ -1,8 +1,29 @@
 #include "Quib/Controls/Menu.h"
 
 #include "Quib/DeskTop/FormInfoMenuItem.h"
+#include "Quib/Forms/BaseForm.h"
+#include "Quib/PropSystem/Registration.h"
 #include "platform/HeadlessWindow.h"
 #include "tests/support/ToolkitDesktop.h"
+
+namespace {
+
+/// Counts what its menu bar reports.
+class CMenuReportForm : public CBaseForm {
+    OBJ_WITH_PROPS_DECL(CMenuReportForm);
+
+    void OnMainMenuClick(CMouseEvent* /*event*/) override { ++reports; }
+
+    int reports = 0;
+};
+
+}  // namespace
+
+OBJ_WITH_PROPS_CPP_DECL(CMenuReportForm);
+
+void CMenuReportForm::Register() {
+    REGISTER_CLASS_INTERNAL(CMenuReportForm, CBaseForm, ECIF_GUI_TOOL);
+}
 
 namespace {
 
@@ -66,6 +87,23 @@ TEST_F(MainMenuTest, RightClickOnABarItemReportsButOpensNothing) {
     Click(desktop->mi_file, Button::Right);
     EXPECT_THAT(reported, ElementsAre(TButtonMask(Button::Left), TButtonMask(Button::Right)));
     EXPECT_FALSE(desktop->HasPopUp());
+}
+
+TEST_F(MainMenuTest, FormHearsTwiceOfABarItemAndOnceOfADropDownItem) {
+    CMenuReportForm::Register();
+    auto* form = Add<CMenuReportForm>({100, 100}, {300, 200});
+    CMenuItem* plain = form->main_menu->AddItem("Plain", 5);
+    CMenuItem* more = form->main_menu->AddItem("More", 6);
+    CMenuItem* inner = more->AddSubItem("Inner", 7);
+    Settle();
+    Click(more);
+    ASSERT_EQ(desktop->GetTopPopUp(), more->sub_menu);
+    form->reports = 0;
+    Click(inner);
+    EXPECT_EQ(form->reports, 1);
+    form->reports = 0;
+    Click(plain);
+    EXPECT_EQ(form->reports, 2);
 }
 
 TEST_F(MainMenuTest, ToolsAreMadeOnceAndThenShownAndHidden) {
