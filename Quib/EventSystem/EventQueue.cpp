@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "Quib/Controls/DispatchScope.h"
+#include "Quib/EventSystem/EventCodeList.h"
 #include "Quib/EventSystem/Events.h"
 #include "Quib/GUIShared/Toolkit.h"
 #include "Quib/PropSystem/ClassInfo.h"
@@ -14,22 +15,24 @@
 namespace {
 
 int CheckAndDeliver(CBaseEvent& event) {
-    if (!g_toolkit.pObjectManager) return kNotHandled;
+    const CEventCodeList* codes = g_toolkit.pEventCodeList;
+    const char* name = codes ? codes->FindName(event.event_code) : nullptr;
+    if (!codes || !g_toolkit.pObjectManager) return kNotHandled;
     if (!event.target) {
-        ReportToolkitError("Event code %d, name '%s' Target is NULL, ", event.event_code, "unknown!");
+        ReportToolkitError("Event code %d, name '%s' Target is NULL, ", event.event_code, name ? name : "unknown!");
         return kNotHandled;
     }
     if (!IsLiveObject(event.target)) return kNotHandled;
 
     const CClassInfo* info = event.target->GetClassInfo();
     if (!info) {
-        ReportToolkitError("Event ( '%s', %d ) was posted to some object %p, that has no class information", "unknown",
-                           event.event_code, event.target);
+        ReportToolkitError("Event ( '%s', %d ) was posted to some object %p, that has no class information",
+                           name ? name : "unknown", event.event_code, event.target);
         return kNotHandled;
     }
     if (event.send_event_flags.Has(ProcessEventFlag::send_to_parent | ProcessEventFlag::send_to_childs)) {
         ReportToolkitError("Event ( '%s', %d ) was posted with invalid flags combination %s. message skipped.",
-                           "unknown", event.event_code, "send_to_parent | send_to_childs");
+                           name ? name : "unknown", event.event_code, "send_to_parent | send_to_childs");
         return kNotHandled;
     }
     const DispatchScope scope;
@@ -78,6 +81,7 @@ int CEventQueue::DispatchEvent(CBaseEvent* event) {
 
 void InitEventSystem() {
     g_toolkit.pEventQueue = new (MemoryTag::Quib) CEventQueue;
+    g_toolkit.pEventCodeList = new (MemoryTag::Quib) CEventCodeList;
     CBaseEvent::Register();
     CMouseEvent::Register();
     CKeyboardEvent::Register();
@@ -85,4 +89,5 @@ void InitEventSystem() {
 
 void DoneEventSystem() {
     delete std::exchange(g_toolkit.pEventQueue, nullptr);
+    delete std::exchange(g_toolkit.pEventCodeList, nullptr);
 }

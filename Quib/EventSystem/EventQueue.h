@@ -31,6 +31,6 @@ private:
     uint64_t m_nextNumber = 0;
 };
 
-/// Creates `g_toolkit.pEventQueue` and registers the event classes.
+/// Creates `g_toolkit.pEventQueue` and `g_toolkit.pEventCodeList`, and registers the event classes.
 void InitEventSystem();
 void DoneEventSystem();

@@ -11,6 +11,7 @@ class CBaseControl;
 class CBaseFont;
 class CClipboard;
 class CDeskTop;
+class CEventCodeList;
 class CEventQueue;
 class CFontList;
 class CImage;
@@ -83,6 +84,8 @@ struct TToolkitContext {
     CSharedImageLib* pSharedImages = nullptr;
     CVarEditorControlsDB* pVarEditors = nullptr;
     CEventQueue* pEventQueue = nullptr;
+    /// The names that the event queue's messages give to event codes.
+    CEventCodeList* pEventCodeList = nullptr;
     /// The desktop again, for code to which its class is unknown.
     CBaseControl* pDeskTopControl = nullptr;
     /// The desktop's own size field, lent so that the mouse pointer can be held inside it.

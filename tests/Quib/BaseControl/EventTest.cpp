@@ -1,3 +1,4 @@
+#include "Quib/EventSystem/EventCodeList.h"
 #include "Quib/EventSystem/EventQueue.h"
 #include "Quib/EventSystem/Notice.h"
 #include "tests/Quib/BaseControl/Probes.h"
@@ -139,3 +140,27 @@ TEST_F(Events, AHandlerMayEmptyTheQueue) {
     g_toolkit.pEventQueue->ProcessEvents();
     EXPECT_EQ(TakeLog(), (Log{"ping label", "ping panel", "ping form", "ping top"}));
 }
+
+TEST_F(Events, TheQueueNamesTheCodesThatTheApplicationHasNamed) {
+    g_toolkit.pEventCodeList->Add(kPing, "EV_OLD_PING");
+    g_toolkit.pEventCodeList->Add(kPing, "EV_PING");
+    Post(nullptr);
+    Post(panel, send_to_parent | send_to_childs);
+    g_toolkit.pEventQueue->ProcessEvents();
+    EXPECT_THAT(TakeErrors(), ElementsAre("Event ( 'EV_PING', 100 ) was posted with invalid flags combination "
+                                          "send_to_parent | send_to_childs. message skipped.",
+                                          "Event code 100, name 'EV_PING' Target is NULL, "));
+    EXPECT_EQ(TakeLog(), Log{});
+}
+
+TEST_F(Events, WithoutTheCodeListAQueuedEventReachesNobodyAndIsDeleted) {
+    CEventCodeList* codes = std::exchange(g_toolkit.pEventCodeList, nullptr);
+    Post(label);
+    Post(nullptr, dont_remove);
+    g_toolkit.pEventQueue->ProcessEvents();
+    g_toolkit.pEventCodeList = codes;
+    EXPECT_EQ(TakeLog(), Log{});
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+    EXPECT_EQ(g_toolkit.pEventQueue->GetCount(), 1);  // the one that was to stay
+}
+
