@@ -24,6 +24,7 @@ void CKeyboardEvent::Register() {
 }
 
 int SendEvent(CBaseEvent* event) {
+    // No event at all is answered like one without a target, rather than read through a null pointer.
     if (!event || !IsLiveObject(event->target)) return kNotHandled;
     const DispatchScope scope;
     return event->target->ProcessEvent(event, event->event_code, event->send_event_flags);
@@ -48,6 +49,8 @@ int DeliverToClassHandlers(CBaseEvent* event) {
     if (!event || !IsLiveObject(event->target)) return kNotHandled;
     const DispatchScope scope;
     const WeakRef<CObjWithProps> target = event->target;
+    // A handler that destroys the target ends the walk: the handlers of the ancestor classes would run on a dead
+    // object.
     for (const CClassInfo* info = target->GetClassInfo(); info && target; info = info->GetParent()) {
         const HandlerThunk handler = info->GetHandlerThunk(event->event_code);
         const bool handled = handler && handler.Call({.event = event, .self = target}) != kNotHandled;

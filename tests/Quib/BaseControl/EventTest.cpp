@@ -49,6 +49,7 @@ TEST_F(Events, StopAtTheFirstAnswerOnlyWhenAskedTo) {
 }
 
 TEST_F(Events, NeedALiveSenderToTravelAndALiveTargetToArrive) {
+    EXPECT_EQ(SendEvent(nullptr), kNotHandled);
     CBaseEvent event = MakeEvent(kPing, nullptr, form, send_to_parent);
     EXPECT_EQ(SendEvent(&event), 0);
     event.send_event_flags |= unsafe_sender;
@@ -164,3 +165,27 @@ TEST_F(Events, WithoutTheCodeListAQueuedEventReachesNobodyAndIsDeleted) {
     EXPECT_EQ(g_toolkit.pEventQueue->GetCount(), 1);  // the one that was to stay
 }
 
+// The form's class, the "CBaseForm" between them and the probe's class all have the probe's handler.
+TEST_F(Events, ClassHandlersRunAlongTheTargetsClassChain) {
+    const struct {
+        TProcessEventFlags flags;
+        int answer;
+        bool destroys;
+        Log expected;
+    } rows[] = {
+        {{}, 7, false, {"ping form", "ping form", "ping form"}},
+        {interrupt_if_handled, kNotHandled, false, {"ping form", "ping form", "ping form"}},
+        {interrupt_if_handled, 7, false, {"ping form"}},
+        {{}, kNotHandled, true, {"ping form"}},
+    };
+    for (const auto& row : rows) {
+        CProbe* target = Probe<CProbeForm>("form");
+        target->answer = row.answer;
+        if (row.destroys) target->then = [target] { DestroyControl(target); };
+        CBaseEvent event = MakeEvent(kPing, target, target, row.flags);
+        EXPECT_EQ(DeliverToClassHandlers(&event), kNotHandled);
+        EXPECT_EQ(TakeLog("ping"), row.expected);
+        if (!row.destroys) DestroyControl(target);
+    }
+    EXPECT_EQ(DeliverToClassHandlers(nullptr), kNotHandled);
+}
