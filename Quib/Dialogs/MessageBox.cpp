@@ -45,7 +45,7 @@ private:
     void Put(char character) {
         if (character == '\r' || character == '\n') return BreakLine();
         if (character == '\t') {
-            m_pen.x = Truncate(m_pen.x + kSpacesPerTab * double{m_font.GetCharSize(' ').width});
+            m_pen.x = WrappingAdd(m_pen.x, Truncate(kSpacesPerTab * double{m_font.GetCharSize(' ').width}));
             return;
         }
         const TPoint2D glyph = m_renderer.DrawChar(m_pen, character, &m_font);
@@ -149,9 +149,13 @@ void CMessageBox::SizeToText() {
     sized = true;
     size = text_extent + kAroundText;
     if (const CBaseControl* screen = GetScreen()) pos = GetCenteredPos(screen->size);
+    // The form's update has laid the caption buttons out for the old width; left so, the close button would lie
+    // outside the narrower box, and be drawn and hit there, for the frame in which the box takes its size.
     caption_buttons.Layout();
 }
 
+// The corner button of the scroll bars is a button child of every form; counted with the answer, it would halve the
+// row and take a place in it.
 bool CMessageBox::IsAnswerButton(const CButton& button) const {
     return &button != icon_button && !IsInternalChild(&button) && !dynamic_cast<const CSystemButton*>(&button);
 }

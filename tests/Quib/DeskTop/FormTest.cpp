@@ -1,3 +1,5 @@
+#include <map>
+
 #include "Quib/Controls/Menu.h"
 #include "Quib/Dialogs/MessageBox.h"
 #include "Quib/Forms/SystemMenu.h"
@@ -190,6 +192,40 @@ TEST_F(MessageBoxTest, AButtonThatTheRowLeavesNoWidthIsSixtyWide) {
         Click(ButtonOf(box));
         EXPECT_FALSE(box) << letters;
     }
+}
+
+// Away from any desktop nothing limits the lines, so a text that grows wider than the box after the box has taken its
+// size starts its lines left of the client area: a tab there still moves the pen by four whole space widths.
+TEST_F(ControlTest, AMessageBoxTabMovesByFourSpacesCutToWholePixelsAlsoLeftOfTheClientArea) {
+    auto* box = Make<CMessageBox>();
+    box->Show(true);
+    box->text.font.font_scale = {12.0f, 1.0f};
+    box->text.text = "ab";
+    RunFrame(box);
+    RunFrame(box);
+    ASSERT_EQ(box->size.x, 2 * 96 + 60);
+    box->text.text = "abcd";
+    RunFrame(box);
+    box->text.font.font_scale = {0.195f, 1.0f};  // a space 1.56 wide, a tab 6.24
+    box->text.text = "\tb\nc";
+    RunFrame(box);
+    std::map<std::string, TPoint2D> at;
+    for (const ToolkitText& run : renderer.Texts()) at[run.text] = run.position;
+    ASSERT_TRUE(at.contains("b") && at.contains("c"));
+    EXPECT_LT(at["b"].x, box->pos.x);
+    EXPECT_EQ(at["b"].x - at["c"].x, 6);
+}
+
+TEST_F(MessageBoxTest, ItsCloseButtonFollowsTheRightEdgeInTheFrameItTakesItsSize) {
+    CMessageBox::ShowMessage(nullptr, "a", "Error");
+    auto* box = static_cast<CMessageBox*>(desktop->GetModalWindows().GetTop()->window.Get());
+    const CSystemButton* close = box->caption_buttons.FindButton(ID::close);
+    for (int frame = 0; frame < 3 && box->size.x == 480; ++frame) RunFrame();
+    ASSERT_EQ(box->size.x, 8 + 60);
+    const int right = (close->pos + close->size).x;
+    EXPECT_LE(right, box->size.x);
+    RunFrame();
+    EXPECT_EQ((close->pos + close->size).x, right);
 }
 
 TEST_F(MessageBoxTest, WritesACharacterOnEveryLineOfATinyDeskTop) {
