@@ -80,6 +80,7 @@ void CSystemButtonList::SetAlign(TStdAlign align) {
 }
 
 void CSystemButtonList::Layout() {
+    if (!m_form) return;
     const int side = WrappingSub(m_form->header_height, 2 * kMargin);
     const int pitch = WrappingAdd(side, kGap);
     int x = m_align.horz == TAlign::right ? m_form->GetClientRect(kHeaderArea).Width() : 0;
@@ -94,5 +95,6 @@ void CSystemButtonList::Layout() {
 }
 
 void CSystemButtonList::OnButtonClick(CBaseEvent* event) {
-    if (auto* button = dynamic_cast<CSystemButton*>(event->sender)) m_form->OnSystemButton(button);
+    auto* button = dynamic_cast<CSystemButton*>(event->sender);
+    if (button && m_form) m_form->OnSystemButton(button);
 }

@@ -80,6 +80,8 @@ void CWin32Clipboard::GetText(TSmartStr& text) {
     if (const std::optional<std::string> held = platform::clipboard::GetText()) text = std::string_view(*held);
 }
 
+// A stream that cannot be read or written fails the transfer: a success would put bytes that were never read on the
+// clipboard, or claim bytes that the stream never received.
 int CWin32Clipboard::SetStream(Format format, CAdvIOStream* stream) {
     const std::optional<std::string> bytes = stream ? ReadWhole(*stream) : std::nullopt;
     return bytes && SetData(format, LengthPrefix(static_cast<uint32_t>(bytes->size())) + *bytes) ? kStreamOk

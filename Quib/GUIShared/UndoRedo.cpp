@@ -3,7 +3,11 @@
 #include "Quib/GUIShared/Toolkit.h"
 
 void CUndoRedoList::Add(std::unique_ptr<CUndoRedoItem> action) {
-    while (CanRedo()) m_actions.RemoveAt(GetCount() - 1);
+    // An action that is already here stays as it is, and is only reported: discarding the undone actions first would
+    // destroy it when it is one of them, and leave the list holding a freed action.
+    if (!m_actions.Contains(action.get())) {
+        while (CanRedo()) m_actions.RemoveAt(GetCount() - 1);
+    }
     m_actions.Add(std::move(action));
     m_position = GetCount() - 1;
 }

@@ -41,6 +41,19 @@ TEST_F(FormTest, HeaderHoldsIconCaptionAndButtons) {
     EXPECT_EQ(CaptionButton(ID::minimize)->pos, TPoint2D(36, 2));
 }
 
+TEST_F(FormTest, CaptionButtonsWithoutAFormAreNotPlaced) {
+    CSystemButtonList list(nullptr);
+    CSystemButton* button = list.AddButton(ID::close, TImageListImageID::sys_bt_close, kCommandClose);
+    ASSERT_TRUE(button);
+    const TPoint2D pos = button->pos;
+    const TPoint2D size = button->size;
+    list.SetAlign({TAlign::left});
+    EXPECT_EQ(button->pos, pos);
+    EXPECT_EQ(button->size, size);
+    EXPECT_FALSE(button->parent);
+    EXPECT_EQ(SendMouse(button, EV_THIS_CONTROL_MOUSE_CLICK), 0);
+}
+
 TEST_F(FormTest, IsMovedByItsCaptionAndSizedByItsEdges) {
     Drag({200, 110}, {50, 30});
     EXPECT_EQ(BoundsOf(form), TRect2D(150, 130, 410, 430));

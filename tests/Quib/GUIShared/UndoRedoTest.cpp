@@ -44,4 +44,21 @@ TEST(UndoRedo, StepsOverFailuresAndDropsWhatWasUndoneForANewAction) {
     EXPECT_FALSE(list.CanUndo() || list.CanRedo());
 }
 
+TEST(UndoRedo, AnActionAddedAgainIsReportedAndKept) {
+    ErrorRecorder errors;
+    std::string log;
+    CUndoRedoList list;
+    auto* action = new LoggedAction(log, "a");
+    list.Add(std::unique_ptr<CUndoRedoItem>(action));
+    list.Add(std::make_unique<LoggedAction>(log, "b"));
+    EXPECT_TRUE(list.Undo());
+    EXPECT_TRUE(list.Undo());
+
+    list.Add(std::unique_ptr<CUndoRedoItem>(action));
+    EXPECT_EQ(errors.Take(), ErrorRecorder::Messages{"Item Inserted Twice"});
+    EXPECT_EQ(list.GetCount(), 2);
+    EXPECT_TRUE(list.Undo());
+    EXPECT_EQ(log, "-b-a-b");
+}
+
 }  // namespace
