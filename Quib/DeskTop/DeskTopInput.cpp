@@ -74,16 +74,21 @@ int CDeskTop::MouseDown(TPoint2D point, TButtonMask buttons) {
     const bool isSwallowed = !pressed || GetBlockingModal(pressed);
     if (!isSwallowed && focused_child && IsUnderDesign(*pressed)) pressed = NearestSystemControl(pressed);
     Capture(pressed);
+    // A drag that a first button began goes on through a second press that reaches no control.
     if (isSwallowed) return 0;
 
     if (pressed && pressed != m_focusedControl && !pressed->Can(Ability::no_accept_focus)) SetFocusedControl(pressed);
     press_point = drag_origin = point;
     m_sizingTarget = m_mouseControl;
-    if (m_sizingTarget) m_sizingArea = pressed->FilterSizingArea(pressed->HitTest(pressed->ScreenToClient(point)));
+    if (CBaseControl* target = m_sizingTarget) {
+        m_sizingArea = target->FilterSizingArea(target->HitTest(target->ScreenToClient(point)));
+    }
 
     DispatchMouseEvent(point, buttons, EV_THIS_CONTROL_MOUSE_DOWN);
     if (IsDesignPopUpClick(point, buttons)) return 0;
-    return !pressed || pressed == this ? -1 : 0;
+    // A press whose handlers destroyed its control has, in the end, reached no control.
+    const CBaseControl* receiver = m_mouseControl;
+    return !receiver || receiver == this ? -1 : 0;
 }
 
 int CDeskTop::MouseMove(TPoint2D point, TButtonMask buttons) {
@@ -103,6 +108,8 @@ int CDeskTop::MouseUp(TPoint2D point, TButtonMask buttons) {
     NotePointerActivity();
     DispatchMouseEvent(point, buttons, EV_THIS_CONTROL_MOUSE_UP);
     Capture(nullptr);
+    m_sizingTarget = nullptr;
+    m_sizingArea = HitArea::Outside;
     return -1;
 }
 
@@ -160,8 +167,6 @@ void CDeskTop::Capture(CBaseControl* control) {
         if (previous->Can(Ability::can_click)) previous->border_draw_flags &= ~kShadePressed;
     }
     m_mouseControl = control;
-    m_sizingTarget = nullptr;
-    m_sizingArea = HitArea::Outside;
 }
 
 bool CDeskTop::DragSizingTarget(TPoint2D point) {

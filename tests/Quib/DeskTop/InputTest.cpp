@@ -173,6 +173,23 @@ TEST_F(InputTest, AnyHandlerMayDestroyItsForm) {
     }
 }
 
+TEST_F(InputTest, PressAnswersAsOneOnNoControlWhenItsHandlerDestroysTheControl) {
+    const WeakRef<CBaseForm> doomed = Add<CBaseForm>({450, 100}, {200, 200});
+    CBaseControl* child = Add({10, 10}, {80, 60}, doomed);
+    const auto destroy = [&doomed] {
+        DestroyControl(doomed);
+        return kNotHandled;
+    };
+    child->RegisterExternalHandler(kDown, destroy, this);
+    MoveTo(child);
+    EXPECT_EQ(Press(), -1);
+    Release();
+    ASSERT_FALSE(doomed);
+    MoveTo(plain);
+    EXPECT_EQ(Press(), 0);
+    Release();
+}
+
 TEST_F(InputTest, DesignModeKeepsInputFromOrdinaryControls) {
     Click(plain);
     Listen(button);
@@ -332,6 +349,26 @@ TEST_F(ModalTest, WindowShownLastIsOnTopWhateverItsSlot) {
     expectOnTop(windows[2], 0);
     windows[2]->Close();
     expectOnTop(windows[1], 1);
+}
+
+// The dialog's right edge is dragged left past its narrowest, so that the pointer ends over the blocked form.
+TEST_F(ModalTest, SecondPressOnABlockedControlLeavesTheDragGoing) {
+    auto* dialog = Add<CBaseForm>({420, 100}, {200, 200});
+    dialog->ShowModal(form);
+    Settle();
+    const TPoint2D edge{ScreenRectOf(dialog).right - 1, 200};
+    MoveTo(edge);
+    Press();
+    MoveTo(edge - TPoint2D(300, 0));
+    ASSERT_TRUE(desktop->GetBlockingModal(ControlAt(edge - TPoint2D(300, 0))));
+    const int narrowest = dialog->size.x;
+
+    EXPECT_EQ(Press(Button::Right), 0);
+    MoveTo(edge - TPoint2D(50, 0));
+    EXPECT_EQ(dialog->size.x, narrowest + 250);
+    Release();
+    MoveTo(edge);
+    EXPECT_EQ(dialog->size.x, narrowest + 250);
 }
 
 TEST_F(ModalTest, TableGrowsAndFreesTheSlotsOfAnyDyingControl) {
