@@ -194,6 +194,7 @@ private:
     bool IsUnderDesign(const CBaseControl& control);
     void Capture(CBaseControl* control);
     void NotePointerActivity();
+    void HideShownHint();
     bool DragSizingTarget(TPoint2D point);
     void ChoosePointerShape(const CBaseControl& control, TPoint2D point);
     CBaseControl* FindMouseTarget(TPoint2D point, TEventCode code);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "Quib/Controls/HintWindow.h"
 #include "Quib/DeskTop/DeskTop.h"
 #include "Quib/DeskTop/MouseTiming.h"
 #include "Quib/GUIShared/Toolkit.h"
@@ -66,7 +67,7 @@ void EndPress(CBaseControl& control) {
 
 int CDeskTop::MouseDown(TPoint2D point, TButtonMask buttons) {
     const DispatchScope scope;
-    HideHint();
+    HideShownHint();
     CloseOutsidePopUps(point);
     m_previousDragPoint = point;
 
@@ -181,7 +182,12 @@ bool CDeskTop::DragSizingTarget(TPoint2D point) {
 
 void CDeskTop::NotePointerActivity() {
     m_lastPointerActivity = GetToolkitTime();
-    HideHint();
+    HideShownHint();
+}
+
+/// A derived desktop's `HideHint` hears of a hint only while one is shown.
+void CDeskTop::HideShownHint() {
+    if (hint_window && !hint_window->Is(ControlState::hidden)) HideHint();
 }
 
 void CDeskTop::ChoosePointerShape(const CBaseControl& control, TPoint2D point) {

@@ -13,8 +13,13 @@ class DrivenDeskTop : public CDeskTop {
     OBJ_WITH_PROPS_DECL(DrivenDeskTop);
 
     TButtonMask GetMouseButtons() override { return held; }
+    void HideHint() override {
+        ++hint_hidings;
+        CDeskTop::HideHint();
+    }
 
     TButtonMask held;  ///< buttons and modifier keys; a test may set the latter
+    int hint_hidings = 0;
 };
 
 /// The fixture for using controls as a person does: an 800 x 600 desktop, whose menu bar takes the top 22 pixels, a

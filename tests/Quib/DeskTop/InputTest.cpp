@@ -221,6 +221,23 @@ TEST_F(InputTest, HintAppearsAfterASecondOfRestAndStaysOnTheDeskTop) {
     EXPECT_EQ(ScreenRectOf(desktop->hint_window), TRect2D(696, 574, 796, 596));
 }
 
+TEST_F(InputTest, PointerHidesOnlyAHintThatIsShown) {
+    plain->hint = "Hint";
+    MoveTo({150, 160});
+    Click(plain);
+    EXPECT_EQ(desktop->hint_hidings, 0);
+    Wait(1000);
+    ASSERT_TRUE(desktop->hint_window->IsVisible());
+    MoveTo({151, 160});
+    EXPECT_EQ(desktop->hint_hidings, 1);
+    // A press is no pointer activity, so the next frame shows the hint again and the release hides it once more.
+    Wait(1000);
+    Press();
+    EXPECT_EQ(desktop->hint_hidings, 2);
+    Release();
+    EXPECT_EQ(desktop->hint_hidings, 3);
+}
+
 TEST_F(InputTest, TheHintAndThePopUpsAreDrawnAfterTheMenuBar) {
     const auto drawnAfterTheBar = [&](const std::string& text) {
         const std::vector<std::string> texts = DrawnTexts();
