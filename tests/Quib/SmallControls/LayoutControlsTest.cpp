@@ -106,6 +106,39 @@ TEST_F(LayoutControlsTest, ASplitterSizesItsNeighbour) {
     }
 }
 
+TEST_F(LayoutControlsTest, ASplitterWithoutANeighbourOrAPressedButtonMovesNothing) {
+    CBaseControl* frame = Add({100, 200}, {400, 300});
+    frame->draw_flags.Clear(ControlDraw::border | ControlDraw::header);
+    CBaseControl* neighbour = Make(frame);
+    auto* splitter = Make<CSplitter>(frame);
+    CBaseControl* filler = Make(frame);
+    CBaseControl* later = Make(frame);  // docked to the same side, but after the splitter
+    neighbour->align = splitter->align = later->align = TAlign::right;
+    filler->align = TAlign::client;
+    Settle();
+    EXPECT_EQ(splitter->size, TPoint2D(5, 300));
+    EXPECT_EQ(splitter->mouse_pointer, TMousePointerID::vert_split);
+    const auto layout = [&] {
+        return std::vector<TPoint2D>{splitter->pos, splitter->size, neighbour->size, filler->size, later->size};
+    };
+
+    std::vector<TPoint2D> settled = layout();
+    MoveTo(splitter);
+    MoveTo(CenterOf(splitter) + TPoint2D(-40, 0));
+    EXPECT_EQ(layout(), settled);
+
+    neighbour->align = TAlign::none;
+    neighbour->SetSize(20, 20);
+    Settle();
+    settled = layout();
+    Drag(CenterOf(splitter), {-40, 0});
+    EXPECT_EQ(layout(), settled);
+
+    splitter->window_color = 0xff00ff00;
+    RunFrame();
+    EXPECT_EQ(splitter->window_color, TColor32(0x000000ff));
+}
+
 TEST_F(LayoutControlsTest, ARollUpFoldsToItsHeaderAndBack) {
     auto* rollUp = Add<CRollUpControl>({100, 100}, {200, 150});
     Click({200, 180});
