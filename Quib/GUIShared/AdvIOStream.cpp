@@ -158,7 +158,8 @@ int CAdvIOStream::TransferText(TSmartStr& text, uint32_t format, uint32_t flags)
         [&] { return WriteText(text, format, flags); });
 }
 
-int CAdvIOStream::Seek(SeekOrigin origin, int offset, int* position) {
+// A seek has neither a direction nor a failure path, so no flag word changes what it does.
+int CAdvIOStream::Seek(SeekOrigin origin, int offset, int* position, uint32_t /*flags*/) {
     return RawSeek(origin, offset, position);
 }
 

@@ -84,7 +84,7 @@ public:
     int TransferText(TSmartStr& text, uint32_t format, uint32_t flags);
 
     /// `position` receives the new position, or -1.
-    virtual int Seek(SeekOrigin origin, int offset, int* position);
+    virtual int Seek(SeekOrigin origin, int offset, int* position, uint32_t flags = kTransferUseDefaults);
     /// Leaves the position where it was.
     virtual int GetSize(int* size);
     int GetPosition(int* position);

@@ -55,6 +55,7 @@ int CStdAdvIOStream::Open(const char* name, uint32_t mode) {
 }
 
 int CStdAdvIOStream::Close() {
+    // The handle is given up either way, but a close that the system refuses may have lost written bytes, and says so.
     return CodeOf(m_file.IsOpen() && m_file.Close());
 }
 
@@ -66,7 +67,8 @@ int CStdAdvIOStream::Write(const void* buffer, int count, uint32_t /*flags*/) {
     return CodeOf(m_file.IsOpen() && count >= 0 && m_file.Write(buffer, count));
 }
 
-int CStdAdvIOStream::Seek(SeekOrigin origin, int offset, int* position) {
+int CStdAdvIOStream::Seek(SeekOrigin origin, int offset, int* position, uint32_t /*flags*/) {
+    if (!m_file.IsOpen()) return kStreamFailed;
     const std::optional<int64_t> reached = m_file.Seek(offset, origin);
     const bool success = reached && *reached <= INT_MAX;
     *position = success ? static_cast<int>(*reached) : -1;

@@ -11,7 +11,7 @@ public:
     /// A short read is a failure; the bytes that were read stay in the buffer.
     int Read(void* buffer, int count, uint32_t flags = kTransferUseDefaults) override;
     int Write(const void* buffer, int count, uint32_t flags = kTransferUseDefaults) override;
-    int Seek(SeekOrigin origin, int offset, int* position) override;
+    int Seek(SeekOrigin origin, int offset, int* position, uint32_t flags = kTransferUseDefaults) override;
 
 private:
     platform::File m_file;

@@ -71,10 +71,12 @@ TEST(StreamPolicy, FlagWordsFallBackOnTheDefaults) {
 class SeekingStream : public CAdvIOStream {
 public:
     std::vector<std::pair<int, int>> seeks;
+    std::vector<uint32_t> flagWords;
     size_t failingSeek = SIZE_MAX;
 
-    int Seek(SeekOrigin origin, int offset, int* position) override {
+    int Seek(SeekOrigin origin, int offset, int* position, uint32_t flags) override {
         seeks.emplace_back(static_cast<int>(origin), offset);
+        flagWords.push_back(flags);
         if (seeks.size() - 1 == failingSeek) {
             *position = -1;
             return -1;
@@ -97,6 +99,8 @@ TEST(StreamPolicy, SizeAndPositionAreFoundBySeekingAndTheStreamIsSetBack) {
     EXPECT_EQ(stream.GetPosition(&position), 0);
     EXPECT_EQ(position, 5);
     EXPECT_EQ(stream.seeks, (Seeks{{1, 0}, {1, 0}, {0, 5}}));
+    // Every seek of these takes the stream's defaults.
+    EXPECT_THAT(stream.flagWords, testing::Each(0x40000000u));
 
     // A failure ends it where it is, with the failure's code.
     for (const size_t failing : {0u, 1u}) {
@@ -153,6 +157,9 @@ TEST_F(FileStream, AShortReadFailsAndAskingForTheSizeDoesNotMove) {
     int size = 0;
     EXPECT_EQ(stream.GetSize(&size), -1);
     EXPECT_EQ(size, -1);
+    int position = 7;  // without a file there is nothing to seek, and no position to give
+    EXPECT_EQ(stream.Seek(SeekOrigin::Start, 0, &position), -1);
+    EXPECT_EQ(position, 7);
 
     ASSERT_EQ(stream.Open((folder + "\\DATA.BIN").c_str(), 0x10102), 0);
     stream.SetPosition(2);
