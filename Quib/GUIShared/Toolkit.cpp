@@ -1,9 +1,23 @@
 #include "Quib/GUIShared/Toolkit.h"
 
+#include <memory>
+
 TToolkitStartupInfo* GetToolkitStartupInfo() {
     static TToolkitStartupInfo info;
     return &info;
 }
+
+bool InitToolkitSettings() {
+    std::construct_at(GetToolkitStartupInfo());
+    ResetErrorHandlers();
+    return true;
+}
+
+namespace {
+
+[[maybe_unused]] const bool g_settingsWritten = InitToolkitSettings();
+
+}  // namespace
 
 CRendererWrapper* GetRendererWrapper() {
     return GetToolkitStartupInfo()->pRenderer;

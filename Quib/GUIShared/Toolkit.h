@@ -96,6 +96,9 @@ inline constinit TToolkitContext g_toolkit;
 
 /// Valid at any time, also before the static constructors have run.
 TToolkitStartupInfo* GetToolkitStartupInfo();
+/// Writes the start-up block's defaults, the two default hooks among them, over whatever it holds. True. It runs with
+/// the static constructors, and an application or a test may run it again.
+bool InitToolkitSettings();
 CRendererWrapper* GetRendererWrapper();
 /// Milliseconds; 0 without a time source.
 uint32_t GetToolkitTime();

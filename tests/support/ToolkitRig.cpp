@@ -39,5 +39,5 @@ ToolkitTest::~ToolkitTest() {
     EXPECT_EQ(files.OpenCount(), 0);
 
     g_toolkit.pRenderer = nullptr;
-    std::construct_at(GetToolkitStartupInfo());
+    InitToolkitSettings();
 }

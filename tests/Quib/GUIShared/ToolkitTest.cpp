@@ -20,6 +20,28 @@ TEST(StartupInfo, ItsHookReceivesReportsWithTheReportersPlace) {
     EXPECT_EQ(GetToolkitStartupInfo()->pfnRuntimeErrorHandler, &RuntimeErrorHandler);
 }
 
+TEST(StartupInfo, TheSettingsComeBackWithTheirDefaults) {
+    TToolkitStartupInfo& info = *GetToolkitStartupInfo();
+    EXPECT_STREQ(info.szDeskTopClass, "CDeskTop");
+    EXPECT_STREQ(info.szDefaultFont, "small");
+
+    const ErrorHandler ignore = [](const char*, const char*, const char*, int) {};
+    info.szDeskTopClass = "CMyDesk";
+    info.szDefaultFont = "big";
+    info.pfnAssertionHandler = info.pfnRuntimeErrorHandler = ignore;
+    info.bSuspended = true;
+    info.bMoveSystemCursor = info.bCommonCursorFirst = false;
+    EXPECT_TRUE(InitToolkitSettings());
+    EXPECT_STREQ(info.szDeskTopClass, "CDeskTop");
+    EXPECT_STREQ(info.szDefaultFont, "small");
+    EXPECT_EQ(info.pfnAssertionHandler, &AssertionHandler);
+    EXPECT_EQ(info.pfnRuntimeErrorHandler, &RuntimeErrorHandler);
+    EXPECT_FALSE(info.bSuspended);
+    EXPECT_TRUE(info.bMoveSystemCursor);
+    EXPECT_TRUE(info.bCommonCursorFirst);
+    EXPECT_EQ(info.pRenderer, nullptr);
+}
+
 TEST(TextTools, OnlyADotInTheFilesOwnNameStartsItsExtension) {
     EXPECT_EQ(CutAtFirstDot("font/a.b.jfn"), "font/a");
     EXPECT_EQ(CutAtFirstDot("old.d\\a.jfn"), "old.d\\a.jfn");
