@@ -65,14 +65,20 @@ class CBaseControl : public CObjWithProps {
     /// Showing also brings the control to the front.
     void Show(bool show);
     void SetDisabled(bool disabled) { state_flags.Set(ControlState::disabled, disabled); }
-    virtual void SetDrawFlags(TControlDrawFlags flags) {
+    /// The three store the whole word and give it back.
+    virtual TControlDrawFlags SetDrawFlags(TControlDrawFlags flags) {
         draw_flags = flags;
         ChangedKind();
+        return draw_flags;
     }
-    virtual void SetStateFlags(TControlStateFlags flags) { state_flags = flags; }
-    virtual void SetAbilities(TControlAbilities flags) {
+    virtual TControlStateFlags SetStateFlags(TControlStateFlags flags) {
+        state_flags = flags;
+        return state_flags;
+    }
+    virtual TControlAbilities SetAbilities(TControlAbilities flags) {
         abilities = flags;
         ChangedKind();
+        return abilities;
     }
 
     // The tree

@@ -190,6 +190,7 @@ int CBaseControl::ReadControlState(const char* fileName) {
     CObjectRefList objects;
     if (ReadFormHeader(script) != 0 || ReadObjectBlocks(script, objects, {.firstObject = itself}) != 0) {
         if (!isOtherClass) ReportToolkitError("Script Error");
+        // The controls made so far have no parent and nothing else holds them: left alone they would be lost.
         DestroyObjects(objects, this);
         return xFailed;
     }

@@ -58,6 +58,8 @@ void CBaseControl::CollectInRect(const CBaseControl* parent, ControlList& list, 
     if (!parent) return;
     for (CBaseControl* child : parent->children) {
         if (child->Can(kNeverDesigned) || (flags.Has(CollectFlag::SkipHidden) && !child->IsVisible())) continue;
+        // Where the child is drawn: counted from the parent's client corner and its scrolling. Its position put on the
+        // parent's outer corner would lie a border and a header away, and a band would take what it does not cover.
         const TRect2D onScreen = child->ClientRectToScreen(child->GetOuterRect());
         if (!(flags.Has(CollectFlag::ByCorners) ? HasCornerIn(onScreen, rect) : Overlap(onScreen, rect))) continue;
         AddOnce(list, child);

@@ -189,3 +189,14 @@ TEST_F(Events, ClassHandlersRunAlongTheTargetsClassChain) {
     }
     EXPECT_EQ(DeliverToClassHandlers(nullptr), kNotHandled);
 }
+
+TEST_F(Events, EachFlagSetterStoresTheWholeWordAndGivesItBack) {
+    label->state_flags = ControlState::selected;
+    EXPECT_EQ(label->SetStateFlags(ControlState::hidden | ControlState::down),
+              ControlState::hidden | ControlState::down);
+    EXPECT_EQ(label->state_flags, ControlState::hidden | ControlState::down);
+    EXPECT_EQ(label->SetAbilities(kMovable), kMovable);
+    EXPECT_EQ(label->abilities, kMovable);
+    EXPECT_EQ(label->SetDrawFlags(ControlDraw::border), ControlDraw::border);
+    EXPECT_EQ(label->draw_flags, ControlDraw::border);
+}

@@ -121,6 +121,14 @@ TEST_F(FormFiles, ABrokenFileLeavesNothingBehind) {
     files.Put("test.cff", "Parent CBaseForm\r\n" + good);
     EXPECT_EQ(Make()->ReadControlState("test.cff"), -1);
     EXPECT_THAT(TakeErrors(), ElementsAre("Script Error"));
+
+    // A missing file gives the load's own code and message, and nothing more.
+    CInterpriter script;
+    const int missing = script.LoadFromFile("missing.cff");
+    TakeErrors();
+    ASSERT_NE(missing, 0);
+    EXPECT_EQ(Make()->ReadControlState("missing.cff"), missing);
+    EXPECT_THAT(TakeErrors(), ElementsAre(R"(CTextSource::LoadFromFile( "missing.cff" ))"));
 }
 
 TEST_F(FormFiles, AScriptNamesAParentByItsVariable) {
@@ -174,5 +182,12 @@ TEST_F(Walks, CollectWhatLiesInAScreenRectangle) {
     for (const auto& [rect, flags, taken] : rows) {
         CBaseControl::CollectInRect(form, list, rect, flags | CollectFlag::ClearFirst);
         EXPECT_EQ(list.Contains(child), taken) << PrintToString(rect);
+    }
+    child->state_flags = ControlState::minimized;
+    for (const bool skipHidden : {false, true}) {
+        const CollectFlags flags =
+            skipHidden ? CollectFlag::SkipHidden | CollectFlag::ClearFirst : CollectFlag::ClearFirst;
+        CBaseControl::CollectInRect(form, list, {120, 140, 130, 150}, flags);
+        EXPECT_EQ(list.Contains(child), !skipHidden);
     }
 }
