@@ -31,14 +31,15 @@ void CBaseControl::CollectTree(ControlList& list) {
 
 void CBaseControl::ForEachInTree(ControlList* out, const CBaseControl* control, int* directCount) {
     ControlList found;
-    int count = 0;
     for (CBaseControl* child : control->children) {
-        if (child->Can(kNeverDesigned)) continue;
-        child->CollectTree(found);
-        ++count;
+        if (!child->Can(kNeverDesigned)) child->CollectTree(found);
+    }
+    if (directCount) {
+        // A child listed twice among the children is collected once, and counts once.
+        *directCount = 0;
+        for (const CBaseControl* collected : found) *directCount += collected->parent == control ? 1 : 0;
     }
     if (out) *out = std::move(found);
-    if (directCount) *directCount = count;
 }
 
 CBaseControl* CBaseControl::ReduceToTopmost(const ControlList& in, ControlList* out) {

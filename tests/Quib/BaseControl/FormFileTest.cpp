@@ -164,6 +164,11 @@ TEST_F(Walks, GoDepthFirstAndLeavePartsOut) {
     EXPECT_EQ(direct, 2);
     EXPECT_EQ(CBaseControl::ReduceToTopmost(list, &list), form);
     EXPECT_THAT(ToVector(list), ElementsAre(form, other));
+
+    top->AddChild(form);  // now listed twice
+    CBaseControl::ForEachInTree(&list, top, &direct);
+    EXPECT_THAT(ToVector(list), ElementsAre(form, button, other));
+    EXPECT_EQ(direct, 2);
 }
 
 // Each child is taken where it is on the screen: placed at its position from its parent's outer corner, beside the
