@@ -45,27 +45,29 @@ CToolBarToolButton* CToolBar::AddToolButton(TEventCode code, const char* buttonC
     auto* button = dynamic_cast<CToolBarToolButton*>(CreateControl("CControlToolBarButton", this));
     if (!button) return nullptr;
     if (imageFile) button->im_default->SetFileName(imageFile);
-    button->caption.text.Assign(buttonCaption);
+    if (buttonCaption) button->caption.text.Assign(buttonCaption);
     button->event_code = code;
     return button;
 }
 
 int CToolBar::AddNewButton(CBaseEvent* /*event*/) {
     if (CToolBarToolButton* button = AddToolButton(kNoEventCode, "", nullptr)) {
-        button->caption.text = g_toolkit.pObjectManager->MakeUniqueName(button->GetClassName());
-        button->SetName(button->caption.text.c_str());
+        const TSmartStr name = g_toolkit.pObjectManager->MakeUniqueName(button->GetClassName());
+        button->SetName(name.c_str());
+        button->caption.text = name;
     }
     return 0;
 }
 
-void CToolBar::AddCustomDesignItems(CMenuItem& custom) {
-    if (CMenuItem* item = custom.AddSubItem("ToolButton", kNoEventCode)) {
+void CToolBar::AddCustomDesignItems(CDesignPopUp* menu) {
+    CMenuItem* custom = GetCustomDesignEntry(menu);
+    if (CMenuItem* item = custom ? custom->AddSubItem("ToolButton", kNoEventCode) : nullptr) {
         item->RegisterExternalHandler(EV_THIS_CONTROL_MOUSE_CLICK, &CToolBar::AddNewButton, this);
     }
 }
 
 void CToolBar::AddDesignMenuItems(CDesignPopUp* menu) {
-    if (CMenuItem* custom = GetCustomDesignEntry(menu)) AddCustomDesignItems(*custom);
+    AddCustomDesignItems(menu);
 }
 
 int CToolBar::OnToolButtonClick(CToolBarToolButton* button, CMouseEvent* event) {

@@ -2,8 +2,6 @@
 
 #include "Quib/Controls/FlatButton.h"
 
-class CMenuItem;
-
 /// A flat button that reports each press to the tool bar it lies on, before its own selection changes.
 class CToolBarToolButton : public CFlatButton {
     OBJ_WITH_PROPS_DECL(CToolBarToolButton);
@@ -22,7 +20,7 @@ class CToolBar : public CBaseControl {
     /// Adds a button that is named and captioned after its class.
     virtual int AddNewButton(CBaseEvent* event);
     /// Offers `AddNewButton` under the "Custom" entry of the form designer's context menu.
-    void AddCustomDesignItems(CMenuItem& custom);
+    void AddCustomDesignItems(CDesignPopUp* menu);
     void AddDesignMenuItems(CDesignPopUp* menu) override;
 
     virtual void ArrangeButtons();
