@@ -24,6 +24,7 @@ void CToolBarToolButton::Register() {
 
 int CToolBarToolButton::OnMouseDown(CMouseEvent* event) {
     if (auto* bar = dynamic_cast<CToolBar*>(parent)) bar->OnToolButtonClick(this, event);
+    // The bar's handler may have destroyed this button; a dismantled button takes no press.
     return IsAlive() ? CFlatButton::OnMouseDown(event) : 0;
 }
 
