@@ -39,7 +39,7 @@ int CRollUpControl::InitInstance() {
 }
 
 int CRollUpControl::Toggle() {
-    if (expanded) {
+    if (IsExpanded()) {
         Collapse();
     } else {
         Expand();
@@ -48,10 +48,10 @@ int CRollUpControl::Toggle() {
 }
 
 void CRollUpControl::Collapse() {
-    if (!expanded) return;
+    if (!IsExpanded()) return;
     expanded_size = size;
     SetSize(size.x, Max(GetFrameHeight(), kMinCollapsedHeight));
-    expanded = false;
+    roll_flags.Clear(RollFlag::expanded);
     SetButtonPicture(kCollapsedPicture);
     if (align == TAlign::client) {
         align = TAlign::top;
@@ -60,13 +60,13 @@ void CRollUpControl::Collapse() {
 }
 
 void CRollUpControl::Expand() {
-    if (expanded) return;
-    TPoint2D target = expanded_size.value_or(size);
+    if (IsExpanded()) return;
+    TPoint2D target = expanded_size;
     if (Is(ControlState::auto_size)) {
         const int contentBottom = GetClientRect(ClientRect::IgnoreDockedChildren).bottom;
         target = {size.x, Max(WrappingAdd(contentBottom, GetFrameHeight()), kMinAutoHeight)};
     }
-    expanded = true;
+    roll_flags.Set(RollFlag::expanded);
     SetSize(target.x, target.y);
     SetButtonPicture(kExpandedPicture);
     if (expanded_align == TAlign::client) align = TAlign::client;
@@ -89,12 +89,12 @@ TRect2D CRollUpControl::GetClientRect(ClientRectFlags flags) const {
 }
 
 void CRollUpControl::SetSize(int width, int height) {
-    if (expanded && TPoint2D(width, height) != size) CBaseControl::SetSize(width, height);
+    if (IsExpanded() && TPoint2D(width, height) != size) CBaseControl::SetSize(width, height);
 }
 
 void CRollUpControl::SetAlignValue(TAlign side) {
     expanded_align = align;
-    if (expanded) CBaseControl::SetAlignValue(side);
+    if (IsExpanded()) CBaseControl::SetAlignValue(side);
 }
 
 void CRollUpControl::Update() {
@@ -102,7 +102,7 @@ void CRollUpControl::Update() {
     if (!IsVisible() || !roll_button) return;
     roll_button->state_flags.Set(ControlState::minimized, !Draws(ControlDraw::header));
     roll_button->size = TPoint2D(header_height, header_height) - 2 * kButtonMargin;
-    if (!expanded_size) expanded_size = size;
+    if (expanded_size == kUnknownSize) expanded_size = size;
 }
 
 int CRollUpControl::OnMouseClick(CMouseEvent* event) {

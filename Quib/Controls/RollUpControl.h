@@ -1,10 +1,14 @@
 #pragma once
 
-#include <optional>
-
 #include "Quib/Controls/BaseControl.h"
 
 class CImageButton;
+
+enum class RollFlag : uint32_t {
+    expanded = 0x1,  ///< rolled down
+};
+KAVLO_FLAGS(RollFlag);
+using TRollFlags = Flags<RollFlag>;
 
 /// A container that a click on its header rolls up to that header, and down again. Rolled up, it keeps its size and
 /// alignment whatever it is told.
@@ -13,7 +17,7 @@ class CRollUpControl : public CBaseControl {
 
     int InitInstance() override;
 
-    bool IsExpanded() const { return expanded; }
+    bool IsExpanded() const { return roll_flags.Has(RollFlag::expanded); }
     virtual int Toggle();
     virtual void Collapse();
     /// To its former size, or with `auto_size` to the height that its children need.
@@ -31,7 +35,9 @@ private:
     int GetFrameHeight() const;
     void SetButtonPicture(const char* path);
 
-    bool expanded = true;
-    std::optional<TPoint2D> expanded_size;
+    static constexpr TPoint2D kUnknownSize{-1, -1};
+
+    TRollFlags roll_flags{RollFlag::expanded};
+    TPoint2D expanded_size = kUnknownSize;  ///< to return to when rolled down
     TAlign expanded_align = align;
 };

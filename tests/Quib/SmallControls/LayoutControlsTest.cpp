@@ -159,6 +159,21 @@ TEST_F(LayoutControlsTest, ARollUpFoldsToItsHeaderAndBack) {
     EXPECT_EQ(rollUp->align, TAlign::client);
 }
 
+TEST_F(LayoutControlsTest, ARollUpWithoutAFrameRollsUpToTenPixelsAndUnrollsToAtLeastForty) {
+    auto* rollUp = Add<CRollUpControl>({100, 100}, {200, 150});
+    rollUp->draw_flags.Clear(ControlDraw::border | ControlDraw::header);
+    Settle();
+    EXPECT_TRUE(rollUp->roll_button->Is(ControlState::minimized));
+    rollUp->Collapse();
+    EXPECT_EQ(rollUp->size, TPoint2D(200, 10));
+    rollUp->SetAlignValue(TAlign::client);
+    EXPECT_EQ(rollUp->align, TAlign::none);
+
+    rollUp->state_flags.Set(ControlState::auto_size);
+    rollUp->Expand();
+    EXPECT_EQ(rollUp->size, TPoint2D(200, 40));
+}
+
 TEST_F(LayoutControlsTest, ATrackBarHasTicksAndAThumb) {
     auto* bar = Add<CTrackBar>({0, 100}, {200, 16});
     EXPECT_EQ(BoundsOf(bar->scroller), TRect2D(0, 0, 8, 16));
@@ -191,6 +206,10 @@ TEST_F(LayoutControlsTest, ATrackBarHasTicksAndAThumb) {
 
     bar->SetKind(TScrollBarKind::vert);
     EXPECT_EQ(bar->size, TPoint2D(16, 200));
+    EXPECT_EQ(bar->scroller->im_default->file_name, "textures/GUI/track_bar_tracker_v");
+    bar->SetKind(TScrollBarKind::horz);
+    EXPECT_EQ(bar->size, TPoint2D(200, 16));
+    EXPECT_EQ(bar->scroller->im_default->file_name, "textures/GUI/track_bar_tracker_h");
 }
 
 }  // namespace
