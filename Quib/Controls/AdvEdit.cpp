@@ -151,7 +151,9 @@ void CAdvEdit::MoveCaret(int column, int line, TButtonMask modifiers, TPoint2D d
     SetCaret(modifiers, IsBefore(delta, {}) ? FindBackward(target) : FindForward(target));
 }
 
-// A target within a tab gives the place after the tab, and one beyond its line the end of that line.
+// A target within a tab gives the place after the tab, and one beyond its line the end of that line. Only the places
+// that the walk stops at are candidates, so a move onto a line that follows a CR LF lands after the LF, never between
+// the two, where typing would break the line end in two.
 int CAdvEdit::FindForward(TPoint2D target) const {
     const int caret = GetCaret();
     int previous = caret;
@@ -181,6 +183,9 @@ int CAdvEdit::GetCaretOffset() const {
     return MeasureCaretOffset(text, GetCaret());
 }
 
+// A click past the end of a line puts the caret before the line end that the pen passed, so that it never stands
+// between the CR and the LF of a CR LF, where typing would break the line end in two, nor steps back over lines that
+// end in a lone CR onto an earlier line.
 void CAdvEdit::MoveCaretToPoint(TPoint2D point) {
     TextLayoutWalk walk(text);
     int previous = 0;

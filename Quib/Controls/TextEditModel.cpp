@@ -106,6 +106,8 @@ void TextEditModel::DeleteSelection() {
     const TextRange selection = GetSelection();
     const int caret = GetCaret();
     m_text.Erase(selection.start, selection.length);
+    // A caret behind the range moves back with its character: left at its index, it would stand further on in the
+    // shorter text, where the next character would be put.
     PlaceCaret(caret - std::clamp(caret - selection.start, 0, selection.length));
     ClearSelection();
 }

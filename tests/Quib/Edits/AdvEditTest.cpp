@@ -81,6 +81,20 @@ TEST_F(AdvEditTest, ClicksKeepTheSelectionAndTypingGoesToTheCaret) {
     EXPECT_EQ(edit->text.text, "cdx\r\nef");
 }
 
+// Whatever ends the line, the caret stands before the whole of it: never between CR and LF, nor back on an earlier
+// line.
+TEST_F(AdvEditTest, AClickRightOfALinePutsTheCaretBeforeItsLineEnd) {
+    const struct {
+        const char* text;
+        int caret;
+    } cases[] = {{"ab\ncd\nef", 5}, {"ab\r\ncd\r\nef", 6}, {"ab\rcd\ref", 5}};
+    for (const auto& row : cases) {
+        Reset(row.text, 0);
+        Click(kTextCorner + TPoint2D(60, 12 + 4));
+        EXPECT_EQ(edit->GetCaret(), row.caret) << row.text;
+    }
+}
+
 TEST_F(AdvEditTest, TheViewFollowsTheCaretUntilTheUserScrolls) {
     FillWithLines(100);
     ASSERT_TRUE(edit->vert_sb->IsVisible());
