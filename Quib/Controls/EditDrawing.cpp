@@ -24,6 +24,8 @@ bool Overlaps(const TRect2D& a, const TRect2D& b) {
 template <class Draw>
 DrawnText LayOutVisible(const TTextInfo& info, const TRect2D& visible, Draw&& draw) {
     const TRect2D view = visible;  // a copy, which the renderer's calls cannot change
+    // The extent reaches the bottom of each cell and past the caret after it: taken to the cells' top corners only, a
+    // multi-line edit's scroll range would stop a line short of the last one.
     TPoint2D extent;
     const auto extendOver = [&](const TRect2D& cell) {
         extent = {Max(extent.x, WrappingAdd(cell.left, kCaretWidth)), Max(extent.y, cell.bottom)};
