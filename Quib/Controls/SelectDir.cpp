@@ -190,7 +190,9 @@ void CSelectDir::CoverScrollBar() {
 
 void CSelectDir::Refresh() {
     const DispatchScope scope;
-    // Read first, so that a browser that follows this one is never sent to a folder that cannot be read.
+    if (!ctrl_client) return FireDirectoryChanged();
+    // Read first: announced before it is read, a folder that cannot be read would send a browser that follows this one
+    // there too, and the one failure would be reported twice.
     const Entries entries = ReadFolder();
     const TSmartStr folder = current_dir;
     FireDirectoryChanged();
@@ -198,7 +200,7 @@ void CSelectDir::Refresh() {
 }
 
 void CSelectDir::Relist() {
-    ShowEntries(ReadFolder());
+    if (ctrl_client) ShowEntries(ReadFolder());
 }
 
 void CSelectDir::SetDirectory(const char* path) {
@@ -216,14 +218,17 @@ void CSelectDir::SetDirectoryFromItem(CBaseControl* item) {
 
 CSelectDir::Entries CSelectDir::ReadFolder() {
     const auto read = [this] { return platform::ListFolder(JoinPath(current_dir, "*.*")); };
-    const auto goHome = [this] {
-        current_dir = selct_dir_flags.Has(SelectDirFlag::deny_up_from_root) ? "" : platform::WorkingFolder();
-    };
-    if (current_dir.IsEmpty()) goHome();
+    // The whole working folder, however long: cut to nothing, the caption and every path built on the folder would
+    // lose it.
+    if (current_dir.IsEmpty() && !selct_dir_flags.Has(SelectDirFlag::deny_up_from_root)) {
+        current_dir = platform::WorkingFolder();
+    }
     if (Entries entries = read(); !entries.empty()) return entries;
 
     CMessageBox::ShowMessage(nullptr, Format("Invalid path '%s'", current_dir).c_str(), "Error");
-    goHome();
+    // The root of drive C, or the one root where there are no drives. It is listed too: a browser that follows this
+    // one is sent there and lists it, and this one, left unlisted, would name a folder over none of its entries.
+    current_dir = platform::kPathSeparator == '\\' ? "C:/" : "/";
     return read();
 }
 
@@ -235,7 +240,6 @@ bool CSelectDir::Accepts(const platform::FolderEntry& entry) const {
 }
 
 void CSelectDir::ShowEntries(const Entries& entries) {
-    if (!ctrl_client) return;
     SetShown(hi_file_ext, ShowsFiles());
     SetShown(hi_file_size, ShowsFiles());
     DestroyRows();

@@ -42,7 +42,7 @@ class CSelectDir : public CListBox {
 
     /// Announces the folder, then lists it.
     virtual void Refresh();
-    /// A folder that cannot be read is reported in a message box, and the working folder takes its place.
+    /// A folder that cannot be read is reported in a message box, and the root of drive C takes its place.
     virtual void Relist();
     /// Lists the folder, then announces it. Null keeps the current one.
     virtual void SetDirectory(const char* path);

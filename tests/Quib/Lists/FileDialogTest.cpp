@@ -147,15 +147,36 @@ TEST_F(FileDialogTest, TheComposedNameAlwaysHasItsSeparatorWhereTheOwnPathHasItO
 // Announced before it is read, a folder that cannot be read would send the following pane there too, and the one
 // failure would be reported by both panes. A pane that falls back lists where it fell back to: left unlisted, it would
 // name a folder over none of its entries.
-TEST_F(FileDialogTest, MissingFolderIsReportedOnceAndReplaced) {
+TEST_F(FileDialogTest, MissingFolderIsReportedOnceAndReplacedByTheRoot) {
+    const std::string root = platform::kPathSeparator == '\\' ? "C:/" : "/";
     COpenFileDialog* dialog = Open("editor");
     dialog->sdd_right->current_dir = "gone/";
     Settle();
-    int boxes = 0;
-    for ([[maybe_unused]] const CMessageBox* box : desktop->ChildrenOf<CMessageBox>()) ++boxes;
-    EXPECT_EQ(boxes, 1);
-    EXPECT_EQ(dialog->sdd_left_client->current_dir.View(), folder.GetPath());
-    EXPECT_THAT(RowsOf(dialog->sdd_right), ElementsAre(".|", "..|", "editor|"));
+    std::vector<std::string> boxes;
+    for (const CMessageBox* box : desktop->ChildrenOf<CMessageBox>()) boxes.emplace_back(box->text.text.View());
+    EXPECT_THAT(boxes, ElementsAre("Invalid path 'gone/'"));
+    for (const CSelectDir* pane : {dialog->sdd_right.Get(), dialog->sdd_left_client.Get()}) {
+        EXPECT_EQ(pane->current_dir.View(), root);
+        EXPECT_EQ(pane->caption.text, root);
+    }
+    EXPECT_FALSE(RowsOf(dialog->sdd_right).empty());
+}
+
+// Without its rows' area a browser neither searches nor counts the folder as listed: it announces it again at every
+// update.
+TEST_F(FileDialogTest, BrowserWithoutRowsAnnouncesAndSearchesNothing) {
+    auto* pane = Make<CSelectDir>(desktop, {100, 100}, {200, 200});
+    int announced = 0;
+    pane->RegisterExternalHandler(
+        EV_SELECT_DIR_DIRECTORY_CHANGED, [&](CBaseControl*) { ++announced; }, this);
+    DestroyControl(pane->ctrl_client);
+    pane->current_dir = "gone/";
+    for (const int frames : {1, 2}) {
+        Wait(kFrameMs);
+        EXPECT_EQ(announced, frames);
+    }
+    EXPECT_EQ(pane->current_dir, "gone/");
+    for (const CMessageBox* box : desktop->ChildrenOf<CMessageBox>()) ADD_FAILURE() << box->text.text.View();
 }
 
 TEST_F(FileDialogTest, DriveBoxOffersTheRootsAndNamesTheFoldersOwn) {
