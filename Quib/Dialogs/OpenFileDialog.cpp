@@ -120,7 +120,8 @@ void COpenFileDialog::UpdateFileName() {
 
 void COpenFileDialog::Update() {
     CBaseDialog::Update();
-    UpdateFileName();  // typing a name raises no event
+    // Typing a name raises no event: without this, an owner that reads `file_name` would open the file clicked before.
+    UpdateFileName();
 }
 
 void COpenFileDialog::OnDirectoryChanged(CBaseControl* /*pane*/) {
