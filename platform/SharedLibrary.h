@@ -25,4 +25,7 @@ private:
 /// The native path of the program that runs.
 std::string ProgramPath();
 
+/// The system's handle of the program that runs, the module that loaded every library.
+void* ProgramHandle();
+
 }  // namespace platform

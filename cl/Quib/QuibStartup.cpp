@@ -155,10 +155,11 @@ void Initialize_Quib() {
     info.pRenderer->InitMousePointers();
 
     const TToolkitContext& context = *InitToolkitLibrary();
+    RegisterXStringType();
     info.pRenderer->GetDefaultFont().SetName("small");
     gm->GetAppWindowInfo()->typeBuilder = context.pTypeFactory;
 
-    RegisterEngineValueTypes();
+    RegisterEngineStructTypes();
     for (const auto registration : kRegistrations) registration();
     context.pTypesList->ValidateAll();
 

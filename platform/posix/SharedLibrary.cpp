@@ -29,4 +29,9 @@ std::string ProgramPath() {
     return std::filesystem::read_symlink("/proc/self/exe").string();
 }
 
+void* ProgramHandle() {
+    // The program is loaded for the life of the process, so the reference taken here needs no closing.
+    return dlopen(nullptr, RTLD_LAZY | RTLD_NOLOAD);
+}
+
 }  // namespace platform

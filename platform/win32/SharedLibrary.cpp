@@ -36,4 +36,8 @@ std::string ProgramPath() {
     return std::string(path, length < MAX_PATH ? length : 0);
 }
 
+void* ProgramHandle() {
+    return GetModuleHandleA(nullptr);
+}
+
 }  // namespace platform

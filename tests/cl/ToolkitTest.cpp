@@ -1,3 +1,5 @@
+#include "Quib/GUIShared/Toolkit.h"
+
 #include <bit>
 #include <functional>
 #include <string>
@@ -21,6 +23,7 @@
 #include "cl/Quib/SpecificFiles/QXFont.h"
 #include "cl/Quib/SpecificFiles/QXImage.h"
 #include "cl/Quib/SpecificFiles/QXRendererWrapper.h"
+#include "platform/SharedLibrary.h"
 #include "tests/cl/ClientRig.h"
 #include "tests/support/ErrorRecorder.h"
 #include "tests/support/RegisteredClasses.h"
@@ -626,6 +629,17 @@ TEST_F(ClientToolkitTest, AStreamSeeksFromTheStartAndReportsMisuse) {
     EXPECT_EQ(stream.SetPosition(7), 0);
     EXPECT_EQ(stream.Read(&digit, 1), 0);
     EXPECT_EQ(digit, '7');
+}
+
+TEST_F(ClientToolkitTest, StartUpNamesTheGameDesktopAndTheHostProgramAndKeepsTheToolkitsDefaults) {
+    const TToolkitStartupInfo& info = *GetToolkitStartupInfo();
+    EXPECT_STREQ(info.szDeskTopClass, "CDornaDeskTop");
+    EXPECT_STREQ(info.szDefaultFont, "small");
+    EXPECT_FALSE(info.bSuspended);
+    EXPECT_TRUE(info.bMoveSystemCursor);
+    EXPECT_TRUE(info.bCommonCursorFirst);
+    ASSERT_NE(info.hInstance, nullptr);
+    EXPECT_EQ(info.hInstance, platform::ProgramHandle());
 }
 
 TEST_F(ClientToolkitTest, AnXStringPropertyKeeps127Characters) {

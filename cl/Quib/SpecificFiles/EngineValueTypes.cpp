@@ -45,8 +45,11 @@ int CXStringVariableType::CopyValue(void* destination, const void* source) const
     return 0;
 }
 
-void RegisterEngineValueTypes() {
+void RegisterXStringType() {
     g_toolkit.pTypesList->Emplace<CXStringVariableType>();
+}
+
+void RegisterEngineStructTypes() {
     RegisterStruct<XVec3>("XVec3").Property("x", &XVec3::x).Property("y", &XVec3::y).Property("z", &XVec3::z);
     RegisterStruct<XEuler>("XEuler")
         .Property("yaw", &XEuler::yaw)

@@ -17,5 +17,7 @@ public:
     int CopyValue(void* destination, const void* source) const override;
 };
 
-/// Registers `XString`, `XVec3`, `XEuler` and `XBBox`, so that the inspectors can show and edit them.
-void RegisterEngineValueTypes();
+/// Registers `XString`, so that the inspectors can show and edit it.
+void RegisterXStringType();
+/// Registers `XVec3`, `XEuler` and `XBBox` with their members.
+void RegisterEngineStructTypes();

@@ -10,6 +10,7 @@
 #include "engine/CSysTimer.h"
 #include "engine/EngineInterface.h"
 #include "engine/IEngineLog.h"
+#include "platform/SharedLibrary.h"
 
 namespace {
 
@@ -71,15 +72,16 @@ void ShowWithoutBreaking(const char* type, const char* message, const char* file
 }  // namespace
 
 void InstallToolkitHooks(TToolkitStartupInfo& info) {
-    info.pFileSystem = &g_fileSystem;
-    info.pTimeSource = &g_timeSource;
     info.pfnCreateRenderer = CreateRenderer;
+    info.pTimeSource = &g_timeSource;
     info.pfnCreateImage = CreateImage;
     info.pfnRecreateImage = RenewImage;
     info.pfnCreateFontFace = CreateFontFace;
     info.pfnMessagePrint = Print<ToLog>;
-    info.pfnLogPrint = Print<ToDeveloperOutput>;
-    info.pfnAssertionHandler = ShowWithoutBreaking<ShowAssertionBox>;
     info.pfnRuntimeErrorHandler = ShowWithoutBreaking<ShowRuntimeErrorBox>;
+    info.pfnAssertionHandler = ShowWithoutBreaking<ShowAssertionBox>;
     info.szDeskTopClass = "CDornaDeskTop";
+    info.pFileSystem = &g_fileSystem;
+    info.pfnLogPrint = Print<ToDeveloperOutput>;
+    info.hInstance = platform::ProgramHandle();
 }
