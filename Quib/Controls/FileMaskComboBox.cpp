@@ -40,12 +40,16 @@ int CFileMaskComboBox::GetMaskCount() const {
 
 TSmartStr CFileMaskComboBox::GetMask(int index) {
     RebuildItems();
-    if (index < kFirstMask) return {};
-    const CBaseControl* item = GetItem(index == kFirstMask ? 0 : GetItemCount() - 1 - index);
+    const CBaseControl* item = index < 0 ? nullptr : GetItem(GetItemCount() - 1 - index);
     return item ? item->text.text : TSmartStr();
 }
 
 void CFileMaskComboBox::SelectMask(int index) {
+    if (index == kFirstMask) {
+        // Counted from the last pair, the first one lies one below the number of entries.
+        RebuildItems();
+        index = GetItemCount() - 1;
+    }
     current_mask = text.text = GetMask(index);
 }
 

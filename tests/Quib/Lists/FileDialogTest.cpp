@@ -74,12 +74,17 @@ protected:
 
 TEST_F(FileDialogTest, FilterTextGivesPairsCountedFromTheEnd) {
     auto* box = Make<CFileMaskComboBox>(desktop);
+    EXPECT_EQ(box->text.text, "*.*");
+    EXPECT_EQ(box->current_mask, "*.*");
     box->caption.text = "F|*.f|Any|*.*|";
     EXPECT_EQ(box->GetMaskCount(), 3);
     box->SelectMask(1);
     EXPECT_EQ(box->current_mask, "*.f");
     EXPECT_EQ(box->GetMask(0), "*.*");
     EXPECT_EQ(box->GetMask(2), "");
+    EXPECT_EQ(box->GetMask(-1), "");
+    box->SelectMask(CFileMaskComboBox::kFirstMask);
+    EXPECT_EQ(box->current_mask, "*.f");
 
     box->caption.text = "A|a|B";
     EXPECT_EQ(box->GetMask(0), "a");
