@@ -217,7 +217,7 @@ int CScrollBar::OnMouseDown(CMouseEvent* event) {
 
     if (event->sender == this) {
         JumpTo(event->coords);
-    } else if (IsLeftButtonAlone(event->butons)) {
+    } else if (IsLeftButtonAlone(event->butons) && event->sender && (event->sender == less || event->sender == more)) {
         HoldArrow(event->sender);
         last_step_time.reset();
     }

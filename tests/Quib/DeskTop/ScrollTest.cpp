@@ -62,6 +62,17 @@ TEST_F(ScrollBarTest, RepeatingEndsWhenTheArrowLosesTheMouse) {
     EXPECT_EQ(bar->value, 0);
 }
 
+// Only a press that the bar hears from one of its arrows takes over the held arrow.
+TEST_F(ScrollBarTest, PressFromTheThumbLeavesAHeldArrowHeld) {
+    MoveTo(bar->more);
+    Press();
+    auto press = MakeEvent<CMouseEvent>(EV_THIS_CONTROL_MOUSE_DOWN, bar->scroller, bar);
+    press.butons = Button::Left;
+    SendEvent(&press);
+    Wait(510);
+    EXPECT_EQ(bar->value, 5);
+}
+
 TEST_F(ScrollBarTest, ClickStepDependsOnTheRange) {
     auto click = MakeEvent<CMouseEvent>(EV_THIS_CONTROL_MOUSE_CLICK, bar, bar);
     click.butons = Button::Left;
