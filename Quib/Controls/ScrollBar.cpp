@@ -94,7 +94,10 @@ CScrollBar::CScrollBar() {
 
 int CScrollBar::InitInstance() {
     if (const int error = CBaseControl::InitInstance()) return error;
-    if (!(less = CreateArrow()) || !(more = CreateArrow()) || !(scroller = CreateChild<CScrollButton>())) return -1;
+    if (!(less = CreateArrow(kHorzLook.lessPicture)) || !(more = CreateArrow(kHorzLook.morePicture)) ||
+        !(scroller = CreateChild<CScrollButton>())) {
+        return -1;
+    }
 
     scroller->window_color = WithAlphaByte(kThumbColor, AlphaOf(scroller->window_color));
     scroller->im_default->align = kCentered;
@@ -103,9 +106,10 @@ int CScrollBar::InitInstance() {
     return 0;
 }
 
-CImageButton* CScrollBar::CreateArrow() {
+CImageButton* CScrollBar::CreateArrow(const char* picture) {
     auto* arrow = CreateChild<CImageButton>();
     if (!arrow) return nullptr;
+    arrow->im_default->SetFileName(picture);
     arrow->im_default->align = kStretched;
     arrow->abilities.Set(Ability::clicks_only);
     arrow->RegisterExternalHandler(EV_THIS_CONTROL_MOUSE_DOWN, &CScrollBar::OnButtonDown, this);

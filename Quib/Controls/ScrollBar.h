@@ -79,7 +79,7 @@ protected:
 
 private:
     int SetKindText(const char* name);
-    CImageButton* CreateArrow();
+    CImageButton* CreateArrow(const char* picture);
     int TakeRangeFrom(const CScrolledControl& owner);
     void ScrollOwner();
     void JumpTo(TPoint2D point);

@@ -24,6 +24,15 @@ TEST_F(ScrollBarTest, KindDecidesShapeAndPictures) {
     EXPECT_EQ(bar->less->im_default->file_name, "textures/GUI/ed_im_scroll_up");
 }
 
+// A bar made horizontal before its arrows exist still shows them pointing left and right.
+TEST_F(ScrollBarTest, ArrowsOfANewBarPointAlongIt) {
+    CScrollBar early;
+    early.SetKind(TScrollBarKind::horz);
+    ASSERT_EQ(early.InitInstance(), 0);
+    EXPECT_EQ(early.less->im_default->file_name, "textures/GUI/ed_im_scroll_left");
+    EXPECT_EQ(early.more->im_default->file_name, "textures/GUI/ed_im_scroll_right");
+}
+
 TEST_F(ScrollBarTest, TrackThumbAndWheelMoveTheValue) {
     std::vector<int> values;
     const auto note = [&values](CScrollBar* sender) { values.push_back(sender->value); };
