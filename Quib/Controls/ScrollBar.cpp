@@ -1,6 +1,7 @@
 #include "Quib/Controls/ScrollBar.h"
 
 #include <limits>
+#include <utility>
 
 #include "Quib/Controls/PopUpWindow.h"
 #include "Quib/Controls/ScrolledControl.h"
@@ -161,9 +162,14 @@ void CScrollBar::Update() {
 
 void CScrollBar::UpdateScroller() {
     CScrollButton* thumb = scroller;
-    if (!thumb || kind == TScrollBarKind::other) return;
-    const Axis axis = GetAxis();
+    if (!thumb) return;
     const CScrolledControl* owner = scrolled_ctrl;
+    if (kind == TScrollBarKind::other) {
+        // Without a direction there is no range to take, but a linked bar still keeps its range in order.
+        if (owner && thumb->scroll_size == 0 && min > max) std::swap(min, max);
+        return;
+    }
+    const Axis axis = GetAxis();
 
     int length = thumb->scroll_size;
     if (length == 0) length = Max(owner ? TakeRangeFrom(*owner) : 0, GetMinScrollerLength());

@@ -164,7 +164,8 @@ TEST_F(ScrolledControlTest, BarScrollsTheContentUntilThatFitsAgain) {
     EXPECT_EQ(panel->top_left, TPoint2D());
 }
 
-// A bar that has no direction yet scrolls neither coordinate of its control, and its arrow click steps by one.
+// A bar that has no direction yet scrolls neither coordinate of its control, its arrow click steps by one, and a
+// reversed range is put in order.
 TEST_F(ScrolledControlTest, LinkedBarWithoutADirectionStepsByOne) {
     auto* bar = Add<CScrollBar>({100, 400}, {264, 16});
     bar->scrolled_ctrl = panel;
@@ -179,6 +180,11 @@ TEST_F(ScrolledControlTest, LinkedBarWithoutADirectionStepsByOne) {
     EXPECT_EQ(panel->top_left, TPoint2D());
     bar->StepMore();
     EXPECT_EQ(bar->value, 1);
+
+    bar->min = 30;
+    bar->max = 20;
+    bar->UpdateScroller();
+    EXPECT_EQ(std::pair(bar->min, bar->max), std::pair(20, 30));
 }
 
 TEST_F(ScrolledControlTest, WheelDoesNotScrollBehindAPopUp) {
