@@ -48,10 +48,10 @@ int CTreeView::InitInstance() {
     if (const int error = CBaseControl::InitInstance()) return error;
     if (!(client_ctrl = CreateRowArea(*this, CTreeNode::kDefaultHeight))) return -1;
     client_ctrl->draw_flags.Clear(ControlDraw::do_fill_alpha);
-    if (!(root = client_ctrl->CreateChild<CTreeNode>()) || !(header = CreateChild<CHeader>())) return -1;
-
+    if (!(root = client_ctrl->CreateChild<CTreeNode>())) return -1;
     im_plus = MakeControlImage("textures/GUI/im_plus", kMarkSize, kColorWhite);
     im_minus = MakeControlImage("textures/GUI/im_minus", kMarkSize, kColorWhite);
+    if (!(header = CreateChild<CHeader>())) return -1;
     im_checked = MakeControlImage("textures/GUI/chb_im_checked_2", kMarkSize, kCheckColor);
     im_unchecked = MakeControlImage("textures/GUI/chb_im_unchecked_1", kMarkSize, kCheckColor);
     im_grayed = MakeControlImage("", kGrayedSize, kCheckColor);

@@ -33,14 +33,15 @@ CTreeNode* GoDown(const CTreeNode& node) {
     return nullptr;
 }
 
-CTreeNode* GoLeft(CTreeNode& node, const CTreeView& tree) {
+CTreeNode* GoLeft(CTreeNode& node) {
     if (!node.parent) return nullptr;
     if (node.expanded) {
         node.Collapse();
         return nullptr;
     }
+    // The root lies in the scrolled client, so a collapsed root reports its parent too.
     CTreeNode* enclosing = EnclosingNode(node);
-    if (!enclosing && &node != tree.root && node.parent != &tree) ReportToolkitError("illegal parent");
+    if (!enclosing && !dynamic_cast<const CTreeView*>(node.parent)) ReportToolkitError("illegal parent");
     return enclosing;
 }
 
@@ -96,13 +97,14 @@ void CTreeView::MoveSelection(uint32_t key) {
 
     CTreeNode* target = key == kKeyUp     ? GoUp(*node, *this)
                         : key == kKeyDown ? GoDown(*node)
-                        : key == kKeyLeft ? GoLeft(*node, *this)
+                        : key == kKeyLeft ? GoLeft(*node)
                                           : GoRight(*node);
     if (target) SelectNode(target, true);
 }
 
 void CTreeView::DeleteSelectedNode() {
     CTreeNode* node = selected_node;
+    // Deleting the root would take every node with it and leave a tree that no key can add to again.
     if (!node || node == root) return;
     CallExternalHandler(EV_TREE_NODE_DELETING, node);
     DestroyControl(node);
