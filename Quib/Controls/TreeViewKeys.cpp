@@ -67,6 +67,7 @@ int CTreeView::OnAnyKeyPress(CKeyboardEvent* event) {
 }
 
 void CTreeView::ProcessKey(uint32_t key) {
+    // A tree whose root was destroyed has nothing to walk, and an insertion would go into a node that is gone.
     if (!root) return;
     switch (key) {
         case kKeyLeft:

@@ -152,6 +152,18 @@ TEST_F(TreeViewTest, KeysEditInsertAndDeleteButSpareTheRoot) {
     EXPECT_EQ(root->GetNodeCount(), 2);
 }
 
+TEST_F(TreeViewTest, KeysDoNothingOnceTheRootIsGone) {
+    tree->tree_view_flags = TreeViewFlag::insert_by_key | TreeViewFlag::delete_by_key;
+    Listen(EV_TREE_NODE_INSERTED, "inserted ");
+    DestroyControl(root);
+    tree->SetFocus(true);
+    Settle();
+    for (const uint32_t key : {kKeyLeft, kKeyRight, kKeyUp, kKeyDown, kKeyInsert, kKeyDelete}) PressKey(key);
+    EXPECT_FALSE(tree->root);
+    EXPECT_FALSE(tree->selected_node);
+    EXPECT_THAT(heard, testing::IsEmpty());
+}
+
 TEST_F(TreeViewTest, DetachedEditorDiesWithTheTree) {
     ASSERT_TRUE(tree->BeginEditNode(a));
     ASSERT_TRUE(tree->EndEditNode(false));
