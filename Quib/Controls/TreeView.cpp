@@ -114,7 +114,8 @@ void CTreeView::OnCollapseNode(CTreeNode* node) {
 
 void CTreeView::ToggleNodeCheck(CTreeNode* node) {
     const DispatchScope scope;
-    node->check_state = NextCheckState(node->check_state, node->tree_node_flags.Has(TreeNodeFlag::allow_grayed));
+    const bool allowGrayed = node->tree_node_flags.Has(TreeNodeFlag::allow_grayed);
+    node->check_state = WithSignificantPart(node->check_state, NextCheckState(node->check_state, allowGrayed));
     CallExternalHandler(EV_THIS_CONTROL_CHECK_STATE_CHANGED, node);
 }
 

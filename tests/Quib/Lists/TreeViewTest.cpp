@@ -124,6 +124,23 @@ TEST_F(TreeViewTest, CheckZoneCyclesTheState) {
     }
 }
 
+TEST_F(TreeViewTest, ToggleAdvancesOnlyTheLowByteOfTheCheckState) {
+    const struct {
+        bool allowGrayed;
+        int32_t from;
+        int32_t to;
+    } rows[] = {
+        {true, 0x100, 0x101},  {true, 0x101, 0x102},  {true, 0x102, 0x100},  {true, 0x1ff, 0x100},
+        {false, 0x300, 0x301}, {false, 0x301, 0x300}, {false, 0x302, 0x300},
+    };
+    for (const auto& row : rows) {
+        b->tree_node_flags = row.allowGrayed ? Flags<TreeNodeFlag>(TreeNodeFlag::allow_grayed) : Flags<TreeNodeFlag>();
+        b->check_state = static_cast<TCheckBoxState>(row.from);
+        tree->ToggleNodeCheck(b);
+        EXPECT_EQ(static_cast<int32_t>(b->check_state), row.to) << row.from;
+    }
+}
+
 // Without its root a tree has nowhere to insert, lay out or select, and the next key would reach a null root.
 TEST_F(TreeViewTest, KeysEditInsertAndDeleteButSpareTheRoot) {
     tree->tree_view_flags = TreeViewFlag::edit_by_tab | TreeViewFlag::insert_by_key | TreeViewFlag::delete_by_key;
