@@ -52,12 +52,16 @@ int CObjectInspectorForm::InitInstance() {
     if (!(page_control = DockChild<CPageControl>(this, TAlign::client))) return -1;
     page_control->draw_flags.Clear(ControlDraw::border);
 
+    // Stops at the first control that cannot be made; those made so far stay.
     CPageControlPage* propertiesPage = page_control->AddPage("Propertys", true);
-    object_combo = DockChild<CComboBox>(propertiesPage, TAlign::top);
-    properties_view = DockChild<CPropsTreeView>(propertiesPage, TAlign::client);
-    hierarchy_view = DockChild<CHerrarhyTreeView>(page_control->AddPage("Hierarhi", true), TAlign::client);
-    events_list = DockChild<CEventsListBox>(page_control->AddPage("Events", true), TAlign::client);
-    if (!object_combo || !properties_view || !hierarchy_view || !events_list) return -1;
+    if (!(object_combo = DockChild<CComboBox>(propertiesPage, TAlign::top)) ||
+        !(properties_view = DockChild<CPropsTreeView>(propertiesPage, TAlign::client))) {
+        return -1;
+    }
+    if (!(hierarchy_view = DockChild<CHerrarhyTreeView>(page_control->AddPage("Hierarhi", true), TAlign::client))) {
+        return -1;
+    }
+    if (!(events_list = DockChild<CEventsListBox>(page_control->AddPage("Events", true), TAlign::client))) return -1;
     page_control->SetActivePage(propertiesPage);
     return 0;
 }
