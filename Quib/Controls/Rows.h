@@ -45,6 +45,6 @@ struct ColumnCells {
 };
 
 /// Draws the texts, and over them the highlight of a selected row. `visible` is what shows of the row's client area,
-/// on the screen, where the row lies at `screenPos`.
+/// on the screen, and the point (0, 0) of the cells lies at `screenPos`.
 void DrawColumnCells(const CBaseControl& row, TPoint2D screenPos, const ColumnCells& cells, const TRect2D& visible,
                      CRendererWrapper& renderer);

@@ -135,6 +135,8 @@ void CTreeNodeDrawObject::DrawContent(TPoint2D /*origin*/, const TRect2D& clip, 
     if (const CHeaderItem* first = header ? header->GetItem(0) : nullptr) {
         cells.firstCell = TRect2D(firstLeft, area->top, WrappingSub(first->size.x, indent), area->bottom);
     }
+    // The cells are measured from the inner corner, like the pictures before them.
     const TPoint2D screenPos = GetDrawingScreenPos();
-    DrawColumnCells(*this, screenPos, cells, GetClientRect(kClientArea).AddPoint(screenPos).Intersect(clip), renderer);
+    const TRect2D visible = GetClientRect(kClientArea).AddPoint(screenPos).Intersect(clip);
+    DrawColumnCells(*this, screenPos + GetClientOrigin(), cells, visible, renderer);
 }

@@ -68,7 +68,8 @@ TEST_F(TreeViewTest, ColumnsLineUpWithTheHeaderAtEveryDepth) {
     root->column_texts.AddString("one");
     b->column_texts.AddString("two");
     Settle();
-    const int left = root->GetScreenPos().x + 4;  // the renderer indents a text that is not aligned
+    // Inside the row's frame, and the renderer indents a text that is not aligned.
+    const int left = root->draw_object->GetScreenPos().x + 1 + 4;
     EXPECT_EQ(PlaceOfText("root").x, left + 16);
     EXPECT_EQ(PlaceOfText("b").x, left + 8 + 12);
     EXPECT_EQ(PlaceOfText("one").x, left + 84);
