@@ -69,6 +69,8 @@ CTreeNode* CTreeNodeDrawObject::GetNode() const {
     return IsAlive() ? dynamic_cast<CTreeNode*>(parent) : nullptr;
 }
 
+// Looked up each time rather than kept: a row whose subtree leaves every tree would otherwise go on selecting and
+// checking in the tree it has left.
 CTreeView* CTreeNodeDrawObject::GetTreeView() const {
     const CTreeNode* node = GetNode();
     return node ? node->GetTreeView() : nullptr;

@@ -82,6 +82,21 @@ TEST_F(TreeViewTest, ColumnsLineUpWithTheHeaderAtEveryDepth) {
     EXPECT_THAT(DrawnTexts(), Not(Contains("two")));
 }
 
+TEST_F(TreeViewTest, MovedSubtreeAnswersToTheTreeItNowLiesIn) {
+    CTreeView* other = Add<CTreeView>({450, 100}, {300, 126});
+    a->SetParent(other->root);
+    Settle();
+    EXPECT_EQ(a1->draw_object->GetTreeView(), other);
+
+    // Out of every tree, a row has no tree whose check it could toggle.
+    CBaseControl* panel = Add({450, 300}, {300, 100});
+    a->SetParent(panel);
+    Settle();
+    EXPECT_EQ(a1->draw_object->GetTreeView(), nullptr);
+    ClickRow(a, 20);
+    EXPECT_EQ(a->check_state, TCheckBoxState::unchecked);
+}
+
 TEST_F(TreeViewTest, ArrowKeysWalkTheShownNodes) {
     ClickRow(root);
     const std::pair<uint32_t, CTreeNode*> walk[] = {
