@@ -72,9 +72,19 @@ void CPageControlPage::OnDestroy() {
 void CPageControlPage::SetParent(CBaseControl* newParent) {
     const DispatchScope scope;
     CBaseControl::SetParent(newParent);
-    if (!IsAlive() || parent == owner) return;
-    LeaveOwner();
-    if (IsAlive()) AttachToOwner();
+    // Taken out of the tree, it hears of no new parent, yet must not leave its tab behind in the old tab bar.
+    if (IsAlive() && !parent && owner) {
+        LeaveOwner();
+        owner = nullptr;
+    }
+}
+
+int CPageControlPage::OnParentChanged(CBaseEvent* event) {
+    if (event && event->sender == this && IsAlive() && parent != owner) {
+        LeaveOwner();
+        if (IsAlive()) AttachToOwner();
+    }
+    return CBaseControl::OnParentChanged(event);
 }
 
 void CPageControlPage::LeaveOwner() {

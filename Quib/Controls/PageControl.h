@@ -30,6 +30,8 @@ class CPageControlPage : public CBaseControl {
     virtual int OnTabMouseDown(CMouseEvent* event);
 
     void SetParent(CBaseControl* newParent) override;
+    /// Joins the page control that has become its parent, which gives it a tab there.
+    int OnParentChanged(CBaseEvent* event) override;
     void AddDesignMenuItems(CDesignPopUp* menu) override;
 
     WeakRef<CPageControl> owner;
