@@ -259,9 +259,10 @@ void CDornaDeskTop::ToggleDesignPopUp(TPoint2D point, TButtonMask buttons) {
                         cl_disable_design_popup->intValue == 0 && g_GUIModeFlags.Has(GUIMode::design_mode) &&
                         (buttons & kMouseButtons) == Button::Right && GetModalWindows().IsEmpty();
     if (!wanted || !design_popup) return;
-    // Not over the desktop's own windows: its menus, its hint, the status panel.
+    // Not over the desktop's own windows (its menus, its hint, the status panel), nor off the desktop, where the
+    // pointer goes while Shift is held and where the menu would open out of sight.
     const CBaseControl* under = FindControlAt(point, FindFlag::ShownOnly);
-    if (under != this && under && under->CheckAncestorFlag(nullptr)) return;
+    if (under != this && (!under || under->CheckAncestorFlag(nullptr))) return;
     if (design_popup->Is(ControlState::hidden)) {
         popup_pos = point;
         popup_form_control = FindCurrentFormControlAt(point);

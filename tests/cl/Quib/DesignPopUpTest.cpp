@@ -85,7 +85,7 @@ TEST_F(DesignPopUp, OffTheControlsOnlyTheSelectionCanBeDestroyed) {
     EXPECT_THAT(ControlNames(), IsEmpty());
 }
 
-TEST_F(DesignPopUp, AMovedClickOrADisabledPopUpOpensNothing) {
+TEST_F(DesignPopUp, AMovedClickAClickOffTheDesktopOrADisabledPopUpOpensNothing) {
     RightClick({300, 300});
     RightClick({200, 200});  // the press closed it, and the release opens it again here
     EXPECT_TRUE(menu.IsVisible());
@@ -94,6 +94,11 @@ TEST_F(DesignPopUp, AMovedClickOrADisabledPopUpOpensNothing) {
     desktop.MouseDown({200, 200}, Button::Right);
     desktop.MouseUp({201, 200}, Button::Right);
     EXPECT_FALSE(menu.IsVisible());
+    // With Shift held the pointer is followed beyond the screen's edges, where no control lies.
+    for (const TPoint2D outside : {TPoint2D{-10, 200}, TPoint2D{700, 200}, TPoint2D{200, 500}}) {
+        RightClick(outside);
+        EXPECT_FALSE(menu.IsVisible()) << outside.x << "," << outside.y;
+    }
     engine.cvars.SetInt("cl_disable_design_popup", 1);
     RightClick({200, 200});
     EXPECT_FALSE(menu.IsVisible());
