@@ -5,6 +5,7 @@
 #include "Quib/PropSystem/Registration.h"
 #include "Quib/RendererWrapper/RendererWrapper.h"
 #include "base/Format.h"
+#include "cl/Quib/QXControls/ClientClassTag.h"
 #include "engine/EngineInterface.h"
 #include "engine/IEngineInput.h"
 
@@ -59,7 +60,7 @@ void DrawClipTest(CDeskTop& desktop, CRendererWrapper& renderer) {
 }  // namespace
 
 void CDebugDeskTopStatusPanel::Register() {
-    REGISTER_CLASS_INTERNAL(CDebugDeskTopStatusPanel, CPanel, ECIF_GUI_TOOL);
+    WithInstancesUnderClientTag(REGISTER_CLASS_INTERNAL(CDebugDeskTopStatusPanel, CPanel, ECIF_GUI_TOOL));
 }
 
 CDebugDeskTopStatusPanel::CDebugDeskTopStatusPanel() {

@@ -8,6 +8,7 @@
 #include "Quib/Interpreter/Interpriter.h"
 #include "Quib/PropSystem/Registration.h"
 #include "base/Format.h"
+#include "cl/Quib/QXControls/ClientClassTag.h"
 #include "cl/Quib/QXControls/DornaDeskTop.h"
 #include "cl/core/Variables.h"
 #include "cl/ui/CFormManager.h"
@@ -41,7 +42,7 @@ CMenuItem* AddControlEntry(CMenuItem& parent, const char* caption, CControl* con
 }  // namespace
 
 void CDornaDesignUIPopUp::Register() {
-    REGISTER_CLASS_INTERNAL(CDornaDesignUIPopUp, CPopUpMenu, ECIF_GUI_TOOL)
+    WithInstancesUnderClientTag(REGISTER_CLASS_INTERNAL(CDornaDesignUIPopUp, CPopUpMenu, ECIF_GUI_TOOL))
         .Property("", &CDornaDesignUIPopUp::mi_create_control)
         .Property("", &CDornaDesignUIPopUp::mi_select)
         .Property("", &CDornaDesignUIPopUp::mi_destroy)

@@ -5,6 +5,7 @@
 #include "Quib/RendererWrapper/MousePointer.h"
 #include "Quib/RendererWrapper/RendererWrapper.h"
 #include "cl/Quib/GameEditor/LuaDebuggerForm.h"
+#include "cl/Quib/QXControls/ClientClassTag.h"
 #include "cl/Quib/QXControls/DebugDeskTopStatusPanel.h"
 #include "cl/Quib/QXControls/DesignEditor.h"
 #include "cl/Quib/QXControls/DornaDesignUIPopUp.h"
@@ -32,7 +33,7 @@ CDornaDeskTop* GetDornaDeskTop() {
 }
 
 void CDornaDeskTop::Register() {
-    REGISTER_CLASS_INTERNAL(CDornaDeskTop, CDeskTop, ECIF_GUI_TOOL);
+    WithInstancesUnderClientTag(REGISTER_CLASS_INTERNAL(CDornaDeskTop, CDeskTop, ECIF_GUI_TOOL));
 }
 
 int CDornaDeskTop::InitInstance() {

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "Quib/PropSystem/ClassInfo.h"
+#include "Quib/PropSystem/Registration.h"
+#include "base/Memory.h"
+
+/// The toolkit books what it makes by class name under its own tag. A class of the client's own books its instances
+/// under the client's tag instead, as everything else that the client's code makes; the toolkit still initialises and
+/// destroys them. Takes a class's registration and gives it back, to be described further.
+template <class T>
+ClassBuilder<T> WithInstancesUnderClientTag(ClassBuilder<T> registration) {
+    if (CClassInfo* info = registration.GetClassInfo()) {
+        info->GetInstanceCallbacks().create = []() -> void* { return new (MemoryTag::Default) T(); };
+    }
+    return registration;
+}
