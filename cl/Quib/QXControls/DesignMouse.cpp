@@ -49,7 +49,7 @@ void DesignMouse::Press(TPoint2D point) {
 void DesignMouse::FinishDrag() {
     if (!drag_flags.Has(DragFlag::Armed)) return;
     // The records take the geometry that the drag left.
-    m_desktop.selection.ClearRects();
+    m_desktop.selection_rects.Clear();
     m_desktop.UpdateSelectionRects();
 }
 
@@ -165,7 +165,7 @@ void DesignMouse::DragSelection(TPoint2D point) {
     const platform::Point offset{point.x - mouse_down_pos.x, point.y - mouse_down_pos.y};
     const DesignSelection& selection = m_desktop.selection;
     for (CControl* control : selection) {
-        if (const TSelectionRect* record = selection.GetRect(control)) {
+        if (const TSelectionRect* record = m_desktop.selection_rects.Get(control)) {
             DragRect(record->Rect(), drag_mode, offset).WriteTo(*control);
         }
     }

@@ -19,25 +19,25 @@ void DesignSelection::Toggle(CControl& control) {
     if (!Remove(control)) Append(control);
 }
 
-void DesignSelection::UpdateRects() {
-    for (int index = m_rects.Count() - 1; index >= 0; --index) {
-        if (!Contains(m_rects[index]->control)) m_rects.RemoveAt(index);
+void SelectionRects::Follow(const DesignSelection& selection) {
+    for (int index = m_records.Count() - 1; index >= 0; --index) {
+        if (!selection.Contains(m_records[index]->control)) m_records.RemoveAt(index);
     }
-    for (CControl* control : m_controls.Reversed()) {
-        if (FindRect(control) >= 0) continue;
-        TSelectionRect& record = m_rects.Emplace();
+    for (CControl* control : selection.Controls().Reversed()) {
+        if (Find(control) >= 0) continue;
+        TSelectionRect& record = m_records.Emplace();
         record.control = control;
         ReadRect(record);
     }
 }
 
-void DesignSelection::StoreRects() {
-    for (TSelectionRect* record : m_rects.Reversed()) ReadRect(*record);
+void SelectionRects::Store() {
+    for (TSelectionRect* record : m_records.Reversed()) ReadRect(*record);
 }
 
-int DesignSelection::FindRect(const CControl* control) const {
-    for (int index = m_rects.Count() - 1; index >= 0; --index) {
-        if (m_rects[index]->control == control) return index;
+int SelectionRects::Find(const CControl* control) const {
+    for (int index = m_records.Count() - 1; index >= 0; --index) {
+        if (m_records[index]->control == control) return index;
     }
     return -1;
 }

@@ -23,12 +23,8 @@ struct TSelectionRect {
     ControlRect Rect() const { return {x, y, x + width, y + height}; }
 };
 
-/// The controls selected in design mode, in the order of selection, and one record of start geometry for each. The
-/// desktop owns it and keeps every entry a live control of a form: whoever removes a control takes it out first
-/// (`Remove`), and a cleared form empties the list.
-///
-/// The records follow the list only when asked to (`UpdateRects`), so that a drag can start from the geometry that
-/// the controls had when the button went down.
+/// The controls selected in design mode, in the order of selection. The desktop owns it and keeps every entry a live
+/// control of a form: whoever removes a control takes it out first (`Remove`), and a cleared form empties the list.
 class DesignSelection {
 public:
     const DesignControlList& Controls() const { return m_controls; }
@@ -60,23 +56,28 @@ public:
         }
     }
 
-    // The records.
-
-    const CAdvList<std::unique_ptr<TSelectionRect>>& Rects() const { return m_rects; }
-    /// Drops the records of controls that left the list and makes records for those that have none; the others keep
-    /// their numbers.
-    void UpdateRects();
-    /// Reads every record's numbers from its control again.
-    void StoreRects();
-    void ClearRects() { m_rects.RemoveAll(); }
-    /// -1 when the control has no record.
-    int FindRect(const CControl* control) const;
-    const TSelectionRect* GetRect(const CControl* control) const { return m_rects.GetAt(FindRect(control)); }
-
     /// Hands the list to the editor's "Selected" page; nothing without an editor.
     void NotifyEditor(IDesignEditor* editor) const;
 
 private:
     DesignControlList m_controls;
-    CAdvList<std::unique_ptr<TSelectionRect>> m_rects;
+};
+
+/// One record of start geometry for each selected control. The records follow the selection only when asked to
+/// (`Follow`), so that a drag can start from the geometry that the controls had when the button went down.
+class SelectionRects {
+public:
+    int Count() const { return m_records.Count(); }
+    /// Drops the records of controls that left the selection and makes records for those that have none; the others
+    /// keep their numbers.
+    void Follow(const DesignSelection& selection);
+    /// Reads every record's numbers from its control again.
+    void Store();
+    void Clear() { m_records.RemoveAll(); }
+    /// -1 when the control has no record.
+    int Find(const CControl* control) const;
+    const TSelectionRect* Get(const CControl* control) const { return m_records.GetAt(Find(control)); }
+
+private:
+    CAdvList<std::unique_ptr<TSelectionRect>> m_records;
 };

@@ -97,7 +97,7 @@ int CDornaDeskTop::MouseMove(TPoint2D point, TButtonMask buttons) {
 
 int CDornaDeskTop::OnKeyPress(CKeyboardEvent* event) {
     if (ui_editor && ui_editor->IsVisible() && event && event->key == kClearSelectionKey) {
-        selection.ClearRects();
+        selection_rects.Clear();
         selection.Clear();
         if (auto* editorForm = dynamic_cast<IDesignEditorForm*>(ui_editor.Get())) editorForm->ClearSelection();
     }

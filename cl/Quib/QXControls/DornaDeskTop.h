@@ -46,11 +46,11 @@ class CDornaDeskTop : public CDeskTop {
     /// A control of the kind that the keyword names, 100 by 20 form units, where the design pop-up opened.
     void CreateFormControl(const char* keyword);
     /// The records follow the selection; those of controls that stay selected keep their numbers.
-    void UpdateSelectionRects() { selection.UpdateRects(); }
+    void UpdateSelectionRects() { selection_rects.Follow(selection); }
     /// -1 when the control has no record.
-    int FindSelectionRect(const CControl* control) const { return selection.FindRect(control); }
+    int FindSelectionRect(const CControl* control) const { return selection_rects.Find(control); }
     /// Every record reads its control's geometry again.
-    void StoreSelectionRects() { selection.StoreRects(); }
+    void StoreSelectionRects() { selection_rects.Store(); }
     /// The panel of the scripted-form editor, while both exist.
     IDesignEditor* GetDesignEditor();
     /// The selection changed: the editor and the records follow it.
@@ -122,6 +122,7 @@ class CDornaDeskTop : public CDeskTop {
 
     // Design mode
     DesignSelection selection;
+    SelectionRects selection_rects;
     DesignMouse design_mouse{*this};
     /// The sections of the last controls copied.
     TSmartStr paste_buffer;

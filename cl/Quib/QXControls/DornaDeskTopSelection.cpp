@@ -131,7 +131,7 @@ int CDornaDeskTop::ProcessEvent(CBaseEvent* event, TEventCode code, TProcessEven
     switch (event ? event->event_code : code) {
         case EV_VDE_EDITOR_TO_VALUE:
             if (event && event->sender) {
-                selection.ClearRects();
+                selection_rects.Clear();
                 UpdateSelectionRects();
             }
             break;

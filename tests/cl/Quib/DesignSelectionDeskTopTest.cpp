@@ -20,7 +20,7 @@ TEST_F(DesktopSelection, AControlTogglesAndAnExclusiveOneStaysAlone) {
     desktop.SelectControl(&a, true);
     desktop.SelectControl(&a, true);
     EXPECT_THAT(Selected(), ElementsAre("a"));
-    EXPECT_EQ(desktop.selection.Rects().Count(), 1);
+    EXPECT_EQ(desktop.selection_rects.Count(), 1);
     desktop.SelectControl(nullptr, true);
     EXPECT_THAT(Selected(), IsEmpty());
 }
@@ -58,7 +58,7 @@ TEST_F(DesktopSelection, DestroyingTheSelectionSurvivesAKeySlotThatTakesItsSelec
     desktop.DestroyControl(nullptr);
     EXPECT_THAT(ControlNames(), IsEmpty());
     EXPECT_THAT(Selected(), IsEmpty());
-    EXPECT_EQ(desktop.selection.Rects().Count(), 0);
+    EXPECT_EQ(desktop.selection_rects.Count(), 0);
 }
 
 TEST_F(DesktopSelection, RemovedAndClearedControlsLeaveTheSelection) {
@@ -71,7 +71,7 @@ TEST_F(DesktopSelection, RemovedAndClearedControlsLeaveTheSelection) {
     CFormManager::RemoveControl(&a, form);
     EXPECT_THAT(Selected(), ElementsAre("b"));
     EXPECT_EQ(desktop.hovered_form_control, nullptr);
-    EXPECT_EQ(desktop.selection.Rects().Count(), 1);
+    EXPECT_EQ(desktop.selection_rects.Count(), 1);
 
     NotifyDesktop(DesktopNotice::FormCleared, form);
     EXPECT_THAT(Selected(), IsEmpty());
@@ -132,7 +132,7 @@ TEST_F(DesktopSelection, CtrlDClearsTheSelectionOnlyWhileTheEditorIsShown) {
     desktop.ui_editor->state_flags.Clear(ControlState::minimized);
     desktop.OnKeyPress(&key);
     EXPECT_THAT(Selected(), IsEmpty());
-    EXPECT_EQ(desktop.selection.Rects().Count(), 0);
+    EXPECT_EQ(desktop.selection_rects.Count(), 0);
 }
 
 TEST_F(DesktopSelection, OnlyTheShownFormFramesItsSelectedControls) {

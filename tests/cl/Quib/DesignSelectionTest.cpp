@@ -27,6 +27,7 @@ protected:
     CControl& b = Add("b", {50, 60, 70, 80});
     CControl& c = Add("c", {90, 100, 110, 120});
     DesignSelection selection;
+    SelectionRects rects;
 };
 
 TEST_F(DesignSelectionTest, KeepsTheOrderOfSelectionAndEachControlOnce) {
@@ -47,24 +48,24 @@ TEST_F(DesignSelectionTest, KeepsTheOrderOfSelectionAndEachControlOnce) {
 TEST_F(DesignSelectionTest, RecordsKeepTheirStartGeometryUntilStoredAgain) {
     selection.Append(a);
     selection.Append(b);
-    selection.UpdateRects();
+    rects.Follow(selection);
     a.x.Set(500);
     b.x.Set(600);
 
     selection.Remove(b);
-    selection.UpdateRects();
-    ASSERT_EQ(selection.Rects().Count(), 1);
-    EXPECT_EQ(selection.FindRect(&b), -1);
-    EXPECT_EQ(selection.GetRect(&a)->x, 10);
-    EXPECT_EQ(selection.GetRect(&a)->Rect(), (ControlRect{10, 20, 40, 60}));
+    rects.Follow(selection);
+    ASSERT_EQ(rects.Count(), 1);
+    EXPECT_EQ(rects.Find(&b), -1);
+    EXPECT_EQ(rects.Get(&a)->x, 10);
+    EXPECT_EQ(rects.Get(&a)->Rect(), (ControlRect{10, 20, 40, 60}));
 
-    selection.StoreRects();
-    EXPECT_EQ(selection.GetRect(&a)->x, 500);
-    selection.ClearRects();
+    rects.Store();
+    EXPECT_EQ(rects.Get(&a)->x, 500);
+    rects.Clear();
     selection.Append(c);
-    selection.UpdateRects();
-    EXPECT_EQ(selection.Rects().Count(), 2);
-    EXPECT_EQ(selection.GetRect(&c)->height, 120);
+    rects.Follow(selection);
+    EXPECT_EQ(rects.Count(), 2);
+    EXPECT_EQ(rects.Get(&c)->height, 120);
 }
 
 TEST_F(DesignSelectionTest, AWalkFromTheLastSkipsWhatAnEarlierStepTookAway) {
