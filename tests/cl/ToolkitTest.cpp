@@ -554,6 +554,20 @@ TEST_F(ClientBorderTest, AKeptBorderFollowsEachOfItsKeysAndWhereItLies) {
     }
 }
 
+// The renderer deletes its small font first, then gives back its white texture and then its half-tone one.
+TEST_F(ClientToolkitTest, TheRendererDeletesItsSmallFontAndThenReleasesItsFillTextures) {
+    TakeCalls();
+    client.Client_Shutdown();
+    std::vector<std::string> released;
+    for (const std::string& call : TakeCalls("ReleaseTexture")) {
+        for (const char* name : {R"("font\small")", "white_blend", "50_perc_fill"}) {
+            if (call.find(name) != std::string::npos) released.push_back(name);
+        }
+    }
+    client.Client_Init();
+    EXPECT_THAT(released, ElementsAre(R"("font\small")", "white_blend", "50_perc_fill"));
+}
+
 TEST_F(ClientToolkitTest, ATextureHandleOfZeroOrMinusOneIsAFailedLoad) {
     for (const TextureHandle answer : {0, kNoHandle}) {
         engine.renderer.textures.Refuse("broken", answer);

@@ -157,6 +157,9 @@ CQXRendererWrapper::CQXRendererWrapper()
 }
 
 CQXRendererWrapper::~CQXRendererWrapper() {
+    m_smallFont.reset();
+    m_white.Release();
+    m_halfTone.Release();
     FreeSystemImages();
 }
 
