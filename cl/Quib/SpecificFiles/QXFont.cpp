@@ -33,7 +33,8 @@ bool IsUsable(const FontHeader& header) {
            FieldText(header.textureName).size() < sizeof header.textureName;
 }
 
-/// A folder with a dot in its name keeps the extension on.
+/// A folder with a dot in its name keeps the extension on. A font named without a folder finds its atlas beside it:
+/// taking its whole name for the folder would look for the atlas in a folder named after the font file itself.
 std::string AtlasPath(std::string_view fontPath, std::string_view textureName) {
     std::string path(fontPath.substr(0, std::max<size_t>(NameStart(fontPath), 1) - 1));
     if (NameStart(path) != path.size()) path += '\\';
