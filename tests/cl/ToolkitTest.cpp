@@ -19,6 +19,7 @@
 #include "cl/Quib/QXControls/DebugDeskTopStatusPanel.h"
 #include "cl/Quib/QXControls/DornaDeskTop.h"
 #include "cl/Quib/QXControls/xCVarCheckBox.h"
+#include "cl/Quib/SpecificFiles/EngineFileSystem.h"
 #include "cl/Quib/SpecificFiles/EngineStream.h"
 #include "cl/Quib/SpecificFiles/QXFont.h"
 #include "cl/Quib/SpecificFiles/QXImage.h"
@@ -643,6 +644,19 @@ TEST_F(ClientToolkitTest, AStreamSeeksFromTheStartAndReportsMisuse) {
     EXPECT_EQ(stream.SetPosition(7), 0);
     EXPECT_EQ(stream.Read(&digit, 1), 0);
     EXPECT_EQ(digit, '7');
+}
+
+// A found name longer than 127 characters reaches the toolkit whole, and nothing of the name found before it stays.
+TEST_F(ClientToolkitTest, AFoundNameReachesTheToolkitWholeWhateverItsLength) {
+    const std::string longName = std::string(200, 'n') + ".jfn";
+    WriteFile("long/" + longName, "");
+    CEngineFileSystem files;
+    TFindRecord record;
+    std::fill(std::begin(record.name), std::end(record.name), 'x');
+    const int search = files.FindFirst("long/*.jfn", &record);
+    ASSERT_NE(search, IToolkitFileSystem::kNoHandle);
+    EXPECT_EQ(std::string(record.name), longName);
+    files.FindClose(search);
 }
 
 TEST_F(ClientToolkitTest, StartUpNamesTheGameDesktopAndTheHostProgramAndKeepsTheToolkitsDefaults) {

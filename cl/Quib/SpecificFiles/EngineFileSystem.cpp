@@ -19,6 +19,8 @@ bool MovedAll(int moved, int wanted, int* done) {
     return moved == wanted;
 }
 
+/// The whole name, terminated: a name cut at 128 characters would name another file, and one left unterminated would
+/// run on into what the record held before.
 void CopyRecord(const FindRecord& found, TFindRecord& record) {
     const std::string_view name(found.name, sizeof found.name);
     CopyText(record.name, name.substr(0, name.find('\0')));
