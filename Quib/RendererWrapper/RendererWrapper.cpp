@@ -85,15 +85,13 @@ void CRendererWrapper::FillKeptBorder(const TRect2D& rect, const KeptBorder& bor
 
 namespace {
 
-/// What a line between two points of one column, or else of one row, fills: it lies below or to the right of them.
+/// What a line between two points of one column, or else of one row, fills: it spans `width` from the pen across the
+/// line, to the right or below for a positive width and to the left or above for a negative one.
 constexpr TRect2D LineBar(TPoint2D from, TPoint2D to, int width) {
-    TRect2D bar(std::min(from.x, to.x), std::min(from.y, to.y), std::max(from.x, to.x), std::max(from.y, to.y));
-    if (to.x == from.x) {
-        bar.right = WrappingAdd(bar.right, width);
-    } else {
-        bar.bottom = WrappingAdd(bar.bottom, width);
-    }
-    return bar;
+    const TPoint2D across =
+        to.x == from.x ? TPoint2D{WrappingAdd(from.x, width), to.y} : TPoint2D{to.x, WrappingAdd(from.y, width)};
+    return {std::min(from.x, across.x), std::min(from.y, across.y), std::max(from.x, across.x),
+            std::max(from.y, across.y)};
 }
 
 }  // namespace

@@ -33,7 +33,11 @@ TEST_F(Drawing, LinesAreBarsAndSlantedOnesAreRefused) {
     renderer.LineTo({20, 20}, 1);
     renderer.LineTo({10, 20}, 1, -1);
     renderer.LineTo({4, 20}, 1, 3);
-    EXPECT_THAT(renderer.FilledRects(), ElementsAre(TRect2D(10, 10, 11, 20), TRect2D(4, 20, 10, 23)));
+    // A negative width spans the bar to the left of a column or above a row.
+    renderer.LineTo({4, 30}, 1, -2);
+    renderer.LineTo({0, 30}, 1, -3);
+    EXPECT_THAT(renderer.FilledRects(), ElementsAre(TRect2D(10, 10, 11, 20), TRect2D(4, 20, 10, 23),
+                                                    TRect2D(2, 20, 4, 30), TRect2D(0, 27, 4, 30)));
 }
 
 TEST_F(Drawing, FramesNestInwardsAndLeaveThePen) {
