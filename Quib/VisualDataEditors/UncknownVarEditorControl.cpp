@@ -85,6 +85,7 @@ bool CUncknownVarEditorControl::HasClassOrReport() const {
     return false;
 }
 
+// A checked object is reached through its own class, as in the transfers; a class that lacks the path is the mismatch.
 void* CUncknownVarEditorControl::GetActualVarPtr(int index) {
     void* entry = objects.GetAt(index);
     if (!entry || !IsPathMode()) return entry;
@@ -93,11 +94,14 @@ void* CUncknownVarEditorControl::GetActualVarPtr(int index) {
     if (ChecksObjects(object_check_flags)) {
         if (!classInfo) {
             ReportToolkitError("CUncknownVarEditorControl::GetActualVarPtr\nAn invalid object");
-        } else if (!classInfo->FindPropertyByPath(property_path)) {
+            return nullptr;
+        }
+        if (!classInfo->FindPropertyByPath(property_path)) {
             ReportToolkitError("CUncknownVarEditorControl::GetActualVarPtr\nClasses Missmatch");
+            return nullptr;
         }
     }
-    return classInfo && owner_class_info ? classInfo->GetPropertyAddressByPath(entry, property_path) : nullptr;
+    return owner_class_info ? classInfo->GetPropertyAddressByPath(entry, property_path) : nullptr;
 }
 
 // Transfers

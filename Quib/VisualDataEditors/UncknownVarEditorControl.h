@@ -50,7 +50,9 @@ class CUncknownVarEditorControl : public CBaseControl {
 
     EntryList objects;
     const CBaseVariableType* var_type = nullptr;
-    /// Resolves the path in entries that are not checked. A checked object is reached through its own class.
+    /// Resolves the path in entries that are not checked. A checked object is read and written through its own class:
+    /// a grid that shows objects of several classes binds the class of the first, and resolved there, the path of a
+    /// property that another class declares elsewhere would lead into the wrong bytes of that object.
     const CClassInfo* owner_class_info = nullptr;
     TSmartStr property_path;
     uint32_t object_check_flags = kCheckObjects;
