@@ -1,8 +1,9 @@
 #pragma once
 
-#include <vector>
+#include <memory>
 
 #include "Quib/PropSystem/VariableType.h"
+#include "base/AdvList.h"
 
 class CUncknownVarEditorControl;
 
@@ -17,12 +18,12 @@ class CVarEditorControlsDB {
 public:
     void Add(TypeKind kind, const char* editorClass, const char* typePattern = nullptr);
 
-    /// The first row whose pattern names the type, else the first row of its kind, else null. Good until the next
-    /// `Add`. Without a name only the kind counts; an empty name is one.
+    /// The first row whose pattern names the type, else the first row of its kind, else null. The row stays where it
+    /// is until the registry is deleted. Without a name only the kind counts; an empty name is one.
     const TVarEditorControlInfo* Find(TypeKind kind, std::string_view typeName = {}) const;
     /// The editor of that row, or null. It has no parent, is bound to nothing, and belongs to the caller.
     CUncknownVarEditorControl* CreateEditor(TypeKind kind, std::string_view typeName = {}) const;
 
 private:
-    std::vector<TVarEditorControlInfo> m_rows;
+    CAdvList<std::unique_ptr<TVarEditorControlInfo>, Duplicates::Allowed> m_rows;
 };

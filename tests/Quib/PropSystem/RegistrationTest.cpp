@@ -134,6 +134,12 @@ TEST_F(Registration, ChoosesAnEditorByNameBeforeKind) {
     // An empty name is matched by the first empty pattern, whatever the kind.
     EXPECT_EQ(editors.Find(TypeKind::Int, "")->editor_class, "Plain");
     EXPECT_EQ(editors.Find(TypeKind::Float, "")->editor_class, "Plain");
+
+    // A row found once is still there after the registry has grown.
+    const TVarEditorControlInfo* file = editors.Find(TypeKind::String, "file_name");
+    for (int index = 0; index < 100; ++index) editors.Add(TypeKind::Float, "Later");
+    EXPECT_EQ(file, editors.Find(TypeKind::String, "file_name"));
+    EXPECT_EQ(file->editor_class, "File");
 }
 
 TEST(TypeText, IsOneWordWithStarsAndANumberedSuffix) {
