@@ -17,5 +17,5 @@ class CBoolVarEditorControl : public CUncknownVarEditorControl {
 
 private:
     void SetCheckCaption(bool checked) { check_box->caption.text = checked ? "true" : "false"; }
-    void OnCheckStateChanged() { EditorToValue(); }
+    void OnCheckStateChanged(CBaseControl* /*box*/) { EditorToValue(); }
 };

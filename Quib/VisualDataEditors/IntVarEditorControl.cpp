@@ -8,7 +8,8 @@ OBJ_WITH_PROPS_CPP_DECL(CIntVarEditorControl);
 
 namespace {
 
-/// The greatest number of the type that a spin edit can hold.
+/// The greatest number of the type that a spin edit can hold. That of an unsigned type of 8 bytes does not fit: taken
+/// as it comes, it would be -1, below the least number 0, and no step would stay in the range.
 int64_t GreatestOf(const CIntVariableType& type) {
     constexpr int kWidestBits = 63;
     const int bits = Clamp(8 * type.GetValueSize() - (type.IsSigned() ? 1 : 0), 0, kWidestBits);
@@ -51,7 +52,8 @@ int CIntVarEditorControl::ValueToEditor() {
     return result;
 }
 
-// The text of a type of 4 bytes has a sign even when the type has none.
+// The text of a type of 4 bytes has a sign even when the type has none. Shown with it, a large unsigned value would lie
+// below the limit 0, and the first step would write 0 in its place.
 void CIntVarEditorControl::DropSignOfUnsigned() {
     const auto* integer = dynamic_cast<const CIntVariableType*>(var_type);
     if (!integer || integer->IsSigned() || !spin_edit || spin_edit->spin_data.value >= 0) return;

@@ -11,12 +11,16 @@ class CIntVarEditorControl : public CUncknownVarEditorControl {
 
     int EditorToValue() override;
     int ValueToEditor() override;
-    TSmartStr* GetTextPtr() override { return spin_edit ? &spin_edit->text.text : &text.text; }
+    TSmartStr* GetTextPtr() override { return GetSpinText(); }
     void SetVarType(const CBaseVariableType* type) override;
     void UpdateFromText() override;
 
-    /// The spin edit also commits when it merely loses the focus, which must write nothing.
+    /// Every step and pop-up move of the spin edit writes the value, and so does a commit of a changed text. The spin
+    /// edit also commits when it merely loses the focus: written then, the text loaded earlier would undo whatever has
+    /// changed the value since, so an unchanged text writes nothing.
     virtual void OnSpinValueChanged(CBaseControl* /*spin*/) { CommitIfModified(); }
+    /// The spin edit's text, or the editor's own while it has none.
+    virtual TSmartStr* GetSpinText() { return spin_edit ? &spin_edit->text.text : &text.text; }
 
     void SetFocus(bool focus) override;
     /// Also for the spin edit's keys, which it leaves unhandled.

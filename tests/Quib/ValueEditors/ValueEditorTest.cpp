@@ -1,6 +1,8 @@
+#include "Quib/Controls/Button.h"
 #include "Quib/Dialogs/OpenImageDialog.h"
 #include "Quib/EventSystem/KeyCodes.h"
 #include "Quib/GUIShared/Toolkit.h"
+#include "Quib/PropSystem/ScalarTypes.h"
 #include "Quib/PropSystem/TypesList.h"
 #include "Quib/PropSystem/VarEditorControlsDB.h"
 #include "Quib/VisualDataEditors/BoolVarEditorControl.h"
@@ -80,6 +82,53 @@ TEST_F(ValueEditorTest, ADeadObjectStopsTheWriting) {
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("An invalid object selected in VEC")));
 }
 
+// A grid that shows objects of several classes binds the class of the first; each object's value is found through
+// its own class.
+TEST_F(ValueEditorTest, TheAddressOfAValueIsFoundThroughTheObjectsOwnClass) {
+    int plain = 4;
+    auto* editor = Add<CEditEditorControl>({}, {100, 20});
+    editor->SetObject(&plain);
+    EXPECT_EQ(editor->GetActualVarPtr(0), &plain);
+    EXPECT_EQ(editor->GetActualVarPtr(1), nullptr);
+    EXPECT_EQ(editor->GetActualVarPtr(-1), nullptr);
+
+    auto* button = Make<CButton>(desktop);
+    CBaseControl* dead = Make(desktop);
+    editor->SetObject(button);
+    editor->property_path = "tag";
+    EXPECT_EQ(editor->GetActualVarPtr(0), nullptr);
+    editor->SetOwnerClassInfo(dead->GetClassInfo());
+    EXPECT_EQ(editor->GetActualVarPtr(0), &button->tag);
+    editor->property_path = "no_such_property";
+    EXPECT_EQ(editor->GetActualVarPtr(0), nullptr);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("GetActualVarPtr\nClasses Missmatch")));
+
+    editor->property_path = "tag";
+    editor->SetObject(dead);
+    DestroyControl(dead);
+    EXPECT_EQ(editor->GetActualVarPtr(0), nullptr);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("GetActualVarPtr\nAn invalid object")));
+    editor->object_check_flags = 0;
+    editor->SetObject(button);
+    EXPECT_EQ(editor->GetActualVarPtr(0), &button->tag);
+}
+
+// The spin edit commits whenever it loses the focus.
+TEST_F(ValueEditorTest, AnIntegerEditorThatLosesTheFocusKeepsWhatChangedMeanwhile) {
+    int value = 3;
+    auto* editor = Edit<CIntVarEditorControl>("int", {&value});
+    value = 5;
+    Click(kBareSpot);
+    EXPECT_NE(g_toolkit.pDeskTop->GetFocusedControl(), editor->spin_edit.Get());
+    EXPECT_EQ(value, 5);
+    EXPECT_EQ(commits, 0);
+
+    editor->SetFocus(true);
+    PressKey(kKeyUp);
+    EXPECT_EQ(value, 4);
+    EXPECT_EQ(commits, 1);
+}
+
 TEST_F(ValueEditorTest, IntegersStepWithinTheirType) {
     // Shown with the sign that the text of a 4-byte type carries, 4000000000 would lie below the limit 0, and one step
     // down would write 0.
@@ -95,6 +144,12 @@ TEST_F(ValueEditorTest, IntegersStepWithinTheirType) {
 
     int64_t wide = INT64_MIN + 1;
     EXPECT_EQ(Edit<CIntVarEditorControl>("TInt64", {&wide})->spin_edit->spin_data.min, INT64_MIN);
+
+    const CIntVariableType unsignedWide("qword", sizeof(uint64_t), false);
+    auto* editor = Edit<CIntVarEditorControl>("int", {});
+    editor->SetVarType(&unsignedWide);
+    EXPECT_EQ(editor->spin_edit->spin_data.min, 0);
+    EXPECT_EQ(editor->spin_edit->spin_data.max, INT64_MAX);
 }
 
 // The box starts unchecked, and a load that changes its state runs the box's event, which stores the shown truth.
