@@ -27,7 +27,8 @@ bool IsAcceptable(const CBaseVariableType& type, const TSmartStr& text) {
 
 }  // namespace
 
-// Defined here because the registry lies below the controls.
+// Defined here because the registry lies below the controls. A row may name a class that edits no value; handed out
+// as an editor, that control would be bound and driven through operations it does not have, so it is destroyed.
 CUncknownVarEditorControl* CVarEditorControlsDB::CreateEditor(TypeKind kind, std::string_view typeName) const {
     const TVarEditorControlInfo* row = Find(kind, typeName);
     CBaseControl* control = row ? CreateControl(row->editor_class.c_str(), nullptr) : nullptr;

@@ -46,6 +46,13 @@ TEST_F(ValueEditorTest, EachTypeGetsItsEditor) {
         DestroyControl(editor);
     }
     EXPECT_EQ(g_toolkit.pVarEditors->CreateEditor(TypeKind::Struct, "TPoint2D"), nullptr);
+
+    // A row may name a class that does not exist, or one that edits no value.
+    g_toolkit.pVarEditors->Add(TypeKind::String, "CNoSuchEditor", "missing");
+    g_toolkit.pVarEditors->Add(TypeKind::String, "CButton", "button");
+    EXPECT_EQ(g_toolkit.pVarEditors->CreateEditor(TypeKind::String, "missing"), nullptr);
+    TakeErrors();
+    EXPECT_EQ(g_toolkit.pVarEditors->CreateEditor(TypeKind::String, "button"), nullptr);
 }
 
 TEST_F(ValueEditorTest, ATextThatIsNoNumberLeavesTheValueAndEscapeBringsItBack) {
