@@ -4,7 +4,9 @@
 
 void CVarEditorControlsDB::Add(TypeKind kind, const char* editorClass, const char* typePattern) {
     try {
-        m_rows.Add(std::unique_ptr<TVarEditorControlInfo>(new TVarEditorControlInfo{kind, typePattern, editorClass}));
+        auto row = std::make_unique<TVarEditorControlInfo>();
+        *row = {kind, typePattern, editorClass};
+        m_rows.Add(std::move(row));
     } catch (const std::bad_alloc&) {
         ReportRuntimeError("CAdvList::AllocateItem, no memory allocated");
     }
