@@ -167,7 +167,6 @@ int CSpinEdit::OnButtonDown(CMouseEvent* event) {
     auto* button = dynamic_cast<CImageButton*>(event->sender);
     if (!button || (button != ib_up && button != ib_down)) return 0;
     pressed_button = button;
-    press_time.reset();
     if (IsLeftButtonAlone(event->butons)) {
         StepByPressedButton();
         press_time = GetToolkitTime();
@@ -220,7 +219,7 @@ void CSpinEdit::PlaceButtons() {
 
 void CSpinEdit::RepeatHeldButton() {
     // A press can end without a release, as when a handler of the step opens a modal window.
-    if (pressed_button && !pressed_button->Is(ControlState::mouse_pressed)) press_time.reset();
+    if (pressed_button && !pressed_button->pressed_buttons) press_time.reset();
     const uint32_t now = GetToolkitTime();
     if (!pressed_button || GetHeldTime() <= kRepeatDelayMs || now - last_repeat_time < kRepeatPeriodMs) return;
     last_repeat_time = now;

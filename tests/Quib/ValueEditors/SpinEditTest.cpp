@@ -44,6 +44,17 @@ TEST_F(SpinEditTest, AHeldButtonRepeatsAfterASecondWithGrowingSteps) {
     EXPECT_EQ(commits, 5);
 }
 
+TEST_F(SpinEditTest, ASecondButtonOnAHeldButtonLetsItRepeat) {
+    auto* spin = AddSpin<CSpinEdit64>();
+    MoveTo(spin->ib_up);
+    Press();
+    Wait(100);
+    Press(Button::Right);
+    Wait(1100);
+    EXPECT_EQ(spin->spin_data.value, 6);
+    EXPECT_FALSE(spin->popup->IsVisible());
+}
+
 TEST_F(SpinEditTest, StepsKeepToTheirOwnLimitAndNeverOverflow) {
     auto* spin = AddSpin<CSpinEdit64>();
     const std::tuple<TSpinData64, uint32_t, int64_t> cases[] = {
