@@ -35,6 +35,18 @@ void RegisterSpinData(const char* name, const char* numberType) {
         .Property("flags", &Data::flags, "TSpinDataFlags");
 }
 
+// The number plus the offset, truncated toward zero and kept within 64 bits. It is added in integers: a long double
+// is no wider than a double on some targets, and a double does not hold every 64-bit number.
+int64_t AddTruncated(int64_t number, double offset) {
+    const int64_t whole = Truncate64(offset);
+    const double fraction = offset - static_cast<double>(whole);
+    if (whole > 0 ? number > INT64_MAX - whole : number < INT64_MIN - whole) return whole > 0 ? INT64_MAX : INT64_MIN;
+    const int64_t sum = number + whole;
+    if (sum > 0 && fraction < 0) return sum - 1;
+    if (sum < 0 && fraction > 0) return sum + 1;
+    return sum;
+}
+
 }  // namespace
 
 template <class T>
@@ -49,18 +61,29 @@ auto NumericSpin<T>::GetStep() const -> Step {
     return kLargestStep;
 }
 
-// A long double holds every 64-bit integer exactly, and the difference of any two.
-
 template <class T>
 auto NumericSpin<T>::GetTenthOfRange() const -> Step {
-    return static_cast<Step>(static_cast<T>((static_cast<long double>(spin_data.max) - spin_data.min) / 10));
+    if constexpr (kIsInteger) {
+        // The difference of two 64-bit numbers can need 65 bits; its size fits in 64 unsigned ones.
+        const bool isRising = spin_data.max >= spin_data.min;
+        const uint64_t span = isRising ? static_cast<uint64_t>(spin_data.max) - static_cast<uint64_t>(spin_data.min)
+                                       : static_cast<uint64_t>(spin_data.min) - static_cast<uint64_t>(spin_data.max);
+        const uint64_t tenth = span / 10;
+        return static_cast<Step>(isRising ? tenth : 0 - tenth);  // the low 32 bits
+    } else {
+        return static_cast<Step>((spin_data.max - spin_data.min) * 0.1);
+    }
 }
 
 template <class T>
 T NumericSpin<T>::GetStepped(float factor) const {
-    using Limits = std::numeric_limits<T>;
-    const long double stepped = spin_data.value + static_cast<long double>(GetStep()) * factor;
-    return static_cast<T>(std::clamp<long double>(stepped, Limits::lowest(), Limits::max()));
+    const double offset = static_cast<double>(GetStep()) * factor;
+    if constexpr (kIsInteger) {
+        return AddTruncated(spin_data.value, offset);
+    } else {
+        using Limits = std::numeric_limits<T>;
+        return static_cast<T>(std::clamp<double>(spin_data.value + offset, Limits::lowest(), Limits::max()));
+    }
 }
 
 template <class T>

@@ -55,6 +55,30 @@ TEST_F(SpinEditTest, ASecondButtonOnAHeldButtonLetsItRepeat) {
     EXPECT_FALSE(spin->popup->IsVisible());
 }
 
+TEST_F(SpinEditTest, AfterFiveSecondsAMinimumStepsByATenthOfTheRangeCutTo32Bits) {
+    auto* spin = AddSpin<CSpinEdit64>();
+    auto* real = Add<CDoubleSpinEdit>({300, 200}, {120, 34});
+    MoveTo(spin->ib_up);
+    Press();
+    Wait(6000);
+    const std::tuple<TSpinData64, int32_t> cases[] = {
+        {{-10, 90, 0, 0, SpinFlag::min_limit}, 10},
+        {{0, 100'000'000'000, 0, 0, SpinFlag::min_limit}, 1'410'065'408},
+        {{0, 1000, 0, 0, SpinFlag::max_limit}, 100},
+        {{0, 1000, 0, 7, SpinFlag::min_limit}, 7},
+    };
+    for (const auto& [data, expected] : cases) {
+        spin->spin_data = data;
+        EXPECT_EQ(spin->GetStep(), expected);
+    }
+    Release();
+    MoveTo(real->ib_up);
+    Press();
+    Wait(6000);
+    real->spin_data = {0.0f, 3.0f, 0.0f, 0.0f, SpinFlag::min_limit};
+    EXPECT_FLOAT_EQ(real->GetStep(), 0.3f);
+}
+
 TEST_F(SpinEditTest, StepsKeepToTheirOwnLimitAndNeverOverflow) {
     auto* spin = AddSpin<CSpinEdit64>();
     const std::tuple<TSpinData64, uint32_t, int64_t> cases[] = {
