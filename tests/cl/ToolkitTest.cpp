@@ -792,32 +792,41 @@ TEST_F(ClientToolkitTest, HomeAndEndMoveTheCaretAndNeitherDeleteNorSwitchToOverw
 // close key.
 TEST_F(ClientToolkitTest, TheEnginesEscapeIsTheToolkitsAndClosesAMessageBox) {
     desktop.OnCharInput(static_cast<char>(CharCode::Down));
-    EXPECT_EQ(desktop.last_key, static_cast<uint32_t>(kKeyDown));
+    EXPECT_EQ(desktop.last_key, static_cast<int32_t>(kKeyDown));
 
     CMessageBox::ShowMessage(nullptr, "Saved", "Info");
     const WeakRef<CBaseControl> box = desktop.FindChild(nullptr, "CMessageBox");
     ASSERT_TRUE(box);
     desktop.OnCharInput(static_cast<char>(CharCode::Escape));
-    EXPECT_EQ(desktop.last_key, static_cast<uint32_t>(kKeyEscape));
+    EXPECT_EQ(desktop.last_key, static_cast<int32_t>(kKeyEscape));
     desktop.ProcessFrame();
     EXPECT_FALSE(box);
 }
 
 TEST_F(ClientToolkitTest, TheLastKeyIsTheTranslatedCodeUntilNoKeyOfThatNumberIsHeld) {
     desktop.OnCharInput(static_cast<char>(CharCode::Backspace));
-    EXPECT_EQ(desktop.last_key, 18u);
+    EXPECT_EQ(desktop.last_key, 18);
     desktop.OnCharInput('\0');
-    EXPECT_EQ(desktop.last_key, 18u);
+    EXPECT_EQ(desktop.last_key, 18);
 
-    // The byte 200 of the code page shares its number with the engine's Up key.
-    desktop.OnCharInput(static_cast<char>(200));
-    EXPECT_EQ(desktop.last_key, 200u);
+    // 18 is the number of the engine's E key.
+    PressKey(Key::E);
+    desktop.ForwardEngineMouse();
+    EXPECT_EQ(desktop.last_key, 18);
+    ReleaseKey(Key::E);
+    desktop.ForwardEngineMouse();
+    EXPECT_EQ(desktop.last_key, 0);
+
+    // The byte 200 of the code page comes as a signed byte, -56, which is the number of no key, even though 200 is the
+    // engine's Up; the edit takes its low byte.
+    auto* edit = desktop.CreateChild<CEdit>();
+    edit->SetFocus(true);
     PressKey(Key::Up);
+    desktop.OnCharInput(static_cast<char>(200));
+    EXPECT_EQ(desktop.last_key, -56);
+    EXPECT_STREQ(edit->text.text.c_str(), "\xc8");
     desktop.ForwardEngineMouse();
-    EXPECT_EQ(desktop.last_key, 200u);
-    ReleaseKey(Key::Up);
-    desktop.ForwardEngineMouse();
-    EXPECT_EQ(desktop.last_key, 0u);
+    EXPECT_EQ(desktop.last_key, 0);
 }
 
 TEST_F(ClientToolkitTest, TheStatusTraceSaysErrorForAControlWithoutAClassName) {

@@ -133,8 +133,8 @@ class CDornaDeskTop : public CDeskTop {
     CControl* hovered_form_control = nullptr;
 
     /// The toolkit code of the last character passed on, until the engine reports no key of that number as held; 0 for
-    /// none.
-    uint32_t last_key = 0;
+    /// none. A character above 127 is kept as the negative number that it came as, which is the number of no key.
+    int32_t last_key = 0;
 
 private:
     enum class FileDialogMode { None, SaveAs, Open };

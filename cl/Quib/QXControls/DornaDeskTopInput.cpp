@@ -33,9 +33,10 @@ constexpr std::pair<char16_t, ToolkitKey> kEditingKeys[] = {
     {CharCode::PageUp, kKeyPageUp},       {CharCode::Insert, kKeyInsert}, {CharCode::Escape, kKeyEscape},
 };
 
-uint32_t ToToolkitKey(unsigned char character) {
+/// A character of the code page above 127 stays the negative number that it came as.
+int32_t ToToolkitKey(char character) {
     for (const auto& [code, key] : kEditingKeys) {
-        if (code == character) return key;
+        if (code == character) return static_cast<int32_t>(key);
     }
     return character;
 }
@@ -80,7 +81,8 @@ void CDornaDeskTop::ForwardEngineMouse() {
 
 void CDornaDeskTop::OnCharInput(char character) {
     if (character == '\0') return;
-    const uint32_t code = ToToolkitKey(static_cast<unsigned char>(character));
-    KeyPress(code, GetEngineKeyModifiers());
+    const int32_t code = ToToolkitKey(character);
+    // The controls take the low byte of a character's code.
+    KeyPress(static_cast<uint32_t>(code), GetEngineKeyModifiers());
     last_key = code;
 }
