@@ -65,7 +65,7 @@ int CImageEditorControl::OnBrowseClick(CMouseEvent* /*event*/) {
     if (!dialog && !(dialog = CreateChild<COpenImageDialog>())) return 0;
     dialog->close_action = TBaseFormCloseAction::hide;
     dialog->RegisterExternalHandler(EV_DIALOG_RESULT, &CImageEditorControl::OnDialogResult, this);
-    dialog->file_name = *GetTextPtr();
+    if (!GetTextPtr()->IsEmpty()) dialog->file_name = *GetTextPtr();
     dialog->CenterOnDeskTop();
     dialog->ShowModal();
     return 0;

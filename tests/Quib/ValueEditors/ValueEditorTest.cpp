@@ -227,4 +227,21 @@ TEST_F(ValueEditorTest, APictureCannotBeTypedButCanBeCleared) {
     EXPECT_FALSE(editor->dialog->IsVisible());
 }
 
+TEST_F(ValueEditorTest, ABrowseForAPictureStartsTheSameDialogFromTheTextIfThereIsOne) {
+    TSmartStr name = "a.tga";
+    auto* editor = Edit<CImageEditorControl>("CImageFileName", {&name});
+    // The dialog rewrites its name from its panes every frame, so each browse is looked at before the next frame.
+    editor->OnBrowseClick(nullptr);
+    COpenImageDialog* dialog = editor->dialog;
+    EXPECT_EQ(dialog->file_name, "a.tga");
+    Settle();
+    Click(dialog->bt_clear);
+    EXPECT_EQ(name, "");
+    dialog->file_name = "kept.tga";
+    editor->OnBrowseClick(nullptr);
+    EXPECT_EQ(editor->dialog.Get(), dialog);
+    EXPECT_EQ(dialog->file_name, "kept.tga");
+    EXPECT_TRUE(dialog->IsVisible());
+}
+
 }  // namespace
