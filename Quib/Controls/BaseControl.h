@@ -346,6 +346,8 @@ protected:
     /// The same for the client area, in client coordinates, and fills its background. Gives the area, which starts at
     /// (0, 0), or nothing when the control draws no content or none of it shows.
     std::optional<TRect2D> BeginContent(const TRect2D& clip, CRendererWrapper& renderer) const;
+    /// The content's text, moved while the control is pressed, and the selection mark over `area`.
+    void DrawTextAndSelection(const TRect2D& area, CRendererWrapper& renderer) const;
     /// Draws a child inside `clip`, in screen coordinates, and tells it where it lies on the screen: `clientCorner` is
     /// that of this control's client area.
     void DrawChild(CBaseControl& child, TPoint2D clientCorner, const TRect2D& clip, CRendererWrapper& renderer);

@@ -166,11 +166,14 @@ void CBaseControl::DrawHeader(TPoint2D /*origin*/, const TRect2D& clip, CRendere
 
 void CBaseControl::DrawContent(TPoint2D /*origin*/, const TRect2D& clip, CRendererWrapper& renderer) {
     const std::optional<TRect2D> area = BeginContent(clip, renderer);
-    if (!area) return;
+    if (area) DrawTextAndSelection(*area, renderer);
+}
+
+void CBaseControl::DrawTextAndSelection(const TRect2D& area, CRendererWrapper& renderer) const {
     const bool pressed = Can(Ability::can_click) && Is(ControlState::down | ControlState::mouse_pressed);
     const TPoint2D shift = pressed ? kPressedShift : TPoint2D();
-    renderer.DrawTextBlock(*area, shift.x, shift.y, &GetContentText());
-    if (Is(ControlState::selected)) renderer.FillRectDefault(*area);
+    renderer.DrawTextBlock(area, shift.x, shift.y, &GetContentText());
+    if (Is(ControlState::selected)) renderer.FillRectDefault(area);
 }
 
 void CBaseControl::DrawChildren(TPoint2D /*origin*/, const TRect2D& clip, CRendererWrapper& renderer) {

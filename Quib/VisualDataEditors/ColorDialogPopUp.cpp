@@ -33,6 +33,7 @@ CColorDialogPopUp::CColorDialogPopUp() {
 
 int CColorDialogPopUp::InitInstance() {
     if (const int error = CPopUpWindow::InitInstance()) return error;
+    m_palette.CreateImage();
     size = ColorPalette::kSize + 2 * border_size + TPoint2D(0, kPanelHeight);
 
     auto* panel = PlaceChild<CBaseControl>(*this, {}, {0, kPanelHeight});
@@ -44,8 +45,8 @@ int CColorDialogPopUp::InitInstance() {
     bt_ok = PlaceChild<CButton>(*panel, {size.x - kOkFromRight, kLowerRow}, kButtonSize, "Ok");
     bt_cancel = PlaceChild<CButton>(*panel, {size.x - kCancelFromRight, kLowerRow}, kButtonSize, "Cancel");
     if (!bt_ok || !bt_cancel) return -1;
-    if (const int error = m_palette.Load()) return error;
-    return m_swatches.Create(*panel, {kMargin, kLowerRow}, kSwatchSize, kMargin) ? 0 : -1;
+    if (const int error = m_palette.LoadBitmap()) return error;
+    return swatches.Create(*panel, {kMargin, kLowerRow}, kSwatchSize, kMargin) ? 0 : -1;
 }
 
 bool CColorDialogPopUp::CreateFields(CBaseControl& panel) {
@@ -58,13 +59,12 @@ bool CColorDialogPopUp::CreateFields(CBaseControl& panel) {
     return true;
 }
 
-void CColorDialogPopUp::ShowColor(TColor32 newColor) {
-    color = newColor;
+void CColorDialogPopUp::ShowColor(TColor32 wanted) {
     int index = 0;
     for (const int channel : {RedOf(color), GreenOf(color), BlueOf(color), AlphaOf(color)}) {
         if (CSpinEdit* field = fields[index++]) field->SetValueInt64(channel);
     }
-    marker = m_palette.Find(color).value_or(kNoMarker);
+    marker = m_palette.Find(wanted).value_or(kNoMarker);
 }
 
 int CColorDialogPopUp::OnMouseDown(CMouseEvent* event) {
@@ -84,20 +84,21 @@ void CColorDialogPopUp::Pick(const CMouseEvent& event) {
     // The palette is drawn inside the border, whereas the event counts from the outer corner.
     const TPoint2D point = event.coords - GetClientOrigin();
     if (const std::optional<TColor32> picked = m_palette.GetColorAt(point)) {
-        ShowColor(*picked);
+        color = *picked;
+        ShowColor(color);
         marker = point;
     }
 }
 
 void CColorDialogPopUp::DrawContent(TPoint2D /*origin*/, const TRect2D& clip, CRendererWrapper& renderer) {
-    m_swatches.Show(color);
+    if (!Draws(ControlDraw::window_content)) return;
+    swatches.Show(color);
     const std::optional<TRect2D> area = BeginContent(clip, renderer);
     if (!area) return;
     if (const CImage* image = m_palette.GetImage()) {
         renderer.DrawImage(image, TRect2D::FromSize({}, image->size), image->color, kWholeImage);
     }
-    renderer.DrawTextBlock(*area, 0, 0, &GetContentText());
-    if (Is(ControlState::selected)) renderer.FillRectDefault(*area);
+    DrawTextAndSelection(*area, renderer);
     DrawMarker(renderer);
 }
 

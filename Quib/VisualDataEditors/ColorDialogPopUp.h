@@ -16,8 +16,8 @@ class CColorDialogPopUp : public CPopUpWindow {
     CColorDialogPopUp();
     int InitInstance() override;
 
-    /// Takes the colour, and marks it if the palette has it.
-    virtual void ShowColor(TColor32 newColor);
+    /// Shows the numbers of `color`, and marks `wanted` if the palette has it.
+    virtual void ShowColor(TColor32 wanted);
 
     int OnMouseDown(CMouseEvent* event) override;
     int OnMouseMove(CMouseEvent* event) override;
@@ -28,6 +28,7 @@ class CColorDialogPopUp : public CPopUpWindow {
     WeakRef<CSpinEdit> fields[4];  ///< red, green, blue and alpha; they only show numbers
     WeakRef<CButton> bt_ok;
     WeakRef<CButton> bt_cancel;
+    ColorSwatches swatches;
 
 private:
     bool CreateFields(CBaseControl& panel);
@@ -35,5 +36,4 @@ private:
     void DrawMarker(CRendererWrapper& renderer) const;
 
     ColorPalette m_palette;
-    ColorSwatches m_swatches;
 };

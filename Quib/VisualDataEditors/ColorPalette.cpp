@@ -8,8 +8,11 @@ constexpr char kPaletteFile[] = "textures/gui/colortable.tga";
 
 }  // namespace
 
-int ColorPalette::Load() {
+void ColorPalette::CreateImage() {
     m_image = MakeControlImage(kPaletteFile, kSize, kColorWhite);
+}
+
+int ColorPalette::LoadBitmap() {
     return m_bitmap.LoadFromFile(kPaletteFile);
 }
 
@@ -19,8 +22,8 @@ std::optional<TColor32> ColorPalette::GetColorAt(TPoint2D point) const {
 }
 
 std::optional<TPoint2D> ColorPalette::Find(TColor32 color) const {
-    for (int y = 0; y < Min(m_bitmap.GetSize().y, kSize.y); ++y) {
-        for (int x = 0; x < Min(m_bitmap.GetSize().x, kSize.x); ++x) {
+    for (int y = 0; y < m_bitmap.GetSize().y; ++y) {
+        for (int x = 0; x < m_bitmap.GetSize().x; ++x) {
             if (Opaque(m_bitmap.GetPixel({x, y})) == Opaque(color)) return TPoint2D(x, y);
         }
     }

@@ -10,18 +10,21 @@ class ColorPalette {
 public:
     static constexpr TPoint2D kSize{256, 256};
 
-    /// 0, or the error code of a file that cannot be read.
-    int Load();
+    /// The picture to draw, untinted; a plain image without a renderer.
+    void CreateImage();
+    /// The pixels: 0, or the error code of a file that cannot be read.
+    int LoadBitmap();
 
     const CImage* GetImage() const { return m_image.get(); }
     /// Opaque; nothing for a point beside the picture.
     std::optional<TColor32> GetColorAt(TPoint2D point) const;
-    /// The first pixel of that colour, whatever its alpha, in reading order.
+    /// The first pixel of that colour, whatever its alpha, in reading order over the whole bitmap.
     std::optional<TPoint2D> Find(TColor32 color) const;
 
 private:
-    ImageSlot m_image;
+    // Members go in reverse order, so the picture is released before the pixels.
     CImageBitmap m_bitmap;
+    ImageSlot m_image;
 };
 
 /// Two plain controls side by side, which show a colour without its alpha and with it.

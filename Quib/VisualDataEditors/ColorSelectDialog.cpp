@@ -79,8 +79,10 @@ void CColorValueSetup::OnValueChanged(CBaseControl* sender) {
     if (m_isChanging) return;
     const DispatchScope scope;
     m_isChanging = true;
-    const int64_t wanted = spin && sender == spin.Get() ? spin->GetTextAsInt64() : GetValue();
-    SetValue(static_cast<int>(Clamp<int64_t>(wanted, 0, kChannelMax)));
+    const int wanted = spin && sender == spin.Get() ? static_cast<int32_t>(spin->GetTextAsInt64()) : GetValue();
+    // The spin takes any typed number, and a channel beyond 0..255 would spill into its neighbours when the dialog
+    // packs the four into one colour, so the row keeps to the range and shows the number it kept.
+    SetValue(Clamp(wanted, 0, kChannelMax));
     CallExternalHandler(EV_VALUE_CHANGED, this);
     m_isChanging = false;
 }
@@ -92,13 +94,14 @@ void CColorSelectDialog::Register() {
 int CColorSelectDialog::InitInstance() {
     if (const int error = CBaseForm::InitInstance()) return error;
     caption.text = "Выбор цвета"_ansi;
+    m_palette.CreateImage();
     size = kDialogSize;
     abilities.Clear(kSizable);
     draw_flags.Set(ControlDraw::screen_positioned);
     window_color = Opaque(window_color);
 
     if (!CreateRows() || !CreateButtons()) return -1;
-    if (const int error = m_palette.Load()) return error;
+    if (const int error = m_palette.LoadBitmap()) return error;
     return swatches.Create(*this, kSwatchPos, kSwatchSize, kGap) && CreatePaletteButton() && CreateColorField() ? 0
                                                                                                                 : -1;
 }
@@ -141,12 +144,17 @@ bool CColorSelectDialog::CreateColorField() {
 }
 
 void CColorSelectDialog::OnValueChanged(CBaseControl* sender) {
-    if (color_field && sender == color_field.Get())
-        return SetColor(static_cast<TColor32>(color_field->GetTextAsInt64()));
-    for (const Row row : {kRed, kGreen, kBlue, kAlpha}) {
-        if (sender != rows[row].Get()) continue;
-        SetColor(PackColor(GetChannel(kAlpha), GetChannel(kRed), GetChannel(kGreen), GetChannel(kBlue)));
+    if (m_isChanging) return;
+    m_isChanging = true;
+    if (color_field && sender == color_field.Get()) {
+        SetColor(static_cast<TColor32>(color_field->GetTextAsInt64()));
+    } else {
+        for (const Row row : {kRed, kGreen, kBlue, kAlpha}) {
+            if (sender == rows[row].Get())
+                SetColor(PackColor(GetChannel(kAlpha), GetChannel(kRed), GetChannel(kGreen), GetChannel(kBlue)));
+        }
     }
+    m_isChanging = false;
 }
 
 void CColorSelectDialog::SetColor(TColor32 color) {

@@ -49,4 +49,5 @@ private:
     int GetChannel(Row row) const { return rows[row] ? rows[row]->GetValue() : 0; }
 
     ColorPalette m_palette;
+    bool m_isChanging = false;
 };

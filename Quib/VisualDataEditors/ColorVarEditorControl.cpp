@@ -64,7 +64,8 @@ void CColorVarEditorControl::UpdateFromText() {
     int64_t number = 0;
     if (!popup || !select || TextToInt64(*GetTextPtr(), &number) != 0) return;
     UpdateSelectColor();
-    popup->ShowColor(select->window_color);
+    popup->color = select->window_color;
+    popup->ShowColor(popup->color);
 }
 
 int CColorVarEditorControl::OnSelectClick(CMouseEvent* event) {
@@ -75,7 +76,8 @@ int CColorVarEditorControl::OnSelectClick(CMouseEvent* event) {
 
 void CColorVarEditorControl::OpenPopUp() {
     if (!popup || !select) return;
-    popup->ShowColor(Opaque(select->window_color));
+    popup->color = Opaque(select->window_color);
+    popup->ShowColor(popup->color);
     const TPoint2D corner = select->ClientToScreen({0, select->size.y});
     popup->PopUp(corner.x, corner.y);
 }

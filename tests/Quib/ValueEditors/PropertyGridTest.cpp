@@ -13,14 +13,17 @@
 
 namespace {
 
-/// Red grows to the right and green downwards.
-std::string PaletteFile() {
+/// Red grows to the right and green downwards, with the blue 0x40 in the top 256 rows and 0x41 below them.
+std::string PaletteFile(int height = 256) {
     std::string file(18, '\0');
     file[2] = 2;
-    file[13] = file[15] = 1;
+    file[13] = 1;
+    file[14] = static_cast<char>(height & 0xff);
+    file[15] = static_cast<char>(height >> 8);
     file[16] = 24;
-    for (int y = 255; y >= 0; --y) {
-        for (int x = 0; x < 256; ++x) file += {'\x40', static_cast<char>(y), static_cast<char>(x)};
+    for (int y = height - 1; y >= 0; --y) {
+        const char blue = y < 256 ? '\x40' : '\x41';
+        for (int x = 0; x < 256; ++x) file += {blue, static_cast<char>(y), static_cast<char>(x)};
     }
     return file;
 }
@@ -185,6 +188,53 @@ TEST_F(PropertyGridTest, ThePaletteStoresAPickOnlyWithOk) {
     EXPECT_EQ(popup->marker, CColorDialogPopUp::kNoMarker);
 }
 
+TEST_F(PropertyGridTest, ThePaletteShowsItsOwnNumbersAndMarksTheAskedColourAnywhereInTheBitmap) {
+    files.Put("textures/gui/colortable.tga", PaletteFile(258));
+    Inspect({button});
+    CColorDialogPopUp* popup = Select<CColorVarEditorControl>("window_color")->popup;
+    popup->color = 0x04010203;
+    const std::pair<TColor32, TPoint2D> asked[] = {
+        {0x00051040, {5, 16}},     // the alpha is not looked at
+        {0xff070041, {7, 256}},    // below the part that is drawn
+        {0xff070042, {-10, -10}},  // nowhere
+    };
+    for (const auto& [wanted, marker] : asked) {
+        popup->ShowColor(wanted);
+        EXPECT_EQ(popup->marker, marker) << std::hex << wanted;
+        EXPECT_EQ(popup->color, 0x04010203u);
+        std::vector<std::string> shown;
+        for (const auto& field : popup->fields) shown.emplace_back(field->text.text.c_str());
+        EXPECT_THAT(shown, testing::ElementsAre("1", "2", "3", "4"));
+    }
+}
+
+TEST_F(PropertyGridTest, ThePaletteDrawsItsTextAsAControlAndTouchesNothingWithoutContent) {
+    Inspect({button});
+    CColorDialogPopUp* popup = Select<CColorVarEditorControl>("window_color")->popup;
+    popup->text.text = "pick";
+    popup->abilities.Set(Ability::can_click);
+    const auto drawnAt = [&] {
+        renderer.ClearDraws();
+        popup->DrawContent({}, {0, 0, 800, 600}, renderer);
+        for (const ToolkitText& run : renderer.Texts()) {
+            if (run.text == "pick") return run.position;
+        }
+        return TPoint2D(-1, -1);
+    };
+    const TPoint2D place = drawnAt();
+    popup->state_flags.Set(ControlState::mouse_pressed);
+    EXPECT_EQ(drawnAt(), place + CBaseControl::kPressedShift);
+
+    popup->color = 0x12345678;
+    popup->draw_flags.Clear(ControlDraw::window_content);
+    drawnAt();
+    EXPECT_NE(popup->swatches.translucent->window_color, popup->color);
+    popup->draw_flags.Set(ControlDraw::window_content);
+    drawnAt();
+    EXPECT_EQ(popup->swatches.translucent->window_color, popup->color);
+    EXPECT_EQ(popup->swatches.opaque->window_color, 0xff345678u);
+}
+
 TEST_F(PropertyGridTest, TheMixingDialogKeepsChannelsApart) {
     Inspect({button});
     auto* editor = Select<CColorVarEditorControl>("window_color");
@@ -197,6 +247,9 @@ TEST_F(PropertyGridTest, TheMixingDialogKeepsChannelsApart) {
     Retype(dialog->rows[CColorSelectDialog::kBlue]->spin, "300");
     PressKey(kKeyEnter);
     EXPECT_EQ(dialog->swatches.translucent->window_color, 0x00ff00ffu);
+    Retype(dialog->rows[CColorSelectDialog::kBlue]->spin, "4294967298");  // the low 32 bits are 2
+    PressKey(kKeyEnter);
+    EXPECT_EQ(dialog->swatches.translucent->window_color, 0x00ff0002u);
     Retype(dialog->color_field, "4294901760");
     PressKey(kKeyEnter);
     EXPECT_EQ(dialog->rows[CColorSelectDialog::kAlpha]->GetValue(), 255);
