@@ -63,6 +63,7 @@ int CImageEditorControl::OnDropDownClick(CMouseEvent* event) {
 
 int CImageEditorControl::OnBrowseClick(CMouseEvent* /*event*/) {
     if (!dialog && !(dialog = CreateChild<COpenImageDialog>())) return 0;
+    // Closing only hides the dialog, so that every later browse finds the same one.
     dialog->close_action = TBaseFormCloseAction::hide;
     dialog->RegisterExternalHandler(EV_DIALOG_RESULT, &CImageEditorControl::OnDialogResult, this);
     if (!GetTextPtr()->IsEmpty()) dialog->file_name = *GetTextPtr();
