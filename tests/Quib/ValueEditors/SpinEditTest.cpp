@@ -79,6 +79,22 @@ TEST_F(SpinEditTest, AfterFiveSecondsAMinimumStepsByATenthOfTheRangeCutTo32Bits)
     EXPECT_FLOAT_EQ(real->GetStep(), 0.3f);
 }
 
+TEST_F(SpinEditTest, AButtonReleasedOverAModalWindowThatItsStepOpenedStopsRepeating) {
+    auto* spin = AddSpin<CSpinEdit64>();
+    CBaseControl* box = Add({400, 100}, {100, 60});
+    spin->RegisterExternalHandler(
+        EV_VALUE_CHANGED,
+        [this, box] {
+            if (!box->Is(ControlState::modal)) desktop->ShowModal(box, nullptr);
+        },
+        spin);
+    MoveTo(spin->ib_up);
+    Press();
+    Release();
+    Wait(3000);
+    EXPECT_EQ(spin->spin_data.value, 1);
+}
+
 TEST_F(SpinEditTest, StepsKeepToTheirOwnLimitAndNeverOverflow) {
     auto* spin = AddSpin<CSpinEdit64>();
     const std::tuple<TSpinData64, uint32_t, int64_t> cases[] = {
