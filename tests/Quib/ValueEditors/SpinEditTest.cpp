@@ -27,6 +27,20 @@ protected:
     int commits = 0;
 };
 
+TEST_F(SpinEditTest, TheButtonsGrowWithTheClientHeightInAStripAtLeast8Wide) {
+    const std::tuple<int, int, int> cases[] = {{14, 6, 8}, {30, 13, 13}};  // client height, button side, strip width
+    for (const auto& [height, side, strip] : cases) {
+        auto* spin = Add<CSpinEdit>({100, 100}, {120, 40});
+        spin->SetSize(120, height + spin->size.y - spin->GetClientRect(kClientArea).Height());
+        Settle();
+        EXPECT_EQ(spin->GetClientRect(kClientArea).Height(), height);
+        EXPECT_EQ(spin->ctrl_right->size.x, strip);
+        EXPECT_EQ(BoundsOf(spin->ib_up), TRect2D(0, 0, side, side));
+        EXPECT_EQ(BoundsOf(spin->ib_down), TRect2D(0, side + 2, side, 2 * side + 2));
+        DestroyControl(spin);
+    }
+}
+
 TEST_F(SpinEditTest, AHeldButtonRepeatsAfterASecondWithGrowingSteps) {
     auto* spin = AddSpin<CSpinEdit64>();
     EXPECT_EQ(BoundsOf(spin->ib_down), TRect2D(0, 15, 13, 28));
