@@ -130,6 +130,19 @@ void NumericSpin<T>::AdoptText() {
 }
 
 template <class T>
+T NumericSpin<T>::ParseTextValue(int* error) {
+    int failure = 0;
+    if constexpr (kIsInteger) {
+        shown_value = TextToInt64(text.text, &failure);
+    } else {
+        shown_value = static_cast<T>(TextToDouble(text.text, &failure));
+    }
+    if (failure) shown_value = 0;
+    if (error) *error = failure;
+    return shown_value;
+}
+
+template <class T>
 void NumericSpin<T>::SetText(const TSmartStr& newText) {
     CSpinEdit::SetText(newText);
     spin_data.value = ReadText();

@@ -29,6 +29,9 @@ public:
     void SyncText();
     /// The reverse, which leaves the text as it is even when it is empty or no number.
     void AdoptText();
+    /// Reads the text into the shown number alone, 0 for a text that is no number; `error`, which may be null, receives
+    /// 0 or -1 as the conversion did. The text is then rewritten from `value` at the next update.
+    T ParseTextValue(int* error);
 
     bool CanPopUp() const override { return spin_data.flags.HasAny(SpinFlag::min_limit | SpinFlag::max_limit); }
     TSpinDataFlags GetSpinFlags() const override { return spin_data.flags; }

@@ -138,6 +138,29 @@ TEST_F(SpinEditTest, CommitsOnlyNumbers) {
     EXPECT_EQ(commits, 2);
 }
 
+TEST_F(SpinEditTest, ParsingTheTextTellsWhetherItIsANumberAndLeavesTheValue) {
+    auto* spin = AddSpin<CSpinEdit64>();
+    auto* real = Add<CDoubleSpinEdit>({300, 200}, {120, 34});
+    spin->spin_data.value = 5;
+    Settle();
+    int error = 1;
+    spin->text.text = "0x10";
+    EXPECT_EQ(spin->ParseTextValue(&error), 16);
+    EXPECT_EQ(error, 0);
+    Settle();
+    EXPECT_EQ(spin->text.text, "5");
+    spin->text.text = "abc";
+    EXPECT_EQ(spin->ParseTextValue(&error), 0);
+    EXPECT_EQ(error, -1);
+
+    real->text.text = "2.5";
+    EXPECT_FLOAT_EQ(real->ParseTextValue(&error), 2.5f);
+    EXPECT_EQ(error, 0);
+    real->text.text = "2.5.1";
+    EXPECT_FLOAT_EQ(real->ParseTextValue(nullptr), 0.0f);
+    EXPECT_EQ(real->spin_data.value, 0.0f);
+}
+
 // Cut to their low 32 bits, the limits of a "dword" would be 0 and -1: the bar would span nothing, and its first move
 // would write -1. The bar spans what 32 bits can hold instead.
 TEST_F(SpinEditTest, ThePopUpOfAnIntegerWhoseLimitsPass32BitsSpansWhatItCan) {
