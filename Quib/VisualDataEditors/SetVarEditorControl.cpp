@@ -61,34 +61,45 @@ int CSetVarEditorControl::ValueToEditor() {
 }
 
 void CSetVarEditorControl::LoadFlag(CCheckBox& box) {
-    std::optional<TCheckBoxState> common;
-    for (int index = 0; index < objects.Count() && common != TCheckBoxState::grayed; ++index) {
-        // A dead object is reported once, by the transfer of the text, rather than for every flag.
-        if (IsPathMode() && !GetClassOf(objects[index])) continue;
+    const auto stateIn = [&](int index) {
+        // A flag that cannot be tested counts as set.
         const bool isSet = GetSetType()->IsFlagSet(box.caption.text, GetActualVarPtr(index)) != 0;
-        const TCheckBoxState state = isSet ? TCheckBoxState::checked : TCheckBoxState::unchecked;
-        common = common.value_or(state) == state ? state : TCheckBoxState::grayed;
+        return isSet ? TCheckBoxState::checked : TCheckBoxState::unchecked;
+    };
+    TCheckBoxState state = stateIn(0);
+    for (int index = 1; index < objects.Count(); ++index) {
+        if (stateIn(index) != state) {
+            state = TCheckBoxState::grayed;
+            break;
+        }
     }
-    box.check_box_state = common.value_or(TCheckBoxState::grayed);
+    box.check_box_state = state;
 }
 
 int CSetVarEditorControl::EditorToValue() {
     if (var_type && owner_class_info) {
         if (!GetSetType() || !GetList()) return -1;
-        if (!IsPathMode()) {
+        if (IsPathMode()) {
+            StoreTextInProperties();
+        } else {
             for (CCheckBox* box : GetList()->ChildrenOf<CCheckBox>(ChildOrder::LastToFirst)) StoreFlagInValues(*box);
         }
     }
     return CComboBoxVarEditorControl::EditorToValue();
 }
 
+void CSetVarEditorControl::StoreTextInProperties() {
+    const TSmartStr& text = *GetTextPtr();
+    for (void* entry : objects) {
+        // Writing through an object that has died would touch freed memory; the base step reports it.
+        if (GetClassOf(entry)) owner_class_info->SetPropertyText(entry, property_path, text);
+    }
+}
+
 void CSetVarEditorControl::OnFlagCheckChanged(CCheckBox* box) {
     if (!GetSetType()) return;
-    const DispatchScope scope;
     IsPathMode() ? StoreFlagInProperties(*box) : StoreFlagInValues(*box);
     ValueToEditor();
-    // Nothing is left to commit afterwards, so this is the owner's only chance to hear of the change.
-    if (IsAlive()) CallExternalHandler(EV_VDE_EDITOR_TO_VALUE, this);
 }
 
 void CSetVarEditorControl::StoreFlagInValues(const CCheckBox& box) {
@@ -97,7 +108,8 @@ void CSetVarEditorControl::StoreFlagInValues(const CCheckBox& box) {
     for (void* value : objects) GetSetType()->SetFlag(box.caption.text, value, mode);
 }
 
-// As text, so that the property's setter runs.
+// As text, so that the property's setter runs. A plain structure shown without the object check is no registered
+// object: it is written through the owner's class, as the object manager would refuse every click on it.
 void CSetVarEditorControl::StoreFlagInProperties(const CCheckBox& box) {
     TSmartStr change = box.IsChecked() ? "+" : "-";
     change += box.caption.text;

@@ -23,4 +23,5 @@ private:
     void LoadFlag(CCheckBox& box);
     void StoreFlagInValues(const CCheckBox& box);
     void StoreFlagInProperties(const CCheckBox& box);
+    void StoreTextInProperties();
 };

@@ -147,7 +147,7 @@ TEST_F(PropertyGridTest, ChoicesAndFlagsAreStoredAtOnce) {
     Click(box);
     EXPECT_FALSE(button->Draws(ControlDraw::border));
     EXPECT_TRUE(button->Draws(ControlDraw::do_fill_alpha));
-    EXPECT_EQ(commits, 1);
+    EXPECT_EQ(commits, 0);
 
     combo = Select<CComboBoxVarEditorControl>("align")->combo;
     Click(combo->bt_popup);

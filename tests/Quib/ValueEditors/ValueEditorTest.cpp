@@ -9,6 +9,7 @@
 #include "Quib/VisualDataEditors/FileNameVarEditorControl.h"
 #include "Quib/VisualDataEditors/ImageEditorControl.h"
 #include "Quib/VisualDataEditors/IntVarEditorControl.h"
+#include "Quib/VisualDataEditors/SetVarEditorControl.h"
 #include "tests/support/ToolkitDesktop.h"
 
 namespace {
@@ -197,6 +198,44 @@ TEST_F(ValueEditorTest, TruthValuesThatDifferAreUnknownUntilClicked) {
     Click(editor->check_box);
     EXPECT_TRUE(a && b);
     EXPECT_EQ(editor->check_box->caption.text, "true");
+}
+
+CCheckBox* FlagBox(const CComboBoxVarEditorControl& editor, const char* flag) {
+    return static_cast<CCheckBox*>(editor.combo->popup->FindChild(flag, CCheckBox::kClassName));
+}
+
+TEST_F(ValueEditorTest, AFlagBoxSetsItsFlagInEveryValueWithoutACommit) {
+    TControlDrawFlags first = ControlDraw::border | ControlDraw::header;
+    TControlDrawFlags second = ControlDraw::header;
+    auto* editor = Edit<CSetVarEditorControl>("TControlDrawFlags", {&first, &second});
+    CCheckBox* border = FlagBox(*editor, "border");
+    EXPECT_EQ(border->GetCheckState(), TCheckBoxState::grayed);
+    EXPECT_EQ(FlagBox(*editor, "header")->GetCheckState(), TCheckBoxState::checked);
+    EXPECT_EQ(*editor->GetTextPtr(), "");
+
+    border->SetCheckState(TCheckBoxState::checked);
+    EXPECT_TRUE(first.Has(ControlDraw::border) && second.Has(ControlDraw::border));
+    EXPECT_EQ(border->GetCheckState(), TCheckBoxState::checked);
+    EXPECT_NE(*editor->GetTextPtr(), "");
+    // The flag is written as the box changes; only a commit of the text tells the owner.
+    EXPECT_EQ(commits, 0);
+}
+
+TEST_F(ValueEditorTest, AFlagOfADeadObjectCountsAsSet) {
+    CBaseControl* live = Make(desktop);
+    CBaseControl* dead = Make(desktop);
+    live->draw_flags.Clear(ControlDraw::border);
+    auto* editor = Add<CSetVarEditorControl>({}, {100, 20});
+    editor->objects.Add(live);
+    editor->objects.Add(dead);
+    editor->SetVarType(FindRegisteredType("TControlDrawFlags"));
+    editor->SetOwnerClassInfo(live->GetClassInfo());
+    editor->property_path = "draw_flags";
+    DestroyControl(dead);
+
+    EXPECT_EQ(editor->ValueToEditor(), -1);
+    EXPECT_EQ(FlagBox(*editor, "border")->GetCheckState(), TCheckBoxState::grayed);
+    EXPECT_THAT(TakeErrors(), testing::Contains(HasSubstr("GetActualVarPtr\nAn invalid object")));
 }
 
 TEST_F(ValueEditorTest, BrowsingStoresOnlyWhatIsConfirmed) {
