@@ -29,9 +29,11 @@ int CEventsTreeView::InitInstance() {
     event_column = header->AddItem("Event Name", kEventColumnWidth);
     handler_column = AddFillingColumn(*header, "Handler Name");
 
-    if (!(handler_combo = client_ctrl->CreateChild<CComboBoxVarEditorControl>())) return -1;
-    handler_combo->draw_flags.Clear(ControlDraw::border);
-    handler_combo->combo->draw_flags.Clear(ControlDraw::border);
+    // Without its combo the view still lists the events; only handler names cannot be typed.
+    if ((handler_combo = client_ctrl->CreateChild<CComboBoxVarEditorControl>())) {
+        handler_combo->draw_flags.Clear(ControlDraw::border);
+        if (handler_combo->combo) handler_combo->combo->draw_flags.Clear(ControlDraw::border);
+    }
     return 0;
 }
 
@@ -85,8 +87,8 @@ void CEventsTreeView::OnSelectNode(CTreeNode* node) {
     TSmartStr& name = *handler_combo->GetTextPtr();
     if (node && node == root) {
         if (!object->GetName().IsEmpty()) name = object->GetName();
-    } else if (node) {
-        const TEventHandlerBinding* binding = descriptors.FindEventHandler(object, node->caption.text, false);
+    } else if (node && selected_node) {
+        const TEventHandlerBinding* binding = descriptors.FindEventHandler(object, selected_node->caption.text, false);
         name = binding ? binding->handler_name : TSmartStr();
     }
     handler_combo->SetFocus(true);
@@ -94,13 +96,14 @@ void CEventsTreeView::OnSelectNode(CTreeNode* node) {
 
 void CEventsTreeView::OnDeSelectNode(CTreeNode* node) {
     CTreeView::OnDeSelectNode(node);
-    StoreHandlerName();
+    if (selected_node && handler_combo && handler_combo->IsVisible()) StoreHandlerName();
 }
 
-// The tick decides, not the combo's visibility, which follows it only at the next update.
 void CEventsTreeView::StoreHandlerName() {
     CTreeNode* node = selected_node;
-    if (!object || !handler_combo || !node || node == root || !IsTicked(*node)) return;
+    // An event unticked since the last update still has its combo shown; storing would bring back the binding that
+    // the untick has just removed, unseen in the list but written into the form file.
+    if (!object || !node || node == root || !IsTicked(*node)) return;
     const TSmartStr& name = *handler_combo->GetTextPtr();
     descriptors.FindEventHandler(object, node->caption.text, true)->handler_name = name;
     node->column_texts.SetString(kHandlerText, name.c_str());

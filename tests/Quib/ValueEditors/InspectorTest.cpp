@@ -44,6 +44,37 @@ TEST_F(InspectorTest, AHandlerIsProposedByTheTickAndStoredOnLeavingTheRow) {
     EXPECT_EQ(view->root->caption.text, "No Selection");
 }
 
+// The combo is shown over a ticked row only from the next frame on, and a name is stored only from a shown combo.
+TEST_F(InspectorTest, AHandlerNameIsStoredOnlyFromTheShownCombo) {
+    auto* view = Add<CEventsTreeView>({10, 30}, {350, 500});
+    view->SetObjects(&selection);
+    Settle();
+    const auto node = [&] { return static_cast<CTreeNode*>(view->root->FindChild("OnMouseClick", nullptr)); };
+
+    view->SelectNode(node(), false);
+    view->ToggleNodeCheck(node());
+    EXPECT_EQ(*view->handler_combo->GetTextPtr(), "Button1OnMouseClick");
+    view->SetObjects(&selection);
+    EXPECT_TRUE(view->descriptors.IsEmpty());
+
+    view->SelectNode(node(), false);
+    view->ToggleNodeCheck(node());
+    Settle();
+    *view->handler_combo->GetTextPtr() = "Clicked";
+    view->SetObjects(&selection);
+    const TEventHandlerBinding* binding = view->descriptors.FindEventHandler(button, "OnMouseClick", false);
+    ASSERT_NE(binding, nullptr);
+    EXPECT_EQ(binding->handler_name, "Clicked");
+
+    // Unticked and left within one frame, while the combo still shows: the binding stays removed.
+    Settle();
+    view->SelectNode(node(), false);
+    Settle();
+    view->ToggleNodeCheck(node());
+    view->SetObjects(&selection);
+    EXPECT_TRUE(view->descriptors.IsEmpty());
+}
+
 TEST_F(InspectorTest, TheHierarchyIsReadWhenANodeOpens) {
     auto* view = Add<CHerrarhyTreeView>({10, 30}, {350, 500});
     view->SetRootObject(panel);
