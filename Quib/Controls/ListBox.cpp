@@ -155,12 +155,12 @@ void CListBox::SelectItem(CListItem* item, bool scroll) {
     if (scroll && item->IsAlive() && ctrl_client) ScrollIntoView(*ctrl_client, *item);
 }
 
-void CListBox::OnSelectItem(CListItem* item) {
-    CallExternalHandler(EV_THIS_CONTROL_SELECT_ITEM, item);
+int CListBox::OnSelectItem(CListItem* item) {
+    return GetHandlerTable().Call(EV_THIS_CONTROL_SELECT_ITEM, {.object = item}).value_or(0);
 }
 
-void CListBox::OnDeSelectItem(CListItem* item) {
-    CallExternalHandler(EV_THIS_CONTROL_DESELECT_ITEM, item);
+int CListBox::OnDeSelectItem(CListItem* item) {
+    return GetHandlerTable().Call(EV_THIS_CONTROL_DESELECT_ITEM, {.object = item}).value_or(0);
 }
 
 int CListBox::OnItemMouseDown(CMouseEvent* event) {

@@ -48,9 +48,9 @@ class CListBox : public CBaseControl {
     virtual void SelectItem(CListItem* item, bool scroll);
 
     virtual int OnItemMouseDown(CMouseEvent* event);
-    /// Neither runs when the selected row dies.
-    virtual void OnSelectItem(CListItem* item);
-    virtual void OnDeSelectItem(CListItem* item);
+    /// Neither runs when the selected row dies. Each answers what the bound handler answers, 0 without one.
+    virtual int OnSelectItem(CListItem* item);
+    virtual int OnDeSelectItem(CListItem* item);
 
     /// Stacks the rows that are children of `container`.
     void ArrangeItems(CBaseControl* container, int indent);

@@ -263,9 +263,10 @@ void CSelectDir::DestroyRows() {
 
 // Choosing
 
-void CSelectDir::OnSelectItem(CListItem* item) {
-    CListBox::OnSelectItem(item);
+int CSelectDir::OnSelectItem(CListItem* item) {
+    const int result = CListBox::OnSelectItem(item);
     if (const auto* file = dynamic_cast<CSelectDirFileItem*>(item); file && file->IsAlive()) SelectFile(*file);
+    return result;
 }
 
 int CSelectDir::OnMouseDblClick(CMouseEvent* event) {

@@ -55,7 +55,7 @@ class CSelectDir : public CListBox {
     virtual void FireFileSelected();
     virtual void FireFileActivated(CSelectDirFileItem* item);
 
-    void OnSelectItem(CListItem* item) override;
+    int OnSelectItem(CListItem* item) override;
     int OnMouseDblClick(CMouseEvent* event) override;
     void Update() override;
 

@@ -98,4 +98,15 @@ TEST_F(ListBoxTest, HandlersMayDestroyTheRows) {
     EXPECT_EQ(list->ctrl_client->top_left.y, 0);
 }
 
+TEST_F(ListBoxTest, SelectionReportsAnswerWhatTheHandlerAnswers) {
+    EXPECT_EQ(list->OnSelectItem(rows[1]), 0);
+    EXPECT_EQ(list->OnDeSelectItem(rows[1]), 0);
+    list->RegisterExternalHandler(
+        EV_THIS_CONTROL_SELECT_ITEM, [](CListItem*) { return 7; }, this);
+    list->RegisterExternalHandler(
+        EV_THIS_CONTROL_DESELECT_ITEM, [](CListItem*) { return -3; }, this);
+    EXPECT_EQ(list->OnSelectItem(rows[1]), 7);
+    EXPECT_EQ(list->OnDeSelectItem(rows[1]), -3);
+}
+
 }  // namespace
