@@ -13,14 +13,15 @@ void CComboBoxVarEditorControl::Register() {
 int CComboBoxVarEditorControl::InitInstance() {
     if (const int error = CUncknownVarEditorControl::InitInstance()) return error;
     combo = CreateChild<CComboBox>();
+    if (!combo) return -1;
+    combo->SetAlign(TAlign::client);
     CBaseControl* list = GetList();
     if (!list) return -1;
     list->abilities.Set(Ability::system_control);
     list->window_color = WithAlphaByte(list->window_color, 0xff);
 
-    combo->SetAlign(TAlign::client);
     combo->RegisterExternalHandler(EV_THIS_CONTROL_ITEM_SELECTED, &CComboBoxVarEditorControl::OnItemSelected, this);
-    combo->RegisterExternalHandler(EV_THIS_CONTROL_KEY_PRESS, &CComboBoxVarEditorControl::CommitOrRevertKey, this);
+    combo->RegisterExternalHandler(EV_THIS_CONTROL_KEY_PRESS, &CComboBoxVarEditorControl::OnComboKeyPress, this);
     return 0;
 }
 

@@ -13,6 +13,8 @@ class CComboBoxVarEditorControl : public CUncknownVarEditorControl {
     void SetFocus(bool focus) override;
     TSmartStr* GetTextPtr() override { return combo ? &combo->text.text : &text.text; }
     virtual void OnItemSelected(CBaseControl* /*item*/) { EditorToValue(); }
+    /// The combo box's keys: Enter commits and Escape reverts; any other key is left to the combo box.
+    int OnComboKeyPress(CKeyboardEvent* event) { return CommitOrRevertKey(event); }
 
     WeakRef<CComboBox> combo;
 

@@ -24,7 +24,15 @@ void CEventsListBox::Register() {
 void CEventsListBox::SetObjects(const ObjectList* list) {
     if (!ctrl_client) return;
     ClearItems();
-    const char* obstacle = FindObstacle(list);
-    text.text = obstacle ? obstacle : "";
-    if (!obstacle) ForEachClassEvent(list->First()->GetClassInfo(), [this](const char* name) { AddItem(name); });
+    if (const char* obstacle = FindObstacle(list)) {
+        text.text = obstacle;
+        return;
+    }
+    // A row that cannot be made ends the list, and the old text stays.
+    for (const CClassInfo* info = list->First()->GetClassInfo(); info; info = info->GetParent()) {
+        for (const CEventInfo& event : info->GetEvents()) {
+            if (!AddItem(event.handler_name)) return;
+        }
+    }
+    text.text = "";
 }

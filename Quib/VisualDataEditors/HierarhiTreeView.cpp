@@ -53,6 +53,7 @@ void CHerrarhyTreeView::OnExpandNode(CTreeNode* node) {
 void CHerrarhyTreeView::FillNode(CTreeNode* node) {
     if (!node || !node->IsAlive()) return;
     node->DestroyChildren(CTreeNode::kClassName);
+    if (!g_toolkit.pObjectManager) return;
     const TObjectEntry* record = g_toolkit.pObjectManager->FindObject(node->user_data);
     if (const char* fault = FindFault(record)) return node->caption.text.Assign(fault);
 
@@ -60,6 +61,6 @@ void CHerrarhyTreeView::FillNode(CTreeNode* node) {
         CTreeNode* added = node->AddNode(GetDisplayName(*child));
         if (!added) return;
         added->user_data = static_cast<CObjWithProps*>(child);
-        if (!child->children.IsEmpty()) added->AddNode(kPlaceholderCaption);
+        if (!child->children.IsEmpty() && !added->AddNode(kPlaceholderCaption)) return;
     }
 }
