@@ -155,7 +155,8 @@ void DesignMouse::Move(TPoint2D point, TButtonMask buttons) {
     hover_mode = mode;
     if (dragging) DragSelection(point);
 
-    if (GetRendererWrapper()->GetMousePointer() && !dragging && (!found || !overDesktop)) {
+    const CRendererWrapper* renderer = GetRendererWrapper();
+    if (renderer && renderer->GetMousePointer() && !dragging && (!found || !overDesktop)) {
         m_desktop.SetMousePointer(TMousePointerID::def_arrow);
     }
 }
@@ -197,8 +198,9 @@ void DesignMouse::EndBand() {
 void DesignMouse::CollectBandControls(DesignControlList& list) const {
     list.RemoveAll();
     const ControlRect band = GetOrderedBand().ToFormUnits();
+    // Without a renderer the band still collects; it only frames nothing.
     CRendererWrapper* renderer = GetRendererWrapper();
-    renderer->ResetViewport();
+    if (renderer) renderer->ResetViewport();
     const CForm* form = CurrentForm();
     if (!form) return;
 
@@ -208,6 +210,7 @@ void DesignMouse::CollectBandControls(DesignControlList& list) const {
         const ControlRect rect = ControlRect::Of(*control);
         if (!rect.Overlaps(band)) continue;
         list.Add(control);
+        if (!renderer) continue;
         const ControlRect pixels = rect.ToPixels();
         renderer->DrawAnimatedFrame({pixels.left, pixels.top, pixels.right, pixels.bottom});
     }

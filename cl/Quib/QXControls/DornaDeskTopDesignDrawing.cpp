@@ -68,7 +68,9 @@ void CDornaDeskTop::DrawSelectionInfo(const CControl* control, CRendererWrapper*
 void CDornaDeskTop::DrawDesignSelection() {
     DesignControlList covered;
     CollectBandControls(covered);
-    CRendererWrapper& renderer = *GetRendererWrapper();
+    CRendererWrapper* wrapper = GetRendererWrapper();
+    if (!wrapper) return;
+    CRendererWrapper& renderer = *wrapper;
     renderer.ResetViewport();
     const ControlRect band = GetOrderedBand();
     renderer.DrawAnimatedFrame(ToRect(band));

@@ -1,3 +1,6 @@
+#include <utility>
+
+#include "Quib/GUIShared/Toolkit.h"
 #include "cl/core/Variables.h"
 #include "tests/cl/Quib/DesignModeRig.h"
 
@@ -113,6 +116,16 @@ TEST_F(DesignMouse, ARubberBandSelectsWhatItTouches) {
     // Without it the band takes everything, generated controls too.
     Drag({90, 390}, {190, 450}, Button::Left | Button::Shift | Button::LeftShift);
     EXPECT_THAT(Selected(), ElementsAre("keys_button", "keys"));
+}
+
+TEST_F(DesignMouse, WithoutARendererTheBandStillSelectsAndHoveringDrawsNothing) {
+    Make("button", "a", {100, 100, 200, 150});
+    CRendererWrapper*& renderer = GetToolkitStartupInfo()->pRenderer;
+    CRendererWrapper* const kept = std::exchange(renderer, nullptr);
+    Drag({90, 90}, {250, 250}, Button::Left | Button::Shift | Button::LeftShift);
+    Move({150, 120});
+    renderer = kept;
+    EXPECT_THAT(Selected(), ElementsAre("a"));
 }
 
 TEST_F(DesignMouse, MiddleClicksAtOnePointCycleDownThroughTheStack) {
