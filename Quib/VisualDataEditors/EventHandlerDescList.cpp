@@ -1,5 +1,9 @@
 #include "Quib/VisualDataEditors/EventHandlerDescList.h"
 
+#include <new>
+
+#include "base/ErrorHook.h"
+
 TEventHandlerBinding* TEventHandlerDescriptor::FindByEvent(std::string_view eventName) const {
     return bindings.FindIf([&](const TEventHandlerBinding& binding) { return binding.event_name == eventName; });
 }
@@ -14,9 +18,17 @@ TEventHandlerBinding* CEventHandlerDescList::FindEventHandler(CObjWithProps* obj
     TEventHandlerBinding* binding = descriptor ? descriptor->FindByEvent(eventName) : nullptr;
     if (binding || !create) return binding;
 
-    if (!descriptor) descriptor = &Emplace();
-    descriptor->object = object;
-    binding = &descriptor->bindings.Emplace();
+    try {
+        if (!descriptor) {
+            descriptor = &Emplace();
+            descriptor->object = object;
+        }
+        binding = &descriptor->bindings.Emplace();
+    } catch (const std::bad_alloc&) {
+        // Nothing is thrown out of the toolkit: the caller hears of it by the missing binding.
+        ReportRuntimeError("CAdvList::AllocateItem, no memory allocated");
+        return nullptr;
+    }
     binding->event_name = eventName;
     return binding;
 }

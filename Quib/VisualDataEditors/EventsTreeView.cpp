@@ -105,7 +105,9 @@ void CEventsTreeView::StoreHandlerName() {
     // the untick has just removed, unseen in the list but written into the form file.
     if (!object || !node || node == root || !IsTicked(*node)) return;
     const TSmartStr& name = *handler_combo->GetTextPtr();
-    descriptors.FindEventHandler(object, node->caption.text, true)->handler_name = name;
+    TEventHandlerBinding* binding = descriptors.FindEventHandler(object, node->caption.text, true);
+    if (!binding) return;
+    binding->handler_name = name;
     node->column_texts.SetString(kHandlerText, name.c_str());
 }
 
