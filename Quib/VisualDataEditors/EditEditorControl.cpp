@@ -15,7 +15,7 @@ int CEditEditorControl::InitInstance() {
     if (const int error = CUncknownVarEditorControl::InitInstance()) return error;
     if (!(edit = CreateChild<CEdit>())) return -1;
     edit->SetAlign(TAlign::client);
-    edit->RegisterExternalHandler(EV_THIS_CONTROL_KEY_PRESS, &CEditEditorControl::CommitOrRevertKey, this);
+    edit->RegisterExternalHandler(EV_THIS_CONTROL_KEY_PRESS, &CEditEditorControl::OnEditKeyPress, this);
     return 0;
 }
 

@@ -11,6 +11,8 @@ class CEditEditorControl : public CUncknownVarEditorControl {
     int InitInstance() override;
     void SetFocus(bool focus) override;
     TSmartStr* GetTextPtr() override { return edit ? &edit->text.text : &text.text; }
+    /// The inner edit's keys: Enter stores the text, Escape shows the value again; others go on to the edit.
+    int OnEditKeyPress(CKeyboardEvent* event) { return CommitOrRevertKey(event); }
 
     WeakRef<CEdit> edit;
 
