@@ -24,6 +24,8 @@ void PlaceEditorOverRow(const CTreeView& tree, const CBaseControl& column, CBase
 
     const CScrollBar* bar = client->vert_sb;
     const int barWidth = bar && !bar->Is(ControlState::hidden) ? bar->size.x : 0;
+    // The client area's children lie in its scrolled space, so its scroll offset is added whether the tree has a
+    // border or not; without it a scrolled tree without border would show the editor away from its row.
     editor.pos = {column.pos.x, (client->ScreenToClient(row->GetScreenPos()) + client->top_left).y};
     editor.size = {column.size.x - kCellGap - barWidth, row->GetItemHeight()};
 }

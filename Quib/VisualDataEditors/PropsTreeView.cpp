@@ -85,9 +85,14 @@ void CPropsTreeView::SetObjects(const ObjectList* list) {
     const DispatchScope scope;
     DetachEditor();
     class_info = nullptr;
-    const bool showedStruct = std::exchange(struct_data, nullptr) != nullptr;
-    if (list && AreEqual(*list, objects) && !showedStruct) return;
-    objects = list ? *list : ObjectList();
+    struct_data = nullptr;
+    if (!list) {
+        objects.RemoveAll();
+    } else if (AreEqual(*list, objects)) {
+        return;
+    } else {
+        objects = *list;
+    }
     Rebuild();
 }
 
@@ -235,6 +240,8 @@ void CPropsTreeView::OnSelectNode(CTreeNode* node) {
     const DispatchScope scope;
     CTreeView::OnSelectNode(node);
     editor_had_focus = IsFocusInEditor();
+    // The editor of values that differ starts empty: stored on leaving the row as it stands, that empty text would
+    // replace the value of every shown object. Only a text that was typed or picked is stored.
     if (current_editor) current_editor->CommitIfModified();
     // The owner may have answered the commit by showing something else.
     if (IsAlive()) ReCreateVarEditorControl(selected_node);
@@ -259,9 +266,14 @@ void CPropsTreeView::ReCreateVarEditorControl(CTreeNode* row) {
 
     CUncknownVarEditorControl::EntryList entries;
     for (const Subject& subject : subjects) entries.Add(subject.address);
-    valueEditor->SetObjects(&entries);
-    valueEditor->SetOwnerClassInfo(subjects.front().classInfo);
-    AttachEditor(*valueEditor, *type);
+    // Bound to the whole list and loaded once for each shown object.
+    for (std::size_t pass = 0; pass < subjects.size(); ++pass) {
+        valueEditor->SetObjects(&entries);
+        valueEditor->SetOwnerClassInfo(subjects.front().classInfo);
+        AttachEditor(*valueEditor, *type);
+        // The owner may have answered the load by showing something else.
+        if (current_editor != valueEditor) return;
+    }
 }
 
 CUncknownVarEditorControl* CPropsTreeView::GetEditorFor(const TSmartStr& typeName, TypeKind kind) {
@@ -280,7 +292,8 @@ void CPropsTreeView::AttachEditor(CUncknownVarEditorControl& valueEditor, const 
     current_editor = &valueEditor;
     valueEditor.SetVarType(&type);
     valueEditor.SetParent(client_ctrl);
-    // Objects of several classes can only be told apart by the check.
+    // Objects of several classes can only be told apart by the check: without it, a value would be written through
+    // the first object's class at the wrong place of the others. The grid's own flags serve plain structs only.
     valueEditor.object_check_flags = struct_data ? object_check_flags : kCheckObjects;
     valueEditor.property_path = selected_path;
     valueEditor.draw_flags.Clear(ControlDraw::border);

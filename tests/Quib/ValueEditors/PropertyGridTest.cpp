@@ -77,17 +77,24 @@ TEST_F(PropertyGridTest, EnterStoresAndTheRowFollowsWithinASecond) {
     EXPECT_EQ(grid->SelectPath("top_left"), -1);
 }
 
+// A scrolled grid with or without a border.
 TEST_F(PropertyGridTest, TheEditorStaysOverItsCellInAScrolledGrid) {
     grid->SetSize(320, 150);
     Inspect({button});
-    Select("tag");
-    grid->client_ctrl->top_left.y = grid->selected_node->pos.y - 40;
-    Settle();
-    const TRect2D cell = ScreenRectOf(grid->current_editor);
-    EXPECT_EQ(cell.top, grid->selected_node->GetScreenPos().y);
-    EXPECT_LE(cell.right, grid->client_ctrl->vert_sb->GetScreenPos().x);
-    EXPECT_FALSE(grid->client_ctrl->horz_sb->IsVisible());
-    EXPECT_TRUE(ControlAt(CenterOf(grid->current_editor))->IsChildOf(grid->current_editor));
+    for (const bool bordered : {true, false}) {
+        SCOPED_TRACE(bordered);
+        grid->draw_flags.Set(ControlDraw::border, bordered);
+        Select("hint");
+        Select("tag");
+        grid->client_ctrl->top_left.y = grid->selected_node->pos.y - 40;
+        Settle();
+        const TRect2D cell = ScreenRectOf(grid->current_editor);
+        EXPECT_EQ(cell.top, grid->selected_node->GetScreenPos().y);
+        EXPECT_LE(cell.right, grid->client_ctrl->vert_sb->GetScreenPos().x);
+        EXPECT_FALSE(grid->client_ctrl->horz_sb->IsVisible());
+        const CBaseControl* hit = ControlAt(CenterOf(grid->current_editor));
+        EXPECT_TRUE(hit && hit->IsChildOf(grid->current_editor));
+    }
 }
 
 TEST_F(PropertyGridTest, AnArrowKeyEitherMovesOnOrStepsButNeverBoth) {
@@ -133,6 +140,50 @@ TEST_F(PropertyGridTest, ObjectsOfDifferentClassesShareRowsByNameAndType) {
     Inspect({other});
     EXPECT_EQ(grid->GetNodePath(grid->selected_node), "event_code");
     DestroyControl(other);
+    Wait(1010);
+    EXPECT_EQ(ShownValue(), "*unknown*");
+}
+
+// Without the object check, every object would be written through the first one's class.
+TEST_F(PropertyGridTest, ObjectsOfDifferentClassesAreCheckedWhateverTheGridsFlags) {
+    grid->object_check_flags = 0;
+    auto* item = Make<CMenuItem>(desktop);
+    Inspect({item, button});
+    CUncknownVarEditorControl* editor = Select("event_code");
+    *editor->GetTextPtr() = "78";
+    EXPECT_EQ(editor->EditorToValue(), 0);
+    EXPECT_EQ(item->event_code, 78);
+    EXPECT_EQ(button->event_code, 78);
+}
+
+TEST_F(PropertyGridTest, TheEditorIsLoadedOnceForEachShownObject) {
+    int loads = 0;
+    grid->RegisterExternalHandler(
+        EV_VDE_VALUE_TO_EDITOR, [&loads] { ++loads; }, grid);
+    for (const int count : {1, 2}) {
+        loads = 0;
+        count == 1 ? Inspect({button}) : Inspect({button, other});
+        Select("tag");
+        EXPECT_EQ(loads, count);
+    }
+}
+
+TEST_F(PropertyGridTest, TheObjectsThatAreShownAlreadyOnlyTakeTheEditorAway) {
+    Inspect({button});
+    Select("tag");
+    Inspect({button});
+    EXPECT_FALSE(grid->current_editor);
+    EXPECT_TRUE(grid->root->FindChild("tag", CTreeNode::kClassName));
+
+    // An empty list after a struct is such a list too: the struct's rows stay, with nothing behind them.
+    TSpinData64 data;
+    grid->object_check_flags = 0;
+    grid->SetStructData(&data, FindRegisteredType("TSpinData64"));
+    Select("flags");
+    const ObjectList none;
+    grid->SetObjects(&none);
+    EXPECT_FALSE(grid->current_editor);
+    ASSERT_TRUE(grid->root->FindChild("flags", CTreeNode::kClassName));
     Wait(1010);
     EXPECT_EQ(ShownValue(), "*unknown*");
 }
