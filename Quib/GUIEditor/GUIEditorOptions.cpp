@@ -19,12 +19,6 @@ bool Find(const CBaseControl& dialog, const char* name, WeakRef<T>& field) {
     return field != nullptr;
 }
 
-TSmartStr Trimmed(std::string_view text) {
-    const size_t first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos) return {};
-    return TSmartStr(text.substr(first, text.find_last_not_of(" \t") - first + 1));
-}
-
 }  // namespace
 
 OBJ_WITH_PROPS_CPP_DECL(CGUIEditorOptionsForm);
@@ -55,7 +49,7 @@ int CGUIEditorOptionsForm::OnOk() {
     g_GUIModeFlags.Set(GUIMode::show_grid, grid_box && grid_box->IsChecked());
     // The designer divides by the step, so a text that gives no step of at least 1 keeps the old one.
     int64_t step = 0;
-    if (step_edit && TextToInt64(Trimmed(step_edit->text.text), &step) == 0 && static_cast<int32_t>(step) >= 1) {
+    if (step_edit && TextToInt64(step_edit->text.text, &step) == 0 && static_cast<int32_t>(step) >= 1) {
         GridStep = static_cast<int32_t>(step);
     }
     OnCloseButton();

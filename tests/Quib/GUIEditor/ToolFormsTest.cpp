@@ -25,7 +25,8 @@ namespace {
 using OptionsTest = DesignerTest;
 
 TEST_F(OptionsTest, OkAppliesTheBoxesAndAStepOfAtLeastOne) {
-    const std::pair<const char*, int> steps[] = {{"0x10", 16}, {" 12 ", 12}, {"0", 12}, {"-3", 12}, {"seven", 12}};
+    const std::pair<const char*, int> steps[] = {{"0x10", 16}, {" 12 ", 12},  {"0", 12},
+                                                 {"-3", 12},   {"seven", 12}, {"\t7", 12}};
     for (const auto& [text, step] : steps) {
         ASSERT_EQ(designer->ShowOptions(), 0);
         CGUIEditorOptionsForm* options = designer->options_form;
