@@ -226,6 +226,8 @@ int CGUIEditorMainForm::OnOpenDialogResult(COpenFileDialog* dialog, int result) 
             if (dialog) dialog->OnCloseButton();
             return 1;
         case COpenFileDialog::kResultOk:
+            // The reader empties the design itself unless `merge` is set, and only once the file has been read: a
+            // file that cannot be read would otherwise leave the developer with nothing.
             return ReadFormFile();
         default:
             return result;

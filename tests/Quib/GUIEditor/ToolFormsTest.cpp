@@ -77,11 +77,13 @@ TEST_F(InspectorTest, ShowsTheSelectionAndPicksFromAllDesignedControls) {
     Settle();
     EXPECT_EQ(designer->selection.Count(), 1);
     EXPECT_EQ(designer->selection.First(), form);
+    EXPECT_EQ(inspector->object_combo->text.text, "Object \"MainForm1\" of class \"CMainForm\"");
 
     // The selected control dies while it is shown: no view keeps it.
     DestroyControl(form);
     Settle();
     EXPECT_TRUE(designer->selection.IsEmpty());
+    EXPECT_EQ(inspector->object_combo->text.text, "");
     EXPECT_EQ(inspector->property_grid->root->caption.text, "No Selection");
     EXPECT_FALSE(inspector->events_view->object);
 }
