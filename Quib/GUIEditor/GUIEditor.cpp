@@ -208,6 +208,7 @@ void CGUIEditorMainForm::OpenFormDialog() {
     if (open_dialog) return;
     if (!(open_dialog = CreateControl<COpenFileDialog>(this))) return;
     open_dialog->AddFileMask("*.cff", "Form File (*.cff)", true);
+    open_dialog->SetDirectory("editor/");
     open_dialog->RegisterExternalHandler(
         EV_DIALOG_RESULT,
         [this](CDialogResultEvent* event) {
@@ -216,8 +217,6 @@ void CGUIEditorMainForm::OpenFormDialog() {
         this);
     open_dialog->CenterOnDeskTop();
     open_dialog->ShowModal(this);
-    // Shown first, so that the box about a missing folder comes over it.
-    if (open_dialog) open_dialog->SetDirectory("editor/");
 }
 
 int CGUIEditorMainForm::OnOpenDialogResult(COpenFileDialog* dialog, int result) {
