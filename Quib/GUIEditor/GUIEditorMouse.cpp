@@ -233,15 +233,10 @@ void CGUIEditorMainForm::BeginMove(CMouseEvent* event) {
 }
 
 void CGUIEditorMainForm::BeginResize(CMouseEvent* event) {
+    // The target is selected, or the selected ancestor of the control under the point: a control without one is not
+    // resized.
     CBaseControl* target = FindDragTarget(event, PaletteMode::size);
-    if (!target && GetPaletteMode() == PaletteMode::size) {
-        CBaseControl* under = ControlAt(event->coords, kPickFlags);
-        if (under && under != this && !IsOwnWindow(under, this)) target = under;
-    }
-    const bool isDesignedByUs =
-        target && (selection.Contains(target) ||
-                   selection.FindIf([target](const CBaseControl& selected) { return target->IsChildOf(&selected); }));
-    if (isDesignedByUs && IsLeftButtonAlone(event->butons)) {
+    if (target && IsLeftButtonAlone(event->butons)) {
         drag_state = kResizing;
         size_area = target->FilterDesignArea(HitTestAt(event, target));
     }
@@ -287,7 +282,8 @@ void CGUIEditorMainForm::LiftSelection(const ControlList& topmost) {
         const TPoint2D oldOrigin = control->GetScreenPos() - control->pos;
         MoveKeepingScreenPlace(*control, *this);
         // The record moves into the designer's coordinates with the control, so that the drag goes on from where it
-        // is and the control stays under the pointer.
+        // is and the control stays under the pointer. Stored anew, it would hold the place the drag has already
+        // reached, and a lift in the middle of a drag would throw the control that far again.
         TDesignRect& record = design_rects.Add(control);
         const TPoint2D moved = record.GetPos() + (oldOrigin - (control->GetScreenPos() - control->pos));
         record.x = moved.x;

@@ -79,6 +79,18 @@ TEST_F(DesignerTest, APressSelectsAndDragsInAutoMode) {
     desktop->held = {};
 }
 
+TEST_F(DesignerTest, APressOnASelectedControlsEdgeResizesItInWholeGridStepsWithSnap) {
+    CBaseControl* form = Design("CMainForm", {350, 100}, {300, 200});
+    CBaseControl* button = Design("CButton", {20, 40}, {80, 24}, form);
+    designer->SelectControl(button);
+    g_GUIModeFlags.Set(GUIMode::snap_to_grid);
+    // The right edge, half way down: only the width follows, by 13 rounded down to 10.
+    Drag(button->ClientToScreen({79, 12}), {13, 7});
+    EXPECT_EQ(button->size, TPoint2D(90, 24));
+    EXPECT_EQ(button->pos, TPoint2D(20, 40));
+    EXPECT_EQ(designer->tool_bar->GetMode(), PaletteMode::automatic);
+}
+
 TEST_F(DesignerTest, ARubberBandSelectsWhatItTouchesButNotItsContainer) {
     CBaseControl* form = Design("CMainForm", {350, 100}, {300, 200});
     Design("CButton", {20, 40}, {80, 24}, form);
