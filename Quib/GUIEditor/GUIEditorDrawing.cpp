@@ -13,7 +13,8 @@ constexpr TColor32 kHorizontalGridColor = 0x3FFFFFFF;
 
 void CGUIEditorMainForm::Draw(TPoint2D origin, const TRect2D& clip, CRendererWrapper& renderer) {
     CEditorForm::Draw(origin, clip, renderer);
-    // Over the designed controls, which would otherwise cover their own frames.
+    // The frames come after the form and its designed controls: drawn before them, each control would paint over its
+    // own frame and the selection would not show.
     renderer.ResetViewport();
     renderer.SetClipRect(clip, false);
     for (const CBaseControl* control : selection) {

@@ -198,6 +198,24 @@ TEST_F(DesignerTest, TheGridCoversTheParentOfTheFirstSelected) {
     EXPECT_EQ(gridLines, 10 + 6);
 }
 
+TEST_F(DesignerTest, TheSelectionFramesLieOverTheDesignedControls) {
+    CBaseControl* form = Design("CMainForm", {100, 100}, {200, 100});
+    CBaseControl* button = Design("CButton", {20, 20}, {80, 24}, form);
+    designer->SelectControl(button);
+    renderer.ClearDraws();
+    RunFrame();
+    const TPoint2D corner = button->GetScreenPos();
+    TColor32 last = 0;
+    for (const ToolkitDraw& draw : renderer.Draws(ToolkitDraw::Kind::Fill)) {
+        const TRect2D visible = draw.Visible();
+        const bool coversCorner = visible.left <= corner.x && corner.x < visible.right && visible.top <= corner.y &&
+                                  corner.y < visible.bottom;
+        if (coversCorner) last = draw.color;
+    }
+    // The frame's colour runs from black to green and has no red or blue.
+    EXPECT_EQ(last & 0xFFFF00FF, 0xFF000000u) << std::hex << last;
+}
+
 // Bringing a control to the front or sending it to the back reorders its parent's children as any change to them does:
 // a list stacks its rows in their new order, and its stack of them, by which it passes over the rows out of view, is
 // found anew and holds again once they lie still.
