@@ -15,7 +15,7 @@ class CCSysObjInspForm : public CBaseForm {
     OBJ_WITH_PROPS_DECL(CCSysObjInspForm);
 
     int InitInstance() override;
-    /// Refreshes the counts every two seconds while the form is shown.
+    /// Refreshes the counts when more than two milliseconds of toolkit time have passed, while the form is shown.
     void Update() override;
 
     void RefreshCounts();
