@@ -4,8 +4,6 @@
 
 #include "Quib/GUIShared/Toolkit.h"
 #include "Quib/PropSystem/ClassInfo.h"
-#include "Quib/PropSystem/ObjectManager.h"
-#include "Quib/VisualDataEditors/EventHandlerDescList.h"
 #include "platform/AnsiLiteral.h"
 
 namespace {
@@ -123,45 +121,10 @@ std::string GenerateClassSource(const GeneratedClass& generated) {
     text += Format("void %s::Register()\r\n{\r\n\tREGISTER_CLASS_INTERNAL( %s, %s, ECIF_GUI_DEFAULT );\r\n}\r\n\r\n",
                    name, name, generated.parent_name);
     if (generated.has_event_map) {
-        for (const GeneratedHandler& handler : generated.handlers) {
+        for (const GeneratedHandler& handler : generated.defined_handlers) {
             text += Heading("", "");
             text += Signature(handler, Format("%s::%s", name, handler.handler_name)) + "\r\n{\r\n\r\n}\r\n\r\n";
         }
     }
     return text;
-}
-
-std::vector<GeneratedHandler> LiveBindings(const CEventHandlerDescList& events, const ControlList& objects,
-                                           const CBaseControl* root) {
-    std::vector<GeneratedHandler> live;
-    for (int index = 0; index < events.Count(); ++index) {
-        const TEventHandlerDescriptor* descriptor = events[index];
-        if (!descriptor || !descriptor->object) continue;
-        const TObjectEntry* entry =
-            g_toolkit.pObjectManager ? g_toolkit.pObjectManager->FindObject(descriptor->object) : nullptr;
-        if (!entry) {
-            const bool isListed = objects.Contains(static_cast<const CBaseControl*>(descriptor->object));
-            const void* address = descriptor->object;
-            if (isListed) {
-                ReportToolkitError(
-                    "Internal Error\nEvent handler descriptor [%d]\r\nis invalid object %p, that was "
-                    "destroyed...\r\nContinue will skip handlerd",
-                    index, address);
-            } else {
-                ReportToolkitError(
-                    "Internal Error\nEvent handler descriptor [%d]\r\nhas invalid object %p, that not found in "
-                    "selection.\r\nContinue will skip handlerd",
-                    index, address);
-            }
-            continue;
-        }
-        const CClassInfo* info = entry->class_info;
-        if (!info) continue;
-        for (const TEventHandlerBinding* binding : descriptor->bindings) {
-            const CEventInfo* event = binding ? info->FindEvent(binding->event_name.c_str()) : nullptr;
-            if (!event) continue;
-            live.push_back({descriptor->object->GetName(), descriptor->object == root, event, binding->handler_name});
-        }
-    }
-    return live;
 }

@@ -5,7 +5,6 @@
 
 #include "Quib/Controls/BaseControl.h"
 
-class CEventHandlerDescList;
 struct CEventInfo;
 
 // The three texts that saving a designed form writes: the form file and the header and source of its class. Each is
@@ -42,16 +41,12 @@ struct GeneratedClass {
     };
     TSmartStr class_name;
     TSmartStr parent_name;
-    std::vector<Member> members;  ///< every designed control but the root, in the order of the walk
-    bool has_event_map = false;   ///< there is at least one descriptor, live or not
-    std::vector<GeneratedHandler> handlers;
+    std::vector<Member> members;                     ///< every designed control but the root, in the order of the walk
+    bool has_event_map = false;                      ///< there is at least one descriptor, live or not
+    std::vector<GeneratedHandler> handlers;          ///< declared in the header, registered in the source
+    std::vector<GeneratedHandler> defined_handlers;  ///< the source's handler bodies, from a walk of their own
 };
 
 std::string WriteFormFileText(const FormFileDescription& form);
 std::string GenerateClassHeader(const GeneratedClass& generated);
 std::string GenerateClassSource(const GeneratedClass& generated);
-
-/// The bindings of the event map whose object is alive, has a class that offers the event, in the map's order. A
-/// descriptor of an object that has died is reported and passed over.
-std::vector<GeneratedHandler> LiveBindings(const CEventHandlerDescList& events, const ControlList& objects,
-                                           const CBaseControl* root);

@@ -18,6 +18,7 @@
 #include "Quib/GUIShared/TextSource.h"
 #include "Quib/GUIShared/Toolkit.h"
 #include "Quib/GUIShared/WholeFile.h"
+#include "Quib/PropSystem/ClassInfo.h"
 #include "Quib/PropSystem/ObjectManager.h"
 #include "Quib/PropSystem/Registration.h"
 #include "Quib/RendererWrapper/MousePointer.h"
@@ -79,6 +80,46 @@ bool SaveFile(CBaseForm& form, const SavedFile& file) {
     const TReplaceFailure failure = ReplaceToolkitFiles({&text, 1});
     if (failure) TellFailure(form, DescribeFailure(failure, file));
     return !failure;
+}
+
+/// The walk of the event map that both generators make: the bindings whose object is alive and whose class offers the
+/// event, in the map's order. A descriptor of an object that has died is reported and passed over, on every walk.
+std::vector<GeneratedHandler> LiveBindings(const CEventHandlerDescList& events, const ControlList& objects,
+                                           const CBaseControl* root) {
+    std::vector<GeneratedHandler> live;
+    for (int index = 0; index < events.Count(); ++index) {
+        const TEventHandlerDescriptor* descriptor = events[index];
+        if (!descriptor || !descriptor->object) continue;
+        const TObjectEntry* entry =
+            g_toolkit.pObjectManager ? g_toolkit.pObjectManager->FindObject(descriptor->object) : nullptr;
+        if (!entry) {
+            const void* address = descriptor->object;
+            // The object is gone, so it is only compared with the listed ones: a cast down to a control would read it.
+            const bool isListed = objects.FindIf([address](const CBaseControl& object) {
+                return static_cast<const CObjWithProps*>(&object) == address;
+            }) != nullptr;
+            if (isListed) {
+                ReportToolkitError(
+                    "Internal Error\nEvent handler descriptor [%d]\r\nis invalid object %p, that was "
+                    "destroyed...\r\nContinue will skip handlerd",
+                    index, address);
+            } else {
+                ReportToolkitError(
+                    "Internal Error\nEvent handler descriptor [%d]\r\nhas invalid object %p, that not found in "
+                    "selection.\r\nContinue will skip handlerd",
+                    index, address);
+            }
+            continue;
+        }
+        const CClassInfo* info = entry->class_info;
+        if (!info) continue;
+        for (const TEventHandlerBinding* binding : descriptor->bindings) {
+            const CEventInfo* event = binding ? info->FindEvent(binding->event_name.c_str()) : nullptr;
+            if (!event) continue;
+            live.push_back({descriptor->object->GetName(), descriptor->object == root, event, binding->handler_name});
+        }
+    }
+    return live;
 }
 
 }  // namespace
@@ -243,7 +284,10 @@ void CGUIEditorSaveForm::GenerateHeader() {
 }
 
 void CGUIEditorSaveForm::GenerateSource() {
-    if (source_editor) source_editor->text.text = GenerateClassSource(DescribeClass());
+    if (!source_editor) return;
+    GeneratedClass generated = DescribeClass();
+    if (event_map) generated.defined_handlers = LiveBindings(*event_map, objects, root_object);
+    source_editor->text.text = GenerateClassSource(generated);
 }
 
 // Saving
@@ -292,6 +336,8 @@ int CGUIEditorSaveForm::OnSave() {
     TSmartStr path = GetTargetPath();
     const bool writesForm = IsTicked(form_file_box);
     if (writesForm && form_text_editor && form_text_editor->text.text.IsEmpty()) WriteFormText();
+    // A form text that ends where a control failed to write itself would replace the whole form file and lose the
+    // controls after it, while the save answered as if all of the form were in it.
     if (writesForm && m_isFormTextCut) {
         TellFailure(*this, Format("The form text lacks controls that could not be written, \"%s\" is not saved", path));
         return -1;

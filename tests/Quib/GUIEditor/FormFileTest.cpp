@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Quib/Controls/AdvEdit.h"
@@ -287,6 +288,51 @@ TEST_F(FormFileTest, TheClassRegistersTheFormsOwnHandlersOnItself) {
     const std::string header(saver->header_editor->text.text.View());
     EXPECT_THAT(header, HasSubstr("\tint OnFormClick( CMouseEvent * pEvent );\r\n"));
     EXPECT_THAT(header, testing::EndsWith("#endif // ! _CCUSTOMMAINFORM_H_INCLUDED_"));
+}
+
+struct ReportedError {
+    std::string category;
+    std::string message;
+    std::string file;
+};
+std::vector<ReportedError> g_reported;
+
+void RecordError(const char* category, const char* message, const char* file, int) {
+    g_reported.push_back({category, message, file});
+}
+
+// Every walk of the event map reports a descriptor whose object has gone: once for the header, twice for the source.
+TEST_F(FormFileTest, ADescriptorOfAGoneObjectIsReportedByEveryWalk) {
+    CBaseControl* stranger = Design("CButton", {20, 80}, {80, 24}, form);
+    CGUIEditorSaveForm* saver = OpenSaveForm();
+    saver->objects.Remove(stranger);
+    CObjWithProps* const gone = stranger;
+    DestroyControl(stranger);
+    Settle();
+    designer->GetEventMap()->RemoveAll();
+    designer->GetEventMap()->FindEventHandler(gone, "OnMouseClick", true)->handler_name = "GoneOnMouseClick";
+    const std::string expected = Format(
+        "Internal Error\nEvent handler descriptor [0]\r\nhas invalid object %p, that not found in selection.\r\n"
+        "Continue will skip handlerd",
+        static_cast<const void*>(gone));
+
+    const ErrorHandler previous = std::exchange(GetErrorHooks().pfnRuntimeErrorHandler, &RecordError);
+    for (const auto& [generate, reports] :
+         {std::pair{&CGUIEditorSaveForm::GenerateHeader, 1}, {&CGUIEditorSaveForm::GenerateSource, 2}}) {
+        g_reported.clear();
+        (saver->*generate)();
+        EXPECT_EQ(g_reported.size(), static_cast<size_t>(reports));
+        for (const ReportedError& reported : g_reported) {
+            EXPECT_EQ(reported.category, "D_ERROR");
+            EXPECT_EQ(reported.message, expected);
+            EXPECT_THAT(reported.file, HasSubstr("Quib/GUIEditor/GUIEditorSaveForm"));
+        }
+    }
+    GetErrorHooks().pfnRuntimeErrorHandler = previous;
+    EXPECT_THAT(std::string(saver->header_editor->text.text.View()),
+                HasSubstr("\t// \xCE\xE1\xF0\xE0\xE1\xEE\xF2\xF7\xE8\xEA\xE8 \xF1\xEE\xE1\xFB\xF2\xE8\xE9\r\n"
+                          "\r\n\tOBJ_WITH_PROPS_DECL"));
+    EXPECT_THAT(std::string(saver->source_editor->text.text.View()), Not(HasSubstr("GoneOnMouseClick")));
 }
 
 // Written as it stood, the empty text would replace the form file with nothing, while the header and the source saved
