@@ -335,7 +335,6 @@ int CGUIEditorSaveForm::OnSave() {
 
     TSmartStr path = GetTargetPath();
     const bool writesForm = IsTicked(form_file_box);
-    if (writesForm && form_text_editor && form_text_editor->text.text.IsEmpty()) WriteFormText();
     // A form text that ends where a control failed to write itself would replace the whole form file and lose the
     // controls after it, while the save answered as if all of the form were in it.
     if (writesForm && m_isFormTextCut) {

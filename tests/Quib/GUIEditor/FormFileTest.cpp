@@ -335,15 +335,26 @@ TEST_F(FormFileTest, ADescriptorOfAGoneObjectIsReportedByEveryWalk) {
     EXPECT_THAT(std::string(saver->source_editor->text.text.View()), Not(HasSubstr("GoneOnMouseClick")));
 }
 
-// Written as it stood, the empty text would replace the form file with nothing, while the header and the source saved
-// with it still bind a member to every control that the file no longer makes.
-TEST_F(FormFileTest, AnEmptiedFormTextIsWrittenAnew) {
-    CGUIEditorSaveForm* saver = OpenSaveForm();
-    saver->OnPageSelected(saver->text_page.Get());
-    EXPECT_THAT(std::string(saver->form_text_editor->text.text.View()), HasSubstr("construct_object \"CButton\""));
-    saver->form_text_editor->text.text.Clear();
-    EXPECT_EQ(saver->OnSave(), 0);
-    EXPECT_THAT(files.Get("editor/CustomMainForm.cff").value_or(""), HasSubstr("construct_object \"CButton\""));
+// The user's emptied form text is saved as it is while its page is shown; the text is built anew only when its page
+// is shown again.
+TEST_F(FormFileTest, AnEmptiedFormTextIsRebuiltOnlyWhenItsPageIsShownAnew) {
+    for (const bool isTextPageShown : {true, false}) {
+        CGUIEditorSaveForm* saver = OpenSaveForm();
+        saver->page_control->SetActivePage(saver->text_page.Get());
+        Settle();
+        EXPECT_THAT(std::string(saver->form_text_editor->text.text.View()), HasSubstr("construct_object \"CButton\""));
+        saver->form_text_editor->text.text.Clear();
+        if (!isTextPageShown) saver->page_control->SetActivePage(saver->general_page.Get());
+        Settle();
+        EXPECT_EQ(saver->OnSave(), 0);
+        Settle();
+        const std::string written = files.Get("editor/CustomMainForm.cff").value_or("missing");
+        if (isTextPageShown) {
+            EXPECT_EQ(written, "");
+        } else {
+            EXPECT_THAT(written, HasSubstr("construct_object \"CButton\""));
+        }
+    }
 }
 
 // The path is cut at its first dot only where no folder follows it, so a folder with a dot keeps ".cff" in the names
