@@ -48,9 +48,11 @@ void CUIEditorControl::Update() {
     PlaceValueEditor();
     if (const CForm* form = GetCurrentForm(); form && fp_cb_select_form)
         fp_cb_select_form->text.text = form->name.c_str();
-    // The preview's strip shows only while a transition is previewed, over a page with a tree.
+    // The preview's strip shows only while a transition is previewed, over the Forms or the Selected page.
     const bool previewing = g_GUIModeFlags.Has(GUIMode::keep_script_values);
-    if (ctrl_bottom) ctrl_bottom->state_flags.Set(ControlState::hidden, !(previewing && GetActiveTree()));
+    const CPageControlPage* page = GetActivePage();
+    const bool treePage = page && (page == pg_forms_page.Get() || page == pg_selected.Get());
+    if (ctrl_bottom) ctrl_bottom->state_flags.Set(ControlState::hidden, !(previewing && treePage));
     preview.Step();
     FollowOptionVariables();
 }
@@ -95,8 +97,7 @@ void CUIEditorControl::PlaceValueEditor() {
         width = client.GetClientRect(kClientArea).Width() - x;
     }
     if (row->IsClass(CControlInfoTreeNode::kClassName) || row->IsClass("CTransitionInfoTreeNode") ||
-        row->IsClass("CActionInfoTreeNode") || row->IsClass("CBlockInfoTreeNode") ||
-        row->IsClass("CBlockCommandInfoTreeNode")) {
+        row->IsClass("CActionInfoTreeNode")) {
         width -= kRowButtonsRoom;
     } else if (row->IsClass("CUIFontInfoTreeNode")) {
         width -= kFontRowButtonsRoom;

@@ -30,6 +30,11 @@ void CUIEditorControl::Register() {
         .Property("ctrl_bottom", &CUIEditorControl::ctrl_bottom)
         .Property("sb_slider", &CUIEditorControl::sb_slider)
         .Property("status_bar", &CUIEditorControl::status_bar)
+        .Property("", &CUIEditorControl::bt_play)
+        .Property("", &CUIEditorControl::bt_pause)
+        .Property("", &CUIEditorControl::bt_stop)
+        .Property("", &CUIEditorControl::bt_restore)
+        .Property("", &CUIEditorControl::bt_draw_over)
         .Property("pg_forms_page", &CUIEditorControl::pg_forms_page)
         .Property("fp_ctrl_top", &CUIEditorControl::fp_ctrl_top)
         .Property("fp_tv_forms", &CUIEditorControl::fp_tv_forms)
@@ -38,11 +43,27 @@ void CUIEditorControl::Register() {
         .Property("cp_options_ui_hl", &CUIEditorControl::cp_options_ui_hl)
         .Property("cp_options_ui_disable", &CUIEditorControl::cp_options_ui_disable)
         .Property("cp_options_ui_hide", &CUIEditorControl::cp_options_ui_hide)
+        .Property("", &CUIEditorControl::cp_options_show_names)
+        .Property("", &CUIEditorControl::cp_options_show_rects)
+        .Property("", &CUIEditorControl::cp_options_lock_sel)
         .Property("cp_options_ui_show_pos_size", &CUIEditorControl::cp_options_ui_show_pos_size)
+        .Property("", &CUIEditorControl::cp_options_auto_page)
+        .Property("", &CUIEditorControl::cp_options_hot_spot)
+        .Property("", &CUIEditorControl::cp_options_hide_inactive)
+        .Property("", &CUIEditorControl::cp_options_undo)
+        .Property("", &CUIEditorControl::cp_options_auto_save)
+        .Property("", &CUIEditorControl::cp_options_size_move_label)
+        .Property("", &CUIEditorControl::cp_options_size_move)
         .Property("pg_selected", &CUIEditorControl::pg_selected)
         .Property("cp_sel_tv_sel", &CUIEditorControl::cp_sel_tv_sel)
         .Property("pg_script", &CUIEditorControl::pg_script)
         .Property("se_ae", &CUIEditorControl::se_ae)
+        .Property("", &CUIEditorControl::se_ctrl_bottom)
+        .Property("", &CUIEditorControl::se_caret_label)
+        .Property("", &CUIEditorControl::se_bt_load)
+        .Property("", &CUIEditorControl::se_bt_save)
+        .Property("", &CUIEditorControl::se_bt_get)
+        .Property("", &CUIEditorControl::se_bt_set)
         .Property("__pec", &CUIEditorControl::values, &ValueEditing::__pec)
         .Property("__ec", &CUIEditorControl::values, &ValueEditing::__ec)
         .Handler(EV_VDE_EDITOR_TO_VALUE, &CUIEditorControl::OnOwnEditorToValue);
@@ -67,7 +88,7 @@ int CUIEditorControl::OnAnyObjectDestroying(CBaseEvent* event) {
     const auto* dying = event ? dynamic_cast<const CBaseControl*>(event->sender) : nullptr;
     // A row's children do not tell the panel of their end, as they leave it together with their row.
     const CTreeNode* edited = values.prop_editors.edited_node;
-    if (dying && values.IsOpen() && IsInRow(edited, dying)) values.DiscardValueEditors();
+    if (dying && edited && IsInRow(edited, dying)) values.LetGoOfDyingRow();
     for (CTreeView* tree : {fp_tv_forms.Get(), cp_sel_tv_sel.Get()}) {
         if (dying && tree && IsInRow(tree->selected_node, dying) && tree->selected_node != dying) {
             tree->SelectNode(nullptr, false);
@@ -104,7 +125,8 @@ int CUIEditorControl::OnOwnEditorToValue(CBaseControl* editor) {
 }
 
 int CUIEditorControl::OnNodeExpandedOrCollapsed(CTreeNode* row) {
-    // An edit inside a row that opens or closes is finished, and its row stays where it is. The edited row itself
+    // An edit inside a row that opens or closes is finished: its editors close, which stores the script values. The
+    // edited row is not hidden, as nothing would show it again when the row around it opens. The edited row itself
     // may open and close under its editor.
     const CTreeNode* edited = values.prop_editors.edited_node;
     if (row && values.IsOpen() && edited && edited->IsChildOf(row)) DetachValueEditors();

@@ -146,6 +146,17 @@ void ValueEditing::DetachValueEditors() {
 }
 
 void ValueEditing::DiscardValueEditors() {
+    DetachUnwritten();
+    __pec = nullptr;
+    __ec = nullptr;
+}
+
+void ValueEditing::LetGoOfDyingRow() {
+    StoreScriptValues(prop_editors.edited_form);
+    DetachUnwritten();
+}
+
+void ValueEditing::DetachUnwritten() {
     if (CUnknownUIPropEditorControl* editor = __pec) {
         editor->edited_property = nullptr;
         prop_editors.DetachUIEditor(editor);
@@ -155,8 +166,6 @@ void ValueEditing::DiscardValueEditors() {
         editor->SetOwnerClassInfo(nullptr);
         prop_editors.DetachVarEditor(editor);
     }
-    __pec = nullptr;
-    __ec = nullptr;
     prop_editors.edited_node = nullptr;
     prop_editors.edited_form = nullptr;
 }

@@ -27,6 +27,9 @@ public:
 
     void DetachValueEditors();
     void DiscardValueEditors();
+    /// The edited row is dying: its form's live values become its script values, and the editors leave the row
+    /// unwritten, so that they outlive it. `__pec` and `__ec` still name them.
+    void LetGoOfDyingRow();
     void RefreshValueEditors();
     bool IsOpen() const { return __pec || __ec; }
     /// Whether the open editors lie over `row` or a row inside it.
@@ -41,6 +44,8 @@ public:
 
 private:
     void StoreScriptValues(CForm* form) const;
+    /// Takes the editors off their row and values without writing anything.
+    void DetachUnwritten();
     void Opened(CTreeNode& row);
 
     CUIEditorControl& m_panel;

@@ -31,7 +31,7 @@ TEST_F(BlockRows, TheChoosersListTheKeywordsInIdOrder) {
 }
 
 // Their remove buttons stand at the right end of the rows, as on the rows of controls, transitions and actions.
-TEST_F(BlockRows, TheEditorOverABlockOrACommandLeavesRoomForItsButton) {
+TEST_F(BlockRows, TheEditorOverABlockOrACommandReachesTheRightEdge) {
     panel->SetActivePage(panel->pg_forms_page);
     inspector->SetSize(800, 600);
     for (int frame = 0; frame < 3; ++frame) Frame();  // the new width reaches the tree's client a level a frame
@@ -52,8 +52,7 @@ TEST_F(BlockRows, TheEditorOverABlockOrACommandLeavesRoomForItsButton) {
             panel->values.__ec ? static_cast<CBaseControl*>(panel->values.__ec.Get()) : panel->values.__pec.Get();
         ASSERT_NE(editor, nullptr) << row->GetClassName();
         EXPECT_EQ(editor->pos.x, panel->fp_tv_forms->header->GetItem(2)->pos.x) << row->GetClassName();
-        EXPECT_EQ(editor->size.x, client.GetClientRect(kClientArea).Width() - editor->pos.x - 16)
-            << row->GetClassName();
+        EXPECT_EQ(editor->size.x, client.GetClientRect(kClientArea).Width() - editor->pos.x) << row->GetClassName();
         panel->DetachValueEditors();
     }
 }

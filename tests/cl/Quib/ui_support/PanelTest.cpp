@@ -1,7 +1,10 @@
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "Quib/GUIManager.h"
 #include "Quib/PropSystem/ClassInfo.h"
+#include "Quib/PropSystem/PropInfo.h"
 #include "Quib/PropSystem/TypesList.h"
 #include "cl/Quib/QXControls/xCVarCheckBox.h"
 #include "cl/core/Variables.h"
@@ -29,6 +32,75 @@ TEST_F(Panel, OneThatCannotMakeItsStatusBarIsNotMade) {
     CBaseControl* another = CreateControl(CUIEditorControl::kClassName, nullptr);
     callbacks.init = init;
     EXPECT_EQ(another, nullptr);
+}
+
+TEST_F(Panel, RegistersEveryChildAndEditorByItsClassAndNamesSomeOfThem) {
+    std::vector<std::pair<std::string, std::string>> properties;
+    for (const CPropInfo& property : panel->GetClassInfo()->GetProperties())
+        properties.emplace_back(property.name ? property.name : "", property.type_text.c_str());
+    const std::vector<std::pair<std::string, std::string>> expected = {
+        {"ctrl_bottom", "CBaseControl*"},
+        {"sb_slider", "CScrollBar*"},
+        {"status_bar", "CStatusBar*"},
+        {"", "CImageButton*"},
+        {"", "CImageButton*"},
+        {"", "CImageButton*"},
+        {"", "CImageButton*"},
+        {"", "CImageButton*"},
+        {"pg_forms_page", "CPageControlPage*"},
+        {"fp_ctrl_top", "CBaseControl*"},
+        {"fp_tv_forms", "CTreeView*"},
+        {"fp_cb_select_form", "CComboBox*"},
+        {"pg_options", "CPageControlPage*"},
+        {"cp_options_ui_hl", "CCvarCheckBox*"},
+        {"cp_options_ui_disable", "CCvarCheckBox*"},
+        {"cp_options_ui_hide", "CCvarCheckBox*"},
+        {"", "CCvarCheckBox*"},
+        {"", "CCvarCheckBox*"},
+        {"", "CCvarCheckBox*"},
+        {"cp_options_ui_show_pos_size", "CCheckBox*"},
+        {"", "CCheckBox*"},
+        {"", "CCheckBox*"},
+        {"", "CCheckBox*"},
+        {"", "CCheckBox*"},
+        {"", "CCheckBox*"},
+        {"", "CLabel*"},
+        {"", "CComboBox*"},
+        {"pg_selected", "CPageControlPage*"},
+        {"cp_sel_tv_sel", "CTreeView*"},
+        {"pg_script", "CPageControlPage*"},
+        {"se_ae", "CAdvEdit*"},
+        {"", "CBaseControl*"},
+        {"", "CBaseControl*"},
+        {"", "CImageButton*"},
+        {"", "CImageButton*"},
+        {"", "CImageButton*"},
+        {"", "CImageButton*"},
+        {"__pec", "CUnknownUIPropEditorControl*"},
+        {"__ec", "CUncknownVarEditorControl*"},
+    };
+    EXPECT_EQ(properties, expected);
+}
+
+TEST_F(Panel, ThePreviewStripShowsWhilePreviewingOverTheFormsOrTheSelectedPage) {
+    // The page decides, even when its tree has gone.
+    DestroyControl(panel->fp_tv_forms);
+    DestroyControl(panel->cp_sel_tv_sel);
+    const std::pair<CPageControlPage*, bool> pages[] = {
+        {panel->pg_forms_page, true},
+        {panel->pg_selected, true},
+        {panel->pg_options, false},
+        {panel->pg_script, false},
+    };
+    for (const auto& [page, shown] : pages) {
+        panel->SetActivePage(page);
+        g_GUIModeFlags.Set(GUIMode::keep_script_values);
+        Frame();
+        EXPECT_EQ(panel->ctrl_bottom->IsVisible(), shown) << page->caption.text.c_str();
+        g_GUIModeFlags.Clear(GUIMode::keep_script_values);
+        Frame();
+        EXPECT_FALSE(panel->ctrl_bottom->IsVisible()) << page->caption.text.c_str();
+    }
 }
 
 TEST_F(Panel, TheSizeMoveChooserAndItsVariableFollowEachOther) {

@@ -66,17 +66,24 @@ TEST_F(ValueEditing, LookingAtATextWritesNothingBackInAnyCodePage) {
     EXPECT_EQ(caption->GetText(), std::u16string_view(u"Ещё раз"));
 }
 
-TEST_F(ValueEditing, AnEditorWhoseRowGoesWithItsControlIsDiscardedUnwritten) {
+TEST_F(ValueEditing, AnEditorWhoseRowGoesStoresTheScriptValuesAndOutlivesItUnwritten) {
     for (const bool throughAncestor : {false, true}) {
         CControl& button = Make("button", "gone", {10, 20, 100, 30});
+        form->StoreScriptProperties();
         CControlInfoTreeNode& row = OpenControlRow(button);
         CPropertyInfoTreeNode& x = PropertyRow(row, "x");
         panel->fp_tv_forms->SelectNode(&x, false);
-        ASSERT_TRUE(panel->values.IsOpen());
+        TypeIntoEditor("55");
+        ASSERT_TRUE(panel->values.__pec);
+        const CBaseControl* editor = panel->values.__pec;
         // Destroying the control's row takes its property rows along without telling the panel of each.
         DestroyControl(throughAncestor ? static_cast<CBaseControl*>(&row) : &x);
-        EXPECT_FALSE(panel->values.IsOpen()) << throughAncestor;
+        // Through an ancestor the selected row goes as well, and its deselection closes the editor.
+        EXPECT_EQ(panel->values.__pec.Get(), throughAncestor ? nullptr : editor) << throughAncestor;
+        EXPECT_EQ(editor->parent, nullptr) << throughAncestor;
         EXPECT_FALSE(panel->values.prop_editors.edited_node) << throughAncestor;
+        EXPECT_FALSE(panel->values.prop_editors.edited_form) << throughAncestor;
+        EXPECT_EQ(button.scriptValues.FindProperty("x", Lookup::Quiet)->GetInt(), 55) << throughAncestor;
         CFormManager::RemoveControl(&button, form);
         panel->DetachValueEditors();
         Frame();
