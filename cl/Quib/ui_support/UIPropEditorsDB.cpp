@@ -87,26 +87,23 @@ CUncknownVarEditorControl* CUIPropEditorsDB::MakeVarEditor(const char* typeName)
     if (!type || !g_toolkit.pVarEditors) return nullptr;
     CUncknownVarEditorControl* editor = g_toolkit.pVarEditors->CreateEditor(type->GetKind(), type->GetName());
     if (editor) editor->SetVarType(type);
-    // Also the length of a previewed transition follows an edited duration.
+    // A value editor calls only its own handler, so without these the panel would hear of no edit of a value row,
+    // and the length of a previewed transition would not follow an edited duration.
     ReportTo(editor);
     return editor;
 }
 
 CUncknownVarEditorControl* CUIPropEditorsDB::GetVarEditor(const char* typeName) {
     RemoveDeadEditors();
+    if (TUIPropEditorInfo* row =
+            FindLastIf([&](const TUIPropEditorInfo& info) { return info.type_name == typeName; })) {
+        if (!row->var_editor) row->var_editor = MakeVarEditor(typeName);
+        return row->var_editor;
+    }
     if (typeName != kControlNameType) {
-        TUIPropEditorInfo* row = FindLastIf([&](const TUIPropEditorInfo& info) { return info.type_name == typeName; });
-        if (row) {
-            if (!row->var_editor) row->var_editor = MakeVarEditor(typeName);
-            return row->var_editor;
-        }
         CUncknownVarEditorControl* editor = MakeVarEditor(typeName);
         if (editor) AddVarEditor(typeName, editor);
         return editor;
-    }
-    if (TUIPropEditorInfo* row =
-            FindLastIf([&](const TUIPropEditorInfo& info) { return info.type_name == typeName; })) {
-        if (row->var_editor) return row->var_editor;
     }
     auto* editor = CreateControl<CSelectControlNameEditorControl>(nullptr);
     if (editor) editor->SetVarType(FindRegisteredType("XString"));
@@ -118,6 +115,8 @@ CUncknownVarEditorControl* CUIPropEditorsDB::GetVarEditor(const char* typeName) 
 template <class Editor>
 int CUIPropEditorsDB::IndexOfEditor(EditorField<Editor> field, const CBaseControl* editor) {
     RemoveDeadEditors();
+    // Null is no editor: it would match a row that lacks this kind of editor, and removing that row would destroy
+    // the row's other editor.
     for (int index = Count() - 1; editor && index >= 0; --index) {
         if ((GetAt(index)->*field).Get() == editor) return index;
     }

@@ -36,6 +36,22 @@ TEST_F(EditorTable, MakesAVariableEditorOnceForARegisteredType) {
     EXPECT_NE(names, table.GetAt(7)->var_editor.Get());
 }
 
+TEST_F(EditorTable, ARowWithoutAVariableEditorGetsOneOnlyFromTheRegisteredTypes) {
+    CUIPropEditorsDB& table = panel->values.prop_editors;
+    table.AddVarEditor("_ui_control_", nullptr);
+    table.AddVarEditor("XString", nullptr);
+    const int rows = table.Count();
+    EXPECT_EQ(table.GetVarEditor("_ui_control_"), nullptr);
+    CUncknownVarEditorControl* text = table.GetVarEditor("XString");
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(table.GetAt(rows - 1)->var_editor.Get(), text);
+    EXPECT_EQ(table.Count(), rows);
+
+    EXPECT_EQ(table.IndexOfUIEditor(nullptr), -1);
+    table.RemoveUIEditor(nullptr);
+    EXPECT_EQ(table.Count(), rows);
+}
+
 TEST_F(EditorTable, AnEditorThatDiesLosesItsRow) {
     CUIPropEditorsDB& table = panel->values.prop_editors;
     const int rows = table.Count();
