@@ -239,13 +239,21 @@ bool CUIEditorControl::BuildScriptPage() {
 }
 
 bool CUIEditorControl::CreateTreeColumns(CTreeView* tree) {
+    // Without its header a tree has nowhere to put the columns, and items made without a parent would be lost.
     if (!tree || !tree->header) return false;
-    CHeaderItem* name = tree->header->AddItem("Name", kNameColumnWidth);
-    CHeaderItem* type = name ? tree->header->AddItem("Type", 0) : nullptr;
+    const auto addColumn = [tree](const char* title) {
+        auto* item = CreateControl<CHeaderItem>(tree->header);
+        if (item) item->caption.text = title;
+        return item;
+    };
+    CHeaderItem* name = addColumn("Name");
+    if (!name) return false;
+    name->SetSize(kNameColumnWidth, name->size.y);
+    CHeaderItem* type = addColumn("Type");
     if (!type) return false;
     // The rows keep their type's name, which chooses the editor, but it is not shown.
     type->state_flags.Set(ControlState::hidden);
-    CHeaderItem* value = tree->header->AddItem("Value", 0);
+    CHeaderItem* value = addColumn("Value");
     if (!value) return false;
     value->SetAlign(TAlign::client);
     return true;

@@ -117,7 +117,7 @@ void FormsTreeUpkeep::BuildFormNode(CFormInfoTreeNode* row, CForm* form) {
             if (!(group = CreateRow(kind.className, row))) return;
             kind.bind(*group, *form);
         } else {
-            if (!HasPlaceholder(*group) && !AddPlaceholder(*group)) return;
+            if (!HasPlaceholder(*group)) AddPlaceholder(*group);
             if (group->expanded) group->Collapse();
         }
         group->DestroyChildren(kind.itemClass);

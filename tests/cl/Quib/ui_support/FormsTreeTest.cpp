@@ -1,5 +1,10 @@
+#include <utility>
+
 #include "Quib/Controls/DispatchScope.h"
+#include "Quib/Controls/Header.h"
+#include "Quib/GUIShared/Toolkit.h"
 #include "cl/Quib/ui_support/EditorNodes.h"
+#include "cl/Quib/ui_support/TransitionNodes.h"
 #include "cl/ui/base/IFormToolkit.h"
 #include "tests/cl/Quib/ui_support/FormEditorRig.h"
 #include "tests/support/GameData.h"
@@ -38,6 +43,25 @@ protected:
         return button->CallExternalHandler(EV_THIS_CONTROL_MOUSE_CLICK, &event);
     }
 };
+
+TEST_F(FormsTree, WithoutTheToolkitManagerNoColumnIsMadeAndARebuildStillClosesTheGroups) {
+    CFormInfoTreeNode* formRow = panel->FindFormNode(form);
+    ASSERT_NE(formRow, nullptr);
+    auto* transitions = dynamic_cast<CTreeNode*>(formRow->FindChild(nullptr, CTransitionsInfoTreeNode::kClassName));
+    ASSERT_NE(transitions, nullptr);
+    transitions->Expand();
+    ASSERT_TRUE(transitions->expanded);
+    const int columns = panel->cp_sel_tv_sel->header->children.Count();
+
+    CQuib_Manager* const manager = std::exchange(g_toolkit.pManager, nullptr);
+    const bool made = CUIEditorControl::CreateTreeColumns(panel->cp_sel_tv_sel);
+    panel->BuildFormNode(formRow, form);
+    g_toolkit.pManager = manager;
+
+    EXPECT_FALSE(made);
+    EXPECT_EQ(panel->cp_sel_tv_sel->header->children.Count(), columns);
+    EXPECT_FALSE(transitions->expanded);
+}
 
 TEST_F(FormsTree, ListsEveryFormAndColoursTheShownOne) {
     const CFormList& forms = g_pFormManager->GetForms();
