@@ -86,6 +86,7 @@ void ValueEditing::OpenMultiPropertyEditor(CTreeNode* row, CTreeView* tree) {
 
 void ValueEditing::OpenVarEditor(CTreeNode* row, CTreeView* tree) {
     auto* valueRow = dynamic_cast<CDefaultVarTreeNode*>(row);
+    // Without a tree there is no client control to place the editor in, so nothing is opened.
     if (!valueRow || !tree || valueRow->column_texts.Count() == 0) return;
     // A value row names its type in its first column text, whatever follows.
     const char* typeName = valueRow->column_texts.GetAt(0)->c_str();
@@ -137,6 +138,8 @@ void ValueEditing::DetachValueEditors() {
     }
     if (CUncknownVarEditorControl* editor = __ec) {
         prop_editors.DetachVarEditor(editor);
+        // Only an edited text is written: the loaded text may hold less than the value (a float shows six
+        // decimals), and writing it back would round a value that the user only looked at.
         editor->CommitIfModified();
         editor->SetObject(nullptr);
         editor->SetOwnerClassInfo(nullptr);

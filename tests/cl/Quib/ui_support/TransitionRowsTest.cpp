@@ -70,6 +70,16 @@ TEST_F(TransitionRows, RemovingWithAnEditorOpenBelowLetsGoOfEditorAndSelection) 
     EXPECT_TRUE(form->GetTransitions().IsEmpty());
 }
 
+TEST_F(TransitionRows, ClosingAnUntouchedDurationEditorKeepsTheExactValue) {
+    FormTransition& fade = MakeTransition("fade", 0.1234567f);
+    CTransitionInfoTreeNode* row = Rows<CTransitionInfoTreeNode>(Group<CTransitionsInfoTreeNode>()).front();
+    SelectRow(Child<CDefaultVarTreeNode>(*row, "Duration"));
+    ASSERT_TRUE(panel->values.__ec);
+    EXPECT_STREQ(EditorText(), "0.123457");
+    panel->DetachValueEditors();
+    EXPECT_EQ(fade.duration, 0.1234567f);
+}
+
 TEST_F(TransitionRows, RemovingARunningTransitionFinishesItFirst) {
     Make("button", "b", {0, 0, 10, 10});
     FormTransition& running = MakeTransition("run", 10.0f);
