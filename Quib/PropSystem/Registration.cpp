@@ -51,6 +51,7 @@ ClassBuilderBase ClassBuilderBase::AddClass(const Description& description) {
     }
     if (types->FindType(description.name)) {
         ReportToolkitError("can not register class '%s' this name is already in use", description.name);
+        if (description.refuseTakenName) return {};
     }
     return ClassBuilderBase(
         types->Emplace<CClassVariableType>(MakeClassInfo(description, parent), description.valueSize));

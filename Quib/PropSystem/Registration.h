@@ -36,6 +36,8 @@ public:
         int valueSize = 0;
         InstanceCallbacks callbacks;
         CClassInfo::Publisher publisher = nullptr;
+        /// A name in use is reported and, when set, leaves the first registration as it is.
+        bool refuseTakenName = false;
     };
 
     static ClassBuilderBase AddClass(const Description& description);
@@ -203,10 +205,16 @@ private:
 /// nothing.
 inline void DescribeClass(const void* /*kind*/, CClassInfo& /*info*/) {}
 
-/// A parent that is not registered is reported, and the class stays unregistered. A name in use is reported too, but
-/// the class is registered and hides the older one.
+/// What a class registration does with a name that is in use, which it reports either way.
+enum class TakenName {
+    Shadow,  ///< registers the class all the same, which hides the older one
+    Refuse,  ///< registers nothing, so that the first registration stays as it is
+};
+
+/// A parent that is not registered is reported, and the class stays unregistered. A name in use is reported too, and
+/// `taken` says what follows.
 template <class T, class Parent>
-ClassBuilder<T> RegisterClass(uint32_t flags) {
+ClassBuilder<T> RegisterClass(uint32_t flags, TakenName taken = TakenName::Shadow) {
     static_assert(std::is_same_v<typename T::DeclaredClass, T>, "the class lacks OBJ_WITH_PROPS_DECL");
     const char* parentName = nullptr;
     if constexpr (!std::is_void_v<Parent>) {
@@ -214,8 +222,9 @@ ClassBuilder<T> RegisterClass(uint32_t flags) {
         static_assert(std::is_default_constructible_v<T> || std::is_abstract_v<T>, "needs a public constructor");
         parentName = Parent::kClassName;
     }
-    ClassBuilder<T> builder(ClassBuilderBase::AddClass(
-        {T::kClassName, parentName, flags, sizeof(T), ClassBuilder<T>::Callbacks(), &T::SetClassInfo}));
+    ClassBuilder<T> builder(
+        ClassBuilderBase::AddClass({T::kClassName, parentName, flags, sizeof(T), ClassBuilder<T>::Callbacks(),
+                                    &T::SetClassInfo, taken == TakenName::Refuse}));
     if (CClassInfo* info = builder.GetClassInfo()) DescribeClass(static_cast<T*>(nullptr), *info);
     return builder;
 }

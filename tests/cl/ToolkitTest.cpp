@@ -16,6 +16,8 @@
 #include "Quib/RendererWrapper/GlyphQuads.h"
 #include "Quib/RendererWrapper/TextInfo.h"
 #include "base/Format.h"
+#include "cl/Quib/GameEditor/EntDebugPanel.h"
+#include "cl/Quib/GameEditor/LuaDebuggerForm.h"
 #include "cl/Quib/QXControls/DebugDeskTopStatusPanel.h"
 #include "cl/Quib/QXControls/DornaDeskTop.h"
 #include "cl/Quib/QXControls/xCVarCheckBox.h"
@@ -24,6 +26,8 @@
 #include "cl/Quib/SpecificFiles/QXFont.h"
 #include "cl/Quib/SpecificFiles/QXImage.h"
 #include "cl/Quib/SpecificFiles/QXRendererWrapper.h"
+#include "cl/Quib/ui_support/EditorNodes.h"
+#include "cl/Quib/ui_support/PropertyNodes.h"
 #include "platform/SharedLibrary.h"
 #include "tests/cl/ClientRig.h"
 #include "tests/support/ErrorRecorder.h"
@@ -734,6 +738,30 @@ TEST_F(ClientToolkitTest, TheClientClassesFollowTheLibraryInTheirOrderUnderTheir
         {"CLuaDebugAdvEditEx", "CAdvEdit"},
     };
     ExpectRegisteredInOrder(classes, "XBBox");
+}
+
+TEST_F(ClientToolkitTest, AToolClassRegisteredAgainIsReportedAndKeepsItsFirstRegistration) {
+    const struct {
+        void (*registration)();
+        const char* name;
+    } repeats[] = {
+        {CDefaultVarTreeNode::Register, "CDefaultVarTreeNode"},
+        {CMSPropertyInfoTreeNode::Register, "CMSPropertyInfoTreeNode"},
+        {CEntDebugPanelEx::Register, "CEntDebugPanelEx"},
+        {CLuaDebugAdvEditEx::Register, "CLuaDebugAdvEditEx"},
+    };
+    const CTypesList& types = *g_toolkit.pTypesList;
+    const int count = types.GetCount();
+    ErrorRecorder errors;
+    for (const auto& [registration, name] : repeats) {
+        const CClassInfo* first = types.FindClassInfo(name);
+        ASSERT_NE(first, nullptr) << name;
+        registration();
+        EXPECT_THAT(errors.Take(),
+                    ElementsAre(Format("can not register class '%s' this name is already in use", name)));
+        EXPECT_EQ(types.FindClassInfo(name), first) << name;
+    }
+    EXPECT_EQ(types.GetCount(), count);
 }
 
 TEST_F(ClientToolkitTest, ACheckBoxShowsAndSetsItsVariable) {

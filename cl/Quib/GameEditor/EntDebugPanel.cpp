@@ -6,6 +6,7 @@
 #include "Quib/PropSystem/Registration.h"
 #include "Quib/PropSystem/TypesList.h"
 #include "cl/Quib/GameEditor/GameWorld.h"
+#include "cl/Quib/QXControls/ClientClassTag.h"
 #include "cl/Quib/QXControls/xCVarCheckBox.h"
 #include "engine/IEngineCvars.h"
 
@@ -37,11 +38,11 @@ void WriteFilter(int32_t filter) {
 }  // namespace
 
 void CEntDebugPanel::Register() {
-    REGISTER_CLASS_INTERNAL(CEntDebugPanel, CBaseForm, ECIF_GUI_TOOL);
+    REGISTER_TOOL_CLASS(CEntDebugPanel, CBaseForm, ECIF_GUI_TOOL);
 }
 
 void CEntDebugPanelEx::Register() {
-    REGISTER_CLASS_INTERNAL(CEntDebugPanelEx, CEntDebugPanel, ECIF_GUI_DEFAULT);
+    REGISTER_TOOL_CLASS(CEntDebugPanelEx, CEntDebugPanel, ECIF_GUI_DEFAULT);
 }
 
 int CEntDebugPanel::InitInstance() {

@@ -9,6 +9,7 @@
 #include "base/Format.h"
 #include "base/Math.h"
 #include "cl/Quib/GameEditor/GameWorld.h"
+#include "cl/Quib/QXControls/ClientClassTag.h"
 
 OBJ_WITH_PROPS_CPP_DECL(CEntEditorViewedFromEditor);
 
@@ -23,7 +24,7 @@ constexpr int kButtonGap = 4;
 }  // namespace
 
 void CEntEditorViewedFromEditor::Register() {
-    REGISTER_CLASS_INTERNAL(CEntEditorViewedFromEditor, CBaseForm, ECIF_GUI_DEFAULT);
+    REGISTER_TOOL_CLASS(CEntEditorViewedFromEditor, CBaseForm, ECIF_GUI_DEFAULT);
 }
 
 int CEntEditorViewedFromEditor::InitInstance() {

@@ -20,6 +20,7 @@
 #include "base/Format.h"
 #include "cl/Quib/GameEditor/EntEditorViewedFromEditor.h"
 #include "cl/Quib/GameEditor/GameWorld.h"
+#include "cl/Quib/QXControls/ClientClassTag.h"
 #include "cl/Quib/QXControls/DornaDeskTop.h"
 
 OBJ_WITH_PROPS_CPP_DECL(CEntityInspectorForm);
@@ -73,7 +74,7 @@ bool IsUnnamed(std::string_view name) {
 }  // namespace
 
 void CEntityInspectorForm::Register() {
-    REGISTER_CLASS_INTERNAL(CEntityInspectorForm, CBaseForm, ECIF_GUI_TOOL)
+    REGISTER_TOOL_CLASS(CEntityInspectorForm, CBaseForm, ECIF_GUI_TOOL)
         .Handler(EV_MAP_LOADING, &CEntityInspectorForm::OnMapLoading);
 }
 

@@ -11,6 +11,7 @@
 #include "cl/Quib/GameEditor/BindControl.h"
 #include "cl/Quib/GameEditor/EditorFileDialog.h"
 #include "cl/Quib/GameEditor/GameWorld.h"
+#include "cl/Quib/QXControls/ClientClassTag.h"
 #include "engine/IEngineAllocator.h"
 #include "engine/IEngineCvars.h"
 
@@ -28,7 +29,7 @@ const char* TextOf(const CBaseControl* control) {
 }  // namespace
 
 void CEntityPropertysForm::Register() {
-    REGISTER_CLASS_INTERNAL(CEntityPropertysForm, CBaseForm, ECIF_GUI_DEFAULT);
+    REGISTER_TOOL_CLASS(CEntityPropertysForm, CBaseForm, ECIF_GUI_DEFAULT);
 }
 
 int CEntityPropertysForm::InitInstance() {

@@ -18,6 +18,7 @@
 #include "cl/Quib/GameEditor/BindControl.h"
 #include "cl/Quib/GameEditor/EditorFileDialog.h"
 #include "cl/Quib/GameEditor/GameWorld.h"
+#include "cl/Quib/QXControls/ClientClassTag.h"
 #include "cl/Quib/QXControls/DornaDeskTop.h"
 #include "cl/core/Variables.h"
 #include "engine/CVar.h"
@@ -40,7 +41,7 @@ OBJ_WITH_PROPS_CPP_DECL(CLuaDebuggerAdvEditExPanel);
 OBJ_WITH_PROPS_CPP_DECL(CLuaDebuggerForm);
 
 void CLuaDebugAdvEditEx::Register() {
-    REGISTER_CLASS_INTERNAL(CLuaDebugAdvEditEx, CAdvEdit, ECIF_GUI_DEFAULT);
+    REGISTER_TOOL_CLASS(CLuaDebugAdvEditEx, CAdvEdit, ECIF_GUI_DEFAULT);
 }
 
 CLuaDebugAdvEditEx::CLuaDebugAdvEditEx() {
@@ -81,7 +82,7 @@ void CLuaDebugAdvEditEx::DrawContent(TPoint2D origin, const TRect2D& clip, CRend
 }
 
 void CLuaDebuggerAdvEditExPanel::Register() {
-    REGISTER_CLASS_INTERNAL(CLuaDebuggerAdvEditExPanel, CBaseControl, ECIF_GUI_DEFAULT);
+    REGISTER_TOOL_CLASS(CLuaDebuggerAdvEditExPanel, CBaseControl, ECIF_GUI_DEFAULT);
 }
 
 int CLuaDebuggerAdvEditExPanel::InitInstance() {
@@ -127,7 +128,7 @@ void CLuaDebuggerAdvEditExPanel::DrawContent(TPoint2D origin, const TRect2D& cli
 }
 
 void CLuaDebuggerForm::Register() {
-    REGISTER_CLASS_INTERNAL(CLuaDebuggerForm, CBaseForm, ECIF_GUI_DEFAULT);
+    REGISTER_TOOL_CLASS(CLuaDebuggerForm, CBaseForm, ECIF_GUI_DEFAULT);
 }
 
 int CLuaDebuggerForm::InitInstance() {

@@ -6,6 +6,7 @@
 #include "cl/Quib/GameEditor/GameWorld.h"
 #include "cl/Quib/GameEditor/OpenDoorsForm.h"
 #include "cl/Quib/GameEditor/RoomsInspectorForm.h"
+#include "cl/Quib/QXControls/ClientClassTag.h"
 #include "cl/Quib/QXControls/DornaDeskTop.h"
 #include "engine/IEngineCommands.h"
 #include "engine/IEngineCvars.h"
@@ -25,7 +26,7 @@ bool IsShownTool(const CBaseControl* tool) {
 }  // namespace
 
 void CMainGameEditorForm::Register() {
-    REGISTER_CLASS_INTERNAL(CMainGameEditorForm, CEditorForm, ECIF_GUI_TOOL);
+    REGISTER_TOOL_CLASS(CMainGameEditorForm, CEditorForm, ECIF_GUI_TOOL);
 }
 
 int CMainGameEditorForm::InitInstance() {

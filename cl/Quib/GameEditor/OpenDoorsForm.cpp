@@ -9,6 +9,7 @@
 #include "cl/Quib/GameEditor/BindControl.h"
 #include "cl/Quib/GameEditor/EditorFileDialog.h"
 #include "cl/Quib/GameEditor/GameWorld.h"
+#include "cl/Quib/QXControls/ClientClassTag.h"
 #include "cl/game/audio/CRoomInfo.h"
 #include "engine/Print.h"
 
@@ -33,7 +34,7 @@ std::string DoorListName(IGameWorld& world, WorldEntity* door) {
 }  // namespace
 
 void COpenDoorsForm::Register() {
-    REGISTER_CLASS_INTERNAL(COpenDoorsForm, CBaseForm, ECIF_GUI_DEFAULT);
+    REGISTER_TOOL_CLASS(COpenDoorsForm, CBaseForm, ECIF_GUI_DEFAULT);
 }
 
 int COpenDoorsForm::InitInstance() {

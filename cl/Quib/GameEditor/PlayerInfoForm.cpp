@@ -6,6 +6,7 @@
 #include "Quib/PropSystem/Registration.h"
 #include "base/Format.h"
 #include "cl/Quib/GameEditor/GameWorld.h"
+#include "cl/Quib/QXControls/ClientClassTag.h"
 
 OBJ_WITH_PROPS_CPP_DECL(CPlayerInfoForm);
 
@@ -23,7 +24,7 @@ constexpr int kBottomMargin = 12;
 }  // namespace
 
 void CPlayerInfoForm::Register() {
-    REGISTER_CLASS_INTERNAL(CPlayerInfoForm, CBaseForm, ECIF_GUI_DEFAULT);
+    REGISTER_TOOL_CLASS(CPlayerInfoForm, CBaseForm, ECIF_GUI_DEFAULT);
 }
 
 int CPlayerInfoForm::InitInstance() {

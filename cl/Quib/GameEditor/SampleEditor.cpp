@@ -10,6 +10,7 @@
 #include "base/Text.h"
 #include "cl/Quib/GameEditor/EntityInfo.h"
 #include "cl/Quib/GameEditor/GameWorld.h"
+#include "cl/Quib/QXControls/ClientClassTag.h"
 #include "cl/game/CClEntManager.h"
 #include "engine/IEngineResources.h"
 #include "engine/IEngineSound.h"
@@ -35,7 +36,7 @@ constexpr int kPlusWidth = 16;
 }  // namespace
 
 void CXSAEditorForm::Register() {
-    REGISTER_CLASS_INTERNAL(CXSAEditorForm, CBaseDialog, ECIF_GUI_TOOL);
+    REGISTER_TOOL_CLASS(CXSAEditorForm, CBaseDialog, ECIF_GUI_TOOL);
 }
 
 int CXSAEditorForm::InitInstance() {
@@ -146,7 +147,7 @@ void CXSAEditorForm::SaveXSampleFile() {
 }
 
 void CXSA_VarEditorControl::Register() {
-    REGISTER_CLASS_INTERNAL(CXSA_VarEditorControl, CFileNameVarEditorControl, ECIF_GUI_TOOL).Palette(kEditorsPalette);
+    REGISTER_TOOL_CLASS(CXSA_VarEditorControl, CFileNameVarEditorControl, ECIF_GUI_TOOL).Palette(kEditorsPalette);
     OfferAsEditor(kClassName, TypeKind::String, "XSA_file_name");
 }
 
@@ -190,6 +191,6 @@ int CXSA_VarEditorControl::EditorToValue() {
 }
 
 void CSM_VarEditorControl::Register() {
-    REGISTER_CLASS_INTERNAL(CSM_VarEditorControl, CFileNameVarEditorControl, ECIF_GUI_TOOL).Palette(kEditorsPalette);
+    REGISTER_TOOL_CLASS(CSM_VarEditorControl, CFileNameVarEditorControl, ECIF_GUI_TOOL).Palette(kEditorsPalette);
     OfferAsEditor(kClassName, TypeKind::String, "SM_file_name");
 }

@@ -14,3 +14,8 @@ ClassBuilder<T> WithInstancesUnderClientTag(ClassBuilder<T> registration) {
     }
     return registration;
 }
+
+/// The registration of a class of the form editor and of the game tools: a class is registered at most once, so a name
+/// in use is reported and leaves the first registration as it is; its instances are booked under the client's tag.
+#define REGISTER_TOOL_CLASS(Class, Parent, flags) \
+    WithInstancesUnderClientTag(RegisterClass<Class, Parent>(flags, TakenName::Refuse))

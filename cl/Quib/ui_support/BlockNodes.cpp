@@ -5,6 +5,7 @@
 #include "Quib/GUIShared/Toolkit.h"
 #include "Quib/PropSystem/Registration.h"
 #include "Quib/PropSystem/TypesList.h"
+#include "cl/Quib/QXControls/ClientClassTag.h"
 #include "cl/Quib/ui_support/ListRows.h"
 #include "cl/ui/base/CForm.h"
 
@@ -69,7 +70,7 @@ void BindIdRow(CDefaultVarTreeNode& row, void* id) {
 // The blocks of a form
 
 void CBlocksInfoTreeNode::Register() {
-    REGISTER_CLASS_INTERNAL(CBlocksInfoTreeNode, CTreeNode, kEditorClassFlags);
+    REGISTER_TOOL_CLASS(CBlocksInfoTreeNode, CTreeNode, kEditorClassFlags);
 }
 
 int CBlocksInfoTreeNode::InitInstance() {
@@ -134,7 +135,7 @@ int CBlocksInfoTreeNode::OnAddClick(CMouseEvent* event) {
 // One block
 
 void CBlockInfoTreeNode::Register() {
-    REGISTER_CLASS_INTERNAL(CBlockInfoTreeNode, CDefaultVarTreeNode, kEditorClassFlags);
+    REGISTER_TOOL_CLASS(CBlockInfoTreeNode, CDefaultVarTreeNode, kEditorClassFlags);
 }
 
 int CBlockInfoTreeNode::InitInstance() {
@@ -173,7 +174,7 @@ int CBlockInfoTreeNode::OnRemoveClick(CMouseEvent* event) {
 // The commands of a block
 
 void CBlockCommandsInfoTreeNode::Register() {
-    REGISTER_CLASS_INTERNAL(CBlockCommandsInfoTreeNode, CTreeNode, kEditorClassFlags);
+    REGISTER_TOOL_CLASS(CBlockCommandsInfoTreeNode, CTreeNode, kEditorClassFlags);
 }
 
 int CBlockCommandsInfoTreeNode::InitInstance() {
@@ -240,7 +241,7 @@ int CBlockCommandsInfoTreeNode::OnAddClick(CMouseEvent* event) {
 // One command
 
 void CBlockCommandInfoTreeNode::Register() {
-    REGISTER_CLASS_INTERNAL(CBlockCommandInfoTreeNode, CDefaultVarTreeNode, kEditorClassFlags);
+    REGISTER_TOOL_CLASS(CBlockCommandInfoTreeNode, CDefaultVarTreeNode, kEditorClassFlags);
 }
 
 int CBlockCommandInfoTreeNode::InitInstance() {

@@ -6,6 +6,7 @@
 #include "Quib/Controls/TreeView.h"
 #include "Quib/EventSystem/Notice.h"
 #include "Quib/PropSystem/Registration.h"
+#include "cl/Quib/QXControls/ClientClassTag.h"
 #include "cl/Quib/QXControls/DornaDeskTop.h"
 #include "cl/Quib/ui_support/EditorNodes.h"
 #include "cl/Quib/ui_support/UIEditorControl.h"
@@ -27,7 +28,7 @@ constexpr int kOrderGap = 4;   ///< between "O" and "S"
 }  // namespace
 
 void CControlsInfoTreeNode::Register() {
-    REGISTER_CLASS_INTERNAL(CControlsInfoTreeNode, CTreeNode, kEditorClassFlags);
+    REGISTER_TOOL_CLASS(CControlsInfoTreeNode, CTreeNode, kEditorClassFlags);
 }
 
 int CControlsInfoTreeNode::InitInstance() {
@@ -94,7 +95,7 @@ void CControlsInfoTreeNode::RemoveAllControls() {
 }
 
 void CControlInfoTreeNode::Register() {
-    REGISTER_CLASS_INTERNAL(CControlInfoTreeNode, CProperyGroupInfoTreeNode, kEditorClassFlags);
+    REGISTER_TOOL_CLASS(CControlInfoTreeNode, CProperyGroupInfoTreeNode, kEditorClassFlags);
 }
 
 int CControlInfoTreeNode::InitInstance() {

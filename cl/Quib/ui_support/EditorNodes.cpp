@@ -5,6 +5,7 @@
 #include "Quib/Controls/TreeView.h"
 #include "Quib/PropSystem/Registration.h"
 #include "Quib/PropSystem/TypesList.h"
+#include "cl/Quib/QXControls/ClientClassTag.h"
 #include "cl/Quib/ui_support/UIEditorControl.h"
 
 OBJ_WITH_PROPS_CPP_DECL(CDefaultVarTreeNode);
@@ -105,7 +106,7 @@ void ReleaseRowsOf(CTreeNode& list, const void* item, const char* rowClass) {
 }
 
 void CDefaultVarTreeNode::Register() {
-    REGISTER_CLASS_INTERNAL(CDefaultVarTreeNode, CTreeNode, kEditorClassFlags);
+    REGISTER_TOOL_CLASS(CDefaultVarTreeNode, CTreeNode, kEditorClassFlags);
 }
 
 int CDefaultVarTreeNode::InitInstance() {

@@ -6,6 +6,7 @@
 #include "Quib/RendererWrapper/RendererWrapper.h"
 #include "base/Format.h"
 #include "base/Math.h"
+#include "cl/Quib/QXControls/ClientClassTag.h"
 #include "cl/Quib/SpecificFiles/QXFont.h"
 #include "cl/Quib/ui_support/EditorNodes.h"
 #include "platform/AnsiLiteral.h"
@@ -33,7 +34,7 @@ const char* const kNotLoadedLine = "Шрифт '%s' не загружен."_ansi
 // The preview
 
 void CUIFontPreviewPanel::Register() {
-    REGISTER_CLASS_INTERNAL(CUIFontPreviewPanel, CBaseControl, kEditorClassFlags);
+    REGISTER_TOOL_CLASS(CUIFontPreviewPanel, CBaseControl, kEditorClassFlags);
 }
 
 CUIFontPreviewPanel::CUIFontPreviewPanel() = default;
@@ -94,7 +95,7 @@ void CUIFontPreviewPanel::DrawSample(const TRect2D& area, CRendererWrapper& rend
 // The dialog
 
 void COpenUIFontDialog::Register() {
-    REGISTER_CLASS_INTERNAL(COpenUIFontDialog, COpenFileDialog, kEditorClassFlags)
+    REGISTER_TOOL_CLASS(COpenUIFontDialog, COpenFileDialog, kEditorClassFlags)
         .Property("preview", &COpenUIFontDialog::preview)
         .Property("bt_clear", &COpenUIFontDialog::bt_clear);
 }

@@ -4,6 +4,7 @@
 #include "Quib/Dialogs/MessageBox.h"
 #include "Quib/PropSystem/Registration.h"
 #include "base/Format.h"
+#include "cl/Quib/QXControls/ClientClassTag.h"
 #include "cl/Quib/ui_support/FontDialog.h"
 #include "cl/Quib/ui_support/ListRows.h"
 #include "cl/ui/base/CForm.h"
@@ -32,7 +33,7 @@ std::string FontNameOfPath(std::string_view path) {
 // The fonts of a form
 
 void CUIFontsInfoTreeNode::Register() {
-    REGISTER_CLASS_INTERNAL(CUIFontsInfoTreeNode, CTreeNode, kEditorClassFlags);
+    REGISTER_TOOL_CLASS(CUIFontsInfoTreeNode, CTreeNode, kEditorClassFlags);
 }
 
 int CUIFontsInfoTreeNode::InitInstance() {
@@ -110,7 +111,7 @@ bool CUIFontsInfoTreeNode::AddChosenFont(const char* path, COpenUIFontDialog* di
 // One font
 
 void CUIFontInfoTreeNode::Register() {
-    REGISTER_CLASS_INTERNAL(CUIFontInfoTreeNode, CDefaultVarTreeNode, kEditorClassFlags);
+    REGISTER_TOOL_CLASS(CUIFontInfoTreeNode, CDefaultVarTreeNode, kEditorClassFlags);
 }
 
 int CUIFontInfoTreeNode::InitInstance() {

@@ -3,6 +3,7 @@
 #include "Quib/Controls/DispatchScope.h"
 #include "Quib/PropSystem/Registration.h"
 #include "base/Text.h"
+#include "cl/Quib/QXControls/ClientClassTag.h"
 #include "cl/Quib/ui_support/EditorNodes.h"
 #include "cl/Quib/ui_support/PropertyNodes.h"
 #include "cl/Quib/ui_support/UIEditorControl.h"
@@ -14,7 +15,7 @@ OBJ_WITH_PROPS_CPP_DECL(CFormInfoTreeNode);
 OBJ_WITH_PROPS_CPP_DECL(CProperyGroupInfoTreeNode);
 
 void CFormsInfoTreeNode::Register() {
-    REGISTER_CLASS_INTERNAL(CFormsInfoTreeNode, CTreeNode, kEditorClassFlags);
+    REGISTER_TOOL_CLASS(CFormsInfoTreeNode, CTreeNode, kEditorClassFlags);
 }
 
 int CFormsInfoTreeNode::InitInstance() {
@@ -78,7 +79,7 @@ int CFormsInfoTreeNode::OnAddClick(CMouseEvent* event) {
 }
 
 void CFormInfoTreeNode::Register() {
-    REGISTER_CLASS_INTERNAL(CFormInfoTreeNode, CTreeNode, kEditorClassFlags);
+    REGISTER_TOOL_CLASS(CFormInfoTreeNode, CTreeNode, kEditorClassFlags);
 }
 
 int CFormInfoTreeNode::InitInstance() {
@@ -105,7 +106,7 @@ void CFormInfoTreeNode::Update() {
 }
 
 void CProperyGroupInfoTreeNode::Register() {
-    REGISTER_CLASS_INTERNAL(CProperyGroupInfoTreeNode, CTreeNode, kEditorClassFlags);
+    REGISTER_TOOL_CLASS(CProperyGroupInfoTreeNode, CTreeNode, kEditorClassFlags);
 }
 
 int CProperyGroupInfoTreeNode::InitInstance() {

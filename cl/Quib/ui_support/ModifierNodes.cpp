@@ -6,6 +6,7 @@
 #include "Quib/PropSystem/Registration.h"
 #include "base/Format.h"
 #include "base/Text.h"
+#include "cl/Quib/QXControls/ClientClassTag.h"
 #include "cl/Quib/ui_support/EditorNodes.h"
 #include "cl/Quib/ui_support/PropertyNodes.h"
 #include "cl/Quib/ui_support/UIEditorControl.h"
@@ -59,7 +60,7 @@ std::unique_ptr<CProperty> CopyOf(const CProperty& base) {
 // The modifiers of an action
 
 void CActionModifiersTreeNode::Register() {
-    REGISTER_CLASS_INTERNAL(CActionModifiersTreeNode, CTreeNode, kEditorClassFlags);
+    REGISTER_TOOL_CLASS(CActionModifiersTreeNode, CTreeNode, kEditorClassFlags);
 }
 
 int CActionModifiersTreeNode::InitInstance() {
@@ -204,7 +205,7 @@ void CActionModifiersTreeNode::RemoveModifier(CProperty* from, CProperty* to) {
 // One modifier
 
 void CActionModifierTreeNode::Register() {
-    REGISTER_CLASS_INTERNAL(CActionModifierTreeNode, CTreeNode, kEditorClassFlags);
+    REGISTER_TOOL_CLASS(CActionModifierTreeNode, CTreeNode, kEditorClassFlags);
 }
 
 int CActionModifierTreeNode::InitInstance() {

@@ -2,6 +2,7 @@
 
 #include "Quib/PropSystem/Registration.h"
 #include "base/Text.h"
+#include "cl/Quib/QXControls/ClientClassTag.h"
 #include "cl/Quib/ui_support/EditorNodes.h"
 #include "cl/Quib/ui_support/UIEditorControl.h"
 
@@ -20,7 +21,7 @@ constexpr char kMarker = '\1';
 }  // namespace
 
 void CSelRootTreeNode::Register() {
-    REGISTER_CLASS_INTERNAL(CSelRootTreeNode, CTreeNode, kEditorClassFlags);
+    REGISTER_TOOL_CLASS(CSelRootTreeNode, CTreeNode, kEditorClassFlags);
 }
 
 int CSelRootTreeNode::InitInstance() {
@@ -30,7 +31,7 @@ int CSelRootTreeNode::InitInstance() {
 }
 
 void CPropertyInfoTreeNode::Register() {
-    REGISTER_CLASS_INTERNAL(CPropertyInfoTreeNode, CTreeNode, kEditorClassFlags);
+    REGISTER_TOOL_CLASS(CPropertyInfoTreeNode, CTreeNode, kEditorClassFlags);
 }
 
 int CPropertyInfoTreeNode::InitInstance() {
@@ -69,7 +70,7 @@ void CPropertyInfoTreeNode::Update() {
 }
 
 void CMSPropertyInfoTreeNode::Register() {
-    REGISTER_CLASS_INTERNAL(CMSPropertyInfoTreeNode, CPropertyInfoTreeNode, kEditorClassFlags);
+    REGISTER_TOOL_CLASS(CMSPropertyInfoTreeNode, CPropertyInfoTreeNode, kEditorClassFlags);
 }
 
 void CMSPropertyInfoTreeNode::Update() {

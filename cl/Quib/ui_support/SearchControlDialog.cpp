@@ -3,6 +3,7 @@
 #include "Quib/EventSystem/KeyCodes.h"
 #include "Quib/GUIShared/Toolkit.h"
 #include "Quib/PropSystem/Registration.h"
+#include "cl/Quib/QXControls/ClientClassTag.h"
 #include "cl/Quib/ui_support/EditorNodes.h"
 #include "platform/AnsiLiteral.h"
 
@@ -27,7 +28,7 @@ constexpr TControlAbilities kResizing =
 }  // namespace
 
 void CUISearchControlByTextDialog::Register() {
-    REGISTER_CLASS_INTERNAL(CUISearchControlByTextDialog, CBaseDialog, kEditorClassFlags)
+    REGISTER_TOOL_CLASS(CUISearchControlByTextDialog, CBaseDialog, kEditorClassFlags)
         .Property("", &CUISearchControlByTextDialog::search_button)
         .Property("", &CUISearchControlByTextDialog::cancel_button)
         .Property("", &CUISearchControlByTextDialog::search_text)

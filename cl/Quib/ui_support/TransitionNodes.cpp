@@ -5,6 +5,7 @@
 #include "Quib/PropSystem/Registration.h"
 #include "Quib/PropSystem/TypesList.h"
 #include "base/Format.h"
+#include "cl/Quib/QXControls/ClientClassTag.h"
 #include "cl/Quib/ui_support/ListRows.h"
 #include "cl/Quib/ui_support/ModifierNodes.h"
 #include "cl/Quib/ui_support/UIEditorControl.h"
@@ -52,7 +53,7 @@ constexpr RowButtonLook PlainLook(const char* image) {
 // The transitions of a form
 
 void CTransitionsInfoTreeNode::Register() {
-    REGISTER_CLASS_INTERNAL(CTransitionsInfoTreeNode, CTreeNode, kEditorClassFlags);
+    REGISTER_TOOL_CLASS(CTransitionsInfoTreeNode, CTreeNode, kEditorClassFlags);
 }
 
 int CTransitionsInfoTreeNode::InitInstance() {
@@ -121,7 +122,7 @@ int CTransitionsInfoTreeNode::OnAddClick(CMouseEvent* event) {
 // One transition
 
 void CTransitionInfoTreeNode::Register() {
-    REGISTER_CLASS_INTERNAL(CTransitionInfoTreeNode, CTreeNode, kEditorClassFlags);
+    REGISTER_TOOL_CLASS(CTransitionInfoTreeNode, CTreeNode, kEditorClassFlags);
 }
 
 CTransitionInfoTreeNode::CTransitionInfoTreeNode() {
@@ -209,7 +210,7 @@ int CTransitionInfoTreeNode::OnCopyClick(CMouseEvent* /*event*/) {
 // The actions of a transition
 
 void CActionsInfoTreeNode::Register() {
-    REGISTER_CLASS_INTERNAL(CActionsInfoTreeNode, CTreeNode, kEditorClassFlags);
+    REGISTER_TOOL_CLASS(CActionsInfoTreeNode, CTreeNode, kEditorClassFlags);
 }
 
 int CActionsInfoTreeNode::InitInstance() {
@@ -267,7 +268,7 @@ int CActionsInfoTreeNode::OnAddClick(CMouseEvent* event) {
 // One action
 
 void CActionInfoTreeNode::Register() {
-    REGISTER_CLASS_INTERNAL(CActionInfoTreeNode, CDefaultVarTreeNode, kEditorClassFlags);
+    REGISTER_TOOL_CLASS(CActionInfoTreeNode, CDefaultVarTreeNode, kEditorClassFlags);
 }
 
 CActionInfoTreeNode::CActionInfoTreeNode() {

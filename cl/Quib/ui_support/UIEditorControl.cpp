@@ -4,6 +4,7 @@
 
 #include "Quib/Controls/DispatchScope.h"
 #include "Quib/PropSystem/Registration.h"
+#include "cl/Quib/QXControls/ClientClassTag.h"
 #include "cl/Quib/ui_support/ControlNodes.h"
 #include "cl/Quib/ui_support/EditorNodes.h"
 #include "cl/Quib/ui_support/PropertyNodes.h"
@@ -26,7 +27,7 @@ void CUIEditorControl::Register() {
         if (const char* keyword = CForm::GetBlockTypeName(static_cast<EEvent>(id))) events.Add(keyword, id);
     }
 
-    REGISTER_CLASS_INTERNAL(CUIEditorControl, CPageControl, ECIF_GUI_TOOL)
+    REGISTER_TOOL_CLASS(CUIEditorControl, CPageControl, ECIF_GUI_TOOL)
         .Property("ctrl_bottom", &CUIEditorControl::ctrl_bottom)
         .Property("sb_slider", &CUIEditorControl::sb_slider)
         .Property("status_bar", &CUIEditorControl::status_bar)

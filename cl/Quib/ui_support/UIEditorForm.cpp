@@ -1,6 +1,7 @@
 #include "cl/Quib/ui_support/UIEditorForm.h"
 
 #include "Quib/PropSystem/Registration.h"
+#include "cl/Quib/QXControls/ClientClassTag.h"
 #include "cl/Quib/ui_support/UIEditorControl.h"
 #include "cl/ui/base/CControl.h"
 #include "engine/EngineInterface.h"
@@ -15,7 +16,7 @@ constexpr TPoint2D kFormSize{360, 560};
 }  // namespace
 
 void CUIEditorForm::Register() {
-    REGISTER_CLASS_INTERNAL(CUIEditorForm, CBaseForm, ECIF_GUI_TOOL)
+    REGISTER_TOOL_CLASS(CUIEditorForm, CBaseForm, ECIF_GUI_TOOL)
         .Handler(EV_UI_CONTROL_ADDED, &CUIEditorForm::OnUIControlAdded)
         .Handler(EV_UI_CONTROL_REMOVED, &CUIEditorForm::OnUIControlRemoved)
         .Handler(EV_UI_FORM_CLEARED, &CUIEditorForm::OnUIFormCleared)

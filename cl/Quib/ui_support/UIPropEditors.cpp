@@ -6,6 +6,7 @@
 #include "base/Color.h"
 #include "base/Format.h"
 #include "base/Text.h"
+#include "cl/Quib/QXControls/ClientClassTag.h"
 #include "cl/ui/base/CForm.h"
 
 OBJ_WITH_PROPS_CPP_DECL(CUnknownUIPropEditorControl);
@@ -61,7 +62,7 @@ void FillChooserList(CComboBox& combo, const std::vector<const char*>& names) {
 // The base
 
 void CUnknownUIPropEditorControl::Register() {
-    REGISTER_CLASS_INTERNAL(CUnknownUIPropEditorControl, CBaseControl, ECIF_GUI_TOOL);
+    REGISTER_TOOL_CLASS(CUnknownUIPropEditorControl, CBaseControl, ECIF_GUI_TOOL);
 }
 
 CUnknownUIPropEditorControl::CUnknownUIPropEditorControl() {
@@ -143,7 +144,7 @@ void CTextCarryingPropEditor::ClearEditor() {
 }
 
 void CFloatUIPropEditorControl::Register() {
-    REGISTER_CLASS_INTERNAL(CFloatUIPropEditorControl, CUnknownUIPropEditorControl, ECIF_GUI_TOOL);
+    REGISTER_TOOL_CLASS(CFloatUIPropEditorControl, CUnknownUIPropEditorControl, ECIF_GUI_TOOL);
 }
 
 int CFloatUIPropEditorControl::InitInstance() {
@@ -151,7 +152,7 @@ int CFloatUIPropEditorControl::InitInstance() {
 }
 
 void CIntUIPropEditorControl::Register() {
-    REGISTER_CLASS_INTERNAL(CIntUIPropEditorControl, CUnknownUIPropEditorControl, ECIF_GUI_TOOL);
+    REGISTER_TOOL_CLASS(CIntUIPropEditorControl, CUnknownUIPropEditorControl, ECIF_GUI_TOOL);
 }
 
 int CIntUIPropEditorControl::InitInstance() {
@@ -159,7 +160,7 @@ int CIntUIPropEditorControl::InitInstance() {
 }
 
 void CTextUIPropEditorControl::Register() {
-    REGISTER_CLASS_INTERNAL(CTextUIPropEditorControl, CUnknownUIPropEditorControl, ECIF_GUI_TOOL);
+    REGISTER_TOOL_CLASS(CTextUIPropEditorControl, CUnknownUIPropEditorControl, ECIF_GUI_TOOL);
 }
 
 int CTextUIPropEditorControl::InitInstance() {
@@ -167,7 +168,7 @@ int CTextUIPropEditorControl::InitInstance() {
 }
 
 void CColorUIPropEditorControl::Register() {
-    REGISTER_CLASS_INTERNAL(CColorUIPropEditorControl, CUnknownUIPropEditorControl, ECIF_GUI_TOOL);
+    REGISTER_TOOL_CLASS(CColorUIPropEditorControl, CUnknownUIPropEditorControl, ECIF_GUI_TOOL);
 }
 
 int CColorUIPropEditorControl::InitInstance() {
@@ -175,7 +176,7 @@ int CColorUIPropEditorControl::InitInstance() {
 }
 
 void CImageUIPropEditorControl::Register() {
-    REGISTER_CLASS_INTERNAL(CImageUIPropEditorControl, CUnknownUIPropEditorControl, ECIF_GUI_TOOL);
+    REGISTER_TOOL_CLASS(CImageUIPropEditorControl, CUnknownUIPropEditorControl, ECIF_GUI_TOOL);
 }
 
 int CImageUIPropEditorControl::InitInstance() {
@@ -185,7 +186,7 @@ int CImageUIPropEditorControl::InitInstance() {
 // The check box
 
 void CBoolUIPropEditorControl::Register() {
-    REGISTER_CLASS_INTERNAL(CBoolUIPropEditorControl, CUnknownUIPropEditorControl, ECIF_GUI_TOOL);
+    REGISTER_TOOL_CLASS(CBoolUIPropEditorControl, CUnknownUIPropEditorControl, ECIF_GUI_TOOL);
 }
 
 int CBoolUIPropEditorControl::InitInstance() {
@@ -243,7 +244,7 @@ int CBoolUIPropEditorControl::OnCheckChanged() {
 // The font chooser
 
 void CFontUIPropEditorControl::Register() {
-    REGISTER_CLASS_INTERNAL(CFontUIPropEditorControl, CUnknownUIPropEditorControl, ECIF_GUI_TOOL);
+    REGISTER_TOOL_CLASS(CFontUIPropEditorControl, CUnknownUIPropEditorControl, ECIF_GUI_TOOL);
 }
 
 int CFontUIPropEditorControl::InitInstance() {
@@ -315,7 +316,7 @@ void CFontUIPropEditorControl::ClearEditor() {
 // The chooser of control names
 
 void CSelectControlNameEditorControl::Register() {
-    REGISTER_CLASS_INTERNAL(CSelectControlNameEditorControl, CComboBoxVarEditorControl, ECIF_GUI_TOOL);
+    REGISTER_TOOL_CLASS(CSelectControlNameEditorControl, CComboBoxVarEditorControl, ECIF_GUI_TOOL);
 }
 
 int CSelectControlNameEditorControl::InitInstance() {
