@@ -31,13 +31,15 @@ void CUIEditorControl::SetSelection(const DesignControlList* controls) {
     }
     DetachValueEditors();
 
-    // The list may be the root's own, which is emptied below when fewer than two controls remain.
+    // A copy, as the list may be the root's own, which is emptied below.
     DesignControlList selection;
     if (controls) selection = *controls;
     CSelRootTreeNode* root = GetSelectionRoot();
     if (root) {
         root->DestroyChildren(CControlInfoTreeNode::kClassName);
         root->DestroyChildren(CMSPropertyInfoTreeNode::kClassName);
+        // The root keeps a multiple selection only while it is the shown one. Kept past it, the removal of one of its
+        // controls would rebuild the page from that old selection in place of the control shown, or of none.
         if (selection.Count() < 2) root->controls.RemoveAll();
     }
 
