@@ -253,17 +253,21 @@ void CUIEditorControl::ShowMultiSelection(DesignControlList* controls) {
     // The properties that every control has, by name and type, in the order of the first control.
     struct Candidate {
         const char* name;
-        PropertyType type;
+        const char* keyword;
+    };
+    const auto keywordOf = [](const CProperty& property) {
+        const char* keyword = GetPropertyTypeName(property.GetType());
+        return keyword ? keyword : "unknown";
     };
     std::vector<Candidate> shared;
     for (const CProperty* property : controls->First()->properties) {
-        shared.push_back({property->name.c_str(), property->GetType()});
+        shared.push_back({property->name.c_str(), keywordOf(*property)});
     }
     for (int index = 1; index < controls->Count(); ++index) {
         const CPropertyGroup& properties = controls->GetAt(index)->properties;
         std::erase_if(shared, [&](const Candidate& candidate) {
             const CProperty* property = properties.FindProperty(candidate.name, Lookup::Quiet);
-            return !property || GetPropertyTypeName(property->GetType()) != GetPropertyTypeName(candidate.type);
+            return !property || std::string_view(keywordOf(*property)) != candidate.keyword;
         });
     }
 
@@ -271,9 +275,8 @@ void CUIEditorControl::ShowMultiSelection(DesignControlList* controls) {
     for (const Candidate& candidate : shared) {
         auto* row = CreateRow<CMSPropertyInfoTreeNode>(root);
         if (!row) continue;
-        const char* keyword = GetPropertyTypeName(candidate.type);
         row->caption.text = candidate.name;
-        row->column_texts.AddString(keyword ? keyword : "unknown");
+        row->column_texts.AddString(candidate.keyword);
         row->column_texts.AddString("?");
     }
     values.prop_editors.edited_form = GetCurrentForm();
