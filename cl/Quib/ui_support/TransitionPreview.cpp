@@ -34,7 +34,7 @@ CTransitionInfoTreeNode* EnclosingTransitionRow(const CBaseControl* row) {
 }  // namespace
 
 TransitionPreview::TransitionPreview(CUIEditorControl& panel) : m_panel(panel) {
-    timer.Reset();
+    preview_timer.Reset();
 }
 
 void TransitionPreview::Choose(CBaseControl* row, TEventCode code) {
@@ -47,7 +47,7 @@ void TransitionPreview::Choose(CBaseControl* row, TEventCode code) {
         if (wasOn) form->RestoreScriptProperties();
     };
     if (!row) return endPreview();
-    transitions.RemoveAll();
+    sel_transitions.RemoveAll();
     // Only a page ends the preview outright; a transition row that was checked or unchecked chooses anew.
     if (code == kOtherChange && !dynamic_cast<CTransitionInfoTreeNode*>(row)) return endPreview();
 
@@ -62,32 +62,33 @@ void TransitionPreview::Choose(CBaseControl* row, TEventCode code) {
     for (auto* transitionRow : group->ChildrenOf<CTransitionInfoTreeNode>(ChildOrder::LastToFirst)) {
         if (transitionRow == selected) anchor = transitionRow;
         if (transitionRow->check_state == TCheckBoxState::checked && transitionRow->transition) {
-            transitions.Add(transitionRow->transition);
+            sel_transitions.Add(transitionRow->transition);
         }
     }
-    if (transitions.IsEmpty() && !anchor) {
+    if (sel_transitions.IsEmpty() && !anchor) {
         const CTreeView* tree = m_panel.GetActiveTree();
         if (!tree) return endPreview();
         anchor = EnclosingTransitionRow(tree->selected_node);
     }
-    if (transitions.IsEmpty() && anchor && anchor->transition) transitions.Add(anchor->transition);
+    if (sel_transitions.IsEmpty() && anchor && anchor->transition) sel_transitions.Add(anchor->transition);
 
-    if (m_panel.status_bar) m_panel.status_bar->text.text = Format("Selected [%d] Transitions", transitions.Count());
-    if (!transitions.IsEmpty()) {
+    if (m_panel.status_bar)
+        m_panel.status_bar->text.text = Format("Selected [%d] Transitions", sel_transitions.Count());
+    if (!sel_transitions.IsEmpty()) {
         if (!wasOn) form->StoreScriptProperties();
         g_GUIModeFlags.Set(GUIMode::keep_script_values);
     }
     if (wasOn && !IsPreviewing()) endPreview();
     UpdateLength();
-    timer.Reset();
-    timer.Pause();
-    time = 0.0f;
+    preview_timer.Reset();
+    preview_timer.Pause();
+    preview_time = 0.0f;
 }
 
 void TransitionPreview::UpdateLength() {
-    length = 0.0f;
-    for (const FormTransition* transition : transitions.Reversed()) {
-        if (transition->duration > length) length = transition->duration;
+    preview_length = 0.0f;
+    for (const FormTransition* transition : sel_transitions.Reversed()) {
+        if (transition->duration > preview_length) preview_length = transition->duration;
     }
 }
 
@@ -96,42 +97,42 @@ void TransitionPreview::OnRowEdited(const CTreeNode* row) {
 }
 
 void TransitionPreview::Forget(const FormTransition* transition) {
-    const bool previewed = !transitions.IsEmpty();
-    while (transitions.Remove(transition)) {
+    const bool previewed = !sel_transitions.IsEmpty();
+    while (sel_transitions.Remove(transition)) {
     }
     EndWhenEmpty(previewed);
 }
 
 void TransitionPreview::ForgetAll() {
-    const bool previewed = !transitions.IsEmpty();
-    transitions.RemoveAll();
+    const bool previewed = !sel_transitions.IsEmpty();
+    sel_transitions.RemoveAll();
     EndWhenEmpty(previewed);
 }
 
 void TransitionPreview::EndWhenEmpty(bool previewed) {
-    if (previewed && transitions.IsEmpty() && IsPreviewing()) {
+    if (previewed && sel_transitions.IsEmpty() && IsPreviewing()) {
         g_GUIModeFlags.Clear(GUIMode::keep_script_values);
         if (CForm* form = CUIEditorControl::GetCurrentForm()) form->RestoreScriptProperties();
-        length = 0.0f;
+        preview_length = 0.0f;
     }
 }
 
 void TransitionPreview::Step() {
     if (!IsPreviewing()) return;
     const CForm* form = CUIEditorControl::GetCurrentForm();
-    float at = time;
-    if (!timer.IsPaused()) {
-        timer.Update(0);
-        at = time = timer.GetTime();
+    float at = preview_time;
+    if (!preview_timer.IsPaused()) {
+        preview_timer.Update(0);
+        at = preview_time = preview_timer.GetTime();
     }
-    if (at > length) {
-        if (!timer.IsPaused()) timer.Pause();
-        at = length;
+    if (at > preview_length) {
+        if (!preview_timer.IsPaused()) preview_timer.Pause();
+        at = preview_length;
     }
     // A shorter transition is stretched over the longest one.
-    const float fraction = length == 0.0f ? at : at / length;
+    const float fraction = preview_length == 0.0f ? at : at / preview_length;
     if (form) {
-        for (const FormTransition* transition : transitions) {
+        for (const FormTransition* transition : sel_transitions) {
             for (const FormAction* action : transition->actions) {
                 if (action->scriptName.IsEmpty()) continue;
                 const CControl* control = form->FindControl(Lookup::Quiet, action->scriptName.c_str());
@@ -161,7 +162,7 @@ SelectionWalk TransitionPreview::GetSelectionWalk() const {
 void TransitionPreview::DrawAnimatedControls() const {
     const CForm* form = CUIEditorControl::GetCurrentForm();
     if (!IsPreviewing() || !form) return;
-    for (const FormTransition* transition : transitions) {
+    for (const FormTransition* transition : sel_transitions) {
         DesignControlList animated;
         for (const FormAction* action : transition->actions) {
             if (action->scriptName.IsEmpty()) continue;
@@ -176,20 +177,20 @@ void TransitionPreview::DrawAnimatedControls() const {
 void TransitionPreview::OnSliderChanged() {
     const CScrollBar* slider = m_panel.sb_slider;
     if (!slider || !slider->scroller || slider->scroller->press_point == CBaseControl::kNoPressPoint) return;
-    if (!timer.IsPaused()) timer.Pause();
+    if (!preview_timer.IsPaused()) preview_timer.Pause();
     const auto max = static_cast<float>(slider->max);
     const auto value = static_cast<float>(slider->value);
-    time = length - (max - value) * kSliderPerCent * length;
+    preview_time = preview_length - (max - value) * kSliderPerCent * preview_length;
 }
 
 bool TransitionPreview::OnButton(const CBaseControl* clicked) {
     if (clicked == m_panel.bt_play.Get()) {
-        timer.Reset();
+        preview_timer.Reset();
     } else if (clicked == m_panel.bt_stop.Get()) {
-        timer.Reset();
-        timer.Pause();
+        preview_timer.Reset();
+        preview_timer.Pause();
     } else if (clicked == m_panel.bt_pause.Get()) {
-        timer.IsPaused() ? timer.Resume() : timer.Pause();
+        preview_timer.IsPaused() ? preview_timer.Resume() : preview_timer.Pause();
     } else if (clicked == m_panel.bt_restore.Get()) {
         if (CForm* form = CUIEditorControl::GetCurrentForm()) form->RestoreScriptProperties();
     } else {

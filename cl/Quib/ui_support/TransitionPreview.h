@@ -48,10 +48,10 @@ public:
     bool OnButton(const CBaseControl* clicked);
 
     /// The transitions being previewed, which the part does not own.
-    CAdvList<FormTransition*, Duplicates::Allowed> transitions;
-    CSysTimer timer;      ///< runs on the platform's counter
-    float time = 0.0f;    ///< seconds
-    float length = 0.0f;  ///< of the longest transition, in seconds
+    CAdvList<FormTransition*, Duplicates::Allowed> sel_transitions;
+    CSysTimer preview_timer;      ///< runs on the platform's counter
+    float preview_time = 0.0f;    ///< seconds
+    float preview_length = 0.0f;  ///< of the longest transition, in seconds
 
 private:
     /// Gives the form its script values back once what the preview showed has gone.

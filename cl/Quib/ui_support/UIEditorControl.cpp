@@ -73,7 +73,7 @@ void CUIEditorControl::Register() {
 void CUIEditorControl::OnDestroy() {
     // The forms may have gone before the toolkit, so nothing is written back.
     values.DiscardValueEditors();
-    preview.transitions.RemoveAll();
+    preview.sel_transitions.RemoveAll();
     values.prop_editors.RemoveAll();
     CPageControl::OnDestroy();
 }

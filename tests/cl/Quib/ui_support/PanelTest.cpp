@@ -134,16 +134,16 @@ TEST_F(Panel, ThePreviewClockPlaysStopsAndPausesByTheLeftButton) {
         return button->CallExternalHandler(EV_THIS_CONTROL_MOUSE_CLICK, &event);
     };
     EXPECT_EQ(click(panel->bt_stop, Button::Right), kNotHandled);
-    EXPECT_FALSE(panel->preview.timer.IsPaused());
+    EXPECT_FALSE(panel->preview.preview_timer.IsPaused());
     click(panel->bt_stop, Button::Left);
-    EXPECT_TRUE(panel->preview.timer.IsPaused());
-    EXPECT_LT(panel->preview.timer.GetTime(), 0.05f);
+    EXPECT_TRUE(panel->preview.preview_timer.IsPaused());
+    EXPECT_LT(panel->preview.preview_timer.GetTime(), 0.05f);
     click(panel->bt_pause, Button::Left);
-    EXPECT_FALSE(panel->preview.timer.IsPaused());
+    EXPECT_FALSE(panel->preview.preview_timer.IsPaused());
     click(panel->bt_pause, Button::Left);
-    EXPECT_TRUE(panel->preview.timer.IsPaused());
+    EXPECT_TRUE(panel->preview.preview_timer.IsPaused());
     click(panel->bt_play, Button::Left);
-    EXPECT_FALSE(panel->preview.timer.IsPaused());
+    EXPECT_FALSE(panel->preview.preview_timer.IsPaused());
     EXPECT_EQ(click(panel->bt_draw_over, Button::Left), kNotHandled);
 }
 

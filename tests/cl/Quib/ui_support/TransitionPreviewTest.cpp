@@ -53,7 +53,7 @@ TEST_F(TransitionPreview, ACheckedTransitionPlaysOverItsDurationAndEndsWithTheSc
     Run(1500);
     EXPECT_EQ(panel->sb_slider->value, 100);
     EXPECT_EQ(Control("b").x.Get(), 100);
-    EXPECT_TRUE(panel->preview.timer.IsPaused());
+    EXPECT_TRUE(panel->preview.preview_timer.IsPaused());
     EXPECT_EQ(Control("b").scriptValues.FindProperty("x", Lookup::Quiet)->GetInt(), 10);
 
     panel->SetActivePage(panel->pg_options);
@@ -69,7 +69,7 @@ TEST_F(TransitionPreview, TwoTransitionsShareTheLongerDuration) {
     Check(quick);
     Check(slow);
     EXPECT_STREQ(panel->status_bar->text.text.c_str(), "Selected [2] Transitions");
-    EXPECT_EQ(panel->preview.length, 2.0f);
+    EXPECT_EQ(panel->preview.preview_length, 2.0f);
     Play();
     Run(1000);
     EXPECT_NEAR(Control("c").x.Get(), 50, 5);
@@ -82,8 +82,8 @@ TEST_F(TransitionPreview, ARowInsideAnUncheckedTransitionPreviewsItAlone) {
     MakeTransition("other", 1.0f, "c");
     auto& actions = Child<CActionsInfoTreeNode>(Row(shown));
     SelectRow(*Rows<CActionInfoTreeNode>(actions).front());
-    ASSERT_EQ(panel->preview.transitions.Count(), 1);
-    EXPECT_EQ(panel->preview.transitions.First(), &shown);
+    ASSERT_EQ(panel->preview.sel_transitions.Count(), 1);
+    EXPECT_EQ(panel->preview.sel_transitions.First(), &shown);
     EXPECT_TRUE(Previewing());
 }
 
@@ -108,7 +108,7 @@ TEST_F(TransitionPreview, RemovingThePreviewedTransitionEndsThePreview) {
     CTransitionInfoTreeNode& row = Row(slide);
     SelectRow(row);
     Click(row.ib_remove, Button::Left);
-    EXPECT_TRUE(panel->preview.transitions.IsEmpty());
+    EXPECT_TRUE(panel->preview.sel_transitions.IsEmpty());
     EXPECT_FALSE(Previewing());
     EXPECT_EQ(Control("b").x.Get(), 10);
     Run(100);
@@ -124,7 +124,7 @@ TEST_F(TransitionPreview, AnEditedDurationTakesEffectAtOnce) {
     *panel->values.__ec->GetTextPtr() = "4";
     panel->values.__ec->EditorToValue();
     EXPECT_EQ(slide.duration, 4.0f);
-    EXPECT_EQ(panel->preview.length, 4.0f);
+    EXPECT_EQ(panel->preview.preview_length, 4.0f);
 }
 
 }  // namespace
