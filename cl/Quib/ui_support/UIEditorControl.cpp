@@ -16,6 +16,19 @@
 
 OBJ_WITH_PROPS_CPP_DECL(CUIEditorControl);
 
+namespace {
+
+/// Compares addresses only, so `control` may have been freed.
+bool IsControlOfAnotherLiveForm(const CControl* control, const CForm* going) {
+    if (!g_pFormManager) return false;
+    for (const CForm* form : g_pFormManager->GetForms()) {
+        if (form && form != going && form->GetControls().Contains(control)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 void CUIEditorControl::Register() {
     // The block rows show their event and command by these two.
     NamedValuesBuilder commands = NamedValuesBuilder::AddEnum("EEventCommand", sizeof(int32_t));
@@ -157,10 +170,13 @@ void CUIEditorControl::ItemGoing(CForm* form, const void* item) {
     }
 
     if (CSelRootTreeNode* root = GetSelectionRoot()) {
-        // Which form a selected control belongs to cannot be asked once it may have been freed.
+        // Which form a selected control belongs to cannot be asked once it may have been freed. One that another form
+        // still lists is alive, and a form that is cleared or read again leaves the selection of another one as it was.
         const int before = root->controls.Count();
         if (formGoes) {
-            root->controls.RemoveAll();
+            for (CControl* control : root->controls.Reversed()) {
+                if (!IsControlOfAnotherLiveForm(control, form)) root->controls.Remove(control);
+            }
         } else {
             while (root->controls.Remove(static_cast<const CControl*>(item))) {
             }

@@ -204,6 +204,22 @@ TEST_F(FormsTree, AFormReadAgainGetsItsRowsAnewAndItsEditorIsDiscarded) {
     Frame();
 }
 
+TEST_F(FormsTree, AnotherFormClearedAndReadAgainLeavesTheSelectionOfTheShownOne) {
+    CControl& a = Make("button", "a", {0, 0, 10, 10});
+    CControl& b = Make("button", "b", {0, 0, 10, 10});
+    Select({&a, &b});
+    CForm& other = *g_pFormManager->FindForm(FormName::InGameMenu);
+    ASSERT_NE(&other, g_pFormManager->GetCurrentForm());
+    CFormManager::CreateControl("button", "gone", &other);
+    other.Clear();
+    CFormManager::CreateControl("button", "again", &other);
+    NotifyDesktop(DesktopNotice::FormRead, &other);
+    Frame();
+    EXPECT_EQ(panel->GetSelectionRoot()->controls.Count(), 2);
+    EXPECT_STREQ(panel->status_bar->text.text.c_str(), "Selected 2 Items");
+    EXPECT_NE(panel->GetSelectionRoot()->FindChild("x", CMSPropertyInfoTreeNode::kClassName), nullptr);
+}
+
 TEST_F(FormsTree, AFormThatTheManagerFreesLeavesTheTreeBeforeAnyRowReadsIt) {
     CForm& custom = g_pFormManager->AddForm(std::make_unique<CForm>("custom"));
     CFormManager::CreateControl("button", "b", &custom);
