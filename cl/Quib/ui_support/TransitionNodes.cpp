@@ -91,7 +91,9 @@ void CTransitionsInfoTreeNode::AddTransition() {
 void CTransitionsInfoTreeNode::RemoveTransition(FormTransition* transition) {
     if (!form || !transition || !transitions || !transitions->Contains(transition)) return;
     const DispatchScope scope;
-    form->FinishTransitions();
+    // A running transition that goes is stopped as the form stops one, at its end values, so that its controls are not
+    // left part of the way; the form's other running transitions run on.
+    form->RemoveRunningTransition(transition);
     ReleaseRowsOf(*this, transition, CTransitionInfoTreeNode::kClassName);
     // Unselecting the row may have previewed its transition again.
     if (CUIEditorControl* panel = FindPanel(this)) panel->ItemGoing(form, transition);
@@ -100,6 +102,7 @@ void CTransitionsInfoTreeNode::RemoveTransition(FormTransition* transition) {
 
 void CTransitionsInfoTreeNode::RemoveAllTransitions() {
     const DispatchScope scope;
+    // Each running one is stopped at its end values, as a single removed one is.
     form->FinishTransitions();
     ReleaseAllRows(*this, CTransitionInfoTreeNode::kClassName);
     if (CUIEditorControl* panel = FindPanel(this)) {
@@ -149,8 +152,7 @@ int CTransitionInfoTreeNode::InitInstance() {
 
 void CTransitionInfoTreeNode::Update() {
     CTreeNode::Update();
-    if (!IsVisible()) return;
-    if (transition && column_texts.Count() >= 2) column_texts.SetString(1, transition->name.c_str());
+    if (IsVisible() && transition && column_texts.Count() >= 2) column_texts.SetString(1, transition->name.c_str());
     if (ib_copy) ib_copy->SetSize(ib_copy->size.x, ib_copy->size.x);
 }
 
@@ -164,7 +166,9 @@ void CTransitionInfoTreeNode::BuildChildren() {
     CDefaultVarTreeNode* duration = AddValueRow(*this, "Duration", "float", &transition->duration);
     if (!duration) return;
     duration->column_texts.SetString(1, Format("%f", transition->duration).c_str());
-    if (!AddValueRow(*this, "Args", "XString", &transition->parameters)) return;
+    CDefaultVarTreeNode* arguments = AddValueRow(*this, "Args", "XString", &transition->parameters);
+    if (!arguments) return;
+    arguments->column_texts.SetString(1, transition->parameters.c_str());
     if (auto* actions = CreateRow<CActionsInfoTreeNode>(this)) actions->actions = &transition->actions;
 }
 
@@ -177,7 +181,6 @@ void CTransitionInfoTreeNode::Duplicate() {
     if (!list || !list->form || !list->transitions || !transition) return;
     CForm& form = *list->form;
     const DispatchScope scope;
-    form.FinishTransitions();
 
     FormTransition& copy = form.AddTransition();
     copy.name = transition->name;
@@ -236,16 +239,15 @@ void CActionsInfoTreeNode::AddAction() {
     if (!actions) return;
     FormAction& action = actions->Emplace();
     action.isControl = true;
-    AddActionNode(&action);
-    if (auto* row = dynamic_cast<CActionInfoTreeNode*>(children.Last()); row && row->action == &action) {
-        MoveToFirstRow(*row);
-    }
+    if (CActionInfoTreeNode* row = AddActionNode(&action)) MoveToFirstRow(*row);
 }
 
-void CActionsInfoTreeNode::AddActionNode(FormAction* action) {
-    if (!action) return;
-    if (auto* row = AddItemRow(*this, action, &CActionInfoTreeNode::action)) row->value_ptr = &action->scriptName;
+CActionInfoTreeNode* CActionsInfoTreeNode::AddActionNode(FormAction* action) {
+    if (!action) return nullptr;
+    auto* row = AddItemRow(*this, action, &CActionInfoTreeNode::action);
+    if (row) row->value_ptr = &action->scriptName;
     UpdateCaption();
+    return row;
 }
 
 void CActionsInfoTreeNode::RemoveAction(FormAction* action) {

@@ -23,7 +23,7 @@ class CTransitionsInfoTreeNode : public CTreeNode {
     void BuildChildren();
     void AddTransition();
     class CTransitionInfoTreeNode* AddTransitionNode(FormTransition* transition);
-    /// The form's running transitions end first, as the list they run from changes.
+    /// A removed transition that is running ends at its end values first.
     void RemoveTransition(FormTransition* transition);
     void RemoveAllTransitions();
     int OnAddClick(CMouseEvent* event);
@@ -65,7 +65,7 @@ class CActionsInfoTreeNode : public CTreeNode {
 
     void BuildChildren();
     void AddAction();
-    void AddActionNode(FormAction* action);
+    class CActionInfoTreeNode* AddActionNode(FormAction* action);
     void RemoveAction(FormAction* action);
     void UpdateCaption();
     int OnAddClick(CMouseEvent* event);
@@ -94,6 +94,8 @@ class CActionInfoTreeNode : public CDefaultVarTreeNode {
     WeakRef<CImageButton> ib_check;
     FormAction* action = nullptr;  ///< not owned
 
-    /// A control's action runs on its target, which follows the name it is given here.
+    /// A control's action runs on its target name, which the form sets only when it reads the script. Without this a
+    /// control action renamed here would go on changing the control of its old name, while the saved script names the
+    /// new one.
     void KeepTargetName();
 };

@@ -91,6 +91,60 @@ TEST_F(TransitionRows, RemovingARunningTransitionFinishesItFirst) {
     Frame();
 }
 
+TEST_F(TransitionRows, CopyingOrRemovingAnotherTransitionLeavesARunningOneRunning) {
+    Make("button", "b", {0, 0, 10, 10});
+    FormTransition& running = MakeTransition("run", 10.0f);
+    MakeTransition("other", 1.0f);
+    form->StartTransition(running, {});
+    auto& list = Group<CTransitionsInfoTreeNode>();
+    std::vector<CTransitionInfoTreeNode*> rows = Rows<CTransitionInfoTreeNode>(list);
+    ASSERT_EQ(rows.size(), 2u);
+    CTransitionInfoTreeNode* other = rows[1];
+
+    Click(rows[0]->ib_copy, Button::Left);
+    EXPECT_TRUE(form->IsRunning(&running)) << "copy";
+    Click(other->ib_remove, Button::Left);
+    EXPECT_TRUE(form->IsRunning(&running)) << "remove";
+    EXPECT_NE(Control("b").x.Get(), 100);
+    EXPECT_THAT(Names(form->GetTransitions()), ElementsAre("run1", "run"));
+}
+
+TEST_F(TransitionRows, ATransitionOpensIntoItsDurationAndArgumentsWithTheirTexts) {
+    FormTransition& transition = MakeTransition("t", 2.5f);
+    transition.parameters = "menu 3";
+    auto& list = Group<CTransitionsInfoTreeNode>();
+    CTransitionInfoTreeNode& row = *Rows<CTransitionInfoTreeNode>(list).front();
+    const struct {
+        const char* title;
+        const char* type;
+        const char* value;
+        const void* shown;
+    } values[] = {
+        {"Duration", "float", "2.500000", &transition.duration},
+        {"Args", "XString", "menu 3", &transition.parameters},
+    };
+    for (const auto& value : values) {
+        auto& valueRow = Child<CDefaultVarTreeNode>(row, value.title);
+        ASSERT_EQ(valueRow.column_texts.Count(), 2) << value.title;
+        EXPECT_STREQ(valueRow.column_texts.GetAt(0)->c_str(), value.type) << value.title;
+        EXPECT_STREQ(valueRow.column_texts.GetAt(1)->c_str(), value.value) << value.title;
+        EXPECT_EQ(valueRow.value_ptr, value.shown) << value.title;
+    }
+    EXPECT_EQ(Child<CActionsInfoTreeNode>(row).actions, &transition.actions);
+}
+
+TEST_F(TransitionRows, AHiddenTransitionRowKeepsItsNameTextButSquaresItsCopyButton) {
+    FormTransition& transition = MakeTransition("before", 1.0f);
+    auto& list = Group<CTransitionsInfoTreeNode>();
+    CTransitionInfoTreeNode& row = *Rows<CTransitionInfoTreeNode>(list).front();
+    row.state_flags.Set(ControlState::hidden);
+    transition.name = "after";
+    row.ib_copy->SetSize(14, 30);
+    row.Update();
+    EXPECT_STREQ(row.column_texts.GetAt(1)->c_str(), "before");
+    EXPECT_EQ(row.ib_copy->size, TPoint2D(14, 14));
+}
+
 TEST_F(TransitionRows, ActionsCountAndSwitchTheirKind) {
     FormTransition& transition = MakeTransition("t", 1.0f);
     transition.actions.Emplace().isControl = false;
