@@ -146,7 +146,7 @@ class CBaseControl : public CObjWithProps {
     /// Reads the control's own properties and its children from a form file: 0 or an error code.
     int ReadControlState(const char* fileName);
     /// Lets a control add entries to the form designer's context menu.
-    virtual void AddDesignMenuItems(CDesignPopUp* /*menu*/) {}
+    virtual void OnDesignPopUp(CDesignPopUp* /*menu*/) {}
 
     // Geometry
 

@@ -119,8 +119,8 @@ int CPageControlPage::OnTabMouseDown(CMouseEvent* event) {
     return 0;
 }
 
-void CPageControlPage::AddDesignMenuItems(CDesignPopUp* menu) {
-    if (owner) owner->AddDesignMenuItems(menu);
+void CPageControlPage::OnDesignPopUp(CDesignPopUp* menu) {
+    if (owner) owner->OnDesignPopUp(menu);
 }
 
 // The control
@@ -205,7 +205,7 @@ void CPageControl::OnDeActivatePage(CPageControlPage* page) {
     CallExternalHandler(EV_THIS_CONTROL_DESELECT_ITEM, page);
 }
 
-void CPageControl::AddDesignMenuItems(CDesignPopUp* menu) {
+void CPageControl::OnDesignPopUp(CDesignPopUp* menu) {
     if (CMenuItem* custom = GetCustomDesignEntry(menu)) AddPageMenuItems(*custom);
 }
 

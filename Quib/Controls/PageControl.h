@@ -32,7 +32,7 @@ class CPageControlPage : public CBaseControl {
     void SetParent(CBaseControl* newParent) override;
     /// Joins the page control that has become its parent, which gives it a tab there.
     int OnParentChanged(CBaseEvent* event) override;
-    void AddDesignMenuItems(CDesignPopUp* menu) override;
+    void OnDesignPopUp(CDesignPopUp* menu) override;
 
     WeakRef<CPageControl> owner;
     WeakRef<CPageControlHeaderItem> tab;  ///< owned, though it is a child of the owner's tab bar
@@ -71,7 +71,7 @@ class CPageControl : public CBaseControl {
 
     /// Puts "Active Page" and "New Page" under an entry of the form designer's menu.
     void AddPageMenuItems(CMenuItem& entry);
-    void AddDesignMenuItems(CDesignPopUp* menu) override;
+    void OnDesignPopUp(CDesignPopUp* menu) override;
     virtual int ActivatePageFromMenu(CBaseEvent* event);
     virtual int NewPageFromMenu(CBaseEvent* event);
 

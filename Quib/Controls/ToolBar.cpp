@@ -67,7 +67,7 @@ void CToolBar::AddCustomDesignItems(CDesignPopUp* menu) {
     }
 }
 
-void CToolBar::AddDesignMenuItems(CDesignPopUp* menu) {
+void CToolBar::OnDesignPopUp(CDesignPopUp* menu) {
     AddCustomDesignItems(menu);
 }
 

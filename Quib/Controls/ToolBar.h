@@ -21,7 +21,7 @@ class CToolBar : public CBaseControl {
     virtual int AddNewButton(CBaseEvent* event);
     /// Offers `AddNewButton` under the "Custom" entry of the form designer's context menu.
     void AddCustomDesignItems(CDesignPopUp* menu);
-    void AddDesignMenuItems(CDesignPopUp* menu) override;
+    void OnDesignPopUp(CDesignPopUp* menu) override;
 
     virtual void ArrangeButtons();
     /// Raises `EV_TOOL_BAR_TOOL_BUTTON_CLICK`; 0 when nobody listens.

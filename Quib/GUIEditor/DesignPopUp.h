@@ -3,7 +3,7 @@
 #include "Quib/Controls/PopUpMenu.h"
 
 /// The form designer's context menu, which it opens at a right release over a designed control. Under "Custom" the
-/// control adds entries of its own each time the menu opens on it (`CBaseControl::AddDesignMenuItems`).
+/// control adds entries of its own each time the menu opens on it (`CBaseControl::OnDesignPopUp`).
 class CDesignPopUp : public CPopUpMenu {
     OBJ_WITH_PROPS_DECL(CDesignPopUp);
 

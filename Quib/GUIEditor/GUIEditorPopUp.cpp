@@ -28,7 +28,7 @@ void CGUIEditorMainForm::ShowDesignPopUp() {
     if (design_popup->mi_paste) design_popup->mi_paste->SetDisabled(!ClipboardHasControls());
     if (CMenuItem* custom = design_popup->mi_custom) {
         if (CPopUpMenu* menu = custom->GetSubMenu()) menu->DestroyChildren(CMenuItem::kClassName);
-        control->AddDesignMenuItems(design_popup);
+        control->OnDesignPopUp(design_popup);
         if (!design_popup || !custom->IsAlive()) return;
         custom->SetDisabled(!custom->sub_menu || custom->sub_menu->GetMenuItemCount() == 0);
     }
