@@ -35,6 +35,11 @@ bool LoadControlText(CInterpriter& script) {
 }  // namespace
 
 int CGUIEditorMainForm::CopyControls(const ControlList& list) {
+    WriteControlsToClipboard(list);
+    return 0;
+}
+
+int CGUIEditorMainForm::WriteControlsToClipboard(const ControlList& list) {
     paste_offset = {};
     CInterpriter text;
     text.Write(kMarker);
@@ -43,21 +48,19 @@ int CGUIEditorMainForm::CopyControls(const ControlList& list) {
     const int result = WriteControlTrees(list, text, &written);
     if (written.IsEmpty()) return 0;
 
+    // What was written before a failure still goes to the clipboard.
+    if (g_toolkit.pClipboard) g_toolkit.pClipboard->SetText(TSmartStr(text.GetText()));
     TPoint2D origin{INT_MAX, INT_MAX};
     for (const CBaseControl* control : written)
         origin = {std::min(origin.x, control->pos.x), std::min(origin.y, control->pos.y)};
     copy_origin = origin;
-    // A text that broke off would paste half a design: the clipboard keeps what it held.
-    if (result != 0) {
-        CMessageBox::ShowMessage(this, "Операция копирования завершина неудачей."_ansi, "Error");
-        return -1;
-    }
-    if (g_toolkit.pClipboard) g_toolkit.pClipboard->SetText(TSmartStr(text.GetText()));
-    return 0;
+    if (result != 0) CMessageBox::ShowMessage(this, "Операция копирования завершина неудачей."_ansi, "Error");
+    return result;
 }
 
 int CGUIEditorMainForm::CutControls(const ControlList& list) {
-    if (CopyControls(list) != 0) return -1;
+    // The clipboard holds only part of controls whose copy failed: deleting them would lose them.
+    if (WriteControlsToClipboard(list) != 0) return -1;
     return DeleteControls(list);
 }
 

@@ -84,6 +84,7 @@ class CGUIEditorMainForm : public CEditorForm {
     // The clipboard
 
     int CopyControls(const ControlList& list);
+    /// -1, deleting nothing, when the copy failed.
     int CutControls(const ControlList& list);
     /// The tops of the pasted trees are moved by the offset: 0, or -1 when nothing was pasted.
     int PasteControls(CBaseControl* parent, int x, int y);
@@ -196,6 +197,8 @@ private:
     TRect2D NormalizedBand() const;
 
     int ReadEventMap(CInterpriter& script, CBaseControl* boundObject, CEventHandlerDescList& read);
+    /// The copy: 0, or the failure of the write, after which the clipboard holds the text written up to it.
+    int WriteControlsToClipboard(const ControlList& list);
 
     std::vector<LiftedControl> m_lifted;
     /// Where the current press began. The desktop keeps it only in the control that it captured, which need not be

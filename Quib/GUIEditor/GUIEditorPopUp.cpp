@@ -58,8 +58,8 @@ int CGUIEditorMainForm::OnDesignPopUpClick(CMouseEvent* event) {
             }
             return 0;
         case CDesignPopUp::kCopyToDeskTop:
-            // After a failed copy the clipboard holds older controls, which were not asked for.
-            if (CopyControls(selection) == 0) PasteControls(g_toolkit.pDeskTopControl, 0, 0);
+            CopyControls(selection);
+            PasteControls(g_toolkit.pDeskTopControl, 0, 0);
             break;
         case CDesignPopUp::kSelectAll:
             SelectChildren();

@@ -3,8 +3,10 @@
 #include "Quib/Controls/PageControl.h"
 #include "Quib/Controls/ToolBar.h"
 #include "Quib/DeskTop/DeskTop.h"
+#include "Quib/Dialogs/MessageBox.h"
 #include "Quib/EventSystem/KeyCodes.h"
 #include "Quib/GUIEditor/DesignPopUp.h"
+#include "platform/AnsiLiteral.h"
 #include "tests/Quib/GUIEditor/DesignerFixture.h"
 
 using testing::ElementsAre;
@@ -84,15 +86,30 @@ TEST_F(ClipboardTest, CutWithCtrlDeleteCopiesFirst) {
     EXPECT_EQ(designer->CollectDesigned().Count(), 3);
 }
 
-TEST_F(ClipboardTest, AControlThatCannotWriteItselfIsNeitherCopiedNorCut) {
+TEST_F(ClipboardTest, AFailedCopyLeavesWhatItWroteAndTellsButCutDeletesNothing) {
+    const auto failureBoxes = [this] {
+        int count = 0;
+        for (const CMessageBox* box : designer->ChildrenOf<CMessageBox>()) {
+            count += box && box->caption.text == "Error" &&
+                     box->text.text == "Операция копирования завершина неудачей."_ansi;
+        }
+        return count;
+    };
     SetClipboard("kept");
     second->align = static_cast<TAlign>(99);  // a value without a name cannot be written
     designer->SelectControl(second);
     const ControlList selected = designer->selection;
-    EXPECT_EQ(designer->CopyControls(selected), -1);
+    EXPECT_EQ(designer->CopyControls(selected), 0);
+    EXPECT_THAT(Clipboard(), StartsWith("__CONTROLS__\r\nconstruct_object \"CButton\""));
+    EXPECT_THAT(Clipboard(), HasSubstr("\tpos.x 100\r\n\tpos.y 60\r\n"));
+    EXPECT_EQ(designer->copy_origin, TPoint2D(100, 60));
+    EXPECT_EQ(failureBoxes(), 1);
+
+    SetClipboard("kept");
     EXPECT_EQ(designer->CutControls(selected), -1);
-    EXPECT_EQ(Clipboard(), "kept");
+    EXPECT_THAT(Clipboard(), StartsWith("__CONTROLS__"));
     EXPECT_EQ(DesignedChildrenOf(form).Count(), 2);
+    EXPECT_EQ(failureBoxes(), 2);
     second->align = TAlign::none;
 }
 
@@ -114,7 +131,7 @@ TEST_F(ClipboardTest, TheMenusPasteAtTheRightClick) {
     EXPECT_EQ(DesignedChildrenOf(form)[3]->pos, TPoint2D(210, 150));
 }
 
-TEST_F(ClipboardTest, CopyToDeskTopPastesOnlyWhatItCopied) {
+TEST_F(ClipboardTest, CopyToDeskTopPastesWhatItCopied) {
     CBaseControl* desktop = g_toolkit.pDeskTopControl;
     const auto buttonsOnDesktop = [desktop] {
         size_t count = 0;
@@ -128,12 +145,12 @@ TEST_F(ClipboardTest, CopyToDeskTopPastesOnlyWhatItCopied) {
     Click(popup->mi_copy_to_desktop);
     EXPECT_EQ(buttonsOnDesktop(), before + 1);
 
-    // The clipboard now holds a button; a copy that fails must not paste it again.
+    // A copy that fails still pastes what it wrote up to the failure.
     second->align = static_cast<TAlign>(99);  // a value without a name cannot be written
     RightClick(CenterOf(second));
     ASSERT_TRUE(popup->IsVisible());
     Click(popup->mi_copy_to_desktop);
-    EXPECT_EQ(buttonsOnDesktop(), before + 1);
+    EXPECT_EQ(buttonsOnDesktop(), before + 2);
     second->align = TAlign::none;
 }
 
