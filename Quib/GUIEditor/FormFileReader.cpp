@@ -48,12 +48,15 @@ int CGUIEditorMainForm::ReadFormFile() {
     const bool isRead =
         ReadFormHeader(script) == 0 && ReadObjectBlocks(script, objects, {.otherBlock = otherBlock}) == 0;
     if (!isRead) {
-        // The design stays as it was: what the file made so far goes, with the handlers bound to it.
+        // The design stays as it was. What the file made so far goes, with the handlers bound to it: those controls
+        // have no parent, and nothing else would ever free them.
         ReportToolkitError("Script Error");
         DestroyObjects(objects);
         return -1;
     }
 
+    // Only a file that was read replaces the design and names it. Emptying the design before the reading would lose
+    // it to a file that cannot be read, and naming it after that file would offer to save it over the file.
     if (!merge) NewForm();
     LinkObjects(objects, this);
     if (CEventHandlerDescList* eventMap = GetEventMap()) {
