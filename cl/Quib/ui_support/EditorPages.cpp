@@ -204,8 +204,6 @@ bool CUIEditorControl::BuildSelectedPage() {
     cp_sel_tv_sel->SetAlign(TAlign::client);
     if (!ReplaceRoot(*cp_sel_tv_sel, CSelRootTreeNode::kClassName) || !CreateTreeColumns(cp_sel_tv_sel)) return false;
     cp_sel_tv_sel->root->caption.text = "Selection";
-    // Whatever is selected shows at once.
-    cp_sel_tv_sel->root->Expand();
     cp_sel_tv_sel->RegisterExternalHandler(EV_THIS_CONTROL_ITEM_SELECTED, &CUIEditorControl::OnFormPopupItemChosen,
                                            this);
     BindTreeEvents(*cp_sel_tv_sel);
