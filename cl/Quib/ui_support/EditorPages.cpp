@@ -88,6 +88,8 @@ CBaseControl* CreateStrip(CBaseControl& parent, TAlign side, int height) {
 int CUIEditorControl::InitInstance() {
     if (const int result = CPageControl::InitInstance()) return result;
     values.prop_editors.Fill(*this);
+    // Any child that cannot be made fails the construction: a panel that lacks one is not whole, and to answer 0
+    // would report the failure as a success.
     if (!BuildBottomStrip() || !BuildFormsPage() || !BuildOptionsPage() || !BuildSelectedPage() || !BuildScriptPage()) {
         return -1;
     }
