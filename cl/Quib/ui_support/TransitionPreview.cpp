@@ -184,6 +184,8 @@ void TransitionPreview::OnSliderChanged() {
 }
 
 bool TransitionPreview::OnButton(const CBaseControl* clicked) {
+    // A button that has gone reads as null, which is no control that was clicked.
+    if (!clicked) return false;
     if (clicked == m_panel.bt_play.Get()) {
         preview_timer.Reset();
     } else if (clicked == m_panel.bt_stop.Get()) {

@@ -145,6 +145,14 @@ TEST_F(Panel, ThePreviewClockPlaysStopsAndPausesByTheLeftButton) {
     click(panel->bt_play, Button::Left);
     EXPECT_FALSE(panel->preview.preview_timer.IsPaused());
     EXPECT_EQ(click(panel->bt_draw_over, Button::Left), kNotHandled);
+
+    // A click that names no control is none of a button that has gone.
+    click(panel->bt_stop, Button::Left);
+    DestroyControl(panel->bt_play);
+    CMouseEvent nowhere;
+    nowhere.butons = Button::Left;
+    EXPECT_EQ(panel->bt_stop->CallExternalHandler(EV_THIS_CONTROL_MOUSE_CLICK, &nowhere), kNotHandled);
+    EXPECT_TRUE(panel->preview.preview_timer.IsPaused());
 }
 
 TEST_F(Panel, TheRestoreButtonGivesTheShownFormItsScriptValuesBack) {
