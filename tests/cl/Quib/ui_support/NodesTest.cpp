@@ -5,7 +5,7 @@ namespace {
 
 using Nodes = FormEditorTest;
 
-TEST_F(Nodes, AValueRowShowsItsValueByItsTypeFromTheFirstFrame) {
+TEST_F(Nodes, AValueRowShowsItsValueByItsTypeFromTheFirstFrameWhileItIsShown) {
     float duration = 0.5f;
     CTreeNode* formRow = panel->FindFormNode(form);
     formRow->Expand();
@@ -14,12 +14,28 @@ TEST_F(Nodes, AValueRowShowsItsValueByItsTypeFromTheFirstFrame) {
     shown->value_ptr = &duration;
     auto* bare = CreateRow<CDefaultVarTreeNode>(formRow);
     bare->value_ptr = &duration;
+    auto* hidden = CreateRow<CDefaultVarTreeNode>(formRow);
+    hidden->column_texts.AddString("float");
+    hidden->column_texts.AddString("kept");
+    hidden->value_ptr = &duration;
     Frame();
     ASSERT_EQ(shown->column_texts.Count(), 2);
     EXPECT_STRNE(shown->column_texts.GetAt(1)->c_str(), "");
     EXPECT_NE(shown->var_type, nullptr);
     EXPECT_EQ(bare->column_texts.Count(), 0);
     EXPECT_EQ(bare->var_type, nullptr);
+
+    hidden->var_type = nullptr;
+    hidden->column_texts.SetString(1, "kept");
+    for (const auto state : {ControlState::hidden, ControlState::minimized}) {
+        hidden->state_flags.Set(state);
+        hidden->Update();
+        EXPECT_EQ(hidden->var_type, nullptr);
+        EXPECT_STREQ(hidden->column_texts.GetAt(1)->c_str(), "kept");
+        hidden->state_flags.Clear(state);
+    }
+    hidden->Update();
+    EXPECT_STREQ(hidden->column_texts.GetAt(1)->c_str(), shown->column_texts.GetAt(1)->c_str());
 }
 
 TEST_F(Nodes, AColourRowCarriesAnOpaqueSwatchThatFollowsTheValue) {

@@ -145,6 +145,25 @@ TEST_F(TransitionRows, AHiddenTransitionRowKeepsItsNameTextButSquaresItsCopyButt
     EXPECT_EQ(row.ib_copy->size, TPoint2D(14, 14));
 }
 
+TEST_F(TransitionRows, AButtonReleasedElsewhereDoesNothingButACopyButtonCopies) {
+    FormTransition& transition = MakeTransition("t", 1.0f);
+    auto& list = Group<CTransitionsInfoTreeNode>();
+    CTransitionInfoTreeNode& row = *Rows<CTransitionInfoTreeNode>(list).front();
+    auto& actions = Child<CActionsInfoTreeNode>(row);
+    CActionInfoTreeNode& action = *Rows<CActionInfoTreeNode>(actions).front();
+    CImageButton* const buttons[] = {list.ib_add, row.ib_remove, actions.ib_add, action.ib_remove, action.ib_check};
+    for (size_t index = 0; index < std::size(buttons); ++index) {
+        ASSERT_NE(buttons[index], nullptr) << index;
+        EXPECT_EQ(Click(buttons[index], Button::Left, row.draw_object), kNotHandled) << index;
+    }
+    EXPECT_EQ(form->GetTransitions().Count(), 1);
+    EXPECT_EQ(transition.actions.Count(), 1);
+    EXPECT_TRUE(action.action->isControl);
+
+    EXPECT_EQ(Click(row.ib_copy, Button::Right, row.draw_object), 0);
+    EXPECT_EQ(form->GetTransitions().Count(), 2);
+}
+
 TEST_F(TransitionRows, ActionsCountAndSwitchTheirKind) {
     FormTransition& transition = MakeTransition("t", 1.0f);
     transition.actions.Emplace().isControl = false;
