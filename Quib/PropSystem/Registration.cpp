@@ -43,14 +43,18 @@ ClassBuilderBase ClassBuilderBase::AddClass(const Description& description) {
     CTypesList* types = g_toolkit.pTypesList;
     if (!types) return {};
 
+    const std::source_location where = description.where.value_or(std::source_location::current());
     CClassInfo* parent = description.parentName ? types->FindClassInfo(description.parentName) : nullptr;
     if (description.parentName && !parent) {
-        ReportToolkitError("can not register class '%s' because parent class '%s' undefined", description.name,
-                           description.parentName);
+        ReportRuntimeError(Format("can not register class '%s' because parent class '%s' undefined", description.name,
+                                  description.parentName)
+                               .c_str(),
+                           where);
         return {};
     }
     if (types->FindType(description.name)) {
-        ReportToolkitError("can not register class '%s' this name is already in use", description.name);
+        ReportRuntimeError(Format("can not register class '%s' this name is already in use", description.name).c_str(),
+                           where);
         if (description.refuseTakenName) return {};
     }
     return ClassBuilderBase(

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
+#include <source_location>
 #include <string_view>
 #include <type_traits>
 
@@ -38,6 +40,8 @@ public:
         CClassInfo::Publisher publisher = nullptr;
         /// A name in use is reported and, when set, leaves the first registration as it is.
         bool refuseTakenName = false;
+        /// The place that its registration errors name, when not the registry's own.
+        std::optional<std::source_location> where;
     };
 
     static ClassBuilderBase AddClass(const Description& description);
@@ -212,9 +216,10 @@ enum class TakenName {
 };
 
 /// A parent that is not registered is reported, and the class stays unregistered. A name in use is reported too, and
-/// `taken` says what follows.
+/// `taken` says what follows. The reports name `where`, or else the registry.
 template <class T, class Parent>
-ClassBuilder<T> RegisterClass(uint32_t flags, TakenName taken = TakenName::Shadow) {
+ClassBuilder<T> RegisterClass(uint32_t flags, TakenName taken = TakenName::Shadow,
+                              std::optional<std::source_location> where = std::nullopt) {
     static_assert(std::is_same_v<typename T::DeclaredClass, T>, "the class lacks OBJ_WITH_PROPS_DECL");
     const char* parentName = nullptr;
     if constexpr (!std::is_void_v<Parent>) {
@@ -224,7 +229,7 @@ ClassBuilder<T> RegisterClass(uint32_t flags, TakenName taken = TakenName::Shado
     }
     ClassBuilder<T> builder(
         ClassBuilderBase::AddClass({T::kClassName, parentName, flags, sizeof(T), ClassBuilder<T>::Callbacks(),
-                                    &T::SetClassInfo, taken == TakenName::Refuse}));
+                                    &T::SetClassInfo, taken == TakenName::Refuse, where}));
     if (CClassInfo* info = builder.GetClassInfo()) DescribeClass(static_cast<T*>(nullptr), *info);
     return builder;
 }

@@ -740,25 +740,27 @@ TEST_F(ClientToolkitTest, TheClientClassesFollowTheLibraryInTheirOrderUnderTheir
     ExpectRegisteredInOrder(classes, "XBBox");
 }
 
-TEST_F(ClientToolkitTest, AToolClassRegisteredAgainIsReportedAndKeepsItsFirstRegistration) {
+TEST_F(ClientToolkitTest, AToolClassRegisteredAgainIsReportedFromItsOwnFileAndKeepsItsFirstRegistration) {
     const struct {
         void (*registration)();
         const char* name;
+        const char* file;
     } repeats[] = {
-        {CDefaultVarTreeNode::Register, "CDefaultVarTreeNode"},
-        {CMSPropertyInfoTreeNode::Register, "CMSPropertyInfoTreeNode"},
-        {CEntDebugPanelEx::Register, "CEntDebugPanelEx"},
-        {CLuaDebugAdvEditEx::Register, "CLuaDebugAdvEditEx"},
+        {CDefaultVarTreeNode::Register, "CDefaultVarTreeNode", "EditorNodes.cpp"},
+        {CMSPropertyInfoTreeNode::Register, "CMSPropertyInfoTreeNode", "PropertyNodes.cpp"},
+        {CEntDebugPanelEx::Register, "CEntDebugPanelEx", "EntDebugPanel.cpp"},
+        {CLuaDebugAdvEditEx::Register, "CLuaDebugAdvEditEx", "LuaDebuggerForm.cpp"},
     };
     const CTypesList& types = *g_toolkit.pTypesList;
     const int count = types.GetCount();
     ErrorRecorder errors;
-    for (const auto& [registration, name] : repeats) {
+    for (const auto& [registration, name, file] : repeats) {
         const CClassInfo* first = types.FindClassInfo(name);
         ASSERT_NE(first, nullptr) << name;
         registration();
         EXPECT_THAT(errors.Take(),
                     ElementsAre(Format("can not register class '%s' this name is already in use", name)));
+        EXPECT_THAT(errors.TakeFiles(), ElementsAre(HasSubstr(file)));
         EXPECT_EQ(types.FindClassInfo(name), first) << name;
     }
     EXPECT_EQ(types.GetCount(), count);

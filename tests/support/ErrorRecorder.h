@@ -23,13 +23,19 @@ public:
 
     /// The messages since the last call.
     Messages Take() { return std::exchange(m_messages, {}); }
+    /// The source files that those messages name, one for each.
+    Messages TakeFiles() { return std::exchange(m_files, {}); }
 
 private:
-    static void Record(const char*, const char* message, const char*, int) { s_current->m_messages.push_back(message); }
+    static void Record(const char*, const char* message, const char* file, int) {
+        s_current->m_messages.push_back(message);
+        s_current->m_files.push_back(file ? file : "");
+    }
 
     static inline ErrorRecorder* s_current = nullptr;
 
     ErrorHandler m_previousHook;
     ErrorRecorder* m_previousRecorder;
     Messages m_messages;
+    Messages m_files;
 };

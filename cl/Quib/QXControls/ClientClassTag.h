@@ -1,5 +1,7 @@
 #pragma once
 
+#include <source_location>
+
 #include "Quib/PropSystem/ClassInfo.h"
 #include "Quib/PropSystem/Registration.h"
 #include "base/Memory.h"
@@ -16,6 +18,7 @@ ClassBuilder<T> WithInstancesUnderClientTag(ClassBuilder<T> registration) {
 }
 
 /// The registration of a class of the form editor and of the game tools: a class is registered at most once, so a name
-/// in use is reported and leaves the first registration as it is; its instances are booked under the client's tag.
+/// in use is reported and leaves the first registration as it is; its registration errors name the class's own source
+/// file and line, and its instances are booked under the client's tag.
 #define REGISTER_TOOL_CLASS(Class, Parent, flags) \
-    WithInstancesUnderClientTag(RegisterClass<Class, Parent>(flags, TakenName::Refuse))
+    WithInstancesUnderClientTag(RegisterClass<Class, Parent>(flags, TakenName::Refuse, std::source_location::current()))
