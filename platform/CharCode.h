@@ -20,9 +20,6 @@ constexpr char16_t Delete = 0x1c;
 constexpr char16_t PageDown = 0x1d;
 constexpr char16_t PageUp = 0x1e;
 constexpr char16_t Insert = 0x1f;
-/// Escape, which the toolkit's message boxes and edits take: sent only while the toolkit's desktop takes the keys,
-/// since the game's menu key is Escape as well.
-constexpr char16_t Escape = 0x7f;
 constexpr char16_t FirstPrintable = 0x20;
 
 }  // namespace CharCode

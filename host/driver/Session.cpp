@@ -127,17 +127,13 @@ bool Session::SetsVariable(const std::string& line) {
     return EqualsNoCase(name, "set") || services.cvars.Find(name.c_str());
 }
 
-/// Escape closes the open console. While the tools' desktop is shown it takes the keys, and Escape is typed to it,
-/// after the characters typed in the same frame: its message boxes close and its edits go back on it. Otherwise it is
-/// the menu key.
+/// Escape closes the open console, and is otherwise the menu key. The tools' desktop never takes it: the client hands
+/// the desktop typed characters alone, and none of them is the toolkit's Escape; so with the tools shown it stays the
+/// menu key, with which design mode brings up the menu to work on.
 bool Session::TakeEscape() {
     IConsole* const console = m_Client.pConsole;
-    if (console && console->IsActive()) {
-        console->SetActive(false);
-        return true;
-    }
-    if (services.cvars.GetInt("cl_show_ui_editor") == 0) return false;
-    OnCharacter(static_cast<char>(CharCode::Escape));
+    if (!console || !console->IsActive()) return false;
+    console->SetActive(false);
     return true;
 }
 

@@ -10,7 +10,6 @@
 #include "Quib/Controls/Edit.h"
 #include "Quib/Controls/MenuItem.h"
 #include "Quib/Dialogs/MessageBox.h"
-#include "Quib/EventSystem/KeyCodes.h"
 #include "Quib/PropSystem/ClassInfo.h"
 #include "Quib/PropSystem/TypesList.h"
 #include "Quib/RendererWrapper/GlyphQuads.h"
@@ -818,19 +817,21 @@ TEST_F(ClientToolkitTest, HomeAndEndMoveTheCaretAndNeitherDeleteNorSwitchToOverw
     EXPECT_STREQ(edit->text.text.c_str(), "xabcy");
 }
 
-// The engine's Down is the toolkit's Escape, so the engine's Escape has a code of its own, which a box takes for its
-// close key.
-TEST_F(ClientToolkitTest, TheEnginesEscapeIsTheToolkitsAndClosesAMessageBox) {
-    desktop.OnCharInput(static_cast<char>(CharCode::Down));
-    EXPECT_EQ(desktop.last_key, static_cast<int32_t>(kKeyDown));
+// Characters outside the engine's editing codes, 8 to 31, come as they are, the control codes below them and DEL among
+// them. The engine's 27 is the toolkit's Down, so no typed character is the toolkit's Escape, and a message box stays.
+TEST_F(ClientToolkitTest, CharactersOutsideTheEditingCodesPassUnchangedAndNoneClosesAMessageBox) {
+    constexpr std::pair<int, int32_t> kDelivered[] = {{1, 1}, {7, 7}, {27, 30}, {' ', ' '}, {'a', 'a'}, {0x7f, 0x7f}};
+    for (const auto& [typed, delivered] : kDelivered) {
+        desktop.OnCharInput(static_cast<char>(typed));
+        EXPECT_EQ(desktop.last_key, delivered) << typed;
+    }
 
     CMessageBox::ShowMessage(nullptr, "Saved", "Info");
     const WeakRef<CBaseControl> box = desktop.FindChild(nullptr, "CMessageBox");
     ASSERT_TRUE(box);
-    desktop.OnCharInput(static_cast<char>(CharCode::Escape));
-    EXPECT_EQ(desktop.last_key, static_cast<int32_t>(kKeyEscape));
+    for (const int typed : {27, 0x7f}) desktop.OnCharInput(static_cast<char>(typed));
     desktop.ProcessFrame();
-    EXPECT_FALSE(box);
+    EXPECT_TRUE(box);
 }
 
 TEST_F(ClientToolkitTest, TheLastKeyIsTheTranslatedCodeUntilNoKeyOfThatNumberIsHeld) {

@@ -24,13 +24,12 @@ constexpr std::pair<Key, TButtonMask> kModifierKeys[] = {
 };
 
 // The engine's Home and End are 21 and 23, which are the toolkit's Delete and Insert. Passed on unchanged, Home would
-// delete the character at the caret and End switch the edit into overwriting; so they become the toolkit's own. The
-// toolkit's Escape, 27, is the engine's Down, so the engine's Escape has a code of its own.
+// delete the character at the caret and End switch the edit into overwriting; so they become the toolkit's own.
 constexpr std::pair<char16_t, ToolkitKey> kEditingKeys[] = {
     {CharCode::Backspace, kKeyBackspace}, {CharCode::Home, kKeyHome},     {CharCode::End, kKeyEnd},
     {CharCode::Left, kKeyLeft},           {CharCode::Right, kKeyRight},   {CharCode::Up, kKeyUp},
     {CharCode::Down, kKeyDown},           {CharCode::Delete, kKeyDelete}, {CharCode::PageDown, kKeyPageDown},
-    {CharCode::PageUp, kKeyPageUp},       {CharCode::Insert, kKeyInsert}, {CharCode::Escape, kKeyEscape},
+    {CharCode::PageUp, kKeyPageUp},       {CharCode::Insert, kKeyInsert},
 };
 
 /// A character of the code page above 127 stays the negative number that it came as.
