@@ -29,14 +29,15 @@ const char* CommandKeyword(int id) {
     return CForm::GetCommandName(static_cast<EEventCommand>(id));
 }
 
-/// The look that the list rows of blocks and commands share: a colour, "+" and a chooser of keywords.
+/// The look that the list rows of blocks and commands share: a colour, "+" and a chooser of keywords. The caller adds
+/// the placeholder child once the row has its caption.
 template <class Row>
 bool BuildListRow(Row& row, TColor32 buttonColor, TColor32 kindColor, int count, const char* (*keyword)(int)) {
     row.draw_object->window_color = Row::kRowColor;
     row.ib_add = AddRowButton(row, {.image = kPlusImage, .color = buttonColor}, &Row::OnAddClick, &row);
     if (!row.ib_add) return false;
     row.cb_kind = AddKeywordCombo(row, kindColor, count, keyword);
-    return row.cb_kind && AddPlaceholder(row);
+    return row.cb_kind != nullptr;
 }
 
 /// The look that the item rows share: a colour, "-", a caption, and the type through which the value is edited.
@@ -79,7 +80,7 @@ int CBlocksInfoTreeNode::InitInstance() {
         return -1;
     }
     caption.text = "blocks";
-    return 0;
+    return AddPlaceholder(*this) ? 0 : -1;
 }
 
 void CBlocksInfoTreeNode::Update() {
@@ -110,8 +111,11 @@ void CBlocksInfoTreeNode::AddBlock() {
 }
 
 void CBlocksInfoTreeNode::RemoveBlock(FormBlock* block) {
-    if (!form || !block || !form->blocks.Contains(block)) return;
-    RemoveRowsOf(*this, block, CBlockInfoTreeNode::kClassName, [&] { form->blocks.Remove(block); });
+    // The rows go even when the block is no longer in the form; the form's list is left as it is then.
+    if (!block) return;
+    RemoveRowsOf(*this, block, CBlockInfoTreeNode::kClassName, [&] {
+        if (form) form->blocks.Remove(block);
+    });
 }
 
 void CBlocksInfoTreeNode::RemoveAllBlocks() {
@@ -180,7 +184,7 @@ void CBlockCommandsInfoTreeNode::Register() {
 int CBlockCommandsInfoTreeNode::InitInstance() {
     if (const int result = CTreeNode::InitInstance()) return result;
     const int count = static_cast<int>(EEventCommand::None);
-    return BuildListRow(*this, kRowColor, kRowColor, count, CommandKeyword) ? 0 : -1;
+    return BuildListRow(*this, kRowColor, kRowColor, count, CommandKeyword) && AddPlaceholder(*this) ? 0 : -1;
 }
 
 void CBlockCommandsInfoTreeNode::Update() {
@@ -211,10 +215,9 @@ void CBlockCommandsInfoTreeNode::AddCommand() {
 }
 
 void CBlockCommandsInfoTreeNode::RemoveCommand(FormBlockCommand* command) {
-    if (!block || !command || !block->commands.Contains(command)) return;
+    if (!command) return;
     RemoveRowsOf(*this, command, CBlockCommandInfoTreeNode::kClassName, [&] {
-        block->commands.Remove(command);
-        block->Stop();
+        if (block) block->commands.Remove(command);
     });
 }
 
@@ -224,7 +227,6 @@ void CBlockCommandsInfoTreeNode::RemoveAllCommands() {
     if (!IsAlive() || !block) return;
     ReleaseAllRows(*this, CBlockCommandInfoTreeNode::kClassName);
     block->commands.RemoveAll();
-    block->Stop();
 }
 
 int CBlockCommandsInfoTreeNode::OnAddClick(CMouseEvent* event) {

@@ -65,7 +65,6 @@ class CBlockCommandsInfoTreeNode : public CTreeNode {
     void BuildChildren();
     void AddCommand();
     class CBlockCommandInfoTreeNode* AddCommandNode(FormBlockCommand* command);
-    /// A block that was running its commands stops, as its place among them is gone.
     void RemoveCommand(FormBlockCommand* command);
     int OnAddClick(CMouseEvent* event);
 

@@ -133,7 +133,8 @@ TEST_F(BlockRows, TheClicksOfTheButtons) {
     EXPECT_TRUE(Rows<CBlockInfoTreeNode>(blocks).empty());
 }
 
-TEST_F(BlockRows, RemovingLetsGoOfEditorsBelowAndStopsARunningBlock) {
+// A running block goes on with the commands that are left.
+TEST_F(BlockRows, RemovingLetsGoOfEditorsBelowAndLeavesARunningBlockRunning) {
     FormBlock& block = form->blocks.Emplace();
     block.type = EEvent::OnLeftClick;
     for (int i = 0; i < 3; ++i) block.commands.Emplace().id = EEventCommand::Execute;
@@ -143,13 +144,14 @@ TEST_F(BlockRows, RemovingLetsGoOfEditorsBelowAndStopsARunningBlock) {
     std::vector<CBlockCommandInfoTreeNode*> rows = Rows<CBlockCommandInfoTreeNode>(commands);
 
     block.Start({});
-    block.position = 2;
+    block.position = 1;
     SelectRow(Child<CDefaultVarTreeNode>(*rows.back(), "Formal Args"));
     ASSERT_TRUE(panel->values.IsOpen());
     Click(rows.back()->ib_remove, Button::Left);
     EXPECT_FALSE(panel->values.IsOpen());
-    EXPECT_FALSE(block.running);
-    EXPECT_EQ(block.position, 0);
+    EXPECT_EQ(block.commands.Count(), 2);
+    EXPECT_TRUE(block.running);
+    EXPECT_EQ(block.position, 1);
 
     SelectRow(*rows.front());
     ASSERT_TRUE(panel->values.IsOpen());
@@ -163,6 +165,29 @@ TEST_F(BlockRows, RemovingLetsGoOfEditorsBelowAndStopsARunningBlock) {
     EXPECT_EQ(panel->fp_tv_forms->selected_node.Get(), nullptr);
     panel->DetachValueEditors();
     Frame();
+}
+
+// A row whose record has already left its list still goes; the list is left as it is.
+TEST_F(BlockRows, RemovingARecordThatIsNoLongerListedDropsItsRows) {
+    FormBlock& listed = form->blocks.Emplace();
+    listed.type = EEvent::OnLeftClick;
+    listed.commands.Emplace().id = EEventCommand::Execute;
+    listed.commands.Emplace().id = EEventCommand::Execute;
+    auto& blocks = Group<CBlocksInfoTreeNode>();
+    CBlockInfoTreeNode* row = Rows<CBlockInfoTreeNode>(blocks).front();
+    auto& commands = Child<CBlockCommandsInfoTreeNode>(*row, "Commands");
+    ASSERT_EQ(Rows<CBlockCommandInfoTreeNode>(commands).size(), 2u);
+
+    const std::unique_ptr<FormBlockCommand> command = listed.commands.TakeAt(0);
+    commands.RemoveCommand(command.get());
+    EXPECT_EQ(Rows<CBlockCommandInfoTreeNode>(commands).size(), 1u);
+    EXPECT_EQ(listed.commands.Count(), 1);
+
+    const std::unique_ptr<FormBlock> block = form->blocks.TakeAt(0);
+    form->blocks.Emplace().type = EEvent::OnSelect;
+    blocks.RemoveBlock(block.get());
+    EXPECT_TRUE(Rows<CBlockInfoTreeNode>(blocks).empty());
+    EXPECT_EQ(form->blocks.Count(), 1);
 }
 
 }  // namespace
