@@ -89,6 +89,7 @@ void CControlsInfoTreeNode::RemoveAllControls() {
         for (CControl* control : listed->GetControls()) panel->ItemGoing(listed, control);
         panel->ClearSelection();
     }
+    // Told even when the toolkit has no event queue: the desktop's design selection would keep the freed controls.
     NotifyDeskTop<CForm>(EV_UI_CONTROLS_CLEARED, listed);
     listed->RemoveAllControls();
     if (IsAlive()) DestroyChildren(CControlInfoTreeNode::kClassName);
@@ -173,8 +174,8 @@ void CControlInfoTreeNode::Update() {
     const CTreeView* tree = GetTreeView();
     const CHeaderItem* nameColumn = tree && tree->header ? tree->header->GetItem(0) : nullptr;
     if (!nameColumn || !ib_select || !draw_object) return;
-    const TPoint2D edge = draw_object->ScreenToClient(nameColumn->ClientToScreen({nameColumn->size.x, 0}));
-    const int y = (draw_object->size.y - ib_select->size.y) / 2;
-    ib_select->SetPos(edge.x - ib_select->size.x - kSelectGap, y);
-    if (ib_order) ib_order->SetPos(ib_select->pos.x - ib_order->size.x - kOrderGap, y);
+    // The right edge of the Name column, taken in the tree view's own coordinates.
+    const TPoint2D edge = draw_object->ScreenToClient(tree->ClientToScreen({nameColumn->size.x, 0}));
+    ib_select->SetPos(edge.x - ib_select->size.x - kSelectGap, ib_select->pos.y);
+    if (ib_order) ib_order->SetPos(ib_select->pos.x - ib_order->size.x - kOrderGap, ib_order->pos.y);
 }
