@@ -85,6 +85,8 @@ int CControlsInfoTreeNode::OnAddClick(CMouseEvent* event) {
 void CControlsInfoTreeNode::RemoveAllControls() {
     const DispatchScope scope;
     CForm* listed = form;
+    // The panel lets go of the controls first: the desktop empties its selection on the notice without telling the
+    // panel, whose Selected page would otherwise keep rows of the freed controls.
     if (CUIEditorControl* panel = FindPanel(this)) {
         for (CControl* control : listed->GetControls()) panel->ItemGoing(listed, control);
         panel->ClearSelection();
