@@ -86,13 +86,18 @@ CComboBox* AddRowCombo(CTreeNode& row) {
     return combo;
 }
 
-void FitRowCombo(const CTreeNode& row, CComboBox* combo, const CBaseControl* button) {
+std::optional<int> RowComboWidth(const CTreeNode& row, const CBaseControl* button) {
     const CTreeView* tree = row.GetTreeView();
     const CHeaderItem* nameColumn = tree && tree->header ? tree->header->GetItem(0) : nullptr;
-    if (!combo || !nameColumn || !tree->client_ctrl) return;
+    if (!nameColumn || !tree->client_ctrl) return std::nullopt;
     int width = tree->client_ctrl->GetClientRect(kClientArea).Width() - nameColumn->size.x - kComboMargin;
     if (button) width -= button->size.x;
-    combo->SetSize(width, combo->size.y);
+    return width;
+}
+
+void FitRowCombo(const CTreeNode& row, CComboBox* combo, const CBaseControl* button) {
+    const std::optional<int> width = combo ? RowComboWidth(row, button) : std::nullopt;
+    if (width) combo->SetSize(*width, combo->size.y);
 }
 
 void ReleaseRowsOf(CTreeNode& list, const void* item, const char* rowClass) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <concepts>
+#include <optional>
 
 #include "Quib/Controls/Button.h"
 #include "Quib/Controls/ComboBox.h"
@@ -81,7 +82,10 @@ CImageButton* AddRowButton(CTreeNode& row, const RowButtonLook& look, Handler ha
 /// combo box's own.
 CComboBox* AddRowCombo(CTreeNode& row);
 CComboBox* AddRowCombo(CTreeNode& row, TColor32 color);
-/// Makes the chooser as wide as the tree's client area less the first column, a margin and the button beside it.
+/// The width of the tree's client area less the first column, a margin and the button beside the chooser; none when
+/// the row is in no tree with a header.
+std::optional<int> RowComboWidth(const CTreeNode& row, const CBaseControl* button);
+/// Makes the chooser as wide as `RowComboWidth`.
 void FitRowCombo(const CTreeNode& row, CComboBox* combo, const CBaseControl* button);
 
 /// Ctrl, and no other modifier key.

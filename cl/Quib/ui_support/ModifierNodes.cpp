@@ -1,13 +1,13 @@
 #include "cl/Quib/ui_support/ModifierNodes.h"
 
 #include "Quib/Controls/DispatchScope.h"
-#include "Quib/Controls/TreeView.h"
 #include "Quib/Dialogs/MessageBox.h"
 #include "Quib/PropSystem/Registration.h"
 #include "base/Format.h"
 #include "base/Text.h"
 #include "cl/Quib/QXControls/ClientClassTag.h"
 #include "cl/Quib/ui_support/EditorNodes.h"
+#include "cl/Quib/ui_support/FormNodes.h"
 #include "cl/Quib/ui_support/PropertyNodes.h"
 #include "cl/Quib/ui_support/UIEditorControl.h"
 #include "cl/Quib/ui_support/UIPropEditors.h"
@@ -22,7 +22,6 @@ OBJ_WITH_PROPS_CPP_DECL(CActionModifierTreeNode);
 namespace {
 
 constexpr int kButtonWidth = 16;
-constexpr int kComboMargin = 6;
 /// The property kinds that an element's modifier may have, by their type ids.
 constexpr PropertyType kModifierTypes[] = {PropertyType::Bool, PropertyType::Float, PropertyType::Int,
                                            PropertyType::Text, PropertyType::Image, PropertyType::Color,
@@ -89,18 +88,15 @@ void CActionModifiersTreeNode::Update() {
     if (!action) return;
     const bool element = !action->isControl;
     if (cb_type) cb_type->state_flags.Set(ControlState::hidden, !element);
-    if (!cb_name || !IsVisible()) return;
+    if (!cb_name) return;
 
-    const CTreeView* tree = GetTreeView();
-    const CHeaderItem* nameColumn = tree && tree->header ? tree->header->GetItem(0) : nullptr;
-    if (!nameColumn || !tree->client_ctrl) return;
-    int width = tree->client_ctrl->GetClientRect(kClientArea).Width() - nameColumn->size.x - kComboMargin;
-    if (ib_add) width -= ib_add->size.x;
+    std::optional<int> width = RowComboWidth(*this, ib_add.Get());
+    if (!width) return;
     if (element) {
-        width /= 2;
-        if (cb_type) cb_type->SetSize(width, cb_type->size.y);
+        *width /= 2;
+        if (cb_type) cb_type->SetSize(*width, cb_type->size.y);
     }
-    cb_name->SetSize(width, cb_name->size.y);
+    cb_name->SetSize(*width, cb_name->size.y);
 }
 
 void CActionModifiersTreeNode::Expand() {
@@ -120,11 +116,13 @@ void CActionModifiersTreeNode::BuildChildren() {
 }
 
 CControl* CActionModifiersTreeNode::FindTargetControl(XString* name) const {
-    const CUIEditorControl* panel = FindPanel(this);
-    CForm* form = panel ? panel->GetNodeForm(this) : nullptr;
+    const CFormInfoTreeNode* formRow = nullptr;
+    for (const CBaseControl* above = parent; above && !formRow; above = above->parent) {
+        formRow = dynamic_cast<const CFormInfoTreeNode*>(above);
+    }
     if (name && action) *name = action->scriptName;
-    if (!form || !action) return nullptr;
-    return form->FindControl(Lookup::Quiet, action->scriptName.c_str());
+    if (!formRow || !formRow->form || !action) return nullptr;
+    return formRow->form->FindControl(Lookup::Quiet, action->scriptName.c_str());
 }
 
 int CActionModifiersTreeNode::OnNamePopUp() {

@@ -357,6 +357,54 @@ TEST_F(TransitionRows, TheNameBoxOffersTheTargetsProperties) {
     EXPECT_STREQ(modifiers.cb_name->GetItem(0)->caption.text.c_str(), b.properties.GetAt(0)->name.c_str());
 }
 
+TEST_F(TransitionRows, TheTargetIsFoundInTheFormOfTheFormRowAboveEvenOutsideThePanel) {
+    CControl& b = Make("button", "b", {0, 0, 10, 10});
+    FormAction& action = *MakeTransition("t", 1.0f).actions.First();
+    auto* formRow = CreateRow<CFormInfoTreeNode>(nullptr);
+    ASSERT_NE(formRow, nullptr);
+    formRow->form = form;
+    auto* between = CreateRow<CTreeNode>(formRow);
+    auto* modifiers = CreateRow<CActionModifiersTreeNode>(between);
+    ASSERT_NE(modifiers, nullptr);
+    modifiers->action = &action;
+    XString name;
+    EXPECT_EQ(modifiers->FindTargetControl(&name), &b);
+    EXPECT_EQ(name, "b");
+    formRow->form = nullptr;
+    EXPECT_EQ(modifiers->FindTargetControl(), nullptr);
+    DestroyControl(formRow);
+}
+
+TEST_F(TransitionRows, TheNameAndTypeBoxesFillTheRowAlsoWhileItIsHidden) {
+    const FormAction* control = MakeTransition("t", 1.0f).actions.First();
+    FormAction& element = *MakeTransition("e", 1.0f).actions.First();
+    element.isControl = false;
+    const CTreeView& tree = *panel->fp_tv_forms;
+    CHeaderItem* nameColumn = tree.header->GetItem(0);
+    nameColumn->SetSize(20, nameColumn->size.y);
+    int checked = 0;
+    for (CTransitionInfoTreeNode* transition : Rows<CTransitionInfoTreeNode>(Group<CTransitionsInfoTreeNode>())) {
+        const std::vector<CActionInfoTreeNode*> rows =
+            Rows<CActionInfoTreeNode>(Child<CActionsInfoTreeNode>(*transition));
+        if (rows.empty()) continue;
+        auto& modifiers = Child<CActionModifiersTreeNode>(*rows.front());
+        if (modifiers.action != control && modifiers.action != &element) continue;
+        const bool isElement = modifiers.action == &element;
+        modifiers.cb_name->SetSize(1, modifiers.cb_name->size.y);
+        modifiers.cb_type->SetSize(1, modifiers.cb_type->size.y);
+        const int typeWidth = modifiers.cb_type->size.x;
+        modifiers.state_flags.Set(ControlState::hidden);
+        modifiers.Update();
+        const int width =
+            tree.client_ctrl->GetClientRect(kClientArea).Width() - nameColumn->size.x - 6 - modifiers.ib_add->size.x;
+        ASSERT_GT(width / 2, 8);
+        EXPECT_EQ(modifiers.cb_name->size.x, isElement ? width / 2 : width) << isElement;
+        EXPECT_EQ(modifiers.cb_type->size.x, isElement ? width / 2 : typeWidth) << isElement;
+        ++checked;
+    }
+    EXPECT_EQ(checked, 2);
+}
+
 TEST_F(TransitionRows, RemovingAModifierKeepsTheOthersFoundByName) {
     Make("button", "b", {0, 0, 10, 10});
     FormAction& action = *MakeTransition("t", 1.0f).actions.First();
