@@ -60,7 +60,7 @@ CUIFontInfoTreeNode* CUIFontsInfoTreeNode::AddFontNode(CNamedFont* font) {
 }
 
 void CUIFontsInfoTreeNode::RemoveFont(CNamedFont* font) {
-    if (!form || !font || !form->fonts.Contains(font)) return;
+    if (!form || !font) return;
     RemoveRowsOf(*this, font, CUIFontInfoTreeNode::kClassName, [&] { form->fonts.Remove(font); });
 }
 
@@ -69,12 +69,22 @@ void CUIFontsInfoTreeNode::ShowOpenDialog() {
     if (dlg_open->sdd_right) dlg_open->sdd_right->current_dir = (platform::WorkingFolder() + kFontFolder).c_str();
     dlg_open->ShowModal();
     dlg_open->CenterOnDeskTop();
+    if (dlg_open->bt_ok) {
+        dlg_open->bt_ok->RegisterExternalHandler(EV_THIS_CONTROL_MOUSE_CLICK, &CUIFontsInfoTreeNode::OnButtonClick,
+                                                 this);
+    }
     dlg_open->RegisterExternalHandler(EV_DIALOG_RESULT, &CUIFontsInfoTreeNode::OnDialogResult, this);
 }
 
 int CUIFontsInfoTreeNode::OnButtonClick(CMouseEvent* event) {
-    if (!event || event->cn_mouse_clicked_at != ib_add.Get()) return kNotHandled;
-    if (PressedButton(event->butons) == Button::Left) ShowOpenDialog();
+    if (!event) return kNotHandled;
+    if (event->cn_mouse_clicked_at == ib_add.Get()) {
+        if (PressedButton(event->butons) == Button::Left) ShowOpenDialog();
+        return 0;
+    }
+    if (!dlg_open || !dlg_open->bt_ok || event->cn_mouse_clicked_at != dlg_open->bt_ok.Get()) return kNotHandled;
+    const std::string path = dlg_open->file_name.c_str();
+    AddChosenFont(path.c_str(), dlg_open);
     return 0;
 }
 

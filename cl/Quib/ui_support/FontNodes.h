@@ -23,8 +23,9 @@ class CUIFontsInfoTreeNode : public CTreeNode {
     class CUIFontInfoTreeNode* AddFontNode(CNamedFont* font);
     void RemoveFont(CNamedFont* font);
     void ShowOpenDialog();
+    /// "+" opens the font file dialog; the dialog's Ok adds the chosen font.
     int OnButtonClick(CMouseEvent* event);
-    /// Ok (or a double click on a file) adds the chosen font, Cancel closes the dialog.
+    /// A double click on a file adds it as Ok does, Cancel closes the dialog.
     int OnDialogResult(COpenUIFontDialog* dialog, CDialogResultEvent* event);
     /// False when the font is not added: the form has one of that name, or the file does not load. A font that is
     /// tried closes `dialog` before a failure is shown; a name the form has leaves it open.

@@ -58,6 +58,36 @@ TEST_F(FontRows, RemovingAFontLetsGoOfItsScaleEditor) {
     Frame();
 }
 
+TEST_F(FontRows, TheRowsClickHandlerTakesTheDialogsOkButton) {
+    WriteFile("font/title.jfn", TestFontBytes("title"));
+    auto& fonts = Group<CUIFontsInfoTreeNode>();
+    Click(fonts.ib_add, Button::Left);
+    ASSERT_TRUE(fonts.dlg_open);
+    CMouseEvent event;
+    event.butons = Button::Left;
+    event.cn_mouse_clicked_at = fonts.dlg_open->bt_cancel;
+    EXPECT_EQ(fonts.OnButtonClick(&event), kNotHandled);
+    EXPECT_TRUE(fonts.dlg_open);
+
+    fonts.dlg_open->file_name = "font/title.jfn";
+    event.sender = event.cn_mouse_clicked_at = fonts.dlg_open->bt_ok;
+    ASSERT_EQ(fonts.OnButtonClick(&event), 0);
+    EXPECT_FALSE(fonts.dlg_open);
+    EXPECT_EQ(form->fonts.Last()->scriptName, "title");
+    EXPECT_EQ(Rows<CUIFontInfoTreeNode>(fonts).front()->font, form->fonts.Last());
+}
+
+TEST_F(FontRows, RemovingAFontThatTheFormLacksStillTakesItsRows) {
+    auto& fonts = Group<CUIFontsInfoTreeNode>();
+    CNamedFont stray("stray");
+    const int count = form->fonts.Count();
+    ASSERT_NE(fonts.AddFontNode(&stray), nullptr);
+    fonts.RemoveFont(&stray);
+    for (const CUIFontInfoTreeNode* row : Rows<CUIFontInfoTreeNode>(fonts)) EXPECT_NE(row->font, &stray);
+    EXPECT_EQ(form->fonts.Count(), count);
+    Frame();
+}
+
 // The row hears the dialog's result, not the click of its Ok button alone: the file dialog does not close itself, so
 // with only Ok heard, Cancel would leave the modal dialog standing and a double-clicked file would add nothing.
 TEST_F(FontRows, TheDialogListsFontsFirstAndOkOrCancelEndsIt) {
