@@ -115,7 +115,9 @@ ISoundSample* CXSAEditorForm::FindSample() const {
 
 void CXSAEditorForm::ShowSampleName() {
     if (!file_name) return;
-    // The values shown are those of the handle, so the name must be too.
+    // The name shown is that of the sample whose values are shown, and the file that Save writes: the entity's own
+    // sample name would send a sample that the record has since been given into the file of the entity's first one.
+    // A sample without a name shows none, so that no earlier sample's file is written with this one's values.
     IGameWorld* world = CurrentWorld();
     *file_name->GetTextPtr() = ViewOf(world ? world->GetSoundName(sample_handle) : nullptr);
 }
@@ -179,10 +181,14 @@ int CXSA_VarEditorControl::EditorToValue() {
     if (!value || !world) return result;
     SoundSampleField& field = SoundSampleFieldOf(value);
     WorldEntity* owner = field.entity ? *field.entity : nullptr;
+    // An entity without a sound of its own is given none by its name.
     const char* current = world->GetEntitySampleName(owner);
+    if (!current) return result;
     const TSmartStr& typed = *GetTextPtr();
-    if (current && typed.View() == ViewOf(current)) {
-        // Back to the entity's own sample, after another was tried.
+    if (typed.View() == ViewOf(current)) {
+        // Back to the entity's own sample after another was tried: the record would otherwise name the entity's
+        // sample and hold the handle of the one tried, and the sample editor would show, apply and save that one's
+        // values and waves into the entity's file.
         field.handle = world->GetEntitySample(owner);
     } else {
         field.handle = gm->pResources->PrecacheSound(XPathString(typed.View()), nullptr);

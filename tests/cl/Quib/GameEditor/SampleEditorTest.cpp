@@ -100,11 +100,28 @@ TEST_F(SampleEditorTest, ATypedNameLoadsItsSampleAndTheEntitysOwnNameGoesBack) {
     valueEditor->EditorToValue();
     EXPECT_EQ(field.handle, handle);
 
-    // An entity without a sample can be given one.
+    // An entity without a sound of its own loads nothing, whatever its record is given.
     entity->state.loopSound = kNoHandle;
-    *valueEditor->GetTextPtr() = kSampleName;
+    field.handle = kNoHandle;
+    *valueEditor->GetTextPtr() = "waves/doors/close.xsa";
     valueEditor->EditorToValue();
-    EXPECT_EQ(field.handle, handle);
+    EXPECT_EQ(field.name, "waves/doors/close.xsa");
+    EXPECT_EQ(field.handle, kNoHandle);
+}
+
+// The record may hold a sample other than the entity's own; the editor names, and saves into, the one it shows.
+TEST_F(SampleEditorTest, TheNameShownIsThatOfTheSampleShown) {
+    constexpr const char* kOtherName = "waves/doors/close.xsa";
+    const SampleHandle other = gm->pSound->LoadSample(kOtherName);
+    WriteFile(kSampleName, "XSAMPLE 1.0\n{}\n");
+    editor->SetSample(entity, other);
+    EXPECT_EQ(editor->GetSampleHandle(), other);
+    EXPECT_EQ(*editor->file_name->GetTextPtr(), kOtherName);
+    editor->ReadSampleInfo();
+    EXPECT_EQ(*editor->file_name->GetTextPtr(), kOtherName);
+    editor->SaveXSampleFile();
+    EXPECT_EQ(ReadFile(kSampleName).value_or(""), "XSAMPLE 1.0\n{}\n");
+    EXPECT_THAT(ReadFile(kOtherName).value_or(""), testing::StartsWith("XSAMPLE 1.0\n{\t//"));
 }
 
 TEST_F(SampleEditorTest, PlusOpensOneEditorForTheRecordsSample) {
