@@ -230,6 +230,7 @@ void CLuaDebuggerForm::OnStepOverClick() {
 void CLuaDebuggerForm::OnAddBreakPointClick() {
     IGameWorld* world = CurrentWorld();
     if (!world || !view || script_name.IsEmpty()) return;
+    // The view ends a row at a CR LF as at a lone CR or LF, so the caret's row is the script's line less one.
     world->LuaAddBreakPoint(view->GetCharPos().y + 1, script_name.c_str());
 }
 
