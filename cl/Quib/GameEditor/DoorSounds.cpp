@@ -14,11 +14,16 @@ constexpr const char* kHeader = "door_sounds";
 // The file has always had Windows line ends, and the engine's reader takes either.
 constexpr std::string_view kLineEnd = "\r\n";
 
-/// False after a report when the field has no opening quote.
+/// A field without its opening quote is reported and read as the word that stands there, so that the reading goes on;
+/// false when the text has ended before the field.
 bool ReadField(CScript& script, XString& field) {
     char text[XString::kMaxLength + 1];
-    if (!script.ReadDelimited(text)) return false;
-    field = text;
+    if (script.ReadDelimited(text)) {
+        field = text;
+        return true;
+    }
+    if (script.IsEnd()) return false;
+    field = script.ReadWord();
     return true;
 }
 
@@ -100,7 +105,7 @@ int CDoorSoundsTable::Load(const std::string& path) {
     script.ExpectToken(kHeader);
     while (!script.IsEnd()) {
         TDoorSounds entry;
-        // The reader has reported a field without its quote; nothing after it can be trusted.
+        // An entry that the end of the text cuts short sets nothing.
         if (!ReadField(script, entry.name) || !ReadSoundField(script, entry.openSound, path) ||
             !ReadSoundField(script, entry.closeSound, path)) {
             break;
@@ -121,5 +126,5 @@ int CDoorSoundsTable::Save(const std::string& path) const {
         AppendQuotedLine(text, record.closeSound);
         text.append(kLineEnd);
     }
-    return platform::CreateParentFolders(path) && platform::ReplaceFile(path, text) ? 0 : -1;
+    return platform::ReplaceFile(path, text) ? 0 : -1;
 }

@@ -14,6 +14,7 @@ class DoorSoundsTest : public EngineTest {
 protected:
     DoorSoundsTest() {
         for (const char* name : {"gate:hall", "gate:yard", "gate:", "hatch:hall"}) table.Add(name);
+        platform::CreateFolders("areas/test");
     }
 
     int Load(std::string_view text) {
@@ -86,10 +87,11 @@ TEST_F(DoorSoundsTest, UnknownDoorIsReportedByItsEntityAndSkipped) {
     EXPECT_THAT(Sounds(), ElementsAre("|", "|", "|", "h|"));
 }
 
-TEST_F(DoorSoundsTest, AFieldWithoutItsQuoteEndsTheReadingOnce) {
+TEST_F(DoorSoundsTest, AFieldWithoutItsQuoteIsReportedAndTheReadingGoesOn) {
     ASSERT_EQ(Load("door_sounds \"hatch:hall\" \"h\" \"\" gate:hall \"x\" \"\" \"gate:\" \"y\" \"\""), 0);
     EXPECT_THAT(TakeLog(host::LogChannel::Box), ElementsAre(HasSubstr("Expecting token")));
-    EXPECT_THAT(Sounds(), ElementsAre("|", "|", "|", "h|"));
+    EXPECT_EQ(Sounds()[3], "h|");
+    EXPECT_EQ(Sounds()[2], "y|") << "the entries after the faulty field are read";
 }
 
 TEST_F(DoorSoundsTest, LongFieldsAreCutAndCutEntriesEnd) {
@@ -130,6 +132,10 @@ TEST_F(DoorSoundsTest, AFileThatCannotBeWrittenIsAFailure) {
     table.Find("gate:")->openSound = "new";
     EXPECT_EQ(table.Save(kPath), -1);
     EXPECT_TRUE(platform::IsFolder(kPath));
+
+    // The level's folder is where the file goes; it is not made for it.
+    EXPECT_EQ(table.Save(DoorsInfoPath("areas/missing")), -1);
+    EXPECT_FALSE(platform::IsFolder("areas/missing"));
 }
 
 TEST_F(DoorSoundsTest, HoldsAtMost512Doors) {
