@@ -96,10 +96,7 @@ int COpenDoorsForm::SaveDoorsInformation() {
     FollowLevel();
     // Without a level the path would name the root folder.
     if (!CurrentWorld() || m_LevelFolder.empty()) return -1;
-    const std::string path = DoorsInfoPath(m_LevelFolder);
-    const int result = m_Table.Save(path);
-    if (result < 0) PrintUnwrittenFile(path);
-    return result;
+    return m_Table.Save(DoorsInfoPath(m_LevelFolder));
 }
 
 void COpenDoorsForm::UpdateSoundButtons() {

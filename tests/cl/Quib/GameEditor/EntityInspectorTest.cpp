@@ -377,8 +377,7 @@ TEST_F(InspectorTest, ASaveThatCannotWriteTheDoorsFileSaysSoAndKeepsTheOldOne) {
         const FullDisk fullDisk(8);
         editor->OnMainMenuClick(&save);
     }
-    EXPECT_THAT(TakeLog(host::LogChannel::Warning),
-                testing::ElementsAre("Can't write 'areas/one/doors_info'", "Can't save doors_info!"));
+    EXPECT_THAT(TakeLog(host::LogChannel::Warning), testing::ElementsAre("Can't save doors_info!"));
     EXPECT_EQ(ReadFile("areas/one/doors_info"), "door_sounds");
     EXPECT_EQ(platform::ListFolder("areas/one/doors_info*").size(), 1u);
 }
