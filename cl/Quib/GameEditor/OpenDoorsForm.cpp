@@ -49,7 +49,10 @@ int COpenDoorsForm::InitInstance() {
     doors->combo_box_flags.Set(ComboBoxFlag::drop_down);
     // The game editor keeps the form for "View" and "Save", so closing it must not free it.
     close_action = TBaseFormCloseAction::hide;
-    FollowLevel();
+    // The sound buttons keep the captions of the form file until a door is chosen.
+    m_LevelFolder = WorldText(CurrentWorld()->GetMapFolder());
+    RebuildDoorList();
+    LoadDoorsInformation();
 
     go_to_button->RegisterExternalHandler(EV_THIS_CONTROL_MOUSE_CLICK, &COpenDoorsForm::OnGoTo, this);
     open_sound_button->RegisterExternalHandler(EV_THIS_CONTROL_MOUSE_CLICK, &COpenDoorsForm::OnChooseOpenSound, this);

@@ -58,6 +58,8 @@ TEST_F(OpenDoorsFormTest, ListsTheDoorsByEntityAndRoomWithTheirSounds) {
     COpenDoorsForm* form = Open();
     ASSERT_NE(form, nullptr);
     EXPECT_THAT(Items(*form), ElementsAre("gate:hall", "hatch:"));
+    EXPECT_EQ(form->open_sound_button->caption.text, "Open sound") << "the form file's, until a door is chosen";
+    EXPECT_EQ(form->close_sound_button->caption.text, "Close sound");
     EXPECT_EQ(form->doors->GetItem(1)->user_data, gameSide.world.FindEntityById(3)) << "each item holds its door";
     form->doors->SetSelectedItem(form->doors->GetItem(0));
     EXPECT_EQ(form->open_sound_button->caption.text, "Open sound: \"waves/open.xsa\"");
