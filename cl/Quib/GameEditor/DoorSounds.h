@@ -47,8 +47,8 @@ public:
     int GetCount() const { return static_cast<int>(m_Records.size()); }
     const TDoorSounds& operator[](int index) const { return m_Records[index]; }
 
-    /// Fills in the sounds of the doors that the file names; adds no record. 0, or -1 when the file is missing or
-    /// cannot be read.
+    /// Fills in the sounds of the doors that the file names; adds no record. -1 when the file is missing, else 0, also
+    /// when it does not load.
     int Load(const std::string& path);
     /// Replaces the file with the doors that have a sound: 0, or -1 when it cannot be written, which leaves the old
     /// one.

@@ -24,7 +24,7 @@ class COpenDoorsForm : public CBaseForm {
     /// Follows the level while it is shown, which the game editor may change by its flag alone.
     void Update() override;
 
-    /// Fills in the sounds from the level's file: 0, or -1 when there is none or it cannot be read.
+    /// Fills in the sounds from the level's file: -1 when there is none, else 0, also when it does not load.
     int LoadDoorsInformation();
     /// Writes the level's file: 0, or -1 when it cannot be written.
     int SaveDoorsInformation();
