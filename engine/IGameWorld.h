@@ -47,7 +47,7 @@ public:
 
     // Finding, making and destroying entities.
     /// A room's name narrows the search.
-    virtual WorldEntity* FindEntity(const char* name, const char* roomName = nullptr) = 0;
+    virtual WorldEntity* FindEntityByName(const char* name, const char* roomName = nullptr) = 0;
     /// The entity number of a trace's result is such an id.
     virtual WorldEntity* FindEntityById(int32_t id) = 0;
     virtual WorldEntity* FindEntityByUid(int32_t uid) = 0;

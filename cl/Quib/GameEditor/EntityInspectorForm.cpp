@@ -83,7 +83,7 @@ CEntityInspectorForm::~CEntityInspectorForm() = default;
 int CEntityInspectorForm::InitInstance() {
     if (const int result = CBaseForm::InitInstance()) return result;
     IGameWorld* world = CurrentWorld();
-    if (!world || !world->FindEntity(kLocalPlayerName, nullptr)) return -1;
+    if (!world || !world->FindEntityByName(kLocalPlayerName, nullptr)) return -1;
     RegisterEntityInfoStructs();
     caption.text = "Entitys Inspector";
     if (!CreateSelectPanel() || !CreateCreatePanel() || !CreateOrientationPanel() || !CreateOptionsPanel() ||
@@ -256,7 +256,7 @@ void CEntityInspectorForm::FindByName() {
     IGameWorld* world = CurrentWorld();
     if (!world || !cb_name) return;
     const TSmartStr name = cb_name->text.text;
-    if (WorldEntity* entity = world->FindEntity(name.c_str(), nullptr)) {
+    if (WorldEntity* entity = world->FindEntityByName(name.c_str(), nullptr)) {
         SelectEntity(entity, true);
     } else {
         ShowError(Format("Entity with name \"%s\" not found", name.c_str()).c_str());

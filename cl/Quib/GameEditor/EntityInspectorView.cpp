@@ -128,7 +128,7 @@ XVec3 CEntityInspectorForm::GetDragDelta(const CMouseEvent* event) {
 
 void CEntityInspectorForm::MovePlayer(const CMouseEvent* event) {
     IGameWorld* world = CurrentWorld();
-    WorldEntity* player = world ? world->FindEntity(kLocalPlayerName, nullptr) : nullptr;
+    WorldEntity* player = world ? world->FindEntityByName(kLocalPlayerName, nullptr) : nullptr;
     if (!player) return;
     XVec3 origin;
     XVec3 angles;
@@ -188,7 +188,7 @@ WorldEntity* CEntityInspectorForm::PickEntity() {
     const XVec3 end = start + direction * kPickDistance;
     gm->pRenderer->DrawLine(start, end, kPickLineColor);
     // The player is looked up at each pick, since a level change replaces it.
-    WorldEntity* player = world->FindEntity(kLocalPlayerName, nullptr);
+    WorldEntity* player = world->FindEntityByName(kLocalPlayerName, nullptr);
     const int32_t ignored = world->GetEntityId(player);
     TraceResult result;
     game->pCollision->Trace(&result, player ? &ignored : nullptr, start, end, GetPickBox(), TraceMask::Everything,

@@ -113,7 +113,7 @@ void COpenDoorsForm::OnGoTo() {
     IGameWorld* world = CurrentWorld();
     if (!world || !doors) return;
     const TDoorName name = SplitDoorName(XString(doors->text.text.View()).View());
-    WorldEntity* door = world->FindEntity(name.entity.c_str(), name.room.IsEmpty() ? nullptr : name.room.c_str());
+    WorldEntity* door = world->FindEntityByName(name.entity.c_str(), name.room.IsEmpty() ? nullptr : name.room.c_str());
     if (door) return world->GoToEntity(door);
     gm->DPrintf("Entity with name \"%s\" not found", doors->text.text.c_str());
 }

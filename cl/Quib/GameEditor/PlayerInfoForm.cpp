@@ -63,7 +63,7 @@ void CPlayerInfoForm::Update() {
 
 void CPlayerInfoForm::RefreshInfo() {
     IGameWorld* world = CurrentWorld();
-    WorldEntity* player = world ? world->FindEntity(kLocalPlayerName, nullptr) : nullptr;
+    WorldEntity* player = world ? world->FindEntityByName(kLocalPlayerName, nullptr) : nullptr;
     if (!player) return;
     XVec3 origin;
     int32_t room = kNoRoom;

@@ -244,7 +244,7 @@ void CRoomsInspectorForm::OnGotoClicked() {
     m_pWorld->GetRoomBox(room, &box);
     const XVec3 centre = (box.min + box.max) * 0.5f;
     // The world would move an entity that is not there; without a player there is nobody to move.
-    WorldEntity* player = m_pWorld->FindEntity(kLocalPlayerName);
+    WorldEntity* player = m_pWorld->FindEntityByName(kLocalPlayerName);
     if (!player) return;
     m_pWorld->PlaceEntity(player, centre, nullptr, room);
 }

@@ -122,7 +122,7 @@ void World::GetRoomBox(int32_t room, XBBox* box) {
     *box = found ? found->box : XBBox{};
 }
 
-WorldEntity* World::FindEntity(const char* name, const char* roomName) {
+WorldEntity* World::FindEntityByName(const char* name, const char* roomName) {
     for (auto& [number, entity] : entities) {
         const bool isInRoom = ViewOf(roomName).empty() || entity.state.room == FindRoom(roomName);
         if (isInRoom && !entity.name.empty() && entity.name == ViewOf(name)) return &entity;

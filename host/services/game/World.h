@@ -50,7 +50,7 @@ public:
     void SetEditorMode(WorldEditorMode mode) override;
     void SaveEntities() override;
 
-    WorldEntity* FindEntity(const char* name, const char* roomName = nullptr) override;
+    WorldEntity* FindEntityByName(const char* name, const char* roomName = nullptr) override;
     WorldEntity* FindEntityById(int32_t id) override;
     WorldEntity* FindEntityByUid(int32_t uid) override;
     bool NextEntity(int32_t* iterator, WorldEntity** entity) override;

@@ -110,7 +110,7 @@ void World::PlaceEntity(WorldEntity* entity, const XVec3& origin, const XVec3* a
 void World::GoToEntity(WorldEntity* entity) {
     if (GetEntityId(entity) == kNoEntity) return;
     const XVec3 place = entity->state.origin + entity->state.angles.ToForward() * kVisitingDistance;
-    SetEntityOrigin(FindEntity(kLocalPlayerName), place);
+    SetEntityOrigin(FindEntityByName(kLocalPlayerName), place);
 }
 
 void World::SetEntityBox(WorldEntity* entity, const XBBox* box) {
@@ -165,7 +165,7 @@ void World::SetDoorSounds(const char* door, const XString* openSound, const XStr
     const size_t colon = name.find(':');
     const std::string entityName(name.substr(0, colon));
     const std::string roomName(colon == std::string_view::npos ? std::string_view() : name.substr(colon + 1));
-    WorldEntity* found = FindEntity(entityName.c_str(), roomName.c_str());
+    WorldEntity* found = FindEntityByName(entityName.c_str(), roomName.c_str());
     if (!found) return;
     if (openSound) found->openSound = openSound->View();
     if (closeSound) found->closeSound = closeSound->View();

@@ -25,7 +25,7 @@ TEST_F(WorldTest, ANullOrDeadEntityReadsAsNoneAndTakesNoWrites) {
         EXPECT_FALSE(world.IsEditorEntity(entity));
     }
     EXPECT_EQ(kept.name, "hum");
-    EXPECT_EQ(world.FindEntity("ghost"), nullptr);
+    EXPECT_EQ(world.FindEntityByName("ghost"), nullptr);
     EXPECT_TRUE(world.effectsToSend.empty());
     EXPECT_EQ(world.GetSelectedEntity(), nullptr);
 }
