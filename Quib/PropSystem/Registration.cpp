@@ -16,16 +16,20 @@ std::unique_ptr<CClassInfo> MakeClassInfo(const ClassBuilderBase::Description& d
     return info;
 }
 
-CClassInfo* FindParentStructOrReport(const char* name, const char* parentName) {
+CClassInfo* FindParentStructOrReport(const char* name, const char* parentName, std::source_location where) {
     const CBaseVariableType* parent = FindRegisteredType(parentName);
     if (!parent) {
-        ReportToolkitError("Error Registring Struct \"%s\"\nReason : Parent Struct \"%s\" not registred", name,
-                           parentName);
+        ReportRuntimeError(
+            Format("Error Registring Struct \"%s\"\nReason : Parent Struct \"%s\" not registred", name, parentName)
+                .c_str(),
+            where);
         return nullptr;
     }
     if (parent->GetKind() != TypeKind::Struct) {
-        ReportToolkitError("Error Registring Struct \"%s\"\nReason : Parent Type \"%s\" not struct (%d, \"%s\")", name,
-                           parentName, parent->GetKind(), parent->GetKindName());
+        ReportRuntimeError(Format("Error Registring Struct \"%s\"\nReason : Parent Type \"%s\" not struct (%d, \"%s\")",
+                                  name, parentName, parent->GetKind(), parent->GetKindName())
+                               .c_str(),
+                           where);
         return nullptr;
     }
     return parent->GetClassInfo();
@@ -65,12 +69,14 @@ ClassBuilderBase ClassBuilderBase::AddStruct(const Description& description) {
     CTypesList* types = g_toolkit.pTypesList;
     if (!types) return {};
 
+    const std::source_location where = description.where.value_or(std::source_location::current());
     if (types->FindType(description.name)) {
-        ReportToolkitError("can not register struct '%s' this name is already in use", description.name);
+        ReportRuntimeError(Format("can not register struct '%s' this name is already in use", description.name).c_str(),
+                           where);
     }
     CClassInfo* parent = nullptr;
     if (description.parentName) {
-        parent = FindParentStructOrReport(description.name, description.parentName);
+        parent = FindParentStructOrReport(description.name, description.parentName, where);
         if (!parent) return {};
     }
     return ClassBuilderBase(

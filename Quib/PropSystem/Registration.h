@@ -234,11 +234,13 @@ ClassBuilder<T> RegisterClass(uint32_t flags, TakenName taken = TakenName::Shado
     return builder;
 }
 
-/// A struct inherits the properties of its parent, which therefore starts at the same address.
+/// A struct inherits the properties of its parent, which therefore starts at the same address. Its registration errors
+/// name `where`, or else the registry.
 template <class T>
-ClassBuilder<T> RegisterStruct(const char* name, const char* parentName = nullptr) {
-    return ClassBuilder<T>(
-        ClassBuilderBase::AddStruct({name, parentName, ECIF_NONE, sizeof(T), ClassBuilder<T>::Callbacks()}));
+ClassBuilder<T> RegisterStruct(const char* name, const char* parentName = nullptr,
+                               std::optional<std::source_location> where = std::nullopt) {
+    return ClassBuilder<T>(ClassBuilderBase::AddStruct(
+        {name, parentName, ECIF_NONE, sizeof(T), ClassBuilder<T>::Callbacks(), nullptr, false, where}));
 }
 
 /// A struct that occurs only as a member of others: it has no path, and no instance can be made of it.

@@ -1,12 +1,14 @@
 #include "cl/Quib/GameEditor/EntityInfo.h"
 
 #include <ranges>
+#include <source_location>
 #include <string_view>
 
 #include "Quib/GUIShared/Toolkit.h"
 #include "Quib/PropSystem/EnumTypes.h"
 #include "Quib/PropSystem/Registration.h"
 #include "Quib/PropSystem/TypesList.h"
+#include "cl/Quib/GameEditor/EntityInspectorForm.h"
 #include "cl/Quib/GameEditor/GameWorld.h"
 #include "cl/game/audio/CRoomInfo.h"
 
@@ -18,26 +20,24 @@ constexpr const char kSoundInfo[] = "CSoundInfo";
 constexpr const char kTriggerInfo[] = "CTriggerInfo";
 
 void RegisterStructs() {
-    RegisterStruct<EntityInfoRecord>(kEntityInfo)
+    // Their registration errors name the game editor's file, not the registry's.
+    const std::source_location here = std::source_location::current();
+    RegisterStruct<EntityInfoRecord>(kEntityInfo, nullptr, here)
         .Property("sm", &EntityInfoRecord::sm, "SM_file_name")
         .Property("name", &EntityInfoRecord::name)
         .Property("origin", &EntityInfoRecord::origin, "XVec3")
         .Property("bbox", &EntityInfoRecord::bbox, "XBBox")
         .Property("hit_points", &EntityInfoRecord::hit_points)
         .Property("active", &EntityInfoRecord::active);
-    RegisterStruct<EntityInfoRecord>(kSoundInfo, kEntityInfo)
+    RegisterStruct<EntityInfoRecord>(kSoundInfo, kEntityInfo, here)
         .Property("sound", &EntityInfoRecord::sound, &SoundSampleField::name, "XSA_file_name");
-    RegisterStruct<EntityInfoRecord>(kTriggerInfo, kEntityInfo)
+    RegisterStruct<EntityInfoRecord>(kTriggerInfo, kEntityInfo, here)
         .Property("trigger_type", &EntityInfoRecord::trigger_type, "TTriggerType")
         .Property("damage", &EntityInfoRecord::damage)
         .Property("period", &EntityInfoRecord::period)
         .Property("effect_id", &EntityInfoRecord::effect_id, "TEffMgrEffectID")
         .Property("sound_track", &EntityInfoRecord::sound_track, "OGG_file_name")
         .Property("obj_mask", &EntityInfoRecord::obj_mask, "TTriggerObjectsMask");
-}
-
-std::string_view InfoClassOf(const EntityInfoRecord& record, IGameWorld& world) {
-    return WorldText(GetInfoClassOfType(world.GetEntityType(record.entity)));
 }
 
 }  // namespace
@@ -66,10 +66,13 @@ const char* GetInfoClassOfType(int32_t type) {
     return nullptr;
 }
 
-void LoadEntityInfo(EntityInfoRecord& record) {
+void CEntityInspectorForm::LoadEntityInfo(EntityInfoRecord* given) {
+    EntityInfoRecord& record = given ? *given : m_Info;
     IGameWorld* world = CurrentWorld();
     if (!world || !record.entity) return;
     WorldEntity* entity = record.entity;
+    // The record serves one entity after another, so a text that the world does not give is emptied: kept, it would
+    // show the entity selected before and, for the name and the sound track, be stored into this one.
     record.name = WorldText(world->GetEntityName(entity));
     world->GetEntityBox(entity, &record.bbox);
     world->GetEntityPlacement(entity, &record.origin, nullptr, nullptr);
@@ -77,7 +80,7 @@ void LoadEntityInfo(EntityInfoRecord& record) {
     record.sm = WorldText(world->GetEntitySmFile(entity));
     record.hit_points = world->GetEntityHitPoints(entity);
 
-    const std::string_view infoClass = InfoClassOf(record, *world);
+    const std::string_view infoClass = WorldText(GetInfoClassName(entity));
     if (infoClass == kSoundInfo) {
         world->GetEntitySound(entity, &record.sound.handle);
         record.sound.name = WorldText(world->GetSoundName(record.sound.handle));
@@ -89,7 +92,8 @@ void LoadEntityInfo(EntityInfoRecord& record) {
     }
 }
 
-void StoreEntityInfo(EntityInfoRecord& record) {
+void CEntityInspectorForm::StoreEntityInfo(EntityInfoRecord* given) {
+    EntityInfoRecord& record = given ? *given : m_Info;
     IGameWorld* world = CurrentWorld();
     if (!world || !record.entity) return;
     WorldEntity* entity = record.entity;
@@ -102,7 +106,7 @@ void StoreEntityInfo(EntityInfoRecord& record) {
     world->SetEntitySmFile(entity, record.sm.c_str());
     world->SetEntityHitPoints(entity, record.hit_points);
 
-    const std::string_view infoClass = InfoClassOf(record, *world);
+    const std::string_view infoClass = WorldText(GetInfoClassName(entity));
     if (infoClass == kSoundInfo) {
         // A new sample reaches the engine through the handle that its editor has stored, not through the name.
         world->SetEntitySound(entity, &record.sound.handle);

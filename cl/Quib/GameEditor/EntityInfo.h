@@ -58,10 +58,3 @@ const char* EntityTypeToInfoClass(const char* typeName);
 
 /// The struct that shows an entity of that type number; null without a registered "TEntityType" that knows it.
 const char* GetInfoClassOfType(int32_t type);
-
-// Both do nothing for a record that belongs to no entity.
-
-/// Copies the entity's fields into the record.
-void LoadEntityInfo(EntityInfoRecord& record);
-/// Copies the record into the entity, with the box first centred on the origin.
-void StoreEntityInfo(EntityInfoRecord& record);

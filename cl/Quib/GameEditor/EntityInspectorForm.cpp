@@ -222,7 +222,7 @@ void CEntityInspectorForm::SelectEntity(WorldEntity* entity, bool goTo) {
     IGameWorld* world = CurrentWorld();
     if (!world || entity == m_Info.entity || Has(kSelecting)) return;
     SetFlag(kSelecting, true);
-    if (m_Info.entity) StoreEntityInfo(m_Info);
+    StoreEntityInfo();
     for (CBaseControl* button : {bt_destroy.Get(), bt_reset.Get(), bt_apply.Get()}) {
         if (button) button->SetDisabled(entity == nullptr);
     }
@@ -236,7 +236,7 @@ void CEntityInspectorForm::SelectEntity(WorldEntity* entity, bool goTo) {
         }
     }
     m_Info.entity = entity;
-    if (entity) LoadEntityInfo(m_Info);
+    LoadEntityInfo();
     ShowSelectionInGrid();
     SetFlag(kSelecting, false);
 }
@@ -312,11 +312,11 @@ void CEntityInspectorForm::FillEntityTypes() {
 }
 
 void CEntityInspectorForm::OnApply() {
-    if (m_Info.entity) StoreEntityInfo(m_Info);
+    StoreEntityInfo();
 }
 
 void CEntityInspectorForm::OnReset() {
-    if (m_Info.entity) LoadEntityInfo(m_Info);
+    LoadEntityInfo();
 }
 
 void CEntityInspectorForm::OnCreateEntity() {

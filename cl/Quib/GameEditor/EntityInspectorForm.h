@@ -41,6 +41,12 @@ class CEntityInspectorForm : public CBaseForm {
     EntityInfoRecord& GetInfo() { return m_Info; }
     /// Null for an entity whose type has no struct.
     const char* GetInfoClassName(WorldEntity* entity);
+    // The record's copying (EntityInfo.cpp). A null record is the form's own; a record of no entity is left alone.
+
+    /// Copies the entity's fields into the record.
+    void LoadEntityInfo(EntityInfoRecord* record = nullptr);
+    /// Copies the record into the entity, with the box first centred on the origin.
+    void StoreEntityInfo(EntityInfoRecord* record = nullptr);
     int DestroyEntity(WorldEntity* entity);
     void SetStatusText(const char* text);
     void ShowError(const char* text);

@@ -144,7 +144,7 @@ void CEntityInspectorForm::MoveSelected(const CMouseEvent* event) {
     m_Info.bbox.min += delta;
     m_Info.bbox.max += delta;
     m_Info.origin += delta;
-    StoreEntityInfo(m_Info);
+    StoreEntityInfo();
 }
 
 void CEntityInspectorForm::ScaleSelected(const CMouseEvent* event) {
@@ -152,7 +152,7 @@ void CEntityInspectorForm::ScaleSelected(const CMouseEvent* event) {
     const XVec3 delta = GetDragDelta(event);
     m_Info.bbox.min -= delta;
     m_Info.bbox.max += delta;
-    StoreEntityInfo(m_Info);
+    StoreEntityInfo();
 }
 
 void CEntityInspectorForm::UpdateHover() {

@@ -3,6 +3,8 @@
 #include "Quib/Controls/FlatButton.h"
 #include "Quib/Controls/StatusBar.h"
 #include "Quib/EventSystem/Notice.h"
+#include "Quib/GUIShared/Toolkit.h"
+#include "Quib/PropSystem/Registration.h"
 #include "Quib/PropSystem/TypesList.h"
 #include "Quib/VisualDataEditors/NumericSpin.h"
 #include "Quib/VisualDataEditors/PropsTreeView.h"
@@ -12,6 +14,7 @@
 #include "engine/XViewer.h"
 #include "platform/FileSystem.h"
 #include "tests/cl/Quib/GameEditor/EditorFixture.h"
+#include "tests/support/ErrorRecorder.h"
 #include "tests/support/FullDisk.h"
 
 namespace {
@@ -60,6 +63,40 @@ TEST_F(InspectorTest, OnlySoundsAndTriggersHaveAStructAndCanBeMade) {
     ASSERT_EQ(inspector->cb_type->GetItemCount(), 2);
     EXPECT_EQ(inspector->cb_type->GetItem(0)->caption.text, "sound");
     EXPECT_EQ(inspector->cb_type->text.text, "trigger");
+}
+
+TEST_F(InspectorTest, TheStructsAreRegisteredOnceAndTheirErrorsNameTheGameEditorsFile) {
+    RegisterStruct<TPoint2D>("CSoundInfo");
+    ErrorRecorder errors;
+    RegisterEntityInfoStructs();
+    EXPECT_THAT(errors.Take(),
+                testing::ElementsAre("can not register struct 'CSoundInfo' this name is already in use"));
+    EXPECT_THAT(errors.TakeFiles(), testing::ElementsAre(testing::HasSubstr("GameEditor/EntityInfo")));
+    const int count = g_toolkit.pTypesList->GetCount();
+    RegisterEntityInfoStructs();
+    EXPECT_EQ(g_toolkit.pTypesList->GetCount(), count) << "a second call does nothing";
+    EXPECT_THAT(errors.Take(), testing::IsEmpty());
+}
+
+TEST_F(InspectorTest, ARecordOtherThanTheFormsIsCopiedOnItsOwn) {
+    WorldEntity& crate = Spawn(2, host::EntityType::Prop, "crate");
+    WorldEntity& barrel = Spawn(3, host::EntityType::Prop, "barrel");
+    barrel.hitPoints = 30.0f;
+    ASSERT_TRUE(Inspector());
+    inspector->SelectEntity(&crate, false);
+    EntityInfoRecord other;
+    other.name = "kept";
+    inspector->LoadEntityInfo(&other);
+    EXPECT_EQ(other.name, "kept") << "a record of no entity is left alone";
+    other.entity = &barrel;
+    inspector->LoadEntityInfo(&other);
+    EXPECT_EQ(other.name, "barrel");
+    EXPECT_EQ(other.hit_points, 30.0f);
+    other.name = "keg";
+    inspector->StoreEntityInfo(&other);
+    EXPECT_EQ(barrel.name, "keg");
+    EXPECT_EQ(crate.name, "crate");
+    EXPECT_EQ(inspector->GetInfo().name, "crate");
 }
 
 TEST_F(InspectorTest, ASelectionChangeStoresTheOldRecordAndLoadsTheNew) {
