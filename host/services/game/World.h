@@ -19,8 +19,8 @@ class Scene;
 class Services;
 
 /// The server's entities, as collision and the development tools see them. An entity that is null or gone reads as an
-/// empty one, and writing to it does nothing.
-class World final : public IGameWorld, public ICollision {
+/// empty one, and writing to it does nothing. A test may derive from it to answer as another engine would.
+class World : public IGameWorld, public ICollision {
 public:
     World(Services& services, Scene& scene) : m_Services(services), m_Scene(scene) {}
 

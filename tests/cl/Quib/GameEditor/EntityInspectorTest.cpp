@@ -174,6 +174,57 @@ TEST_F(InspectorTest, ASoundWithoutASampleShowsNoSampleOfTheSoundBefore) {
     EXPECT_EQ(info.sound.name, "");
 }
 
+/// A world that, as the engine may, gives no name and no sound track for one entity.
+class WorldWithoutTexts final : public host::World {
+public:
+    using host::World::World;
+
+    const char* GetEntityName(WorldEntity* entity) override {
+        return entity == textless ? nullptr : host::World::GetEntityName(entity);
+    }
+    void GetTriggerInfo(WorldEntity* entity, int32_t* type, const char** soundTrack, int32_t* effectId, float* damage,
+                        float* period, int32_t* objectMask) override {
+        host::World::GetTriggerInfo(entity, type, soundTrack, effectId, damage, period, objectMask);
+        if (entity == textless && soundTrack) *soundTrack = nullptr;
+    }
+
+    WorldEntity* textless = nullptr;
+};
+
+class InspectorWithoutTextsTest : public InspectorTest {
+protected:
+    InspectorWithoutTextsTest() {
+        quiet.Spawn(1, host::EntityType::Player).name = kLocalPlayerName;
+        gameSide.table.pWorld = &quiet;
+    }
+    ~InspectorWithoutTextsTest() override { gameSide.table.pWorld = &world; }
+
+    WorldEntity& SpawnTrigger(int32_t number, const char* name, const char* soundTrack) {
+        WorldEntity& trigger = quiet.Spawn(number, host::EntityType::Trigger);
+        trigger.name = name;
+        trigger.trigger.soundTrack = soundTrack;
+        return trigger;
+    }
+
+    WorldWithoutTexts quiet{engine, scene};
+};
+
+// Kept, they would be stored into the next entity selected.
+TEST_F(InspectorWithoutTextsTest, ANameOrSoundTrackThatTheWorldDoesNotGiveIsNotTheEntitysBefore) {
+    WorldEntity& gate = SpawnTrigger(2, "gate", "music/a.ogg");
+    WorldEntity& silent = SpawnTrigger(3, "silent", "music/b.ogg");
+    quiet.textless = &silent;
+    ASSERT_TRUE(Inspector());
+    inspector->SelectEntity(&gate, false);
+    ASSERT_EQ(inspector->GetInfo().sound_track, "music/a.ogg");
+    inspector->SelectEntity(&silent, false);
+    EXPECT_EQ(inspector->GetInfo().name, "");
+    EXPECT_EQ(inspector->GetInfo().sound_track, "");
+    inspector->OnApply();
+    EXPECT_EQ(silent.name, "");
+    EXPECT_EQ(silent.trigger.soundTrack, "");
+}
+
 TEST_F(InspectorTest, TheEntityListFollowsTheTwoOptions) {
     WorldEntity& crate = Spawn(2, host::EntityType::Prop, "crate");
     Spawn(3, host::EntityType::Prop, "UNNAMED");
