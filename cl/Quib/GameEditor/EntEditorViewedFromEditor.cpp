@@ -81,7 +81,8 @@ void CEntEditorViewedFromEditor::FillRooms() {
 
 void CEntEditorViewedFromEditor::SetEntity(WorldEntity* entity) {
     m_pEntity = entity;
-    // The rows follow the level that is loaded now, so that no room of the entity is dropped for want of a row.
+    // The rows follow the level that is loaded now. Rows built once would still name the rooms of the level of the
+    // first showing, and "Ok" would then drop every room of the entity that has no row there.
     FillRooms();
     if (entity) LoadRooms(m_List);
     IGameWorld* world = CurrentWorld();

@@ -45,7 +45,7 @@ XVec3 MatrixRow(const XMatrix& matrix, int row) {
 bool ScreenPointToRay(XVec3& direction, const XViewer& viewer, TPoint2D point, TPoint2D screenSize, XVec3* origin) {
     const float xScale = viewer.projection.At(0, 0);
     const float yScale = viewer.projection.At(1, 1);
-    // Before the first frame the projection is still empty.
+    // Before the first frame the projection is still empty, and dividing by it would aim the ray nowhere.
     if (screenSize.x == 0 || screenSize.y == 0 || xScale == 0.0f || yScale == 0.0f) return false;
     const float nx = (2.0f * static_cast<float>(point.x) / static_cast<float>(screenSize.x) - 1.0f) / xScale;
     const float ny = (1.0f - 2.0f * static_cast<float>(point.y) / static_cast<float>(screenSize.y)) / yScale;
