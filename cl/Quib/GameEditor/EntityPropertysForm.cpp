@@ -37,6 +37,7 @@ int CEntityPropertysForm::InitInstance() {
     if (const int result = ReadControlState(kFormFile)) return result;
     // A window of the developer's tools, which keeps its clicks in design mode.
     abilities.Set(Ability::system_control);
+    // Without a world the caption and every handler would have nothing to ask, so the form is not made.
     IGameWorld* world = CurrentWorld();
     if (!world || !BindControls()) return -1;
 
@@ -113,9 +114,9 @@ void CEntityPropertysForm::FillList(CComboBox* list, NameList nameList) {
         const bool isCurrent = current ? std::string_view(WorldText(name)) == current : chosen == nullptr;
         if (item && !chosen && isCurrent) chosen = item;
     }
-    if (names) gm->pAllocator->Free(static_cast<void*>(names));
     // Selecting tells the list's handler, so that the entity plays its current animation once more.
     if (chosen) list->SelectItem(chosen);
+    if (names) gm->pAllocator->Free(static_cast<void*>(names));
 }
 
 void CEntityPropertysForm::OnAnimationSelected() {

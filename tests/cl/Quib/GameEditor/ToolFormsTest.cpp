@@ -13,6 +13,7 @@
 #include "cl/Quib/GameEditor/LuaDebuggerForm.h"
 #include "cl/Quib/GameEditor/OpenDoorsForm.h"
 #include "cl/Quib/GameEditor/PlayerInfoForm.h"
+#include "engine/IEngineAllocator.h"
 #include "tests/cl/Quib/GameEditor/EditorFixture.h"
 #include "tests/support/ErrorRecorder.h"
 #include "tests/support/GameData.h"
@@ -232,6 +233,43 @@ protected:
 
     WorldEntity* guard = nullptr;
 };
+
+/// The engine's heap as the form sees it, which notes the entity's animation whenever a block is handed back.
+class AnimationAtEachFree final : public IEngineAllocator {
+public:
+    AnimationAtEachFree(IEngineAllocator& heap, const WorldEntity& entity) : m_heap(heap), m_entity(entity) {}
+
+    void* Alloc(size_t size, MemoryTag tag) override { return m_heap.Alloc(size, tag); }
+    void Free(void* block) override {
+        if (block) animations.push_back(m_entity.animation);
+        m_heap.Free(block);
+    }
+    void CreateTag(MemoryTag tag, size_t size, int32_t flags, const char* name) override {
+        m_heap.CreateTag(tag, size, flags, name);
+    }
+    void ResetTag(MemoryTag tag) override { m_heap.ResetTag(tag); }
+    void LogCheckpoint(const char* label, ...) override { m_heap.LogCheckpoint("%s", label); }
+    int32_t GetUsedMemory() override { return m_heap.GetUsedMemory(); }
+    int32_t GetTotalMemory() override { return m_heap.GetTotalMemory(); }
+    const char* GetTagUsage(MemoryTag tag) override { return m_heap.GetTagUsage(tag); }
+
+    std::vector<std::string> animations;
+
+private:
+    IEngineAllocator& m_heap;
+    const WorldEntity& m_entity;
+};
+
+TEST_F(PropertiesFormTest, TheListOfNamesIsHandedBackAfterTheCurrentAnimationHasPlayed) {
+    CEntityPropertysForm* form = OpenByCommand();
+    ASSERT_TRUE(form);
+    AnimationAtEachFree heap(*gm->pAllocator, *guard);
+    IEngineAllocator* const engineHeap = std::exchange(gm->pAllocator, &heap);
+    guard->animation.clear();
+    form->FillAnimations();
+    gm->pAllocator = engineHeap;
+    EXPECT_THAT(heap.animations, ElementsAre("idle"));
+}
 
 TEST_F(PropertiesFormTest, IsAToolWindowWhosePressesDesignModeLeavesToItsControls) {
     const CEntityPropertysForm* form = OpenByCommand();
