@@ -89,7 +89,7 @@ void CEntDebugPanel::RefreshFilterChecks() {
     m_bRefreshing = true;
     const auto* types = dynamic_cast<const CEnumVariableType*>(FindRegisteredType("TEntityType"));
     const int count = types ? std::min(types->GetValues().GetCount(), kMaxTypes) : 0;
-    const int32_t filter = count ? ReadFilter() : 0;
+    const int32_t filter = types ? ReadFilter() : 0;
     for (int index = 0; index < count; ++index) {
         const CEnumValueList::Entry& type = types->GetValues()[index];
         WeakRef<CCheckBox>& box = type_checks[static_cast<size_t>(index)];
