@@ -1,13 +1,15 @@
 #include "cl/Quib/QXControls/xCVarCheckBox.h"
 
 #include "Quib/PropSystem/Registration.h"
+#include "cl/Quib/QXControls/ClientClassTag.h"
 #include "engine/EngineInterface.h"
 #include "engine/IEngineCvars.h"
 
 OBJ_WITH_PROPS_CPP_DECL(CCvarCheckBox);
 
 void CCvarCheckBox::Register() {
-    REGISTER_CLASS_INTERNAL(CCvarCheckBox, CCheckBox, ECIF_GUI_TOOL).Property("cvar", &CCvarCheckBox::cvar);
+    WithInstancesUnderClientTag(REGISTER_CLASS_INTERNAL(CCvarCheckBox, CCheckBox, ECIF_GUI_TOOL))
+        .Property("cvar", &CCvarCheckBox::cvar);
 }
 
 void CCvarCheckBox::Update() {
