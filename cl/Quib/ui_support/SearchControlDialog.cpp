@@ -109,6 +109,11 @@ int CUISearchControlByTextDialog::OnClick(CMouseEvent* event) {
     return kNotHandled;
 }
 
+int CUISearchControlByTextDialog::OnAnyKeyPress(CKeyboardEvent* event) {
+    if (OnKey(event) == 0) return 0;
+    return CBaseDialog::OnAnyKeyPress(event);
+}
+
 int CUISearchControlByTextDialog::OnKey(CKeyboardEvent* event) {
     const auto* sender = event ? dynamic_cast<const CBaseControl*>(event->sender) : nullptr;
     if (!sender || !sender->IsChildOf(this)) return kNotHandled;

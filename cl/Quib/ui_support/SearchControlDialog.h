@@ -19,6 +19,9 @@ class CUISearchControlByTextDialog : public CBaseDialog, public IControlSearchDi
     std::string GetScope() const override;
     CBaseControl* GetQueryBox() override { return search_text; }
 
+    /// The keys that the controls inside leave to it; those of the two boxes come through the boxes' own handlers.
+    int OnAnyKeyPress(CKeyboardEvent* event) override;
+
     int OnClick(CMouseEvent* event);
     int OnKey(CKeyboardEvent* event);
 

@@ -94,6 +94,26 @@ TEST_F(SearchDialog, SearchOrEnterAsksTheParentAndCancelOrEscapeCloses) {
     EXPECT_EQ(listener->requests, 3);
 }
 
+// Enter and Escape count wherever the focus lies inside the dialog, not only in its two boxes.
+TEST_F(SearchDialog, EnterOrEscapeOnAnyControlInsideTheDialogIsItsOwn) {
+    const auto press = [this](CBaseControl* focused, uint32_t key) {
+        const DispatchScope scope;
+        dialog->Show(true);
+        focused->SetFocus(true);
+        EXPECT_EQ(desktop.GetFocusedControl(), focused);
+        desktop.KeyPress(key, {});
+    };
+    press(dialog->search_button, kKeyEnter);
+    press(dialog->scope_label, kKeyEnter);
+    EXPECT_EQ(listener->requests, 2);
+    press(listener, kKeyEnter);
+    EXPECT_EQ(listener->requests, 2);
+    ASSERT_TRUE(dialog);
+    press(dialog->cancel_button, kKeyEscape);
+    EXPECT_FALSE(dialog);
+    EXPECT_EQ(listener->requests, 2);
+}
+
 TEST_F(SearchDialog, TheDesktopOpensItAndSelectsWhatItFinds) {
     Make("button", "alpha", {0, 0, 10, 10});
     Make("button", "beta", {0, 0, 10, 10});
