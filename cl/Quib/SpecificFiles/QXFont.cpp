@@ -55,16 +55,23 @@ int CQXFont::Load() {
     m_name.Clear();
     const std::string path = WithExtension(m_fileName.c_str());
     EngineFile file(path.c_str());
-    FontHeader header;
-    TextureWindow glyphs[kGlyphCount];
-    if (!file.IsOpen() || !file.Read(&header, sizeof header) || !IsUsable(header)) return -1;
-    if (!file.Read(glyphs, sizeof glyphs)) return -1;
+    if (!file.IsOpen()) return -1;
+    m_header = {};
+    std::ranges::fill(m_header.magic, '\0');
+    if (!file.Read(&m_header, sizeof m_header) || !IsUsable(m_header)) return -1;
 
-    m_glyphs.clear();
-    for (const TextureWindow& glyph : glyphs) m_glyphs.push_back({glyph.top, glyph.left, glyph.bottom, glyph.right});
+    // A face gets its table, all zero, before the body is read, and keeps it when the body is short. A face that has
+    // one keeps its storage.
+    m_glyphs.resize(kGlyphCount);
+    m_firstCode = 0;
+    TextureWindow glyphs[kGlyphCount];
+    if (!file.Read(glyphs, sizeof glyphs)) return -1;
+    std::ranges::transform(glyphs, m_glyphs.begin(), [](const TextureWindow& glyph) {
+        return TTexRect{glyph.top, glyph.left, glyph.bottom, glyph.right};
+    });
 
     // The font's file is data, and so is the name of its atlas, which must not lead out of the font's folder.
-    const std::string_view textureName = FieldText(header.textureName);
+    const std::string_view textureName = FieldText(m_header.textureName);
     const std::string atlasPath = AtlasPath(path, textureName);
     if (!IsNameInsideGame(textureName)) {
         PrintError("%s", DescribeNameOutsideGame(atlasPath, path, 0));
@@ -72,7 +79,7 @@ int CQXFont::Load() {
     }
     m_texture = MakeTagged<CQXImage>(MemoryTag::Default);
     m_texture->SetFileName(atlasPath.c_str());
-    m_texture->size = {Truncate(header.baseScale.x), Truncate(header.baseScale.y)};
+    m_texture->size = {Truncate(m_header.baseScale.x), Truncate(m_header.baseScale.y)};
     m_name = FaceName(atlasPath);
     return 0;
 }
