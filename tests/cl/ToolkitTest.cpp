@@ -572,6 +572,22 @@ TEST_F(ClientToolkitTest, TheRendererDeletesItsSmallFontAndThenReleasesItsFillTe
     EXPECT_THAT(released, ElementsAre(R"("font\small")", "white_blend", "50_perc_fill"));
 }
 
+// A fill texture that failed to load is given back all the same, as the handle the engine answered.
+TEST_F(ClientToolkitTest, TheRendererReleasesAFillTextureThatFailedToLoad) {
+    client.Client_Shutdown();
+    engine.renderer.textures.Refuse("textures/GUI/system/50_perc_fill");
+    client.Client_Init();
+    TakeCalls();
+    client.Client_Shutdown();
+    const std::vector<std::string> released = TakeCalls("ReleaseTexture");
+    client.Client_Init();
+    const auto white = std::ranges::find_if(
+        released, [](const std::string& call) { return call.find("white_blend") != std::string::npos; });
+    ASSERT_NE(white, released.end());
+    ASSERT_NE(white + 1, released.end());
+    EXPECT_EQ(*(white + 1), "ReleaseTexture(null)");  // a handle that names no texture
+}
+
 TEST_F(ClientToolkitTest, ATextureHandleOfZeroOrMinusOneIsAFailedLoad) {
     for (const TextureHandle answer : {0, kNoHandle}) {
         engine.renderer.textures.Refuse("broken", answer);

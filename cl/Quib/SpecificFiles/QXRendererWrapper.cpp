@@ -158,8 +158,14 @@ CQXRendererWrapper::CQXRendererWrapper()
 
 CQXRendererWrapper::~CQXRendererWrapper() {
     m_smallFont.reset();
-    m_white.Release();
-    m_halfTone.Release();
+    // The engine hears of both fill textures, the one that failed to load among them.
+    for (Texture* fill : {&m_white, &m_halfTone}) {
+        if (fill->IsLoaded()) {
+            fill->Release();
+        } else {
+            gm->pRenderer->ReleaseTexture(fill->Handle());
+        }
+    }
     FreeSystemImages();
 }
 
