@@ -678,6 +678,19 @@ TEST_F(ClientToolkitTest, AFoundNameReachesTheToolkitWholeWhateverItsLength) {
     files.FindClose(search);
 }
 
+// The search's own record reaches the toolkit's on every step, the last one that finds nothing too.
+TEST_F(ClientToolkitTest, TheStepThatFindsNothingLeavesNoNameInTheRecord) {
+    WriteFile("single/only.jfn", "");
+    CEngineFileSystem files;
+    TFindRecord record;
+    const int search = files.FindFirst("single/*.jfn", &record);
+    ASSERT_NE(search, IToolkitFileSystem::kNoHandle);
+    ASSERT_EQ(std::string(record.name), "only.jfn");
+    EXPECT_FALSE(files.FindNext(search, &record));
+    EXPECT_EQ(std::string(record.name), "");
+    files.FindClose(search);
+}
+
 TEST_F(ClientToolkitTest, StartUpNamesTheGameDesktopAndTheHostProgramAndKeepsTheToolkitsDefaults) {
     const TToolkitStartupInfo& info = *GetToolkitStartupInfo();
     EXPECT_STREQ(info.szDeskTopClass, "CDornaDeskTop");

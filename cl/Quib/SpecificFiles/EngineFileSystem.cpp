@@ -64,9 +64,9 @@ int CEngineFileSystem::FindFirst(const char* pattern, TFindRecord* record) {
 
 bool CEngineFileSystem::FindNext(int search, TFindRecord* record) {
     FindRecord found;
-    if (!gm->pFileSystem->FindNext(search, found)) return false;
+    const bool next = gm->pFileSystem->FindNext(search, found);
     CopyRecord(found, *record);
-    return true;
+    return next;
 }
 
 void CEngineFileSystem::FindClose(int search) {
