@@ -1,5 +1,7 @@
 #include "cl/Quib/SpecificFiles/ToolkitHooks.h"
 
+#include <new>
+
 #include "Quib/GUIShared/Toolkit.h"
 #include "base/Memory.h"
 #include "cl/Quib/SpecificFiles/EngineFileSystem.h"
@@ -34,8 +36,14 @@ std::unique_ptr<CImage> CreateImage(int /*id*/) {
     return MakeTagged<CQXImage>(MemoryTag::Default);
 }
 
+/// False, and the slot as it was, when there is no memory for the new image.
 bool RenewImage(std::unique_ptr<CImage>& image, CRendererWrapper* /*renderer*/) {
-    std::unique_ptr<CImage> fresh = CreateImage(CQXImage::kNoId);
+    std::unique_ptr<CImage> fresh;
+    try {
+        fresh = CreateImage(CQXImage::kNoId);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
     if (image) fresh->Assign(*image);
     image = std::move(fresh);
     return true;
