@@ -8,6 +8,7 @@
 #include "Quib/PropSystem/EventInfo.h"
 #include "Quib/PropSystem/HandlerThunk.h"
 #include "Quib/PropSystem/PropInfo.h"
+#include "base/Memory.h"
 #include "base/SmartStr.h"
 
 class CTextSource;
@@ -130,7 +131,7 @@ private:
     uint32_t m_flags;
     const char* m_paletteCategory = nullptr;
 
-    std::vector<CPropInfo> m_properties;
+    std::vector<CPropInfo, TaggedAllocator<CPropInfo, MemoryTag::Quib>> m_properties;
     std::vector<CEventInfo> m_events;
     std::vector<HandlerThunk> m_handlers;  // by event code
 
