@@ -81,6 +81,8 @@ int CUnknownUIPropEditorControl::EditorToValue() {
     return -1;
 }
 
+// Kept on the inner control: with the focus on this frame, which types nothing, an editor that a click has just opened
+// over a row would take no key until it was clicked a second time.
 void CUnknownUIPropEditorControl::SetFocus(bool focus) {
     if (CBaseControl* inner = GetInnerControl()) {
         inner->SetFocus(focus);

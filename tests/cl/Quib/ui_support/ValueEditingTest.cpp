@@ -11,11 +11,16 @@ using ValueEditing = FormEditorTest;
 TEST_F(ValueEditing, APropertyRowEditsTheLiveValueAndClosingStoresTheScriptValues) {
     CControl& button = Make("button", "start", {10, 20, 100, 30});
     form->StoreScriptProperties();
+    inspector->Show(true);
+    panel->SetActivePage(panel->pg_forms_page);
     CControlInfoTreeNode& row = OpenControlRow(button);
     panel->fp_tv_forms->SelectNode(&PropertyRow(row, "x"), false);
     EXPECT_STREQ(EditorText(), "10");
     ASSERT_TRUE(panel->values.__pec);
     EXPECT_EQ(panel->values.__pec->parent, panel->fp_tv_forms->client_ctrl.Get());
+    // The keys typed next reach the control that edits, inside the editor.
+    const CBaseControl* focused = desktop.GetFocusedControl();
+    EXPECT_TRUE(focused && focused->IsChildOf(panel->values.__pec));
 
     TypeIntoEditor("200");
     EXPECT_EQ(button.x.Get(), 200);
