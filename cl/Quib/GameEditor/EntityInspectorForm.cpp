@@ -370,7 +370,6 @@ void CEntityInspectorForm::OnMapLoading() {
     // The entities of the old level are gone, and so is whatever was edited of them.
     m_Info.entity = nullptr;
     if (props) props->SetStructData(nullptr, nullptr);
-    SetFlag(kHoverValid, false);
-    m_DragMode = kNoDrag;
+    // A viewed-from editor left open over the load would write its rooms into an entity that no longer exists.
     if (viewed_from_editor) viewed_from_editor->SetEntity(nullptr);
 }

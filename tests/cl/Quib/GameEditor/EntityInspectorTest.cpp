@@ -2,12 +2,14 @@
 #include "Quib/Controls/ComboBox.h"
 #include "Quib/Controls/FlatButton.h"
 #include "Quib/Controls/StatusBar.h"
+#include "Quib/Controls/TreeView.h"
 #include "Quib/EventSystem/Notice.h"
 #include "Quib/GUIShared/Toolkit.h"
 #include "Quib/PropSystem/Registration.h"
 #include "Quib/PropSystem/TypesList.h"
 #include "Quib/VisualDataEditors/NumericSpin.h"
 #include "Quib/VisualDataEditors/PropsTreeView.h"
+#include "cl/Quib/GameEditor/EntEditorViewedFromEditor.h"
 #include "cl/Quib/GameEditor/EntityInspectorForm.h"
 #include "cl/Quib/GameEditor/MainGameEditorForm.h"
 #include "cl/Quib/GameEditor/OpenDoorsForm.h"
@@ -334,9 +336,25 @@ TEST_F(InspectorTest, AMapLoadForgetsTheSelectionWithoutWritingIt) {
     inspector->OnViewMouseDown(&down);
     SendToDeskTop(EV_MAP_LOADING);
     EXPECT_EQ(inspector->GetSelectedEntity(), nullptr);
-    EXPECT_EQ(inspector->GetDragMode(), CEntityInspectorForm::kNoDrag);
+    EXPECT_EQ(inspector->GetDragMode(), CEntityInspectorForm::kMoveEntity) << "only the mouse up ends a drag";
     EXPECT_EQ(crate.name, "crate");
     EXPECT_EQ(inspector->props->struct_data, nullptr);
+}
+
+TEST_F(InspectorTest, AViewedFromEditorOpenOverAMapLoadWritesNoRoomsToTheOldEntity) {
+    scene.level.AddRoom("yard", {});
+    WorldEntity& crate = Spawn(2, host::EntityType::Prop, "crate");
+    ASSERT_TRUE(Inspector());
+    inspector->SelectEntity(&crate, false);
+    inspector->OnEditViewedFrom();
+    CEntEditorViewedFromEditor* editor = inspector->viewed_from_editor;
+    ASSERT_TRUE(editor && editor->rooms_tree->root->GetNodeCount() == 1);
+    SendToDeskTop(EV_MAP_LOADING);
+    for (CTreeNode* row : editor->rooms_tree->root->ChildrenOf<CTreeNode>()) {
+        row->check_state = TCheckBoxState::checked;
+    }
+    editor->OnOk();
+    EXPECT_TRUE(crate.viewedFrom.empty());
 }
 
 TEST_F(InspectorTest, ARayNeedsAProjectionAndAScreen) {
