@@ -72,7 +72,7 @@ void CPlayerInfoForm::RefreshInfo() {
     for (const auto& [edit, value] : coordinates) {
         if (edit) edit->text.text = Format("%f", value);
     }
-    if (ed_room_number) ed_room_number->text.text = Format("%d", room);
+    if (ed_room_number) ed_room_number->text.text = Format("%I64d", int64_t{room});
     const char* roomName = world->GetRoomName(room);
     if (roomName && ed_room_name) ed_room_name->text.text = roomName;
 }
