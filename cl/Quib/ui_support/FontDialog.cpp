@@ -6,6 +6,7 @@
 #include "Quib/RendererWrapper/RendererWrapper.h"
 #include "base/Format.h"
 #include "base/Math.h"
+#include "base/Memory.h"
 #include "cl/Quib/QXControls/ClientClassTag.h"
 #include "cl/Quib/SpecificFiles/QXFont.h"
 #include "cl/Quib/ui_support/EditorNodes.h"
@@ -44,7 +45,7 @@ int CUIFontPreviewPanel::InitInstance() {
     if (const int result = CBaseControl::InitInstance()) return result;
     draw_flags.Clear(ControlDraw::header);
     caption.text = kSampleSentence;
-    preview_font = std::make_unique<CQXFont>();
+    preview_font = MakeTagged<CQXFont>(MemoryTag::Default);
     text.align = {};
     return 0;
 }
