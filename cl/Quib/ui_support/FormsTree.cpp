@@ -177,11 +177,12 @@ CControlInfoTreeNode* CUIEditorControl::FindControlNode(const CControl* control,
 }
 
 CForm* CUIEditorControl::GetNodeForm(const CTreeNode* row) const {
-    CForm* form = nullptr;
+    // The outermost form row decides, also when it is bound to no form.
+    const CFormInfoTreeNode* outermost = nullptr;
     for (const CBaseControl* above = row; above; above = above->parent) {
-        if (auto* formRow = dynamic_cast<const CFormInfoTreeNode*>(above)) form = formRow->form;
+        if (auto* formRow = dynamic_cast<const CFormInfoTreeNode*>(above)) outermost = formRow;
     }
-    if (form) return form;
+    if (outermost) return outermost->form;
     return pg_selected && GetActivePage() == pg_selected.Get() ? GetCurrentForm() : nullptr;
 }
 

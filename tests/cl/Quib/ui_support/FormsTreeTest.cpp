@@ -4,6 +4,7 @@
 #include "Quib/Controls/Header.h"
 #include "Quib/GUIShared/Toolkit.h"
 #include "cl/Quib/ui_support/EditorNodes.h"
+#include "cl/Quib/ui_support/FormNodes.h"
 #include "cl/Quib/ui_support/TransitionNodes.h"
 #include "cl/ui/base/IFormToolkit.h"
 #include "tests/cl/Quib/ui_support/FormEditorRig.h"
@@ -299,6 +300,37 @@ TEST_F(FormsTree, ARightDoubleClickAloneShowsTheRowsForm) {
         row.draw_object->CallExternalHandler(EV_THIS_CONTROL_MOUSE_DBL_CLICK, &event);
         EXPECT_EQ(g_pFormManager->GetCurrentForm() == &other, shows) << shows;
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FormsTree, TheOutermostFormRowNamesTheRowsFormEvenWhenItIsBoundToNone) {
+    CForm& other = *g_pFormManager->FindForm(FormName::Skills);
+    panel->SetActivePage(panel->pg_selected);
+    auto* outer = CreateRow<CFormInfoTreeNode>(nullptr);
+    ASSERT_NE(outer, nullptr);
+    auto* inner = CreateRow<CFormInfoTreeNode>(outer);
+    auto* leaf = CreateRow<CTreeNode>(inner);
+    ASSERT_NE(leaf, nullptr);
+    inner->form = &other;
+    struct Case {
+        CForm* outerForm;
+        CForm* expected;
+    };
+    for (const auto& [outerForm, expected] : {Case{&other, &other}, Case{nullptr, nullptr}, Case{form, form}}) {
+        outer->form = outerForm;
+        EXPECT_EQ(panel->GetNodeForm(leaf), expected);
+    }
+    // A row under no form row takes the current form on the Selected page only.
+    auto* loose = CreateRow<CTreeNode>(nullptr);
+    ASSERT_NE(loose, nullptr);
+    EXPECT_EQ(panel->GetNodeForm(loose), g_pFormManager->GetCurrentForm());
+    panel->SetActivePage(panel->pg_forms_page);
+    EXPECT_EQ(panel->GetNodeForm(loose), nullptr);
+    DestroyControl(loose);
+    DestroyControl(outer);
 }
 
 }  // namespace
