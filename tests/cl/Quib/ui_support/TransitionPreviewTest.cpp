@@ -77,6 +77,29 @@ TEST_F(TransitionPreview, TwoTransitionsShareTheLongerDuration) {
     EXPECT_EQ(Control("c").x.Get(), 100);
 }
 
+TEST_F(TransitionPreview, DraggingTheSliderCountsThePositionBackFromItsMaximum) {
+    Check(MakeTransition("slide", 2.0f));
+    CScrollBar& slider = *panel->sb_slider;
+    ASSERT_NE(slider.scroller, nullptr);
+    Play();
+    struct Case {
+        int max;
+        int value;
+        bool held;
+        float time;
+    };
+    for (const auto& [max, value, held, time] : {Case{100, 25, true, 0.5f}, Case{200, 150, true, 1.0f},
+                                                 Case{50, 10, true, 1.2f}, Case{100, 75, false, 1.2f}}) {
+        slider.max = max;
+        slider.value = value;
+        slider.scroller->press_point = held ? TPoint2D{1, 1} : CBaseControl::kNoPressPoint;
+        slider.CallExternalHandler(EV_VALUE_CHANGED);
+        EXPECT_FLOAT_EQ(panel->preview.preview_time, time) << max << " " << value;
+        EXPECT_TRUE(panel->preview.preview_timer.IsPaused());
+    }
+    slider.scroller->press_point = CBaseControl::kNoPressPoint;
+}
+
 TEST_F(TransitionPreview, ARowInsideAnUncheckedTransitionPreviewsItAlone) {
     FormTransition& shown = MakeTransition("shown", 1.0f);
     MakeTransition("other", 1.0f, "c");
