@@ -59,8 +59,8 @@ int CPropsTreeView::InitInstance() {
     name_column = header->AddItem("Name", kNameWidth);
     type_column = header->AddItem("Type", kTypeWidth);
     value_column = AddFillingColumn(*header, "Value");
-    if (!name_column || !type_column || !value_column) return -1;
-    type_column->state_flags.Set(ControlState::hidden);
+    // A column that could not be made is left out: the grid works without it.
+    if (type_column) type_column->state_flags.Set(ControlState::hidden);
     return 0;
 }
 
@@ -76,9 +76,14 @@ void CPropsTreeView::SetStructData(void* data, const CBaseVariableType* type) {
     const DispatchScope scope;
     DetachEditor();
     objects.RemoveAll();
-    class_info = type && HasMembers(*type) ? type->GetClassInfo() : nullptr;
-    struct_data = class_info ? data : nullptr;
-    if (!type || class_info) Rebuild();
+    class_info = nullptr;
+    struct_data = nullptr;
+    if (type) {
+        if (!HasMembers(*type)) return;
+        class_info = type->GetClassInfo();
+        struct_data = data;
+    }
+    Rebuild();
 }
 
 void CPropsTreeView::SetObjects(const ObjectList* list) {
@@ -103,16 +108,6 @@ void CPropsTreeView::RemoveObject(const CObjWithProps* object) {
 int CPropsTreeView::OnAnyObjectDestroying(CBaseEvent* event) {
     objects.Remove(event->sender);
     return CTreeView::OnAnyObjectDestroying(event);
-}
-
-auto CPropsTreeView::GetSubjects() const -> std::vector<Subject> {
-    if (struct_data && class_info) return {{struct_data, class_info}};
-    std::vector<Subject> subjects;
-    for (CObjWithProps* object : objects) {
-        const TObjectEntry* record = g_toolkit.pObjectManager->FindObject(object);
-        if (record && record->class_info) subjects.push_back({object, record->class_info});
-    }
-    return subjects;
 }
 
 // The rows
@@ -157,32 +152,47 @@ void CPropsTreeView::OnExpandNode(CTreeNode* node) {
 void CPropsTreeView::FillNode(CTreeNode& row) {
     if (!row.FindChild(kPlaceholderCaption, CTreeNode::kClassName)) return;
     row.DestroyChildren(CTreeNode::kClassName);
-    const std::vector<Subject> subjects = GetSubjects();
-    if (subjects.empty()) return;
+
+    Subject primary{struct_data, class_info};
+    if (!objects.IsEmpty()) {
+        const TObjectEntry* record = g_toolkit.pObjectManager->FindObject(objects[0]);
+        if (!record) return;
+        primary = {objects[0], record->class_info};
+    }
+    if (!primary.address || !primary.classInfo) return;
 
     const TSmartStr path = GetNodePath(&row);
-    const auto isCommon = [&](const CPropInfo& property) {
-        const TSmartStr memberPath = JoinPath(path, property.name);
-        return std::all_of(subjects.begin() + 1, subjects.end(), [&](const Subject& other) {
-            const CPropInfo* counterpart = other.classInfo->FindPropertyByPath(memberPath);
-            return counterpart && counterpart->type_text == property.type_text;
-        });
-    };
-
     const CClassInfo* members = nullptr;
-    subjects.front().classInfo->FindPropertyByPath(path, &members);
+    primary.classInfo->FindPropertyByPath(path, &members);
     for (; members; members = members->GetParent()) {
         for (const CPropInfo& property : members->GetProperties()) {
-            if (!(property.flags & kPropertyHidden) && isCommon(property))
-                AddPropertyRow(row, property, subjects.front());
+            if (!(property.flags & kPropertyHidden) && !AddPropertyRow(row, property, primary)) break;
+        }
+    }
+
+    if (objects.Count() > 1) {
+        std::vector<CTreeNode*> children;
+        for (CTreeNode* child : row.ChildrenOf<CTreeNode>()) children.push_back(child);
+        for (auto child = children.rbegin(); child != children.rend(); ++child) {
+            const TSmartStr* typeText = (*child)->column_texts[kTypeText];
+            for (int index = 1; index < objects.Count(); ++index) {
+                const TObjectEntry* record = g_toolkit.pObjectManager->FindObject(objects[index]);
+                if (!record || !record->class_info) return;
+                const CPropInfo* counterpart =
+                    record->class_info->FindPropertyByPath(JoinPath(path, (*child)->caption.text));
+                if (!counterpart || !typeText || counterpart->type_text != *typeText) {
+                    DestroyControl(*child);
+                    break;
+                }
+            }
         }
     }
     RefreshValues(row);
 }
 
-void CPropsTreeView::AddPropertyRow(CTreeNode& row, const CPropInfo& property, const Subject& subject) {
+bool CPropsTreeView::AddPropertyRow(CTreeNode& row, const CPropInfo& property, const Subject& subject) {
     CTreeNode* added = row.AddNode(property.name);
-    if (!added) return;
+    if (!added) return false;
     const CBaseVariableType* type = FindRegisteredType(property.type_text);
     TSmartStr typeText = type ? "" : "?";
     typeText += property.type_text;
@@ -191,6 +201,7 @@ void CPropsTreeView::AddPropertyRow(CTreeNode& row, const CPropInfo& property, c
     if (type && HasMembers(*type) && subject.classInfo->GetPropertyAddressByPath(subject.address, GetNodePath(added))) {
         added->AddNode(kPlaceholderCaption);
     }
+    return true;
 }
 
 void CPropsTreeView::RefreshValues(CTreeNode& row) {
@@ -206,22 +217,27 @@ void CPropsTreeView::RefreshValue(CTreeNode& row) {
     const TSmartStr path = GetNodePath(&row);
     const auto show = [&](const char* value) { row.column_texts.SetString(kValueText, value); };
 
+    std::vector<Subject> passes;
+    if (objects.IsEmpty()) {
+        passes.push_back({struct_data, class_info});
+    } else {
+        for (CObjWithProps* object : objects) passes.push_back({object, ClassOfLiving(object)});
+    }
     std::optional<TSmartStr> common;
-    for (const Subject& subject : GetSubjects()) {
-        const CPropInfo* property = subject.classInfo->FindPropertyByPath(path);
-        const CBaseVariableType* type = property ? FindRegisteredType(property->type_text) : nullptr;
-        if (!type) continue;
-        const void* value = subject.classInfo->GetPropertyAddressByPath(subject.address, path);
+    for (const Subject& pass : passes) {
+        const CPropInfo* property = pass.classInfo ? pass.classInfo->FindPropertyByPath(path) : nullptr;
+        if (!property) continue;
+        row.column_texts.SetString(kTypeText, property->type_text.c_str());
+        const void* value = pass.classInfo->GetPropertyAddressByPath(pass.address, path);
         if (!value) return show("NULL");
+        const CBaseVariableType* type = FindRegisteredType(property->type_text);
+        if (!type) continue;
 
         TSmartStr valueText = HasMembers(*type) ? property->type_text : TSmartStr();
         if (!HasMembers(*type) && type->ValueToText(value, valueText) != 0) return show("*error*");
         if (common && valueText != *common) return show("?");
         common = valueText;
     }
-    // The row of a type that is not registered keeps saying so.
-    const TSmartStr* typeText = row.column_texts[kTypeText];
-    if (!common && typeText && typeText->View().starts_with('?')) return;
     show(common ? common->c_str() : "*unknown*");
 }
 
@@ -254,26 +270,55 @@ void CPropsTreeView::ReCreateVarEditorControl(CTreeNode* row) {
     if (selected_path.IsEmpty()) return;
     if (struct_data && !objects.IsEmpty()) ReportToolkitError("Invalid Selecteion detected");
 
-    const std::vector<Subject> subjects = GetSubjects();
-    if (subjects.empty()) {
-        if (objects.IsEmpty()) return;
-        return ReportToolkitError("CPropsTreeView::ReCreateVarEditorControl\nUnsafe object, or object not in Quib DB");
+    std::vector<void*> passes;
+    if (struct_data || objects.IsEmpty()) {
+        passes.push_back(struct_data);
+    } else {
+        for (CObjWithProps* object : objects) passes.push_back(object);
     }
-    const CPropInfo* property = subjects.front().classInfo->FindPropertyByPath(selected_path);
-    const CBaseVariableType* type = property ? FindRegisteredType(property->type_text) : nullptr;
-    CUncknownVarEditorControl* valueEditor = type ? GetEditorFor(property->type_text, type->GetKind()) : nullptr;
-    if (!valueEditor) return;
+    const CClassInfo* found = class_info;
+    for (void* entry : passes) {
+        if (!entry) continue;
+        if (!found && !struct_data) found = ClassOfLiving(entry);
+        if (!found) continue;
+        const CPropInfo* property = found->FindPropertyByPath(selected_path);
+        if (!property) return;
+        const CBaseVariableType* type = FindRegisteredType(property->type_text);
+        if (!type) return;
+        CUncknownVarEditorControl* valueEditor = GetEditorFor(property->type_text, type->GetKind());
+        if (!valueEditor) continue;
 
-    CUncknownVarEditorControl::EntryList entries;
-    for (const Subject& subject : subjects) entries.Add(subject.address);
-    // Bound to the whole list and loaded once for each shown object.
-    for (std::size_t pass = 0; pass < subjects.size(); ++pass) {
-        valueEditor->SetObjects(&entries);
-        valueEditor->SetOwnerClassInfo(subjects.front().classInfo);
-        AttachEditor(*valueEditor, *type);
+        if (struct_data) {
+            valueEditor->SetObject(struct_data);
+        } else {
+            CUncknownVarEditorControl::EntryList entries;
+            for (CObjWithProps* object : objects) entries.Add(object);
+            valueEditor->SetObjects(&entries);
+        }
+        valueEditor->SetVarType(type);
+        valueEditor->SetOwnerClassInfo(class_info);
+        AttachEditor(*valueEditor, *type, OwnerClass());
         // The owner may have answered the load by showing something else.
         if (current_editor != valueEditor) return;
     }
+}
+
+// A destroyed object stays in the list until the grid hears of it; asked for its class, it would be read after it was
+// freed. The object manager knows only the living.
+const CClassInfo* CPropsTreeView::ClassOfLiving(const void* object) {
+    const TObjectEntry* record = object ? g_toolkit.pObjectManager->FindObject(object) : nullptr;
+    return record ? record->class_info : nullptr;
+}
+
+const CClassInfo* CPropsTreeView::OwnerClass() const {
+    if (class_info || (EditorCheckFlags() & kCheckObjects) != kCheckObjects) return class_info;
+    const void* first = struct_data ? struct_data : objects.IsEmpty() ? nullptr : objects[0];
+    const TObjectEntry* record = first ? g_toolkit.pObjectManager->FindObject(first) : nullptr;
+    if (!record) {
+        ReportToolkitError("CPropsTreeView::ReCreateVarEditorControl\nUnsafe object, or object not in Quib DB");
+        return nullptr;
+    }
+    return record->class_info;
 }
 
 CUncknownVarEditorControl* CPropsTreeView::GetEditorFor(const TSmartStr& typeName, TypeKind kind) {
@@ -288,13 +333,15 @@ CUncknownVarEditorControl* CPropsTreeView::GetEditorFor(const TSmartStr& typeNam
     return created;
 }
 
-void CPropsTreeView::AttachEditor(CUncknownVarEditorControl& valueEditor, const CBaseVariableType& type) {
+void CPropsTreeView::AttachEditor(CUncknownVarEditorControl& valueEditor, const CBaseVariableType& type,
+                                  const CClassInfo* owner) {
     current_editor = &valueEditor;
     valueEditor.SetVarType(&type);
     valueEditor.SetParent(client_ctrl);
     // Objects of several classes can only be told apart by the check: without it, a value would be written through
     // the first object's class at the wrong place of the others. The grid's own flags serve plain structs only.
-    valueEditor.object_check_flags = struct_data ? object_check_flags : kCheckObjects;
+    valueEditor.object_check_flags = EditorCheckFlags();
+    valueEditor.SetOwnerClassInfo(owner);
     valueEditor.property_path = selected_path;
     valueEditor.draw_flags.Clear(ControlDraw::border);
     if (value_column) PlaceEditorOverRow(*this, *value_column, valueEditor);
@@ -312,6 +359,7 @@ void CPropsTreeView::DetachEditor() {
     // Unbound first, so that its loss of the focus has nothing to commit.
     leaving->Unbind();
     CloseWindowsOf(*leaving);
+    // Taken out of the desktop, the editor would keep the keyboard focus and swallow the keys unseen.
     if (hadFocus) SetFocus(true);
     leaving->SetParent(nullptr);
 }

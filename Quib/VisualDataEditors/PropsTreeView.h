@@ -65,18 +65,20 @@ private:
         TSmartStr type_name;
     };
 
-    /// Without the objects that have died.
-    std::vector<Subject> GetSubjects() const;
-
     void Rebuild();
     void ClearRows();
     void FillNode(CTreeNode& row);
-    void AddPropertyRow(CTreeNode& row, const CPropInfo& property, const Subject& subject);
+    /// False when the row could not be made.
+    bool AddPropertyRow(CTreeNode& row, const CPropInfo& property, const Subject& subject);
     void RefreshValues(CTreeNode& row);
     void RefreshValue(CTreeNode& row);
 
     CUncknownVarEditorControl* GetEditorFor(const TSmartStr& typeName, TypeKind kind);
-    void AttachEditor(CUncknownVarEditorControl& valueEditor, const CBaseVariableType& type);
+    void AttachEditor(CUncknownVarEditorControl& valueEditor, const CBaseVariableType& type, const CClassInfo* owner);
+    /// The class the editor is given to resolve its path; in objects mode that of the first object.
+    const CClassInfo* OwnerClass() const;
+    static const CClassInfo* ClassOfLiving(const void* object);
+    uint32_t EditorCheckFlags() const { return struct_data ? object_check_flags : kCheckObjects; }
     void DetachEditor();
     bool IsFocusInEditor() const;
 

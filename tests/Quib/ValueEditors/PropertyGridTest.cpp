@@ -2,6 +2,7 @@
 #include "Quib/Controls/MenuItem.h"
 #include "Quib/Controls/ScrollBar.h"
 #include "Quib/EventSystem/KeyCodes.h"
+#include "Quib/PropSystem/ObjectManager.h"
 #include "Quib/PropSystem/TypesList.h"
 #include "Quib/VisualDataEditors/ColorDialogPopUp.h"
 #include "Quib/VisualDataEditors/ColorSelectDialog.h"
@@ -9,6 +10,7 @@
 #include "Quib/VisualDataEditors/ComboBoxVarEditorControl.h"
 #include "Quib/VisualDataEditors/IntVarEditorControl.h"
 #include "Quib/VisualDataEditors/PropsTreeView.h"
+#include "tests/support/ErrorRecorder.h"
 #include "tests/support/ToolkitDesktop.h"
 
 namespace {
@@ -186,6 +188,55 @@ TEST_F(PropertyGridTest, TheObjectsThatAreShownAlreadyOnlyTakeTheEditorAway) {
     ASSERT_TRUE(grid->root->FindChild("flags", CTreeNode::kClassName));
     Wait(1010);
     EXPECT_EQ(ShownValue(), "*unknown*");
+}
+
+TEST_F(PropertyGridTest, ObjectsUnknownToTheObjectManager) {
+    ErrorRecorder errors;
+    g_toolkit.pObjectManager->Remove(button);
+    // An unknown first object leaves nothing to show.
+    Inspect({button, other});
+    EXPECT_EQ(grid->SelectPath("tag"), -1);
+
+    // An unknown other object ends the fill before the rows are read.
+    Inspect({other, button});
+    grid->root->Expand();
+    auto* tag = static_cast<CTreeNode*>(grid->root->FindChild("tag", CTreeNode::kClassName));
+    ASSERT_TRUE(tag);
+    EXPECT_EQ(*tag->column_texts[CPropsTreeView::kValueText], *tag->column_texts[CPropsTreeView::kTypeText]);
+
+    // An unknown first object among known ones: the editor is bound all the same, with a report.
+    g_toolkit.pObjectManager->Add(button, button->GetClassInfo());
+    Inspect({button, other});
+    grid->root->Expand();
+    g_toolkit.pObjectManager->Remove(button);
+    Select("tag");
+    EXPECT_TRUE(grid->current_editor);
+    const ErrorRecorder::Messages reported = errors.Take();
+    ASSERT_FALSE(reported.empty());
+    EXPECT_EQ(reported.front(), "CPropsTreeView::ReCreateVarEditorControl\nUnsafe object, or object not in Quib DB");
+    g_toolkit.pObjectManager->Add(button, button->GetClassInfo());
+}
+
+TEST_F(PropertyGridTest, AStructTypeWithoutClassKeepsItsAddressAndEmptiesTheRows) {
+    TSpinData64 data;
+    grid->object_check_flags = 0;
+    grid->SetStructData(&data, FindRegisteredType("TSpinData64"));
+    Select("flags");
+    const CBaseVariableType bare("bare", TypeKind::Struct);
+    grid->SetStructData(&data, &bare);
+    EXPECT_EQ(grid->struct_data, &data);
+    EXPECT_EQ(grid->class_info, nullptr);
+    EXPECT_FALSE(grid->current_editor);
+    EXPECT_FALSE(grid->root->FindChild("flags", CTreeNode::kClassName));
+}
+
+TEST_F(PropertyGridTest, TheEditorHandsTheFocusBackWhenItLeaves) {
+    Inspect({button});
+    button->tag = 4;
+    Retype(Select<CIntVarEditorControl>("tag")->spin_edit, "9");
+    grid->SetObjects(nullptr);
+    EXPECT_EQ(g_toolkit.pDeskTop->GetFocusedControl(), grid);
+    EXPECT_EQ(button->tag, 4);
 }
 
 TEST_F(PropertyGridTest, ChoicesAndFlagsAreStoredAtOnce) {
