@@ -199,9 +199,10 @@ void CSpinEdit64::Register() {
 }
 
 int CSpinEdit64::InitInstance() {
-    const int error = CSpinEdit::InitInstance();
+    // Without some of its children it still edits its number.
+    CSpinEdit::InitInstance();
     SyncText();
-    return error;
+    return 0;
 }
 
 void CSpinEdit64::SetValueInt64(int64_t value) {
@@ -219,6 +220,12 @@ void CDoubleSpinEdit::Register() {
         .Palette("Standart")
         .Property("spin_data", &CDoubleSpinEdit::spin_data, "TDoubleSpinData");
     RegisterSpinData<float>("TDoubleSpinData", "float");
+}
+
+int CDoubleSpinEdit::InitInstance() {
+    // Without some of its children it still edits its number; its text stays empty until there is one.
+    CSpinEdit::InitInstance();
+    return 0;
 }
 
 void CDoubleSpinEdit::SetValueDouble(double value) {

@@ -69,6 +69,7 @@ class CSpinEdit64 : public NumericSpin<int64_t> {
 class CDoubleSpinEdit : public NumericSpin<float> {
     OBJ_WITH_PROPS_DECL(CDoubleSpinEdit);
 
+    int InitInstance() override;
     void SetValueDouble(double value) override;
     void OnEnter() override;
     void OnPopUpValueChanged(CBaseControl* bar) override;

@@ -40,7 +40,7 @@ CSpinPopUpWindow::CSpinPopUpWindow() {
 }
 
 int CSpinPopUpWindow::InitInstance() {
-    if (const int error = CPopUpWindow::InitInstance()) return error;
+    CPopUpWindow::InitInstance();
     CScrollBar* bar = scroll_bar = CreateChild<CScrollBar>();
     if (!bar) return -1;
     bar->SetKind(TScrollBarKind::vert);
@@ -74,10 +74,9 @@ int CSpinEdit::InitInstance() {
     ctrl_right->draw_flags.Clear(ControlDraw::border | ControlDraw::header);
     ctrl_right->abilities.Set(kUnscrolled);  // a long text scrolls the edit
 
-    ib_up = CreateButton("textures/GUI/se_im_up");
-    ib_down = CreateButton("textures/GUI/se_im_down");
-    popup = CreateChild<CSpinPopUpWindow>();
-    if (!ib_up || !ib_down || !popup) return -1;
+    if (!(ib_up = CreateButton("textures/GUI/se_im_up"))) return -1;
+    if (!(ib_down = CreateButton("textures/GUI/se_im_down"))) return -1;
+    if (!(popup = CreateChild<CSpinPopUpWindow>())) return -1;
     popup->Show(false);
     popup->scroll_bar->RegisterExternalHandler(EV_VALUE_CHANGED, &CSpinEdit::OnPopUpValueChanged, this);
     return 0;
