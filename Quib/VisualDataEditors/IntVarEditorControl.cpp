@@ -67,6 +67,8 @@ int CIntVarEditorControl::EditorToValue() {
     return CUncknownVarEditorControl::EditorToValue();
 }
 
+// The text is taken as the number shown as well. Otherwise the next frame would write the number over the text, and
+// the empty text of values that differ would become "0", to be stored in every object when the row is left.
 void CIntVarEditorControl::UpdateFromText() {
     if (spin_edit) spin_edit->AdoptText();
 }
