@@ -130,6 +130,18 @@ public:
         return *item;
     }
 
+    /// As `Emplace`, for callers that go on without the item: an item that cannot be made is reported, nothing is
+    /// added, and the result is null.
+    template <class Made = Element, class... Args>
+    Made* TryEmplace(Args&&... args) {
+        try {
+            return &Emplace<Made>(std::forward<Args>(args)...);
+        } catch (const std::bad_alloc&) {
+            ReportRuntimeError(kNoMemoryForItem);
+            return nullptr;
+        }
+    }
+
     /// Takes an item out of the list and hands it to the caller; null when there is no such item.
     [[nodiscard]] Item TakeAt(int index) { return ToItem(m_array.RemoveAt(index)); }
     [[nodiscard]] Item Take(const Element* item) { return TakeAt(IndexOf(item)); }
@@ -197,6 +209,7 @@ public:
 
 private:
     static constexpr bool kOwnsItems = !std::is_pointer_v<Item>;
+    static constexpr const char* kNoMemoryForItem = "CAdvList::AllocateItem, no memory allocated";
 
     static Item ToItem(void* entry) { return Item(static_cast<Element*>(entry)); }
 
@@ -221,7 +234,7 @@ private:
             try {
                 return NewCopy(source);
             } catch (const std::bad_alloc&) {
-                ReportRuntimeError("CAdvList::AllocateItem, no memory allocated");
+                ReportRuntimeError(kNoMemoryForItem);
                 return nullptr;
             }
         }

@@ -1,9 +1,5 @@
 #include "Quib/VisualDataEditors/EventHandlerDescList.h"
 
-#include <new>
-
-#include "base/ErrorHook.h"
-
 TEventHandlerBinding* TEventHandlerDescriptor::FindByEvent(std::string_view eventName) const {
     return bindings.FindIf([&](const TEventHandlerBinding& binding) { return binding.event_name == eventName; });
 }
@@ -18,17 +14,14 @@ TEventHandlerBinding* CEventHandlerDescList::FindEventHandler(CObjWithProps* obj
     TEventHandlerBinding* binding = descriptor ? descriptor->FindByEvent(eventName) : nullptr;
     if (binding || !create) return binding;
 
-    try {
-        if (!descriptor) {
-            descriptor = &Emplace();
-            descriptor->object = object;
-        }
-        binding = &descriptor->bindings.Emplace();
-    } catch (const std::bad_alloc&) {
-        // Nothing is thrown out of the toolkit: the caller hears of it by the missing binding.
-        ReportRuntimeError("CAdvList::AllocateItem, no memory allocated");
-        return nullptr;
+    // Nothing is thrown out of the toolkit: the caller hears of a failed allocation by the missing binding.
+    if (!descriptor) {
+        descriptor = TryEmplace();
+        if (!descriptor) return nullptr;
+        descriptor->object = object;
     }
+    binding = descriptor->bindings.TryEmplace();
+    if (!binding) return nullptr;
     binding->event_name = eventName;
     return binding;
 }

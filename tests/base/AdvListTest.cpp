@@ -182,6 +182,21 @@ TEST(AdvList, AnItemWithoutACopyIsCopiedAsANewOneWithAReport) {
     EXPECT_EQ(errors.Take(), ErrorRecorder::Messages{"CAdvList::LowCopyItem, illegal call. method not overriden."});
 }
 
+TEST(AdvList, AnItemThatCannotBeMadeIsReportedAndNotAdded) {
+    struct Unmakeable {
+        Unmakeable() { throw std::bad_alloc(); }
+    };
+    ErrorRecorder errors;
+    CAdvList<std::unique_ptr<Unmakeable>> list;
+    EXPECT_EQ(list.TryEmplace(), nullptr);
+    EXPECT_TRUE(list.IsEmpty());
+    EXPECT_EQ(errors.Take(), ErrorRecorder::Messages{"CAdvList::AllocateItem, no memory allocated"});
+    Numbers numbers;
+    ASSERT_NE(numbers.TryEmplace(7), nullptr);
+    EXPECT_EQ(ValuesOf(numbers), Values{7});
+    EXPECT_TRUE(errors.Take().empty());
+}
+
 TEST(AdvList, ABackwardLoopMayRemoveItems) {
     Numbers list = CountTo(5);
     for (const int* item : list.Reversed()) {

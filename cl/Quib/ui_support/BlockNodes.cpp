@@ -105,9 +105,10 @@ CBlockInfoTreeNode* CBlocksInfoTreeNode::AddBlockNode(FormBlock* block) {
 void CBlocksInfoTreeNode::AddBlock() {
     const EEvent type = ChosenKeyword(cb_kind.Get(), &CForm::GetBlockTypeId);
     if (!form || type == EEvent::None) return;
-    FormBlock& block = form->blocks.Emplace();
-    block.type = type;
-    if (CBlockInfoTreeNode* row = AddBlockNode(&block)) MoveToFirstRow(*row);
+    FormBlock* block = form->blocks.TryEmplace();
+    if (!block) return;
+    block->type = type;
+    if (CBlockInfoTreeNode* row = AddBlockNode(block)) MoveToFirstRow(*row);
 }
 
 void CBlocksInfoTreeNode::RemoveBlock(FormBlock* block) {
@@ -209,9 +210,10 @@ CBlockCommandInfoTreeNode* CBlockCommandsInfoTreeNode::AddCommandNode(FormBlockC
 void CBlockCommandsInfoTreeNode::AddCommand() {
     const EEventCommand id = ChosenKeyword(cb_kind.Get(), &CForm::GetCommandId);
     if (!block || id == EEventCommand::None) return;
-    FormBlockCommand& command = block->commands.Emplace();
-    command.id = id;
-    if (CBlockCommandInfoTreeNode* row = AddCommandNode(&command)) MoveToFirstRow(*row);
+    FormBlockCommand* command = block->commands.TryEmplace();
+    if (!command) return;
+    command->id = id;
+    if (CBlockCommandInfoTreeNode* row = AddCommandNode(command)) MoveToFirstRow(*row);
 }
 
 void CBlockCommandsInfoTreeNode::RemoveCommand(FormBlockCommand* command) {
