@@ -18,11 +18,12 @@ void CGUIEditorMainForm::Draw(TPoint2D origin, const TRect2D& clip, CRendererWra
     renderer.ResetViewport();
     renderer.SetClipRect(clip, false);
     for (const CBaseControl* control : selection) {
-        renderer.DrawAnimatedFrame(control->ClientRectToScreen(control->GetOuterRect()));
+        renderer.DrawAnimatedFrame(control->ClientRectToScreen(control->GetOuterRect()),
+                                   CRendererWrapper::kDesignFrameExtra, CRendererWrapper::kBlinkColor);
     }
     if (band_flags & kBandShown) {
         const TRect2D band = ClientRectToScreen(NormalizedBand());
-        renderer.DrawAnimatedFrame(band);
+        renderer.DrawAnimatedFrame(band, CRendererWrapper::kDesignFrameExtra, CRendererWrapper::kBlinkColor);
         const TSmartStr label(Format("Rect (%d:%d)-(%d:%d), Size(%dx%d)", band.left, band.top, band.right, band.bottom,
                                      band.Width(), band.Height()));
         renderer.DrawTextLine(band.left, band.top, &text, label.c_str());

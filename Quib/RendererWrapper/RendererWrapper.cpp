@@ -139,11 +139,11 @@ TColor32 CRendererWrapper::GetBlinkColor() {
     return kColorBlack | PackColor(0, 0, m_blinkGreen, 0);
 }
 
-void CRendererWrapper::AnimatedLineTo(TPoint2D to, TColor32 color) {
+void CRendererWrapper::AnimatedLineTo(TPoint2D to, [[maybe_unused]] int extra, TColor32 color) {
     LineTo(to, color == kBlinkColor ? GetBlinkColor() : color);
 }
 
-void CRendererWrapper::DrawAnimatedFrame(const TRect2D& rect, TColor32 color) {
+void CRendererWrapper::DrawAnimatedFrame(const TRect2D& rect, [[maybe_unused]] int extra, TColor32 color) {
     if (color == kBlinkColor) color = GetBlinkColor();
     DrawFrame(rect, color, color, color, color);
 }

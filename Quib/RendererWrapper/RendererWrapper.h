@@ -32,8 +32,10 @@ KAVLO_FLAGS(TextLineFlag);
 /// and text are built on those here. It owns the caret and the mouse pointers.
 class CRendererWrapper {
 public:
-    static constexpr int kDefaultWidth = -1;    ///< as a line's width
-    static constexpr int kWholeText = -1;       ///< as a count of characters
+    static constexpr int kDefaultWidth = -1;  ///< as a line's width
+    static constexpr int kWholeText = -1;     ///< as a count of characters
+    /// What the design tools hand on with the animated frames of controls and of the rubber band.
+    static constexpr int kDesignFrameExtra = 30;
     static constexpr TColor32 kBlinkColor = 0;  ///< as the colour of an animated line or frame
 
     CRendererWrapper();
@@ -92,8 +94,10 @@ public:
 
     /// Runs from black to green, over and over, while it is being asked for.
     TColor32 GetBlinkColor();
-    void AnimatedLineTo(TPoint2D to, TColor32 color = kBlinkColor);
-    void DrawAnimatedFrame(const TRect2D& rect, TColor32 color = kBlinkColor);
+    /// `extra` is a caller's value for a renderer of its own; these lines draw nothing different for it.
+    void AnimatedLineTo(TPoint2D to, int extra, TColor32 color);
+    /// Hands `extra` on with each of its lines.
+    void DrawAnimatedFrame(const TRect2D& rect, int extra, TColor32 color);
 
     // In these three a null `text` means the info's, and a null `info` the default font. The range is cut to the text.
     /// Draws the text aligned in `rect` as the info says; (x, y) shifts it, or places it where it is not aligned.

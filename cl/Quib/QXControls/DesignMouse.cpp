@@ -212,7 +212,8 @@ void DesignMouse::CollectBandControls(DesignControlList& list) const {
         list.Add(control);
         if (!renderer) continue;
         const ControlRect pixels = rect.ToPixels();
-        renderer->DrawAnimatedFrame({pixels.left, pixels.top, pixels.right, pixels.bottom});
+        renderer->DrawAnimatedFrame({pixels.left, pixels.top, pixels.right, pixels.bottom},
+                                    CRendererWrapper::kDesignFrameExtra, CRendererWrapper::kBlinkColor);
     }
 }
 

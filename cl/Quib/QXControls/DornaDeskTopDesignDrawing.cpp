@@ -15,7 +15,8 @@ namespace {
 
 constexpr uint32_t kHoverColor = 0xffffffff;
 constexpr uint32_t kSelectionColor = 0xff0000ff;
-constexpr int32_t kLabelLift = 20;  // pixels above and left of the frame, where there is room
+constexpr int kSelectionFrameExtra = 1;  // handed on with the pulsing frame of a selected control
+constexpr int32_t kLabelLift = 20;       // pixels above and left of the frame, where there is room
 
 TRect2D ToRect(const ControlRect& rect) {
     return {rect.left, rect.top, rect.right, rect.bottom};
@@ -36,7 +37,8 @@ void CDornaDeskTop::Draw(TPoint2D origin, const TRect2D& clip, CRendererWrapper&
         if (hovered && cl_disable_vkr_ui_highlight->intValue != 0) {
             DrawSelectionInfo(hovered, &renderer, kHoverColor);
             renderer.ResetViewport();
-            renderer.DrawAnimatedFrame(ToRect(ControlRect::Of(*hovered).ToPixels()));
+            renderer.DrawAnimatedFrame(ToRect(ControlRect::Of(*hovered).ToPixels()),
+                                       CRendererWrapper::kDesignFrameExtra, CRendererWrapper::kBlinkColor);
         }
         hovered_form_control = hovered;
     }
@@ -54,7 +56,7 @@ void CDornaDeskTop::Draw(TPoint2D origin, const TRect2D& clip, CRendererWrapper&
 void CDornaDeskTop::DrawSelectionInfo(const CControl* control, CRendererWrapper* renderer, uint32_t color) {
     if (!control || !renderer) return;
     const TRect2D frame = ToRect(ControlRect::Of(*control).ToPixels());
-    renderer->DrawAnimatedFrame(frame, PulseColor(color, GetToolkitTime()));
+    renderer->DrawAnimatedFrame(frame, kSelectionFrameExtra, PulseColor(color, GetToolkitTime()));
 
     const IDesignEditor* editor = GetDesignEditor();
     if (!editor || !editor->ShowsPositionAndSize()) return;
@@ -73,7 +75,7 @@ void CDornaDeskTop::DrawDesignSelection() {
     CRendererWrapper& renderer = *wrapper;
     renderer.ResetViewport();
     const ControlRect band = GetOrderedBand();
-    renderer.DrawAnimatedFrame(ToRect(band));
+    renderer.DrawAnimatedFrame(ToRect(band), CRendererWrapper::kDesignFrameExtra, CRendererWrapper::kBlinkColor);
 
     const ControlRect corners = band.ToFormUnits();
     std::string text = Format("(%d:%d)-(%d:%d)\n", corners.left, corners.top, corners.right, corners.bottom);

@@ -144,7 +144,7 @@ TEST_F(Drawing, TheBlinkColourRunsThroughGreen) {
     clock.Advance(300);
     EXPECT_EQ(renderer.GetBlinkColor(), 0xFF006400);
     clock.Advance(600);
-    renderer.DrawAnimatedFrame({0, 0, 4, 4});
+    renderer.DrawAnimatedFrame({0, 0, 4, 4}, 0, CRendererWrapper::kBlinkColor);
     EXPECT_EQ(renderer.FillAt({0, 2}), 0xFF002C00);
 }
 
