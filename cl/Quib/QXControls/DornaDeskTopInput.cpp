@@ -34,8 +34,9 @@ constexpr std::pair<char16_t, ToolkitKey> kEditingKeys[] = {
 
 /// A character of the code page above 127 stays the negative number that it came as.
 int32_t ToToolkitKey(char character) {
+    const auto byte = static_cast<unsigned char>(character);
     for (const auto& [code, key] : kEditingKeys) {
-        if (code == character) return static_cast<int32_t>(key);
+        if (code == byte) return static_cast<int32_t>(key);
     }
     return character;
 }
