@@ -129,8 +129,9 @@ void CDeskTop::Draw(TPoint2D origin, const TRect2D& clip, CRendererWrapper& rend
 void CDeskTop::DrawChildren(TPoint2D origin, const TRect2D& clip, CRendererWrapper& renderer) {
     const DispatchScope scope;
     CMainForm::DrawChildren(origin, clip, renderer);
-    for (auto modal = m_modalWindows.GetBottom(); modal; modal = m_modalWindows.GetAbove(modal->turn)) {
-        modal->window->Draw({}, clip, renderer);
+    // Drawing may close a window and free its slot, so each slot is read when its turn comes.
+    for (int slot = 0; slot < m_modalWindows.GetCapacity(); ++slot) {
+        if (const TModalWindowRecord* modal = m_modalWindows.GetAt(slot)) modal->window->Draw({}, clip, renderer);
     }
 }
 
@@ -141,8 +142,9 @@ CBaseControl* CDeskTop::FindControlAt(TPoint2D point, FindFlags flags) {
     for (int index = m_popUps.Count() - 1; index >= 0; --index) {
         if (CBaseControl* found = findIn(m_popUps.GetAt(index))) return found;
     }
-    for (auto modal = m_modalWindows.GetTop(); modal; modal = m_modalWindows.GetBelow(modal->turn)) {
-        if (CBaseControl* found = findIn(modal->window)) return found;
+    for (int slot = 0; slot < m_modalWindows.GetCapacity(); ++slot) {
+        const TModalWindowRecord* modal = m_modalWindows.GetAt(slot);
+        if (CBaseControl* found = modal ? findIn(modal->window) : nullptr) return found;
     }
     return CMainForm::FindControlAt(point, flags);
 }

@@ -6,16 +6,18 @@
 
 namespace {
 
+// A dead window or owner would leave a stale pointer behind, so its slot counts as free.
 bool IsOccupied(const TModalWindowRecord& slot) {
-    return slot.turn != 0 && slot.window && slot.owner;
+    return slot.window && slot.owner;
 }
 
 }  // namespace
 
 void CModalWindowTable::Add(CBaseControl* window, CBaseControl* owner) {
     const size_t slot = std::ranges::find_if_not(m_slots, IsOccupied) - m_slots.begin();
+    // Every slot is occupied here, so the slot count is also the number of occupied slots.
     if (slot == m_slots.size()) m_slots.resize(slot + slot / 3 + 2);
-    m_slots[slot] = {window, owner, ++m_lastTurn};
+    m_slots[slot] = {window, owner};
 }
 
 void CModalWindowTable::Release(const CBaseControl* window) {
@@ -32,33 +34,24 @@ int CModalWindowTable::GetCount() const {
     return static_cast<int>(std::ranges::count_if(m_slots, IsOccupied));
 }
 
+const TModalWindowRecord* CModalWindowTable::GetAt(int slot) const {
+    if (slot < 0 || slot >= GetCapacity()) return nullptr;
+    return IsOccupied(m_slots[slot]) ? &m_slots[slot] : nullptr;
+}
+
 template <class Predicate>
-const TModalWindowRecord* CModalWindowTable::FindLatest(Predicate matches, int* slot) const {
-    const TModalWindowRecord* latest = nullptr;
-    for (const TModalWindowRecord& record : m_slots) {
-        if (IsOccupied(record) && matches(record) && (!latest || record.turn > latest->turn)) latest = &record;
-    }
-    if (slot) *slot = latest ? static_cast<int>(latest - m_slots.data()) : kNoSlot;
-    return latest;
+const TModalWindowRecord* CModalWindowTable::FindFirst(Predicate matches, int* slot) const {
+    const auto found =
+        std::ranges::find_if(m_slots, [&](const auto& record) { return IsOccupied(record) && matches(record); });
+    const bool isFound = found != m_slots.end();
+    if (slot) *slot = isFound ? static_cast<int>(found - m_slots.begin()) : kNoSlot;
+    return isFound ? &*found : nullptr;
 }
 
 const TModalWindowRecord* CModalWindowTable::FindByOwner(const CBaseControl* owner, int* slot) const {
-    return FindLatest([&](const TModalWindowRecord& record) { return record.owner == owner; }, slot);
+    return FindFirst([&](const TModalWindowRecord& record) { return record.owner == owner; }, slot);
 }
 
 const TModalWindowRecord* CModalWindowTable::FindByWindow(const CBaseControl* window, int* slot) const {
-    return FindLatest([&](const TModalWindowRecord& record) { return record.window == window; }, slot);
-}
-
-std::optional<TModalWindowRecord> CModalWindowTable::GetBelow(uint64_t turn) const {
-    const auto* below = FindLatest([&](const TModalWindowRecord& record) { return record.turn < turn; }, nullptr);
-    return below ? std::optional(*below) : std::nullopt;
-}
-
-std::optional<TModalWindowRecord> CModalWindowTable::GetAbove(uint64_t turn) const {
-    std::optional<TModalWindowRecord> above;
-    for (const TModalWindowRecord& record : m_slots) {
-        if (IsOccupied(record) && record.turn > turn && (!above || record.turn < above->turn)) above = record;
-    }
-    return above;
+    return FindFirst([&](const TModalWindowRecord& record) { return record.window == window; }, slot);
 }

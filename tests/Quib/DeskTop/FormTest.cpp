@@ -151,7 +151,7 @@ protected:
     WeakRef<CMessageBox> Show(const std::string& message) {
         CMessageBox::ShowMessage(nullptr, message.c_str(), "Error");
         Settle();
-        return static_cast<CMessageBox*>(desktop->GetModalWindows().GetTop()->window.Get());
+        return static_cast<CMessageBox*>(desktop->FindModalByOwner(desktop)->window.Get());
     }
 
     static CBaseControl* ButtonOf(const CMessageBox* box) { return box->FindChild("Слушаюсь !"_ansi, "CButton"); }
@@ -231,7 +231,7 @@ TEST_F(ControlTest, AMessageBoxTabMovesByFourSpacesCutToWholePixelsAlsoLeftOfThe
 
 TEST_F(MessageBoxTest, ItsCloseButtonFollowsTheRightEdgeInTheFrameItTakesItsSize) {
     CMessageBox::ShowMessage(nullptr, "a", "Error");
-    auto* box = static_cast<CMessageBox*>(desktop->GetModalWindows().GetTop()->window.Get());
+    auto* box = static_cast<CMessageBox*>(desktop->FindModalByOwner(desktop)->window.Get());
     const CSystemButton* close = box->caption_buttons.FindButton(ID::close);
     for (int frame = 0; frame < 3 && box->size.x == 480; ++frame) RunFrame();
     ASSERT_EQ(box->size.x, 8 + 60);

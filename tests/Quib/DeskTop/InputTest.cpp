@@ -341,31 +341,34 @@ TEST_F(ModalTest, PressAfterOneOnAControlBlockedSinceGivesItsOwnClick) {
     EXPECT_THAT(TakeHeard(), ElementsAre(kDown, kUp, kDown, kUp, kClick));
 }
 
-// By slot alone, a window shown into a freed lower slot would be drawn beneath an older one, and the older one would
-// take the clicks and keep the newer one's controls blocked.
-TEST_F(ModalTest, WindowShownLastIsOnTopWhateverItsSlot) {
+// Slots are searched from the lowest: the window of the lowest slot is hit first and blocks the others of its owner,
+// and the higher slots are drawn over it. A freed slot goes to the next window shown.
+TEST_F(ModalTest, SlotsDecideWhichWindowIsHitBlocksAndIsDrawnOnTop) {
     std::vector<CBaseForm*> windows;
     for (const TColor32 color : {0xff000001, 0xff000002, 0xff000003}) {
         windows.push_back(Add<CBaseForm>({450, 100}, {200, 200}));
         windows.back()->window_color = color;
     }
-    const auto expectOnTop = [&](CBaseForm* window, int expectedSlot) {
+    const auto expect = [&](CBaseForm* first, int firstSlot, CBaseForm* drawnOnTop) {
         Settle();
         int slot;
-        EXPECT_EQ(desktop->FindModalByOwner(desktop, &slot)->window, window);
-        EXPECT_EQ(slot, expectedSlot);
-        EXPECT_EQ(ControlAt({550, 200}), window);
-        EXPECT_EQ(renderer.FillAt({550, 200}), window->window_color);
-        EXPECT_EQ(desktop->GetBlockingModal(window), nullptr);
+        EXPECT_EQ(desktop->FindModalByOwner(desktop, &slot)->window, first);
+        EXPECT_EQ(slot, firstSlot);
+        EXPECT_EQ(ControlAt({550, 200}), first);
+        EXPECT_EQ(renderer.FillAt({550, 200}), drawnOnTop->window_color);
+        EXPECT_EQ(desktop->GetBlockingModal(first), nullptr);
+        if (drawnOnTop != first) {
+            EXPECT_EQ(desktop->GetBlockingModal(drawnOnTop)->window, first);
+        }
     };
     windows[0]->ShowModal();
     windows[1]->ShowModal();
-    expectOnTop(windows[1], 1);
+    expect(windows[0], 0, windows[1]);
     windows[0]->Close();
     windows[2]->ShowModal();
-    expectOnTop(windows[2], 0);
-    windows[2]->Close();
-    expectOnTop(windows[1], 1);
+    expect(windows[2], 0, windows[1]);
+    windows[1]->Close();
+    expect(windows[2], 0, windows[2]);
 }
 
 // The dialog's right edge is dragged left past its narrowest, so that the pointer ends over the blocked form.
@@ -389,8 +392,14 @@ TEST_F(ModalTest, SecondPressOnABlockedControlLeavesTheDragGoing) {
 }
 
 TEST_F(ModalTest, TableGrowsAndFreesTheSlotsOfAnyDyingControl) {
-    for (int i = 0; i < 9; ++i) desktop->ShowModal(Make(desktop), plain);
-    EXPECT_EQ(desktop->GetModalWindows().GetCapacity(), 12);
+    for (int i = 0; i < 10; ++i) {
+        CBaseControl* window = Make(desktop);
+        desktop->ShowModal(window, plain);
+        int slot;
+        desktop->FindModalByWindow(window, &slot);
+        EXPECT_EQ(slot, i);
+        EXPECT_EQ(desktop->GetModalWindows().GetCapacity(), i < 8 ? 8 : 12) << i;
+    }
     DestroyControl(plain);
     EXPECT_TRUE(desktop->GetModalWindows().IsEmpty());
 

@@ -30,3 +30,13 @@ std::string FormScriptTest::MessageText() {
     }
     return text;
 }
+
+void FormScriptTest::CloseMessages() {
+    std::vector<WeakRef<CMessageBox>> boxes;
+    for (CBaseControl* child : desktop.children) {
+        if (child->IsClass(CMessageBox::kClassName)) boxes.emplace_back(static_cast<CMessageBox*>(child));
+    }
+    for (CMessageBox* box : boxes) {
+        if (box) box->Close();
+    }
+}

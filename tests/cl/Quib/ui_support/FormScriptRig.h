@@ -47,5 +47,7 @@ protected:
     FormTransition& MakeTransition(const char* name, float duration, const char* target = "b");
     /// The text of the newest message box, or empty.
     std::string MessageText();
+    /// Answers every open message box, as a user does before going on.
+    void CloseMessages();
     void SelectRow(CTreeNode& row) { panel->fp_tv_forms->SelectNode(&row, false); }
 };

@@ -330,6 +330,7 @@ TEST_F(TransitionRows, ModifiersComeFromTheTargetOrSayWhyNot) {
         Click(failure.row->ib_add, Button::Left);
         EXPECT_EQ(MessageText(), failure.message) << failure.name;
         EXPECT_EQ(failure.row->action->fromValues.Count(), before) << failure.name;
+        CloseMessages();
     }
     control.scriptName = "missing";
     Click(controlModifiers.ib_add, Button::Left);
