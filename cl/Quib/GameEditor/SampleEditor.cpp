@@ -181,11 +181,9 @@ int CXSA_VarEditorControl::EditorToValue() {
     if (!value || !world) return result;
     SoundSampleField& field = SoundSampleFieldOf(value);
     WorldEntity* owner = field.entity ? *field.entity : nullptr;
-    // An entity without a sound of its own is given none by its name.
     const char* current = world->GetEntitySampleName(owner);
-    if (!current) return result;
     const TSmartStr& typed = *GetTextPtr();
-    if (typed.View() == ViewOf(current)) {
+    if (current && typed.View() == ViewOf(current)) {
         // Back to the entity's own sample after another was tried: the record would otherwise name the entity's
         // sample and hold the handle of the one tried, and the sample editor would show, apply and save that one's
         // values and waves into the entity's file.

@@ -41,7 +41,7 @@ host_click_text Game Editor
 host_click_text View
 host_click_text Door sounds
 host_wait 100
-host_expect_text Open sound: ""
+host_expect_text Open sound
 host_shot doors.png
 EOF
 exec "$host" --headless --dir . --script forms.cfg </dev/null

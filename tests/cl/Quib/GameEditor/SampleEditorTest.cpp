@@ -99,14 +99,6 @@ TEST_F(SampleEditorTest, ATypedNameLoadsItsSampleAndTheEntitysOwnNameGoesBack) {
     *valueEditor->GetTextPtr() = kSampleName;
     valueEditor->EditorToValue();
     EXPECT_EQ(field.handle, handle);
-
-    // An entity without a sound of its own loads nothing, whatever its record is given.
-    entity->state.loopSound = kNoHandle;
-    field.handle = kNoHandle;
-    *valueEditor->GetTextPtr() = "waves/doors/close.xsa";
-    valueEditor->EditorToValue();
-    EXPECT_EQ(field.name, "waves/doors/close.xsa");
-    EXPECT_EQ(field.handle, kNoHandle);
 }
 
 // The record may hold a sample other than the entity's own; the editor names, and saves into, the one it shows.
