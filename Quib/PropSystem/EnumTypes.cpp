@@ -76,7 +76,11 @@ int CNamedValuesVariableType::ReadElements(CInterpriter& script) {
 
         auto number = static_cast<int32_t>(state.counter);
         const bool hasComma = script.Accept(",");
-        if (!hasComma && !script.IsNext("}")) {
+        // A name before the closing brace takes the counter. A brace read as the name, after a separator that no name
+        // follows, needs its number as any other name does: taken without one, it would leave the brace of the
+        // enclosing block to close the list.
+        const bool endsList = name != "}" && script.IsNext("}");
+        if (!hasComma && !endsList) {
             if (const int result = script.Expect("=")) return result;
             if (const int result = script.ReadInteger(&number)) return result;
         }

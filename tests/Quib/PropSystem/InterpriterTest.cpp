@@ -99,6 +99,8 @@ TEST_F(Interpriter, AddsNoTypeOfABrokenDeclaration) {
                                                 {"_enum ( a ) }", -1},
                                                 {"_enum { a b } }", 4},
                                                 {"_enum { a = 1,", 2},
+                                                {"_enum { a = 1, } }", 4},
+                                                {"_set { a = 1, } }", 4},
                                                 {"_set { a = -1 } }", -1},
                                                 {"_set { a = 1; b } }", 4},
                                                 {"_set { a = 32 } }", -1}};
