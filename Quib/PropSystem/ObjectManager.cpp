@@ -10,6 +10,8 @@ constexpr int kLastNameNumber = 1000;
 
 }  // namespace
 
+// An object of a toolkit class keeps its serial number in the entry even while the class has no class information
+// yet: a weak reference compares it, and would read the live object as gone.
 void CObjectManager::Add(CObjWithProps* object, CClassInfo* classInfo, int key) {
     Insert({.object = object, .class_info = classInfo, .key = key, .serial = object->GetSerial()});
 }

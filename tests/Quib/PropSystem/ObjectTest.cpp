@@ -21,6 +21,12 @@ public:
 };
 OBJ_WITH_PROPS_CPP_DECL(CCounter);
 
+/// Never registered, so that its instances have no class information.
+class CUnlisted : public CObjWithProps {
+    OBJ_WITH_PROPS_DECL(CUnlisted);
+};
+OBJ_WITH_PROPS_CPP_DECL(CUnlisted);
+
 struct Listener {
     void OnNothing() { ++calls; }
     int OnBoth(CGauge* gauge, CPokeEvent* event) const { return gauge->tag + event->strength; }
@@ -78,6 +84,18 @@ TEST_F(Objects, WeakReferencesThatWereReadFollowTheirObjectsAndTheManager) {
     EXPECT_EQ(toKept.Get(), nullptr);
     g_toolkit.pObjectManager = &objects;
     EXPECT_EQ(toKept.Get(), kept.get());
+}
+
+TEST_F(Objects, WithoutClassInformationKeepTheirSerialNumberButAreNotFoundByName) {
+    const std::unique_ptr<CUnlisted> unlisted = MakeLive<CUnlisted>("U1");
+    ASSERT_EQ(unlisted->GetClassInfo(), nullptr);
+    const TObjectEntry* entry = objects.FindObject(unlisted.get());
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->serial, unlisted->GetSerial());
+    EXPECT_EQ(WeakRef<CUnlisted>(unlisted.get()).Get(), unlisted.get());
+
+    EXPECT_EQ(objects.FindObjectByName("U1"), nullptr);
+    EXPECT_EQ(objects.MakeUniqueName("U"), "U1");
 }
 
 TEST_F(Objects, UniqueNamesTakeTheFirstFreeNumber) {
