@@ -182,8 +182,9 @@ int CXSA_VarEditorControl::EditorToValue() {
     SoundSampleField& field = SoundSampleFieldOf(value);
     WorldEntity* owner = field.entity ? *field.entity : nullptr;
     const char* current = world->GetEntitySampleName(owner);
+    if (!current) return result;
     const TSmartStr& typed = *GetTextPtr();
-    if (current && typed.View() == ViewOf(current)) {
+    if (typed.View() == ViewOf(current)) {
         // Back to the entity's own sample after another was tried: the record would otherwise name the entity's
         // sample and hold the handle of the one tried, and the sample editor would show, apply and save that one's
         // values and waves into the entity's file.

@@ -92,7 +92,9 @@ public:
         Of(entity).state.loopSound = *sound;
     }
     SampleHandle GetEntitySample(WorldEntity* entity) override { return Of(entity).state.loopSound; }
-    const char* GetEntitySampleName(WorldEntity* entity) override { return GetSoundName(GetEntitySample(entity)); }
+    /// A sound entity without a sample yet has an empty name, which the sample's name typed in the editor replaces;
+    /// any other entity without one has none.
+    const char* GetEntitySampleName(WorldEntity* entity) override;
     void GetTriggerInfo(WorldEntity* entity, int32_t* type, const char** soundTrack, int32_t* effectId, float* damage,
                         float* period, int32_t* objectMask) override;
     void SetTriggerInfo(WorldEntity* entity, const int32_t* type, const char* const* soundTrack,

@@ -135,6 +135,11 @@ const char* World::GetSoundName(SampleHandle sound) {
     return sample ? sample->name.c_str() : nullptr;
 }
 
+const char* World::GetEntitySampleName(WorldEntity* entity) {
+    if (const char* name = GetSoundName(GetEntitySample(entity))) return name;
+    return Of(entity).type == EntityType::Sound ? "" : nullptr;
+}
+
 void World::GetTriggerInfo(WorldEntity* entity, int32_t* type, const char** soundTrack, int32_t* effectId,
                            float* damage, float* period, int32_t* objectMask) {
     const TriggerInfo& trigger = Of(entity).trigger;

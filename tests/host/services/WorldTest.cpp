@@ -37,6 +37,8 @@ TEST_F(WorldTest, TheEditorMakesOnlyKnownTypesAndKeepsAtMostAllRooms) {
     ASSERT_TRUE(made);
     EXPECT_TRUE(world.IsEditorEntity(made));
     EXPECT_STREQ(world.GetEntityTypeName(world.GetEntityType(made)), "sound");
+    EXPECT_STREQ(world.GetEntitySampleName(made), "");
+    EXPECT_EQ(world.GetEntitySampleName(world.CreateEntity("prop")), nullptr);
 
     std::vector<int32_t> many(kMaxRooms + 5, 7);
     world.SetEntityRooms(made, many.data(), static_cast<int32_t>(many.size()), EntityRoomList::LocatedIn);

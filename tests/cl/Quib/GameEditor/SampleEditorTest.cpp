@@ -30,6 +30,16 @@ protected:
         editor = CreateControl<CXSAEditorForm>(GetDornaDeskTop());
     }
 
+    /// An XSA_file_name editor of the record's name.
+    CXSA_VarEditorControl* MakeValueEditor() {
+        auto* valueEditor = CreateControl<CXSA_VarEditorControl>(GetDornaDeskTop());
+        if (!valueEditor) return nullptr;
+        valueEditor->SetVarType(FindRegisteredType("XSA_file_name"));
+        valueEditor->object_check_flags = 0;
+        valueEditor->SetObject(&field.name);
+        return valueEditor;
+    }
+
     SampleHandle handle = kNoHandle;
     host::Sample* sample = nullptr;
     WorldEntity* entity = nullptr;
@@ -84,11 +94,8 @@ TEST_F(SampleEditorTest, SavesIntoTheFileOfTheSampleShownAndWithoutOneSaysSoAsAp
 
 TEST_F(SampleEditorTest, ATypedNameLoadsItsSampleAndTheEntitysOwnNameGoesBack) {
     entityRef = entity;
-    auto* valueEditor = CreateControl<CXSA_VarEditorControl>(GetDornaDeskTop());
+    CXSA_VarEditorControl* valueEditor = MakeValueEditor();
     ASSERT_NE(valueEditor, nullptr);
-    valueEditor->SetVarType(FindRegisteredType("XSA_file_name"));
-    valueEditor->object_check_flags = 0;
-    valueEditor->SetObject(&field.name);
 
     *valueEditor->GetTextPtr() = "waves/doors/close.xsa";
     valueEditor->EditorToValue();
@@ -99,6 +106,25 @@ TEST_F(SampleEditorTest, ATypedNameLoadsItsSampleAndTheEntitysOwnNameGoesBack) {
     *valueEditor->GetTextPtr() = kSampleName;
     valueEditor->EditorToValue();
     EXPECT_EQ(field.handle, handle);
+}
+
+TEST_F(SampleEditorTest, AnEntityWithoutASoundNameLoadsNothingAndANewSoundEntityTakesTheTypedName) {
+    constexpr const char* kTyped = "waves/doors/close.xsa";
+    CXSA_VarEditorControl* valueEditor = MakeValueEditor();
+    ASSERT_NE(valueEditor, nullptr);
+
+    entityRef = &gameSide.world.Spawn(3, host::EntityType::Prop);
+    field.handle = kNoHandle;
+    *valueEditor->GetTextPtr() = kTyped;
+    valueEditor->EditorToValue();
+    EXPECT_EQ(field.name, kTyped);
+    EXPECT_EQ(field.handle, kNoHandle);
+
+    entityRef = gameSide.world.CreateEntity("sound");
+    ASSERT_NE(entityRef, nullptr);
+    valueEditor->EditorToValue();
+    EXPECT_EQ(field.handle, gm->pSound->FindSample(kTyped, kNoHandle));
+    EXPECT_NE(field.handle, kNoHandle);
 }
 
 // The record may hold a sample other than the entity's own; the editor names, and saves into, the one it shows.
@@ -118,10 +144,8 @@ TEST_F(SampleEditorTest, TheNameShownIsThatOfTheSampleShown) {
 
 TEST_F(SampleEditorTest, PlusOpensOneEditorForTheRecordsSample) {
     entityRef = entity;
-    auto* valueEditor = CreateControl<CXSA_VarEditorControl>(GetDornaDeskTop());
-    valueEditor->SetVarType(FindRegisteredType("XSA_file_name"));
-    valueEditor->object_check_flags = 0;
-    valueEditor->SetObject(&field.name);
+    CXSA_VarEditorControl* valueEditor = MakeValueEditor();
+    ASSERT_NE(valueEditor, nullptr);
     valueEditor->OnPlusClick();
     CXSAEditorForm* first = valueEditor->editor_form;
     ASSERT_NE(first, nullptr);
