@@ -6,19 +6,24 @@ namespace {
 
 constinit XPathString g_lastFolder;
 
+void OpenInFolder(COpenFileDialog& dialog, const FileDialogRequest& request) {
+    dialog.AddFileMask(request.mask, request.description, true);
+    if (request.folder) {
+        dialog.SetDirectory(request.folder);
+    } else if (!g_lastFolder.IsEmpty()) {
+        dialog.SetDirectory(g_lastFolder.c_str());
+    }
+}
+
 }  // namespace
 
 COpenFileDialog* OpenFileDialog(CBaseForm& owner, const FileDialogRequest& request) {
     auto* dialog = CreateControl<COpenFileDialog>(&owner);
     if (!dialog) return nullptr;
+    if (request.openBeforeShowing) OpenInFolder(*dialog, request);
     dialog->CenterOnDeskTop();
     dialog->ShowModal(&owner);
-    dialog->AddFileMask(request.mask, request.description, true);
-    if (request.folder) {
-        dialog->SetDirectory(request.folder);
-    } else if (!g_lastFolder.IsEmpty()) {
-        dialog->SetDirectory(g_lastFolder.c_str());
-    }
+    if (!request.openBeforeShowing) OpenInFolder(*dialog, request);
     return dialog;
 }
 

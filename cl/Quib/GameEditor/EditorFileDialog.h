@@ -8,6 +8,9 @@ struct FileDialogRequest {
     const char* description = "Any File ( *.* )";
     /// Where it opens; null opens it in the last folder that one of these dialogs ended in, if any.
     const char* folder = nullptr;
+    /// Opens it in its folder before it is shown, so that a box saying that the folder is missing lies beneath the
+    /// dialog; otherwise the dialog is shown first and the box comes over it.
+    bool openBeforeShowing = false;
 };
 
 /// Creates a file dialog with `owner` as parent, centres it and shows it modal for `owner`, and hands its result to

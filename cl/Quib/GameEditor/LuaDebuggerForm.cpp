@@ -208,7 +208,11 @@ void CLuaDebuggerForm::RefreshWatches() {
 void CLuaDebuggerForm::OnOpenFileClick() {
     IGameWorld* world = CurrentWorld();
     const std::string folder = Format("%s/lua", ViewOf(world ? world->GetMapFolder() : nullptr));
-    ShowFileDialog(this, {.mask = "*.lua", .description = "Lua Script File (*.lua)", .folder = folder.c_str()},
+    ShowFileDialog(this,
+                   {.mask = "*.lua",
+                    .description = "Lua Script File (*.lua)",
+                    .folder = folder.c_str(),
+                    .openBeforeShowing = true},
                    &CLuaDebuggerForm::OnOpenFileDialogResult);
 }
 

@@ -2,6 +2,8 @@
 
 #include "Quib/Controls/TreeNode.h"
 #include "Quib/Controls/TreeView.h"
+#include "Quib/Dialogs/MessageBox.h"
+#include "Quib/Dialogs/OpenFileDialog.h"
 #include "base/Text.h"
 #include "cl/Quib/GameEditor/LuaDebuggerForm.h"
 #include "cl/Quib/QXControls/DornaDeskTop.h"
@@ -142,6 +144,31 @@ TEST_F(LuaDebuggerTest, TheCommandShowsTheDebuggerWithOrWithoutAScript) {
     ASSERT_TRUE(engine.commands.Run(Format("lua_debugger 12 %s", kScript)));
     EXPECT_EQ(debugger.GetScriptName(), kScript);
     EXPECT_EQ(debugger.view->current_line, 12);
+}
+
+// The dialog is opened in the level's script folder before it is shown, so the box that says the folder is missing
+// takes a lower modal slot and the dialog is drawn over it.
+TEST_F(LuaDebuggerTest, TheScriptDialogOpensInTheLevelsFolderAndCoversTheBoxThatSaysItIsMissing) {
+    CDornaDeskTop* desktop = GetDornaDeskTop();
+    debugger.OnOpenFileClick();
+    auto* dialog = dynamic_cast<COpenFileDialog*>(debugger.FindChild(nullptr, "COpenFileDialog"));
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_STREQ(dialog->GetDirectory(), "areas/test/lua");
+    EXPECT_EQ(desktop->FindChild(nullptr, "CMessageBox"), nullptr);
+    dialog->OnCloseButton();
+
+    gameSide.world.mapFolder = "areas/none";
+    debugger.OnOpenFileClick();
+    dialog = dynamic_cast<COpenFileDialog*>(debugger.FindChild(nullptr, "COpenFileDialog"));
+    const auto* box = dynamic_cast<const CMessageBox*>(desktop->FindChild(nullptr, "CMessageBox"));
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_NE(box, nullptr);
+    EXPECT_STREQ(box->text.text.c_str(), "Invalid path 'areas/none/lua'");
+    int boxSlot = CModalWindowTable::kNoSlot;
+    int dialogSlot = CModalWindowTable::kNoSlot;
+    ASSERT_NE(desktop->FindModalByWindow(box, &boxSlot), nullptr);
+    ASSERT_NE(desktop->FindModalByWindow(dialog, &dialogSlot), nullptr);
+    EXPECT_LT(boxSlot, dialogSlot);
 }
 
 TEST_F(LuaDebuggerTest, NamesOutsideTheWorkingFolderStayWholeAndLongOnesAreCut) {
