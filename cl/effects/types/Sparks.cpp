@@ -26,8 +26,12 @@ class Spark final : public EffectType {
     void Precache() override { m_Texture.Precache(); }
 
     void Init(EffectNode& node, const FxSpawnParams& params) override {
-        node.CopyFrom(params);
-        node.m_pOwner = nullptr;
+        node.m_vOrigin = params.m_vOrigin;
+        node.m_vDir = params.m_vDir;
+        node.m_vAux = params.m_vAux;
+        node.m_fParam = params.m_fParam;
+        node.m_nParam = params.m_nParam;
+        node.m_nVariant = params.m_nVariant;
         node.m_fLifetime = RandomSpread(params.m_vAux.z, 0.35f);
         node.Texture() = m_Texture;
     }
@@ -40,8 +44,18 @@ class Spark final : public EffectType {
 
         const float strength = Min(2.0f * (1.0f - node.Progress()), 1.0f);
         DrawCrossedStreak(node.Texture(), streak.tail, streak.velocity * streak.exposure, streak.halfWidth,
-                          ScaleColor(streak.color, strength));
+                          Fade(streak.color, strength));
         return true;
+    }
+
+    /// Each channel goes to a fraction through the float nearest 1/255 and back, which now and then truncates to one
+    /// more than the channel times the strength: 15 at 0.79999995 gives 12, not 11.
+    static uint32_t Fade(uint32_t color, float strength) {
+        constexpr float kPerChannel = 0.003921569f;
+        const auto fade = [strength](int channel) {
+            return ColorByte(static_cast<float>(channel) * kPerChannel * strength);
+        };
+        return PackColor(fade(AlphaOf(color)), fade(RedOf(color)), fade(GreenOf(color)), fade(BlueOf(color)));
     }
 
     FxTexture m_Texture{"textures/sfx/spark"};

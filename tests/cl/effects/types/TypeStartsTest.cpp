@@ -61,6 +61,19 @@ TEST_F(TypeStarts, ASteamJetKeepsOnlyItsPointDirectionAndOwnerOfItsRequest) {
     EXPECT_EQ(jet.m_vAux2, XVec3{});
 }
 
+TEST_F(TypeStarts, ASparkKeepsItsRequestButForItsOwnerAndFourthVector) {
+    const FxSpawnParams request = RequestWithEveryField(&owner);
+    const EffectNode& spark = Spawn(Spark, request);
+    EXPECT_EQ(spark.m_vOrigin, request.m_vOrigin);
+    EXPECT_EQ(spark.m_vDir, request.m_vDir);
+    EXPECT_EQ(spark.m_vAux, request.m_vAux);
+    EXPECT_EQ(spark.m_nVariant, request.m_nVariant);
+    EXPECT_EQ(spark.m_nParam, request.m_nParam);
+    EXPECT_EQ(spark.m_fParam, request.m_fParam);
+    EXPECT_EQ(spark.m_pOwner, nullptr);
+    EXPECT_EQ(spark.m_vAux2, XVec3{});
+}
+
 TEST_F(TypeStarts, ASteamJetHissesOnlyOnAnOwnerAndPlacesItsChannelBeforeItPlays) {
     Spawn(SteamJet, {.m_vOrigin = {100, 0, 0}});
     EXPECT_THAT(TakeCalls("CreateChannel"), testing::IsEmpty());

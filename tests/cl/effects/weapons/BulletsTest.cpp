@@ -1,4 +1,7 @@
+#include <algorithm>
+
 #include "tests/cl/effects/weapons/WeaponRig.h"
+#include "tests/support/EngineCallRecorder.h"
 
 namespace {
 
@@ -259,6 +262,28 @@ TEST_F(BulletsTest, ASparkFallsAndFadesInTheSecondHalfOfItsLife) {
     EXPECT_EQ(scene.frame.batches.at(0).vertices[0].color, kColorWhite);
     UpdateAtAge(spark, 0.75f * spark.m_fLifetime);
     EXPECT_EQ(scene.frame.batches.at(0).vertices[0].color, 0x7F7F7F7Fu);
+}
+
+// A channel x fades as x 0.003921569 k 255, truncated, with the float nearest 1/255: at k = 1 that keeps 255, and at
+// 0.79999995 (age 0.6 of 1) and 0.39999998 (age 0.8) it truncates 15, 25 and 30 to one more than x k would.
+TEST_F(BulletsTest, ASparkFadesEachChannelThroughTheFloatNearestOneIn255) {
+    const uint32_t full = PackColor(255, 15, 25, 30);
+    EffectNode& spark = Spawn(
+        EffectId::Spark, {.m_vDir = {0, 0, 1000}, .m_vAux = {0.05f, 0, 1}, .m_nParam = static_cast<int32_t>(full)});
+    spark.m_fLifetime = 1.0f;
+    const auto faded = [](int channel, float k) {
+        return Truncate(static_cast<float>(channel) * 0.003921569f * k * 255.0f);
+    };
+    for (const float age : {0.0f, 0.6f, 0.8f}) {
+        const float k = std::min(2.0f * (1.0f - age / 1.0f), 1.0f);
+        UpdateAtAge(spark, age);
+        EXPECT_EQ(scene.frame.batches.at(0).vertices[0].color,
+                  PackColor(faded(255, k), faded(15, k), faded(25, k), faded(30, k)))
+            << age;
+        if (age == 0.0f) {
+            EXPECT_EQ(scene.frame.batches.at(0).vertices[0].color, full);
+        }
+    }
 }
 
 TEST_F(BulletsTest, SparksAndDebrisBounceOffTheFloor) {
