@@ -113,8 +113,12 @@ private:
 
     bool Update(EffectNode& node) override {
         if (m_Kind.isStopped) return node.m_fAge <= kStopAge || StopAndIsRunning(node.m_hHandles[0]);
-        return m_Kind.smokeModel ? EffectSlot_UpdateWhileEitherInstanceRuns(node)
-                                 : EffectSlot_UpdateWhileInstanceRuns(node);
+        if (!m_Kind.smokeModel) return EffectSlot_UpdateWhileInstanceRuns(node);
+
+        // Both are looked up before either is asked, also when the hit itself still runs.
+        ISceneInstance* hit = FindInstance(node.m_hHandles[0]);
+        ISceneInstance* smoke = FindInstance(node.m_hHandles[1]);
+        return IsRunning(hit) || IsRunning(smoke);
     }
 
     void Free(EffectNode& node) override {

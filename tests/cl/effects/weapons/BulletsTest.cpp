@@ -122,6 +122,28 @@ TEST_F(BulletsTest, ConcreteSometimesSmokesAndRarelySpraysSparksUpwards) {
     for (const Spawned& spark : sparks) EXPECT_GE(spark.params.m_vDir.y, 0.0f);
 }
 
+// Concrete and sand look up the hit and then its smoke before they ask either whether it still runs, also while the hit
+// does, so that the smoke is not asked.
+TEST_F(BulletsTest, HitsWithSmokeLookUpBothInstancesBeforeTheyAskEither) {
+    for (const EffectId type : {EffectId::ConcreteHit, EffectId::SandHit}) {
+        const EffectNode* hit = nullptr;
+        while (!hit || hit->m_hHandles[1] == kNoHandle || CountEffects() != 1) {
+            g_pCLFX->ClearPools();
+            hit = &Spawn(type, {.m_vDir = kWorldUp});
+        }
+        EngineCallRecorder recorder(*gm);
+        DrawStill();
+        std::vector<std::string> calls;
+        for (const std::string& call : recorder.Take()) {
+            if (call.starts_with("GetInstance(") || call.starts_with("Command(")) calls.push_back(call);
+        }
+        const auto lookUp = [](InstanceHandle handle) { return "GetInstance(" + std::to_string(handle) + ")"; };
+        EXPECT_THAT(calls, testing::ElementsAre(lookUp(hit->m_hHandles[0]), lookUp(hit->m_hHandles[1]),
+                                                testing::StartsWith("Command(instance#0, 6,")))
+            << static_cast<int>(type);
+    }
+}
+
 TEST_F(BulletsTest, HitsSpawnTheirChildren) {
     using Counts = std::map<int32_t, int>;
     const struct {
