@@ -13,7 +13,18 @@ bool SettlesOnFloor(const XVec3& velocity) {
     return velocity.LengthSquared() < Square(kSlowSpeed) && RandomFloat() > 0.7f;
 }
 
+namespace {
+
+constexpr float kBounceLoss = 1.2f;  // keeps a fifth of the speed along the normal
+
+}  // namespace
+
 void BounceStep(XVec3& position, XVec3& velocity, const XVec3& normal) {
-    velocity = Rebound(velocity, normal, 1.2f);
+    velocity = Rebound(velocity, normal, kBounceLoss);
+    position += normal * kPushOut;
+}
+
+void BounceStepOffScaledNormal(XVec3& position, XVec3& velocity, const XVec3& normal) {
+    velocity = ReboundOffScaledNormal(velocity, normal, kBounceLoss);
     position += normal * kPushOut;
 }

@@ -18,6 +18,8 @@ bool SettlesOnFloor(const XVec3& velocity);
 
 /// Throws a piece back from a surface with a fifth of the speed at which it came, and lifts it clear.
 void BounceStep(XVec3& position, XVec3& velocity, const XVec3& normal);
+/// The same, with the loss applied to the normal first (ReboundOffScaledNormal), as bricks and plain debris bounce.
+void BounceStepOffScaledNormal(XVec3& position, XVec3& velocity, const XVec3& normal);
 
 /// True when the trace has met a surface on which things stay.
 inline bool HitFloor(const TraceResult& trace) {

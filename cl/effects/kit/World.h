@@ -22,6 +22,12 @@ constexpr XVec3 Rebound(const XVec3& velocity, const XVec3& normal, float streng
     return velocity - normal * (Dot(velocity, normal) * strength);
 }
 
+/// The same, with the normal scaled by `strength` before the speed along it. The products round differently in the
+/// last bit, and some pieces bounce the one way and some the other.
+constexpr XVec3 ReboundOffScaledNormal(const XVec3& velocity, const XVec3& normal, float strength) {
+    return velocity - normal * strength * Dot(velocity, normal);
+}
+
 /// Jolts the camera: by `strength` when the eye is at `position`, and not at all from `radius` away.
 void AddEarthquake(const XVec3& position, float strength, float radius);
 

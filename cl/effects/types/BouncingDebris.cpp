@@ -90,7 +90,7 @@ class BouncingDebris final : public EffectType {
                               .size = RandomSpread(300.0f, 300.0f),
                               .angle = 360.0f * RandomFloat()});
         }
-        BounceStep(piece.position, piece.velocity, trace.normal);
+        BounceStepOffScaledNormal(piece.position, piece.velocity, trace.normal);
     }
 };
 

@@ -152,7 +152,7 @@ class Brick final : public InstanceEffect {
         const auto hit = brick.Fly();
         XEuler angles = model->GetAngles();
         if (hit) {
-            BounceStep(brick.position, brick.velocity, hit->normal);
+            BounceStepOffScaledNormal(brick.position, brick.velocity, hit->normal);
             if (HitFloor(*hit)) brick.Land(*hit);
             spin = (HitFloor(*hit) ? GetSettlingSpin(node, angles) : RandomAngles()).AsVec3();
         }

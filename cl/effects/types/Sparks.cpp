@@ -169,7 +169,7 @@ class BouncingSpark final : public EffectType {
         if (trace.allSolid) return false;
         if (!HitDistantSurface(trace)) return true;
 
-        spark.velocity = WithRandomLength(Rebound(spark.velocity, trace.normal, 1.7f), 0.4f, 0.6f);
+        spark.velocity = WithRandomLength(ReboundOffScaledNormal(spark.velocity, trace.normal, 1.7f), 0.4f, 0.6f);
         if (spark.velocity.y >= kMinRise) {
             spark.position += trace.normal;
         } else {

@@ -38,6 +38,21 @@ public:
     }
 };
 
+/// The same slope for every trace, amid the level's own instances.
+class SlopeInTheLevel final : public host::EmptyScene {
+public:
+    explicit SlopeInTheLevel(IEngineScene& level) : m_Level(level) {}
+
+    ISceneInstance* GetInstance(InstanceHandle instance) override { return m_Level.GetInstance(instance); }
+    void TraceBox(TraceResult* result, XVec3 start, XVec3 end, XBBox box, TraceMask mask, int32_t reserved) override {
+        m_Slope.TraceBox(result, start, end, box, mask, reserved);
+    }
+
+private:
+    IEngineScene& m_Level;
+    SlopedGround m_Slope;
+};
+
 TEST_F(Explosions, EachStartsWithItsChildren) {
     const struct {
         EffectId type;
@@ -320,6 +335,41 @@ TEST_F(Explosions, ABrickReadsItsAnglesAfterItsTraceAndLooksItselfUpToBePlaced) 
     std::vector<std::string> calls = recorder.Take();
     for (std::string& call : calls) call.erase(std::min(call.find('['), call.size()));
     EXPECT_EQ(calls, expected);
+}
+
+// Bricks, plain debris and bouncing sparks take away the normal times the loss times the speed along the normal;
+// pieces of debris the loss times that speed times the normal. On a slope the two round apart in the last bit. In a
+// frame without time each meets the slope, which is a wall to all of them, and nothing falls.
+TEST_F(Explosions, EachPieceBouncesOffASlopeByItsOwnOrderOfProducts) {
+    constexpr XVec3 kVelocity{-3000, -3000, 0};
+    const XVec3& normal = SlopedGround::kNormal;
+    const float speedAlong = Dot(kVelocity, normal);
+    const auto bounceOnce = [&](EffectId type) -> const EffectNode& {
+        g_pCLFX->ClearPools();
+        const EffectNode& piece = Spawn(type, {.m_vOrigin = {0, 2000, 0}, .m_vDir = kVelocity, .m_vAux = {.z = 13}});
+        SlopeInTheLevel slope(*gm->pScene);
+        IEngineScene* const level = std::exchange(gm->pScene, &slope);
+        DrawStill();
+        gm->pScene = level;
+        return piece;
+    };
+
+    const struct {
+        EffectId type;
+        XVec3 velocity;
+    } rows[] = {
+        {Brick, kVelocity - normal * 1.2f * speedAlong},
+        {BouncingDebris, kVelocity - normal * 1.2f * speedAlong},
+        {Debris, kVelocity - 1.2f * speedAlong * normal},
+    };
+    for (const auto& row : rows) EXPECT_EQ(bounceOnce(row.type).m_vDir, row.velocity) << static_cast<int>(row.type);
+
+    // A spark keeps 0.4 + 0.6 r of what the bounce leaves.
+    RandomGenerator ahead = ModuleRandom();
+    ahead.NextFloat();  // its lifetime
+    ahead.Next();       // its flicker's phase
+    const float kept = 0.4f + 0.6f * ahead.NextFloat();
+    EXPECT_EQ(bounceOnce(BouncingSpark).m_vDir, (kVelocity - normal * 1.7f * speedAlong) * kept);
 }
 
 TEST_F(Explosions, APieceOfDebrisTakesOnlyItsOwnFieldsOfTheRequest) {
