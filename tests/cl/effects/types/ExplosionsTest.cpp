@@ -694,6 +694,23 @@ TEST_F(Explosions, TheLightOfAFireFadesAfterItsOwnerHasGone) {
     EXPECT_NEAR(scene.frame.lights[0].red, 0.2f, 0.001f);
 }
 
+// Without flames it has nothing to wait for: the first frame without its owner lights it once more, unfaded, and ends
+// it.
+TEST_F(Explosions, AFireWithoutFlamesEndsAsSoonAsItsOwnerHasGone) {
+    CClEnt& owner = AddEntity(1);
+    EffectNode& fire = Spawn(BurningEntity, {.m_pOwner = &owner});
+    DeleteInstance(fire.m_hHandles[0]);
+    DeleteInstance(fire.m_hHandles[1]);
+    RunEffects(50, 5);
+    EXPECT_EQ(CountEffects(BurningEntity), 1);
+
+    RemoveEntity(owner);
+    RunEffects(50);
+    ASSERT_THAT(scene.frame.lights, SizeIs(1));
+    EXPECT_FLOAT_EQ(scene.frame.lights[0].red, 0.4f);
+    EXPECT_EQ(CountEffects(BurningEntity), 0);
+}
+
 // The light flickers about a point lifted by 0.3 of the box's height and pushed by 0.2 of its depth at age 0, and its
 // radius is four times the diagonal limited to 1000..2000, times 0.9 at age 0 and 1.0 at age 1.
 TEST_F(Explosions, AFiresLightIsSizedByItsOwnersBoxWithinLimits) {
