@@ -126,6 +126,7 @@ class GlowingTrail final : public HolderEffect {
 
         HolderEffect::Init(node, params);
         node.m_fLifetime = kLongestOwnedLifetime;
+        // The colour is that of the request's variant: the fresh node's is still 0, which would make every trail red.
         const XVec3* color = LookUp(kColors, params.m_nVariant);
         node.m_vDir = color ? *color : kRed;
         node.m_nVariant = params.m_nVariant;
