@@ -23,11 +23,14 @@ class FxAsset {
 public:
     constexpr FxAsset(const char* name) : m_name(name) {}
 
-    void Precache() { m_handle = Load(m_name); }
+    void Precache() {
+        m_handle = Load(m_name);
+        m_bAsked = true;
+    }
 
-    /// The handle of a resource that nobody precaches: the first use loads it.
+    /// The handle of a resource that nobody precaches: the first use loads it, and a failed load is not asked again.
     int32_t LoadOnce() {
-        if (m_handle == kNoHandle) Precache();
+        if (!m_bAsked) Precache();
         return m_handle;
     }
 
@@ -38,6 +41,7 @@ public:
 private:
     const char* m_name;
     int32_t m_handle = kNoHandle;
+    bool m_bAsked = false;
 };
 
 using FxModel = FxAsset<PrecacheEffectModel>;

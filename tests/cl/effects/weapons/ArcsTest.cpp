@@ -122,6 +122,17 @@ TEST_F(ArcsTest, TheFirstDrawLoadsTheStripAndTheFlareBeforeItsFirstQuad) {
     for (const std::string& call : recorder.Take()) EXPECT_FALSE(call.starts_with("LoadTexture")) << call;
 }
 
+TEST_F(ArcsTest, PicturesThatTheEngineLacksAreAskedForOnce) {
+    engine.renderer.textures.Refuse("textures/marks/etracer");
+    engine.renderer.textures.Refuse("textures/sfx/lflare");
+    SpawnElectricArc(1.0f, kShape);
+    TakeCalls();
+    RunEffects(10, 3);
+    const Lines calls = TakeCalls();
+    EXPECT_THAT(calls, testing::Contains(R"(LoadTexture("textures/marks/etracer", 0, -1))").Times(1));
+    EXPECT_THAT(calls, testing::Contains(R"(LoadTexture("textures/sfx/lflare", 0, -1))").Times(1));
+}
+
 TEST_F(ArcsTest, ArcsWithNegativeLifetimesFillThePoolUntilItIsCleared) {
     for (int arc = 0; arc < 70; ++arc) SpawnElectricArc(-1.0f, kShape);
     RunEffects(5000);

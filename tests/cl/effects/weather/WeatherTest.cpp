@@ -59,6 +59,15 @@ TEST_F(WeatherTest, FadingRainStartsAgainButFadingDustDoesNot) {
     EXPECT_EQ(cl_fx_weather->intValue, 1);
 }
 
+// The dust's picture is asked for in its first update only, even when the engine has none.
+TEST_F(WeatherTest, DustAsksForItsPictureOnceEvenWhenItIsMissing) {
+    engine.renderer.textures.Refuse("textures/sfx/beton_boom_smoke");
+    weather.SetDust(true, 0.0f);
+    RunEffects(20, 3);
+    EXPECT_THAT(TakeCalls("LoadTexture(\"textures/sfx/beton_boom_smoke\""),
+                testing::ElementsAre(R"(LoadTexture("textures/sfx/beton_boom_smoke", 0, -1))"));
+}
+
 TEST_F(WeatherTest, TheVariableShowsTheKindsThatAreOnWhateverWasWrittenIntoIt) {
     weather.SetRain(true, 0.0f);
     cl_fx_weather->SetInt(0);
