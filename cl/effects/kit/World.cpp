@@ -37,6 +37,8 @@ void AddEarthquake(const XVec3& position, float strength, float radius) {
 
     const XVec3 jolt = RandomSignedVector();
     const float distance = Distance(EyeOrigin(), position);
+    // At the radius the jolt is nothing anyway. Stopping there keeps a radius of 0 at the eye from dividing 0 by 0:
+    // the shake would be NaN, and the camera would stay lost, since halving never brings it back.
     if (!(distance < radius)) return;
 
     const XVec3 offset = jolt * ((radius - distance) / radius * strength * 0.5f);

@@ -28,6 +28,26 @@ TEST_F(EffectServicesTest, AnEarthquakeFallsOffWithDistanceAndIsForSinglePlayOnl
     EXPECT_FALSE(world.shake[2].IsZero());
 }
 
+// The jolt goes to the origin's shake and the scripted camera's, and never to the target's kick between them.
+TEST_F(EffectServicesTest, AnEarthquakeAtItsRadiusOrWithNoRadiusLeavesTheCameraAsItWas) {
+    const XVec3 kick{1, 2, 3};
+    const struct {
+        XVec3 offset;
+        float radius;
+    } rows[] = {{{500, 0, 0}, 500.0f}, {{}, 0.0f}, {{0, 0, 1}, 0.0f}, {{}, -10.0f}};
+    for (const auto& [offset, radius] : rows) {
+        world.shake[0] = world.shake[2] = {};
+        world.shake[1] = kick;
+        AddEarthquake(EyeOrigin() + offset, 10.0f, radius);
+        EXPECT_EQ(world.shake[0], XVec3{}) << radius;
+        EXPECT_EQ(world.shake[2], XVec3{}) << radius;
+    }
+
+    AddEarthquake(EyeOrigin(), 10.0f, 500.0f);
+    EXPECT_FALSE(world.shake[0].IsZero());
+    EXPECT_EQ(world.shake[1], kick);
+}
+
 TEST_F(EffectServicesTest, EachPuffOfASmokeBurstDrawsOnceForItsDriftAndItsLife) {
     Spy({EffectId::FlamePuff});
     constexpr XVec3 kExtent{0, 0, 400};  // sideways is then (-400, 0, 0)
