@@ -13,10 +13,11 @@ void DrawSpriteFan(TextureHandle texture, const XVec3& start, const XVec3& direc
     // Widened from a float, which puts every third alpha just below its round value.
     constexpr double kFadeStep = 1.0f / kCount;
 
-    for (int index = 0; index < kCount; ++index) {
+    const float spacing = 5.0f * size;
+    float distance = 0.0f;
+    for (int index = 0; index < kCount; ++index, distance += spacing) {
         const int alpha = Truncate((1.0 - index * kFadeStep) * 200.0);
-        DrawGlow(texture, start + direction * (5.0f * size * static_cast<float>(index)), size,
-                 WithAlphaByte(color, alpha));
+        DrawGlow(texture, start + direction * distance, size, WithAlphaByte(color, alpha));
     }
 }
 

@@ -167,6 +167,26 @@ TEST_F(MuzzleTest, TheFuseBurnsOnlyInFirstPersonAndForOneFrame) {
     EXPECT_EQ(CountEffects(), 0);
 }
 
+// Each sprite of a fan lies 5 x size further along the fuse's first axis than the one before.
+TEST_F(MuzzleTest, TheFusesFansStepOutFromSpriteToSprite) {
+    CClEnt& player = AddPlayerEntity();
+    Spawn(EffectId::FuseSparks, {.m_pOwner = &player});
+    RunEffects(37);
+    const std::optional<WeaponTagTransform> fuse = GetWeaponTagTransform(&player, "tag_zapal");
+    ASSERT_TRUE(fuse);
+    const XVec3 start = fuse->effect.GetTranslation();
+    const XVec3 axis = fuse->effect.Row(0);
+    const auto sprites = TakeSprites();
+    ASSERT_EQ(sprites.size(), 12u + 12 + 1 + 4);
+    for (const size_t fan : {0u, 12u}) {
+        const float size = sprites[fan].size.x;
+        float distance = 0.0f;
+        for (size_t index = 0; index < 12; ++index, distance += 5.0f * size) {
+            EXPECT_EQ(sprites[fan + index].position, start + axis * distance) << fan << " " << index;
+        }
+    }
+}
+
 TEST_F(MuzzleTest, TheTagEditorTakesItsKeysOnceForEachArmedEntity) {
     cl_edittags->intValue = 2;
     CClEnt& unarmed = AddEntity(2);
