@@ -44,6 +44,25 @@ TEST_F(FlameStreamsTest, EmitsAParticleForEveryFiftyUnitsOfTheGap) {
     EXPECT_EQ(quad[1].position, quad[5].position);
 }
 
+// The particles that fill the gap take the blend of the newest one's direction and the nozzle's, made unit length, the
+// first of them too: a glance off a wall leaves the newest particle's direction of any length.
+TEST_F(FlameStreamsTest, NewParticlesFlyAlongUnitDirectionsWhateverTheNewestOnesLength) {
+    FlameStream& stream = Feed();
+    RunEffects(12);
+    ASSERT_EQ(stream.m_Particles.Count(), 1);
+    FlameParticle& newest = *stream.m_Particles.Head();
+    newest.m_vDir = {2.0f, 0.0f, 0.0f};
+
+    Feed();
+    RunEffects(12);
+    ASSERT_EQ(stream.m_Particles.Count(), 3);
+    for (const FlameParticle& particle : stream.m_Particles) {
+        if (&particle != &newest) {
+            EXPECT_THAT(particle.m_vDir, IsNear({1, 0, 0}));
+        }
+    }
+}
+
 // Each particle moves by m_vDir x m_fSpeed x dt, in that order, as long as nothing is in its way.
 TEST_F(FlameStreamsTest, AParticleMovesByItsDirectionTimesItsSpeedTimesTheFrameTime) {
     struct Before {

@@ -1,5 +1,6 @@
 #include "cl/effects/weather/Weather.h"
 
+#include "cl/effects/NoiseField.h"
 #include "tests/cl/effects/EffectsRig.h"
 
 namespace {
@@ -116,6 +117,43 @@ TEST_F(WeatherTest, ARainStreakHandsItsCornersOverAsItsTwoTriangles) {
     EXPECT_THAT(streak[0].position + streak[1].position, IsNear(streak[2].position + streak[4].position));
     EXPECT_EQ(streak[3].position, streak[0].position);
     EXPECT_EQ(streak[5].position, streak[1].position);
+}
+
+// The speed of a streak's fall is multiplied by 1.0001 from one streak to the next, starting afresh in every frame.
+// Long into a level, a speed rounded by a power of its own for each streak would put the later streaks far from there.
+TEST_F(WeatherTest, EachStreakFallsFasterThanTheOneBeforeByAStepOfItsSpeed) {
+    weather.SetRain(true, 0.0f);
+    RunEffects(20);
+    g_pCLFX->m_fClock = 3000.0f;
+    RunEffects(20);
+    const float clock = g_pCLFX->m_fClock;
+    const std::vector<host::Batch> streaks = scene.frame.batches;
+    ASSERT_GT(streaks.size(), 100u);
+
+    const float box = cl_rain_range->floatValue / 2.0f;
+    const auto wrap = [box](float offset) {
+        const float rest = std::fmod(offset, box);
+        return (rest < 0.0f ? rest + box : rest) - box / 2.0f;
+    };
+    const NoiseField& noise = g_pCLFX->GetNoise();
+    const XVec3 eye = world.GetViewer().origin;
+    std::vector<XVec3> places;
+    float speed = cl_rain_dy->floatValue;
+    for (int row = 0; row < 32; ++row) {
+        for (int column = 0; column < 32; ++column, speed *= 1.0001f) {
+            const XVec3 from = noise.m_NoiseVectors[row][column] * box - eye;
+            places.push_back(eye + XVec3{wrap(from.x + cl_rain_dx->floatValue * clock), wrap(from.y + speed * clock),
+                                         wrap(from.z + cl_rain_dz->floatValue * clock)});
+        }
+    }
+    // The streaks drawn are those of the table in its order, less those behind the eye or under the ground.
+    size_t next = 0;
+    for (const host::Batch& streak : streaks) {
+        const XVec3 centre = (streak.vertices[0].position + streak.vertices[1].position) / 2.0f;
+        while (next < places.size() && Distance(places[next], centre) > 1.0f) ++next;
+        ASSERT_LT(next, places.size()) << centre.x << " " << centre.y << " " << centre.z;
+        ++next;
+    }
 }
 
 TEST_F(WeatherTest, TheGridCatchesUpWithTheEyeInSixteenFrames) {
