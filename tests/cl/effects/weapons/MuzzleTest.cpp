@@ -1,3 +1,4 @@
+#include "cl/effects/kit/Instances.h"
 #include "cl/effects/weapons/WeaponTags.h"
 #include "tests/cl/effects/weapons/WeaponRig.h"
 
@@ -29,6 +30,31 @@ TEST_F(MuzzleTest, FirstPersonTagsAreMagnifiedAndTheirEffectsDrawnUpToTheEye) {
 
     cl_hudfov->floatValue = 0.0f;
     EXPECT_THAT(GetWeaponTagTransform(&player, kMuzzleTag)->tag.GetTranslation(), IsNear(kMuzzle));
+}
+
+// The magnification is the float 1 / cl_hudfov, by which each float of the axes is multiplied.
+TEST_F(MuzzleTest, FirstPersonTagAxesAreScaledByTheFloatReciprocalOfTheWeaponsView) {
+    const CClEnt& player = AddPlayerEntity();
+    scene.GetModel(kViewWeaponRenderId)->Place({330, 1190, 285}, {30, 20, 10});
+    const XMatrix model = FindTagMatrix(scene.GetModel(kViewWeaponRenderId), kMuzzleTag).value();
+    for (const float view : {0.3f, 0.7f, 0.9f, 0.45f}) {
+        cl_hudfov->floatValue = view;
+        const XMatrix tag = GetWeaponTagTransform(&player, kMuzzleTag).value().tag;
+        for (int axis = 0; axis < 3; ++axis) EXPECT_EQ(tag.Row(axis), model.Row(axis) * (1.0f / view)) << view;
+    }
+}
+
+// A quarter-turn flash is turned by (rand() & 3) x pi x 0.5 + RandomFloatSigned x pi x 0.07, in floats.
+TEST_F(MuzzleTest, AQuarterTurnFlashIsTurnedByQuartersAndALittleMore) {
+    constexpr float kPiFloat = 3.1415927f;
+    for (int spawn = 0; spawn < 64; ++spawn) {
+        RandomGenerator ahead = ModuleRandom();
+        const EffectNode& flash = Spawn(EffectId::MuzzleFlash, {.m_pOwner = &guard, .m_nVariant = 3});
+        const auto quarters = static_cast<float>(ahead.Next() & 3);
+        const float wobble = ahead.NextFloatSigned();
+        EXPECT_EQ(flash.m_nUser, quarters * kPiFloat * 0.5f + wobble * kPiFloat * 0.07f) << spawn;
+        EXPECT_EQ(ModuleRandom(), ahead);
+    }
 }
 
 TEST_F(MuzzleTest, AFlashIsARowOfSpritesWithALightAtItsTip) {
