@@ -87,6 +87,8 @@ int CEdit::OnMouseDblClick(CMouseEvent* event) {
 }
 
 void CEdit::MoveCaretToPoint(TPoint2D point) {
+    // A line end is as high as a space here: the fonts have no glyph for it, and at no height it would not take a
+    // click on its line's last character, which would land on the next line.
     TextLayoutWalk walk(text);
     do {
         const TPoint2D pen = walk.GetPen();

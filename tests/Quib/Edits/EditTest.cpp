@@ -23,6 +23,25 @@ struct Stroke {
     TButtonMask modifiers = {};
 };
 
+/// A face like those of the game, which has no glyphs below the space: a line end measures 0 x 0.
+class PrintableOnlyFace : public CBaseFont {
+    static constexpr int kCodes = 256 - ' ';
+
+    int Load() override {
+        m_name = "printable";
+        m_texture = std::make_unique<NamedImage>();
+        m_texture->size = {FixedWidthFace::kWidth * kCodes, FixedWidthFace::kHeight};
+        m_firstCode = ' ';
+        m_glyphs.clear();
+        constexpr float kSpan = 1.0f / kCodes;
+        for (int code = 0; code < kCodes; ++code) {
+            const float left = static_cast<float>(code) * kSpan;
+            m_glyphs.push_back({.left = left, .bottom = 1.0f, .right = left + kSpan});
+        }
+        return 0;
+    }
+};
+
 class EditTest : public DeskTopTest {
 protected:
     static constexpr TPoint2D kTextCorner{102, 102};
@@ -140,6 +159,23 @@ TEST_F(EditTest, AClickPlacesTheCaretAndADoubleClickSelectsAll) {
     EXPECT_EQ(edit->GetSelectedText(), "");
     Click(kTextCorner + TPoint2D(70, 5));
     EXPECT_EQ(edit->GetCaret(), 2);
+}
+
+// A line end that measures nothing would not take a click on the line's last character, which would then land on the
+// next line.
+TEST_F(EditTest, AClickOnALinesLastCharacterPutsTheCaretBeforeItWhereALineEndHasNoGlyph) {
+    GetToolkitStartupInfo()->pfnCreateFontFace = [] {
+        return std::unique_ptr<CBaseFont>(std::make_unique<PrintableOnlyFace>());
+    };
+    g_toolkit.pFontList->AddFontFile("font/printable");
+    ASSERT_NE(edit->text.font.SetName("printable"), nullptr);
+    ASSERT_EQ(edit->text.font.GetCharPixels('\n'), TPoint2D());
+    edit->SetSize(84, 40);
+    Reset("ab\ncd", 0);
+    for (const auto& [point, caret] : {std::pair{TPoint2D(12, 5), 1}, {TPoint2D(4, 17), 3}, {TPoint2D(12, 17), 4}}) {
+        Click(kTextCorner + point);
+        EXPECT_EQ(edit->GetCaret(), caret) << point.x << ", " << point.y;
+    }
 }
 
 TEST_F(EditTest, ScrollsToItsBlinkingCaret) {
