@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -889,11 +890,39 @@ TEST_F(ClientToolkitTest, TheLastKeyIsTheTranslatedCodeUntilNoKeyOfThatNumberIsH
     EXPECT_EQ(desktop.last_key, 0);
 }
 
+// The control under the pointer is the desktop's, so that the overlay frames it also when the status panel is gone.
+TEST_F(ClientToolkitTest, TheDebugOverlayFramesTheControlUnderThePointerWithoutTheStatusPanelToo) {
+    auto* form = desktop.CreateChild<CBaseForm>();
+    ASSERT_NE(form, nullptr);
+    form->SetPos(200, 150);
+    form->SetSize(100, 80);
+    g_GUIModeFlags.Set(GUIMode::debug_mode);
+    const auto drawOverlay = [&] {
+        desktop.MouseMove({250, 190}, {});
+        TakeQuads();
+        desktop.ProcessFrame();
+        std::vector<std::tuple<float, float, float, float, uint32_t>> frames;
+        for (const host::DrawnQuad& quad : TakeQuads()) {
+            frames.emplace_back(quad.Left(), quad.Top(), quad.size.x, quad.size.y, quad.color);
+        }
+        return frames;
+    };
+    const auto withPanel = drawOverlay();
+    // Two frames of four lines.
+    EXPECT_EQ(withPanel.size(), 8u);
+    DestroyControl(desktop.status_panel);
+    ASSERT_FALSE(desktop.status_panel);
+    EXPECT_EQ(drawOverlay(), withPanel);
+    ASSERT_NE(desktop.debug_hot_control.Get(), nullptr);
+    EXPECT_TRUE(desktop.debug_hot_control == form || desktop.debug_hot_control->IsChildOf(form));
+    g_GUIModeFlags.Clear(GUIMode::debug_mode);
+}
+
 TEST_F(ClientToolkitTest, TheStatusTraceSaysErrorForAControlWithoutAClassName) {
     CClassInfo unnamed("");
     for (CClassInfo* info : {static_cast<CClassInfo*>(nullptr), &unnamed}) {
         ClassInfoDeskTop bare(info);
-        desktop.status_panel->TraceMouseMove(bare, {300, 200});
+        desktop.status_panel->TraceMouseMove(bare, {300, 200}, bare.FindControlAt({300, 200}, FindFlag::Descend));
         EXPECT_THAT(desktop.status_panel->caption.text.c_str(), HasSubstr("'' (ERROR) (300x200)")) << !info;
     }
 }

@@ -68,9 +68,8 @@ CDebugDeskTopStatusPanel::CDebugDeskTopStatusPanel() {
     abilities.Set(Ability::system_control);
 }
 
-void CDebugDeskTopStatusPanel::TraceMouseMove(CDeskTop& desktop, TPoint2D point) {
-    debug_hot_control = desktop.FindControlAt(point, FindFlag::Descend);
-    const CBaseControl* control = debug_hot_control ? debug_hot_control.Get() : &desktop;
+void CDebugDeskTopStatusPanel::TraceMouseMove(CDeskTop& desktop, TPoint2D point, const CBaseControl* found) {
+    const CBaseControl* control = found ? found : &desktop;
     const bool isOverPanel = control == this;
 
     TPoint2D local = desktop.ClientToScreen(point);
@@ -83,9 +82,9 @@ void CDebugDeskTopStatusPanel::TraceMouseMove(CDeskTop& desktop, TPoint2D point)
     caption.text = line;
 }
 
-void CDebugDeskTopStatusPanel::DrawDebugOverlay(CDeskTop& desktop, CRendererWrapper& renderer) const {
+void DrawDebugOverlay(CDeskTop& desktop, const CBaseControl* hotControl, CRendererWrapper& renderer) {
     ResetToDesktop(desktop, renderer);
-    if (const CBaseControl* control = debug_hot_control) {
+    if (const CBaseControl* control = hotControl) {
         const TPoint2D corner = control->GetScreenPos();
         FrameAround(renderer, corner, control->visible_rect.GetSize());
         FrameAround(renderer, corner - control->top_left, control->size);

@@ -69,7 +69,7 @@ void CDornaDeskTop::ProcessFrame() {
     if (walk == SelectionWalk::BeforeWindows) editor->WalkSelectedControls();
     CDeskTop::ProcessFrame();
     if (walk == SelectionWalk::AfterWindows && (editor = GetDesignEditor())) editor->WalkSelectedControls();
-    if (IsDebugMode() && status_panel) status_panel->DrawDebugOverlay(*this, *GetRendererWrapper());
+    if (IsDebugMode()) DrawDebugOverlay(*this, debug_hot_control, *GetRendererWrapper());
     if (ui_editor) ui_editor->state_flags.Set(ControlState::hidden, cl_show_vkr_ui_inspector->intValue == 0);
 }
 
@@ -90,7 +90,10 @@ int CDornaDeskTop::MouseMove(TPoint2D point, TButtonMask buttons) {
     if (ui_editor && ui_editor->IsVisible()) {
         if (IDesignEditor* editor = GetDesignEditor()) editor->ShowControlUnderMouse(point, buttons);
     }
-    if (IsDebugMode() && status_panel) status_panel->TraceMouseMove(*this, point);
+    if (IsDebugMode()) {
+        debug_hot_control = FindControlAt(point, FindFlag::Descend);
+        if (status_panel) status_panel->TraceMouseMove(*this, point, debug_hot_control);
+    }
     if (cl_disable_vkr_ui_execution->intValue != 0) DesignMouseMove(point, buttons);
     return CDeskTop::MouseMove(point, buttons);
 }

@@ -108,6 +108,8 @@ class CDornaDeskTop : public CDeskTop {
     void ShowOpenDialog();
 
     WeakRef<CDebugDeskTopStatusPanel> status_panel;
+    /// In debug mode, the control under the pointer, which the overlay frames.
+    WeakRef<CBaseControl> debug_hot_control;
     WeakRef<CLuaDebuggerForm> lua_debugger;
     WeakRef<CMenuItem> mi_maps;
     WeakRef<CMenuItem> mi_vkr_ui_editor;
