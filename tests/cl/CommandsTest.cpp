@@ -73,9 +73,24 @@ TEST_F(CommandsTest, NameAndModelUpdateTheClientInfo) {
     EXPECT_THAT(TakeCommands(), ElementsAre("update_clientinfo", "update_clientinfo"));
     EXPECT_STREQ(cl_username->text, "Ada");
     EXPECT_STREQ(cl_usermodel->text, "models/mifs/players/soldier.mif");
+}
 
-    CallsOf("model " + std::string(110, 'x'));
-    EXPECT_THAT(TakeLog(), ElementsAre(StartsWith("'models/mifs/players/.mif'")));
+// Each part of the path goes in only while the whole stays below 127 characters, so a long name is left out entire.
+TEST_F(CommandsTest, AModelPathTakesOnlyThePartsThatFit) {
+    const std::string prefix = "models/mifs/players/";
+    const std::string model = cl_usermodel->text;
+    const struct {
+        size_t nameLength;
+        bool keepsName;
+        bool keepsExtension;
+    } rows[] = {{102, true, true}, {103, true, false}, {106, true, false}, {107, false, true}, {110, false, true}};
+    for (const auto& [nameLength, keepsName, keepsExtension] : rows) {
+        const std::string name(nameLength, 'x');
+        CallsOf("model " + name);
+        const std::string path = prefix + (keepsName ? name : "") + (keepsExtension ? ".mif" : "");
+        EXPECT_THAT(TakeLog(), ElementsAre("'" + path + "' does not exist on local machine")) << nameLength;
+    }
+    EXPECT_EQ(cl_usermodel->text, model) << "a path that is not found changes nothing";
 }
 
 TEST_F(CommandsTest, AMenuShowsItsPairsAndTheItemChosenRunsItsCommand) {
