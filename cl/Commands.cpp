@@ -138,11 +138,14 @@ void Cmd_FlashWhite(Args) {
     if (g_pCLFX) g_pCLFX->SpawnEffect(EffectId::WhiteFlash, EventCode::None);
 }
 
-/// Takes on or off, and the whole seconds of the fade.
-template <auto kSetter>
+/// Takes on or off, and the whole seconds of the fade; rain takes a third value, which it ignores. A command with more
+/// arguments than it takes switches on at once, as one without arguments does.
+template <auto kSetter, int kArguments>
 void Cmd_Weather(Args args) {
-    const bool on = args->GetCount() < 2 || (*args)[1].GetInt() != 0;
-    const int fadeTime = args->GetCount() < 3 ? 0 : (*args)[2].GetInt();
+    const int given = args->GetCount() - 1;
+    const bool readsArguments = given <= kArguments;
+    const bool on = !readsArguments || given < 1 || (*args)[1].GetInt() != 0;
+    const int fadeTime = readsArguments && given >= 2 ? (*args)[2].GetInt() : 0;
     if (g_pCLFX) (g_pCLFX->GetWeather().*kSetter)(on, static_cast<float>(fadeTime));
 }
 
@@ -179,9 +182,9 @@ constexpr Command kCommands[] = {
     {"startcredits", Cmd_StartCredits, Internal},
     {"stopcredits", Cmd_StopCredits, Internal},
     {"flashwhite", Cmd_FlashWhite, Internal},
-    {"fx_snow", Cmd_Weather<&Weather::SetSnow>, Internal},
-    {"fx_rain", Cmd_Weather<&Weather::SetRain>, Internal},
-    {"fx_dust", Cmd_Weather<&Weather::SetDust>, Internal},
+    {"fx_snow", Cmd_Weather<&Weather::SetSnow, 2>, Internal},
+    {"fx_rain", Cmd_Weather<&Weather::SetRain, 3>, Internal},
+    {"fx_dust", Cmd_Weather<&Weather::SetDust, 2>, Internal},
     {"reload_obstacles", Cmd_ReloadObstacles, Developer},
     {"ui_checkdevicesettings", Cmd_CheckDeviceSettings, Internal},
     {"show_tutorial", Cmd_ShowTutorial, Internal},

@@ -118,6 +118,23 @@ TEST_F(CommandsTest, AMenuShowsItsPairsAndTheItemChosenRunsItsCommand) {
     EXPECT_EQ(choose(1), std::string(127, 'c')) << "the command is kept to 127 characters";
 }
 
+// Each row starts a kind that was off, and "cl_fx_weather" shows the kinds that are on.
+TEST_F(CommandsTest, AWeatherCommandWithMoreArgumentsThanItTakesSwitchesOn) {
+    const struct {
+        const char* line;
+        int32_t kinds;
+    } rows[] = {
+        {"fx_rain 0 0 7", 0},  // the third value is rain's own
+        {"fx_snow 0 0 7", 2},
+        {"fx_dust 0 0 7", 6},
+        {"fx_rain 0 0 7 9", 7},
+    };
+    for (const auto& [line, kinds] : rows) {
+        CallsOf(line);
+        EXPECT_EQ(cl_fx_weather->intValue, kinds) << line;
+    }
+}
+
 using CommandsAfterShutdown = LoadedClientTest;
 
 // The engine keeps the client's commands, and its key bindings can run them, until it unloads the module.
