@@ -3,7 +3,6 @@
 #include "Quib/GUIShared/Toolkit.h"
 #include "cl/Quib/GameEditor/EntDebugPanel.h"
 #include "cl/Quib/GameEditor/EntityPropertysForm.h"
-#include "cl/Quib/GameEditor/GameWorld.h"
 #include "cl/Quib/GameEditor/RoomsInspectorForm.h"
 #include "cl/Quib/QXControls/DornaDeskTop.h"
 #include "cl/core/Variables.h"
@@ -22,7 +21,6 @@
 #include "engine/IEngineCommands.h"
 #include "engine/IEngineCvars.h"
 #include "engine/IObstacleList.h"
-#include "engine/Print.h"
 
 namespace {
 
@@ -100,11 +98,8 @@ void Cmd_FilterEntities(Args) {
 }
 
 void Cmd_EntityProperties(Args) {
-    // The form would close at once, and its closing would take the desktop and every other tool with it.
-    if (IGameWorld* world = CurrentWorld(); world && !world->HasSelectedEntity()) {
-        return PrintWarning("propent: no entity is selected");
-    }
-    // The form gives the mouse and the keys to the desktop itself, once it has an entity to show.
+    // The form gives the mouse and the keys to the desktop itself, once it has an entity to show. Without one it closes
+    // at once, and its closing switches the desktop off; the other tools keep their state for the next time.
     if (auto* form = static_cast<CEntityPropertysForm*>(CreateDesktopTool(CEntityPropertysForm::kClassName))) {
         PlaceDesktopTool(*form);
         form->SetEntity();

@@ -19,7 +19,7 @@
 #include "tests/support/GameData.h"
 
 using testing::ElementsAre;
-using testing::HasSubstr;
+using testing::IsEmpty;
 
 namespace {
 
@@ -324,14 +324,19 @@ TEST_F(PropertiesFormTest, AnUnnamedEntityKeepsTheNameOfTheFormFile) {
     EXPECT_EQ(form->ed_name->text.text, "UNNAMED");
 }
 
-TEST_F(PropertiesFormTest, WithoutASelectedEntityTheDesktopStaysAsItWas) {
+// The form closes at once, and its closing switches the desktop off; a tool open beside it is only hidden.
+TEST_F(PropertiesFormTest, WithoutASelectedEntityTheFormClosesAndSwitchesTheDesktopOff) {
+    ASSERT_TRUE(engine.commands.Run("fltent"));
+    const WeakRef<CBaseControl> panel = desktop->FindChild(nullptr, CEntDebugPanelEx::kClassName);
+    ASSERT_TRUE(panel);
     world.selectedEntity = kNoEntity;
     for (const int shown : {1, 0}) {
         engine.cvars.SetInt("cl_show_ui_editor", shown);
         TakeLog();
-        EXPECT_EQ(OpenByCommand(), nullptr);
-        EXPECT_EQ(Cvar("cl_show_ui_editor"), shown);
-        EXPECT_THAT(TakeLog(), ElementsAre(HasSubstr("no entity is selected")));
+        EXPECT_EQ(OpenByCommand(), nullptr) << shown;
+        EXPECT_EQ(Cvar("cl_show_ui_editor"), 0) << shown;
+        EXPECT_THAT(TakeLog(), IsEmpty()) << shown;
+        EXPECT_TRUE(panel) << shown;
     }
 }
 
