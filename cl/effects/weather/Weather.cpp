@@ -55,10 +55,13 @@ XVec3 FacingDirection() {
     return (EyeTarget() - EyeOrigin()).Normalized();
 }
 
+/// The offset taken into the box, as its remainder; a negative offset gives the box minus the remainder of its
+/// opposite, so a whole number of boxes behind the eye lands on the far face of the box.
 float WrapAroundEye(float offset, float box) {
     // Most offsets lie within one box already, where the remainder is the offset itself: fmod is exact.
-    const float rest = std::fabs(offset) < box ? offset : std::fmod(offset, box);
-    return (rest < 0.0f ? rest + box : rest) - box / 2.0f;
+    const float distance = std::fabs(offset);
+    const float rest = distance < box ? distance : std::fmod(distance, box);
+    return (offset < 0.0f ? box - rest : rest) - box / 2.0f;
 }
 
 /// `travel(speed)` says how far a particle of that speed has come.

@@ -46,6 +46,27 @@ TEST_F(WeatherTest, ANearFlakeFadesIntoTheGroundBelowSevenHundred) {
     EXPECT_GT(nearGround, 0);
 }
 
+// A flake a whole box behind the eye along x is wrapped to the box minus the remainder, 0: the far face ahead, 15000
+// in front of the eye, where it shows, and not 15000 behind it. The first flake of the table is the only one whose far
+// sprite is turned by 0.
+TEST_F(WeatherTest, AFlakeAWholeBoxBehindTheEyeWrapsToTheFaceAhead) {
+    constexpr float kSnowBox = 30000.0f;
+    const XVec3 flake = g_pCLFX->GetNoise().m_NoiseVectors[0][0] * kSnowBox;
+    const XVec3 eye{flake.x + kSnowBox, 20000.0f, flake.z};
+    ASSERT_EQ(flake.x - eye.x, -kSnowBox);
+    world.Look(eye, {1.0f, 0.0f, 0.0f});
+    weather.SetSnow(true, 0.0f);
+    RunEffects(20, 17);
+    std::vector<float> ahead;
+    for (const auto& sprite : TakeDraws().sprites) {
+        if (TextureName(sprite.texture) == "textures/sfx/snow2" && sprite.rotation == 0.0f) {
+            ahead.push_back(sprite.position.x - eye.x);
+        }
+    }
+    ASSERT_EQ(ahead.size(), 1u);
+    EXPECT_NEAR(ahead[0], 15000.0f, 750.0f);
+}
+
 TEST_F(WeatherTest, FadingRainStartsAgainButFadingDustDoesNot) {
     weather.SetRain(true, 0.0f);
     weather.SetDust(true, 0.0f);
