@@ -55,6 +55,8 @@ int ScreenTextPrinter::PrintfProp(int x, int y, const char* format, ...) {
 int ScreenTextPrinter::PrintfWorld(float x, float y, float z, const char* format, ...) {
     const XMatrix& toScreen = gm->pRenderer->GetMatrix(CameraMatrix::WorldToScreen);
     const float w = x * toScreen.At(0, 3) + y * toScreen.At(1, 3) + z * toScreen.At(2, 3) + toScreen.At(3, 3);
+    // A point in the plane of the eye has no place on the screen: dividing by its w would hand the renderer glyphs at
+    // an infinite position with infinite size factors.
     if (w == 0.0f) return 0;
 
     const float perspective = 1.0f / w;
@@ -67,6 +69,8 @@ int ScreenTextPrinter::PrintfWorld(float x, float y, float z, const char* format
 
     va_list args;
     va_start(args, format);
+    // The text is converted from the code page as the other printers do: its bytes widened alone, with their sign,
+    // would draw every letter above 127 as a character that no font holds.
     for (const char16_t character : FormatWide(format, args)) {
         penX += static_cast<float>(m_proportionalFont.DrawCharScaled(Truncate(penX), Truncate(penY), m_color, character,
                                                                      projected.z, perspective));

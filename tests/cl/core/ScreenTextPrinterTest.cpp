@@ -29,9 +29,12 @@ TEST_F(ScreenTextPrinterTest, ProjectsWorldTextAndSkipsWhatHasNoPlace) {
     engine.renderer.SetCamera({}, projection);
     ScreenTextPrinter printer;
 
+    // A letter of the code page draws as itself, not as its byte widened with its sign ("?" in the font).
     printer.PrintfWorld(4, 4, 8, "a\xC6");
     EXPECT_THAT(TakeTexts(), testing::ElementsAre(DrawnText{"a\xC6", {600, 150}, printer.GetColor()}));
 
+    // Beyond the far side, in the plane of the eye (w = 0, where the division gives infinite places and sizes), and
+    // no number at all.
     for (const XVec3 point : {XVec3{0, 0, 10}, XVec3{1, 1, 0}, XVec3{NAN, 0, 8}}) {
         printer.PrintfWorld(point.x, point.y, point.z, "a");
     }
