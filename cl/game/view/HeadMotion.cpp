@@ -14,6 +14,8 @@ namespace {
 constexpr float kMaxSwayedTilt = 89.9f;  // degrees
 constexpr float kCrouchedStrength = 0.5f;
 constexpr float kFullBobSpeedSquared = 50000.0f;
+// The waves' phase is reckoned in double, with pi as the double 3.1415927 rather than the float.
+constexpr double kWavePi = 3.1415927;
 constexpr float kPerFullBobSpeedSquared = 1.0f / kFullBobSpeedSquared;
 
 /// A wave of the jiggle, in degrees and seconds.
@@ -71,7 +73,7 @@ float Lean(float angle, float move, const Slope& slope, float seconds) {
 
 /// In radians. The time is wrapped so that the waves stay smooth in a long game.
 double Phase(float period) {
-    return std::fmod(static_cast<double>(g_pTimer->GetTime()), 360.0) * kPi * (2.0 / period);
+    return std::fmod(static_cast<double>(g_pTimer->GetTime()), 360.0) * kWavePi * (2.0 / period);
 }
 
 float Sine(const Wave& wave) {

@@ -245,11 +245,14 @@ TEST_F(View, BobGrowsWithSpeedAndPace) {
 TEST_F(View, BelowFullSpeedTheBobTakesTheSquareOfTheSpeedTimesTheFloatNearestToItsInverse) {
     game.m_Input.ButtonBits = InputButton::Forward;
     state.velocity.x = 100.0f;
-    Step(310);
-    // h cos(w 2 / 0.6) |v|^2 k, with w = fmod(T, 360) pi and k the float nearest to 1 / 50000.
-    const double w = std::fmod(static_cast<double>(g_pTimer->GetTime()), 360.0) * 3.1415927f;
-    const float wave = static_cast<float>(std::cos(w * (2.0 / 0.6f)));
-    EXPECT_EQ(Camera().origin.y, 30.0f * wave * 10000.0f * (1.0f / 50000.0f));
+    // h cos(w 2 / 0.6) |v|^2 k, with w = fmod(T, 360) pi in double, pi the double 3.1415927, and k the float nearest
+    // to 1 / 50000. Late in the first 360 seconds pi as the float would move the wave by some 1e-4.
+    for (const uint32_t milliseconds : {310u, 200000u}) {
+        Step(milliseconds);
+        const double w = std::fmod(static_cast<double>(g_pTimer->GetTime()), 360.0) * 3.1415927;
+        const float wave = static_cast<float>(std::cos(w * (2.0 / 0.6f)));
+        EXPECT_EQ(Camera().origin.y, 30.0f * wave * 10000.0f * (1.0f / 50000.0f)) << milliseconds;
+    }
 }
 
 }  // namespace
