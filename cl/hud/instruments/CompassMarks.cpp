@@ -17,6 +17,7 @@ constexpr float kIconSize = 16.0f;
 constexpr uint32_t kRed = 0xffff0000;
 constexpr uint32_t kGreen = 0xff00ff00;
 constexpr float kNearUnitRange = 25000.0f;
+constexpr int kOpaqueAlpha = 255;
 /// A mark that the sonar's ring has lit this brightly moves to its true place.
 constexpr int kSonarFixAlpha = 240;
 
@@ -85,15 +86,18 @@ void CHUDCompas::DrawMark(Mark& mark, XVec2 topLeft, float heading) {
     const XVec2 onLayer = g_pHudWorld->WorldToMap(mark.position) - m_map.viewer;
     const XVec2 offset = {onLayer.x * m_map.scale.x, onLayer.y * m_map.scale.y};
     const float radius = Min(LengthOf(offset) / m_markArea.x, 1.0f);
-    const std::optional<MarkLook> look = GetMarkLook(mark, radius < 1.0f);
-    if (!look) return;
 
-    // The sonar's alpha wraps: it is full as the ring passes the mark, and spent when the next one arrives.
-    const uint32_t tint = m_sonar ? WithAlphaByte(look->color, Truncate(255 * (1 + radius - GetSweep()))) : look->color;
-    if (AlphaOf(tint) > kSonarFixAlpha) {
+    // The sonar's alpha wraps: it is full as the ring passes the mark, and spent when the next one arrives. A mark
+    // that its kind keeps from being drawn takes its place all the same: the place is saved with it, and kept when the
+    // mark turns into a kind that the sonar shows.
+    const int alpha = m_sonar ? Truncate(255 * (1 + radius - GetSweep())) % 256 : kOpaqueAlpha;
+    if (alpha > kSonarFixAlpha) {
         mark.shownRadius = radius;
         mark.shownAngle = std::atan2(offset.y, offset.x) + kPi;
     }
+    const std::optional<MarkLook> look = GetMarkLook(mark, radius < 1.0f);
+    if (!look) return;
+    const uint32_t tint = m_sonar ? WithAlphaByte(look->color, alpha) : look->color;
 
     const float angle = mark.shownAngle + heading;
     const XVec2 half = m_markArea / 2;

@@ -128,6 +128,28 @@ TEST_F(CompassTest, TheSonarHoldsAMarkWhereTheRingFoundIt) {
     EXPECT_EQ(AlphaOf(quads[0].color), 126);
 }
 
+// A mark that its kind keeps from being drawn still takes its place, so the sonar shows it there until the ring
+// reaches it.
+TEST_F(CompassTest, AMarkThatIsNotDrawnStillTakesItsPlace) {
+    const std::tuple<int32_t, XVec3, XVec2> kCases[] = {
+        {2, {25001, 0, 0}, {300, 190}},  // too far away
+        {5, {0, 0, 100}, {350, 240}},    // beyond the area
+        {9, {50, 0, 0}, {300, 215}},     // no kind
+    };
+    for (const auto& [kind, origin, place] : kCases) {
+        HUD()->GetCompass().SetSonar(false);
+        Mark(kind, 1, origin);
+        EXPECT_THAT(DrawMarks(), IsEmpty()) << kind;
+
+        HUD()->GetCompass().SetSonar(true);
+        Mark(1, 1, {0, 0, -90});
+        const Quads quads = DrawMarks(1000);
+        ASSERT_THAT(Pictures(quads), ElementsAre("compas_mark_unit", "sonar_ring", "sonar_noise", "restore_z"));
+        EXPECT_LE(AlphaOf(quads[0].color), 240) << kind;
+        EXPECT_THAT(quads[0], IsAt(place.x, place.y)) << kind;
+    }
+}
+
 TEST_F(CompassTest, AFullStoreDropsMarksAndSurvivesASave) {
     for (int32_t id = 0; id < 257; ++id) Mark(0, id);
     Mark(8, 0);
