@@ -93,13 +93,19 @@ void CFormManager::RemoveForm(const CForm& form) {
     if (m_nCurrent == removed) m_nCurrent = kNoForm;
     renumber(m_nCurrent);
     renumber(m_nFixedForms);
-
-    auto taken = m_Forms.TakeAt(removed);
-    if (m_bInFrame) m_Retired.Add(std::move(taken));
+    TakeForm(removed);
 }
 
+// The custom forms are the last ones, so no other form changes its number. The stack keeps theirs: a form that is
+// closed onto one of them returns to the game.
 void CFormManager::RemoveCustomForms() {
-    while (m_Forms.Count() > m_nFixedForms) RemoveForm(*m_Forms.Last());
+    while (m_Forms.Count() > m_nFixedForms) TakeForm(m_Forms.Count() - 1);
+    if (m_nCurrent >= m_nFixedForms) m_nCurrent = kNoForm;
+}
+
+void CFormManager::TakeForm(int index) {
+    auto taken = m_Forms.TakeAt(index);
+    if (m_bInFrame) m_Retired.Add(std::move(taken));
 }
 
 void CFormManager::ForEachNamedForm(const CVarsContainer& names, void (CForm::*operation)()) {
@@ -132,6 +138,8 @@ void CFormManager::ActivateForm(const char* name) {
 
     if (HasCurrentForm()) GetCurrentForm()->Deactivate();
     m_nCurrent = named != kNoForm ? named : PopForm();
+    // The stack may name a custom form that has gone since.
+    if (!m_Forms.IsValidIndex(m_nCurrent)) m_nCurrent = kNoForm;
     if (!HasCurrentForm()) return gm->ResumeGame();
 
     GetCurrentForm()->Activate();

@@ -88,6 +88,8 @@ public:
 
 private:
     int FindFormIndex(std::string_view name) const;
+    /// Out of the list; freed at the end of the frame when it goes during one.
+    void TakeForm(int index);
     void AdjustToCurrentForm();
     void OpenMenu();
     void CloseMenu();

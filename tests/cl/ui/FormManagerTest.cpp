@@ -153,18 +153,36 @@ TEST_F(FormManager, FollowsTheConnection) {
     }
 }
 
-TEST_F(FormManager, RemovingFormsKeepsStackAndCurrentFormRight) {
+TEST_F(FormManager, RemovingAFormKeepsStackAndCurrentFormRight) {
     Load("");
     for (const int index : {11, 12, 0}) manager->PushForm(index);
     manager->ActivateForm("tutorial");
     manager->RemoveForm(*manager->FindForm("mainmenu"));
-    manager->RemoveCustomForms();
 
-    EXPECT_EQ(manager->GetForms().Count(), 11);
+    EXPECT_EQ(manager->GetForms().Count(), 12);
     EXPECT_EQ(CurrentName(), "tutorial");
+    manager->ActivateForm(nullptr);
+    EXPECT_EQ(CurrentName(), "test");
     manager->ActivateForm(nullptr);
     EXPECT_EQ(CurrentName(), "skills");
     EXPECT_EQ(manager->PopForm(), -1);
+}
+
+TEST_F(FormManager, TheStackKeepsTheNumbersOfRemovedCustomFormsAndClosingOntoOneReturnsToTheGame) {
+    Load("");
+    Load("", "second");
+    for (const int index : {11, 12, 13}) manager->PushForm(index);
+    manager->ActivateForm("tutorial");
+    manager->RemoveCustomForms();
+    EXPECT_EQ(manager->GetForms().Count(), 12);
+    EXPECT_EQ(CurrentName(), "tutorial");
+
+    manager->ActivateForm(nullptr);
+    EXPECT_EQ(CurrentName(), "");
+    EXPECT_FALSE(gm->IsPaused());
+    EXPECT_EQ(manager->PopForm(), 12);
+    manager->ActivateForm(nullptr);
+    EXPECT_EQ(CurrentName(), "skills");
 }
 
 TEST_F(FormManager, AFormThatIsRemovedInItsOwnUpdateIsDrawnOnceMore) {
