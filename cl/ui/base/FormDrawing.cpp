@@ -6,6 +6,7 @@
 #include "cl/ui/CFormManager.h"
 #include "cl/ui/base/CForm.h"
 #include "cl/ui/base/IFormToolkit.h"
+#include "engine/Draw.h"
 #include "engine/EngineInterface.h"
 #include "engine/IEngineRenderer.h"
 
@@ -30,12 +31,16 @@ float PointerCentre(float position, int32_t size, int32_t hotSpot) {
     return static_cast<float>(Truncate(static_cast<double>(position) + halfSize - hotSpot));
 }
 
-/// The picture of the debug outlines, loaded on the first outline and kept for the life of the module. It is a bare
-/// handle, never released: the renderer may be gone by the time statics are destroyed.
+/// The picture of the debug outlines, loaded on the first outline and kept for the life of the module, even when the
+/// renderer has none. It is a bare handle, never released: the renderer may be gone by the time statics are destroyed.
 TextureHandle GetDebugFrame() {
-    static TextureHandle frame = kNoHandle;
-    if (frame == kNoHandle) frame = gm->pRenderer->LoadTexture("textures/ui/frame");
+    static const TextureHandle frame = gm->pRenderer->LoadTexture("textures/ui/frame");
     return frame;
+}
+
+/// Unlike a control's picture, the outlines and the pointer are drawn without a texture too.
+void DrawPlainQuad(TextureHandle texture, XVec2 centre, XVec2 size, uint32_t color) {
+    DrawOverlay({.texture = texture, .centre = centre, .size = size, .color = color});
 }
 
 void DrawDebugOutline(const CControl& control) {
@@ -45,8 +50,8 @@ void DrawDebugOutline(const CControl& control) {
     const XVec2 first = rect.Corner();
     const XVec2 last = first + size;
     const XVec2 middle = first + ToVector({rect.width / 2, rect.height / 2});
-    for (const float x : {first.x, last.x}) DrawFormQuad(frame, {x, middle.y}, {1.0f, size.y}, kColorWhite);
-    for (const float y : {first.y, last.y}) DrawFormQuad(frame, {middle.x, y}, {size.x, 1.0f}, kColorWhite);
+    for (const float x : {first.x, last.x}) DrawPlainQuad(frame, {x, middle.y}, {1.0f, size.y}, kColorWhite);
+    for (const float y : {first.y, last.y}) DrawPlainQuad(frame, {middle.x, y}, {size.x, 1.0f}, kColorWhite);
 }
 
 void DrawDebugName(const CControl& control) {
@@ -76,7 +81,7 @@ void CForm::DrawPointer() const {
     const XVec2 position = g_pFormManager->GetPointer();
     const XVec2 centre{PointerCentre(position.x, pointer_w.Get(), pointer_hotspot_x.Get()),
                        PointerCentre(position.y, pointer_h.Get(), pointer_hotspot_y.Get())};
-    DrawFormQuad(pointer.Get(), UIToForm(centre), {pointer_w.GetFloat(), pointer_h.GetFloat()}, color_pointer.Get());
+    DrawPlainQuad(pointer.Get(), UIToForm(centre), {pointer_w.GetFloat(), pointer_h.GetFloat()}, color_pointer.Get());
 }
 
 void CForm::DrawText(const FormText& style, std::u16string_view text) const {

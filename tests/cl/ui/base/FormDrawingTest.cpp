@@ -31,6 +31,20 @@ TEST_F(FormDrawing, TheOutlinePictureIsLoadedOnceAndOutlivesTheForms) {
     EXPECT_EQ(frameCalls("ReleaseTexture"), 0);
 }
 
+TEST_F(FormDrawing, WithoutItsPictureTheOutlineIsStillDrawnAndNotLoadedAgain) {
+    engine.renderer.textures.Refuse("textures/ui/frame");
+    cl_debug_drawuirects->SetInt(1);
+    CForm& drawn = Load("sprite a { x 0 y 0 width 10 height 10 }");
+    drawn.Draw();
+    drawn.Draw();
+    const Lines loads = TakeCalls("LoadTexture(\"textures/ui/frame\"");
+    EXPECT_EQ(loads.size(), 1u);
+    const auto quads = TakeQuads();
+    EXPECT_EQ(std::count_if(quads.begin(), quads.end(),
+                            [](const host::DrawnQuad& quad) { return quad.texture == kNoHandle; }),
+              8);
+}
+
 TEST_F(FormDrawing, ControlNamesLeaveTheScreenTextWhite) {
     ScreenTextPrinter printer;
     g_pScreenText = &printer;

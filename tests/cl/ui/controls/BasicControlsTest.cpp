@@ -167,6 +167,15 @@ TEST_F(BasicControls, TheLogoDrawsPictureSlicesEchoesAndStripes) {
     EXPECT_THAT(quads[111], IsQuad(320, 480, 640, 4));
 }
 
+TEST_F(BasicControls, ThePointerIsDrawnWithoutAPictureToo) {
+    cl_use_hwd_cursor->SetInt(0);
+    Show("");
+    MoveTo(100, 50);
+    const auto quads = TakeQuads();
+    ASSERT_THAT(quads, ElementsAre(IsQuad(112, 62, 25, 25), IsQuad(112, 62, 25, 25)));
+    EXPECT_EQ(quads[0].texture, kNoHandle);
+}
+
 TEST_F(BasicControls, TheSoftwarePointerLiesOnThePointThatIsTested) {
     engine.renderer.SetScreenSize(854, 480);
     Show(R"(pointer "arrow" pointer_hotspot_x 2)");
