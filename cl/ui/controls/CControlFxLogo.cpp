@@ -25,6 +25,9 @@ constexpr uint32_t kStripeColor = 0xe8000000;
 
 /// Each slice shows the column of the picture that lies where it has wandered to.
 void DrawSlices(TextureHandle texture, XVec2 centre, XVec2 size, float phase) {
+    // A logo without width has no column of its picture to show: the column would stretch over the texture without
+    // end, and the renderer would be handed infinite coordinates.
+    if (size.x == 0.0f) return;
     const float halfColumn = 0.5f / (kSliceStretch * size.x);
     for (int slice = 0; slice < kSlices; ++slice) {
         const auto i = static_cast<float>(slice);

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "base/Format.h"
 #include "cl/ui/controls/CControlText.h"
 #include "platform/CharCode.h"
@@ -165,6 +167,21 @@ TEST_F(BasicControls, TheLogoDrawsPictureSlicesEchoesAndStripes) {
     EXPECT_FLOAT_EQ(quads[1].window.right, 1.0f + 0.5f / 220);
     EXPECT_THAT(quads[102], IsQuad(200, 110, 209.9335, 104.9667));
     EXPECT_THAT(quads[111], IsQuad(320, 480, 640, 4));
+}
+
+// Its slices would show an infinitely wide column of the picture.
+TEST_F(BasicControls, ALogoWithoutWidthDrawsNoSlices) {
+    Load("fx_logo logo { x 100 y 50 width 0 height 100 }").Draw();
+    const auto quads = TakeQuads();
+    ASSERT_EQ(quads.size(), 111u);
+    EXPECT_THAT(quads[0], IsQuad(100, 110, 0, 100));
+    EXPECT_THAT(quads[2], IsQuad(100, 110, 0, 104.9667));
+    EXPECT_THAT(quads[11], IsQuad(320, 480, 640, 4));
+    for (const host::DrawnQuad& quad : quads) {
+        for (const float value : {quad.window.left, quad.window.top, quad.window.right, quad.window.bottom}) {
+            EXPECT_TRUE(std::isfinite(value));
+        }
+    }
 }
 
 TEST_F(BasicControls, ThePointerIsDrawnWithoutAPictureToo) {
