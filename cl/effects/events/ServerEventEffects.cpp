@@ -146,7 +146,7 @@ void ServerEventEffects::OnReleaseRagdoll(Event event) {
 
 void ServerEventEffects::OnStopAttachedSystem(Event event) {
     const CClEnt* entity = FindEntity(event.entity);
-    ISceneInstance* instance = entity ? entity->GetInstance() : nullptr;
+    ISceneInstance* instance = entity ? gm->pScene->GetInstance(entity->current.instance) : nullptr;
     ISceneInstance* system = instance ? instance->GetAttachedSystem() : nullptr;
     if (system) system->StopEmitting();
 }

@@ -232,7 +232,8 @@ void PlayerCamera::ShowScriptedView() {
 void PlayerCamera::ShowCutSceneView() {
     const CClEnt* player = m_Game.GetPlayerEntity();
     if (!player) return;
-    gm->pScene->SetViewer(player->GetInstance(), &cl_camerafov->floatValue);
+    // The scene is asked for the instance whatever its handle, and answers null for none.
+    gm->pScene->SetViewer(gm->pScene->GetInstance(player->current.instance), &cl_camerafov->floatValue);
 
     const XMatrix& worldToView = gm->pRenderer->GetMatrix(CameraMatrix::WorldToView);
     const XMatrix3 axes = worldToView.ToMatrix3().Transposed();

@@ -7,9 +7,11 @@
 #include "engine/EntityRawData.h"
 #include "engine/Surface.h"
 #include "tests/cl/effects/EffectsRig.h"
+#include "tests/support/EngineCallRecorder.h"
 
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -323,6 +325,19 @@ TEST_F(EventMappingTest, ReleasingARagdollForgetsItsTags) {
     ASSERT_EQ(first.GetRagdollTags()->count, 2);
     EXPECT_TRUE(SendEvent(137, {.entity = 1}));
     EXPECT_EQ(first.GetRagdollTags()->count, 0);
+}
+
+TEST_F(EventMappingTest, TheSystemOnAnEntitysModelStopsEmittingAndTheSceneIsAskedEvenForNoModel) {
+    const host::Instance& brazier = scene.CreateEntityInstance("mifs/props/brazier.mif");
+    ASSERT_TRUE(brazier.attachedSystem && brazier.attachedSystem->particles);
+    first.current.instance = brazier.handle;
+    EXPECT_TRUE(SendEvent(139, {.entity = 1}));
+    EXPECT_TRUE(brazier.attachedSystem->particles->IsStopped());
+
+    first.current.instance = kNoHandle;
+    EngineCallRecorder recorder(*gm);
+    EXPECT_TRUE(SendEvent(139, {.entity = 1}));
+    EXPECT_THAT(recorder.Take(), Contains("GetInstance(-1)"));
 }
 
 TEST_F(EventMappingTest, TheServerDetachesOneEventsEffectsOrTheOthersButWounds) {

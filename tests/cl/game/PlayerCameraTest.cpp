@@ -1,8 +1,11 @@
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "cl/hud/CHUD.h"
 #include "cl/hud/instruments/CHUDCrosshair.h"
 #include "tests/cl/game/StageFixture.h"
+#include "tests/support/EngineCallRecorder.h"
 
 namespace {
 
@@ -158,6 +161,16 @@ TEST_F(View, CutSceneTakesTheCameraOfThePlayersModel) {
     EXPECT_THAT(game.GetViewer().origin, IsAbout(placed.origin));
     EXPECT_THAT(Mix().listenerForward, IsAbout(XVec3{0, 0, 1}));
     EXPECT_THAT(Mix().listenerUp, IsAbout(kWorldUp));
+
+    // The player's entity has no model: the scene is asked for its instance all the same.
+    EngineCallRecorder recorder(*gm);
+    Step();
+    const std::vector<std::string> calls = recorder.Take();
+    const auto viewer =
+        std::ranges::find_if(calls, [](const std::string& call) { return call.starts_with("SetViewer("); });
+    ASSERT_NE(viewer, calls.end());
+    ASSERT_NE(viewer, calls.begin());
+    EXPECT_EQ(*std::prev(viewer), "GetInstance(-1)");
 }
 
 TEST_F(View, RiderLooksFromTheMastersEye) {
