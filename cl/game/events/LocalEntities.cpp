@@ -101,8 +101,14 @@ void LocalEntities::Archive(CMedia& archive) {
     if (archive.HasFailed()) return;
     if (archive.IsSaving()) return SaveRecords(archive, m_Pool, ArchiveRecord);
     ClearLocalEntities();
-    LoadRecords<LocalEntity>(archive, ArchiveRecord,
-                             [this](const LocalEntity& saved) { AllocLocalEntity(saved.type, {}, 0.0f) = saved; });
+    uint32_t count = 0;
+    archive.ArchiveUInt(count);
+    // A damaged count could ask for billions of records after the archive has failed: the reading ends with it.
+    for (uint32_t index = 0; index < count && !archive.HasFailed(); ++index) {
+        MakeRoom();
+        LocalEntity& record = *m_Pool.Take() = LocalEntity{};
+        record.Archive(archive);
+    }
 }
 
 void LocalEntities::SpawnBloodPuff(const XVec3& position, float size) {

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstring>
 #include <limits>
 
 #include "base/Color.h"
@@ -292,6 +293,39 @@ TEST_F(SavedGame, KeepsATorpedoThatIsNoTube) {
     game.m_Hud.m_nTorpedoState = HudState::kNoTorpedo;
     ASSERT_TRUE(Load());
     EXPECT_EQ(game.m_Hud.m_nTorpedoState, 7);
+}
+
+TEST_F(SavedGame, TakesALocalEntityThatTheArchiveCutsShortAsFarAsItWasRead) {
+    const std::string whole = ReadFile(path).value();
+    const std::string_view texture = "textures/sfx/white_smoke";
+    const size_t name = whole.find(texture);
+    ASSERT_NE(name, std::string::npos);
+    WriteFile(path, whole.substr(0, name + texture.size()));
+    EXPECT_FALSE(Load());
+    ASSERT_EQ(locals.GetActive().Count(), 1);
+    const LocalEntity& puff = *locals.GetActive().Head();
+    EXPECT_EQ(puff.type, LocalEntityType::RisingPuff);
+    EXPECT_EQ(TextureName(puff.texture), texture);
+    EXPECT_EQ(puff.position, XVec3{}) << "what follows the name is not in the archive";
+}
+
+TEST_F(SavedGame, ReadsNoMoreLocalEntitiesThanTheArchiveHoldsWhateverItsCount) {
+    const auto word = [](ArchiveTag tag, uint32_t value) {
+        std::string bytes(sizeof tag + sizeof value, '\0');
+        std::memcpy(bytes.data(), &tag, sizeof tag);
+        std::memcpy(bytes.data() + sizeof tag, &value, sizeof value);
+        return bytes;
+    };
+    std::string whole = ReadFile(path).value();
+    const std::string countThenType =
+        word(ArchiveTag::UInt, 1) + word(ArchiveTag::UInt, static_cast<uint32_t>(LocalEntityType::RisingPuff));
+    const size_t count = whole.find(countThenType);
+    ASSERT_NE(count, std::string::npos);
+    ASSERT_EQ(whole.rfind(countThenType), count);
+    WriteFile(path, whole.replace(count, sizeof(ArchiveTag) + sizeof(uint32_t), word(ArchiveTag::UInt, 0x7fffffff)));
+    EXPECT_FALSE(Load());
+    // The puff, and the record whose reading failed.
+    EXPECT_EQ(locals.GetActive().Count(), 2);
 }
 
 TEST_F(SavedGame, SurvivesWrongWords) {
