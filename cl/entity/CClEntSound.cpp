@@ -75,7 +75,8 @@ bool CClEnt::ClearSlotFor(int32_t slot, SampleHandle sample) {
         case kWeaponSoundSlot:
             if (!IsLocalPlayer() || stop) ReleaseSoundSlot(slot);
             if (!IsLocalPlayer() || !stop) return true;
-            while (const auto channel = m_WeaponSounds.Pop()) CutOff(*channel);
+            // The queue forgets its shots; those already fired ring out.
+            m_WeaponSounds.Clear();
             return false;
         case kPatientSoundSlot:
             return m_SoundSlots[slot].sample == kNoHandle;

@@ -45,9 +45,17 @@ TEST_F(Sounds, ThePlayersShotsOverlapUpToTheLimit) {
     gm->pCvars->SetInt("cl_maxwpnsounds", 1000);
     for (int shot = 0; shot < 100; ++shot) entity.PlaySound(kWeaponSoundSlot, a);
     EXPECT_THAT(Playing(), SizeIs(64));
+}
 
+TEST_F(Sounds, NoSampleEmptiesThePlayersQueueAndLetsTheShotsRingOut) {
+    entity.current.flags = EntityFlag::LocalPlayer;
+    for (const SampleHandle shot : {a, a}) entity.PlaySound(kWeaponSoundSlot, shot);
     entity.PlaySound(kWeaponSoundSlot, kNoHandle);
-    EXPECT_THAT(Playing(), IsEmpty());
+    EXPECT_THAT(Playing(), ElementsAre(a, a));
+
+    // The queue is empty, so the next shot gives up none of the two for the limit of two.
+    entity.PlaySound(kWeaponSoundSlot, b);
+    EXPECT_THAT(Playing(), UnorderedElementsAre(a, a, b));
 }
 
 TEST_F(Sounds, TheQuietestWeaponGivesWayWhenTooManyFire) {
