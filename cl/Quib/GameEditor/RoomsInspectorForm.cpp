@@ -1,5 +1,7 @@
 #include "cl/Quib/GameEditor/RoomsInspectorForm.h"
 
+#include <source_location>
+
 #include "Quib/Controls/Button.h"
 #include "Quib/Controls/ComboBox.h"
 #include "Quib/Controls/Header.h"
@@ -34,7 +36,8 @@ constexpr int32_t kSelecting = 0x1;  ///< of the busy flags
 OBJ_WITH_PROPS_CPP_DECL(CRoomsInspectorForm);
 
 void CRoomsInspectorForm::Register() {
-    REGISTER_CLASS_INTERNAL(CRoomsInspectorForm, CBaseForm, ECIF_GUI_DEFAULT)
+    // Its registration errors name the game editor's file, not the registry's.
+    RegisterClass<CRoomsInspectorForm, CBaseForm>(ECIF_GUI_DEFAULT, TakenName::Shadow, std::source_location::current())
         .Handler(EV_MAP_LOADING, &CRoomsInspectorForm::OnLevelLoading);
 }
 

@@ -7,6 +7,7 @@
 #include "cl/Quib/QXControls/DornaDeskTop.h"
 #include "cl/game/CClEntManager.h"
 #include "tests/cl/ClientRig.h"
+#include "tests/support/ErrorRecorder.h"
 
 namespace {
 
@@ -124,6 +125,14 @@ TEST_F(RoomsInspectorTest, ClosingOnlyHidesItAndTheGlobalFollowsItsLife) {
     EXPECT_FALSE(inspector->IsVisible());
     DestroyControl(inspector);
     EXPECT_EQ(g_pRoomsInspector, nullptr);
+}
+
+TEST_F(RoomsInspectorTest, ARegistrationAgainIsReportedFromTheGameEditorsFile) {
+    ErrorRecorder errors;
+    CRoomsInspectorForm::Register();
+    EXPECT_THAT(errors.Take(),
+                testing::ElementsAre("can not register class 'CRoomsInspectorForm' this name is already in use"));
+    EXPECT_THAT(errors.TakeFiles(), testing::ElementsAre(testing::HasSubstr("GameEditor/RoomsInspectorForm")));
 }
 
 }  // namespace
