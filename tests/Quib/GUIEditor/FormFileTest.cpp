@@ -17,6 +17,7 @@
 #include "Quib/Dialogs/OpenFileDialog.h"
 #include "Quib/GUIEditor/GUIEditorObjectInspector.h"
 #include "Quib/GUIEditor/GUIEditorSaveForm.h"
+#include "Quib/PropSystem/ObjectManager.h"
 #include "Quib/VisualDataEditors/EventHandlerDescList.h"
 #include "tests/Quib/GUIEditor/DesignerFixture.h"
 
@@ -301,6 +302,23 @@ void RecordError(const char* category, const char* message, const char* file, in
     g_reported.push_back({category, message, file});
 }
 
+/// Generates the header, whose walk of the event map reports once, and the source, which walks it twice.
+void ExpectEachWalkToReport(CGUIEditorSaveForm& saver, const std::string& expected) {
+    const ErrorHandler previous = std::exchange(GetErrorHooks().pfnRuntimeErrorHandler, &RecordError);
+    for (const auto& [generate, reports] :
+         {std::pair{&CGUIEditorSaveForm::GenerateHeader, 1}, {&CGUIEditorSaveForm::GenerateSource, 2}}) {
+        g_reported.clear();
+        (saver.*generate)();
+        EXPECT_EQ(g_reported.size(), static_cast<size_t>(reports));
+        for (const ReportedError& reported : g_reported) {
+            EXPECT_EQ(reported.category, "D_ERROR");
+            EXPECT_EQ(reported.message, expected);
+            EXPECT_THAT(reported.file, HasSubstr("Quib/GUIEditor/GUIEditorSaveForm"));
+        }
+    }
+    GetErrorHooks().pfnRuntimeErrorHandler = previous;
+}
+
 // Every walk of the event map reports a descriptor whose object has gone: once for the header, twice for the source.
 TEST_F(FormFileTest, ADescriptorOfAGoneObjectIsReportedByEveryWalk) {
     CBaseControl* stranger = Design("CButton", {20, 80}, {80, 24}, form);
@@ -316,23 +334,34 @@ TEST_F(FormFileTest, ADescriptorOfAGoneObjectIsReportedByEveryWalk) {
         "Continue will skip handlerd",
         static_cast<const void*>(gone));
 
-    const ErrorHandler previous = std::exchange(GetErrorHooks().pfnRuntimeErrorHandler, &RecordError);
-    for (const auto& [generate, reports] :
-         {std::pair{&CGUIEditorSaveForm::GenerateHeader, 1}, {&CGUIEditorSaveForm::GenerateSource, 2}}) {
-        g_reported.clear();
-        (saver->*generate)();
-        EXPECT_EQ(g_reported.size(), static_cast<size_t>(reports));
-        for (const ReportedError& reported : g_reported) {
-            EXPECT_EQ(reported.category, "D_ERROR");
-            EXPECT_EQ(reported.message, expected);
-            EXPECT_THAT(reported.file, HasSubstr("Quib/GUIEditor/GUIEditorSaveForm"));
-        }
-    }
-    GetErrorHooks().pfnRuntimeErrorHandler = previous;
+    ExpectEachWalkToReport(*saver, expected);
     EXPECT_THAT(std::string(saver->header_editor->text.text.View()),
                 HasSubstr("\t// \xCE\xE1\xF0\xE0\xE1\xEE\xF2\xF7\xE8\xEA\xE8 \xF1\xEE\xE1\xFB\xF2\xE8\xE9\r\n"
                           "\r\n\tOBJ_WITH_PROPS_DECL"));
     EXPECT_THAT(std::string(saver->source_editor->text.text.View()), Not(HasSubstr("GoneOnMouseClick")));
+}
+
+// A descriptor whose object the registry does not know, while the save form still lists it, is taken for one of a
+// destroyed object. The button stays alive, and only the registry forgets it for the walks, so nothing freed is read.
+TEST_F(FormFileTest, ADescriptorOfAListedObjectThatTheRegistryDoesNotKnowIsReportedAsDestroyed) {
+    CBaseControl* button = Design("CButton", {20, 80}, {80, 24}, form);
+    CGUIEditorSaveForm* saver = OpenSaveForm();
+    ASSERT_TRUE(saver->objects.Contains(button));
+    designer->GetEventMap()->RemoveAll();
+    designer->GetEventMap()->FindEventHandler(button, "OnMouseClick", true)->handler_name = "ButtonOnMouseClick";
+    const std::string expected = Format(
+        "Internal Error\nEvent handler descriptor [0]\r\nis invalid object %p, that was destroyed...\r\n"
+        "Continue will skip handlerd",
+        static_cast<const void*>(static_cast<CObjWithProps*>(button)));
+
+    CObjectManager& registry = *g_toolkit.pObjectManager;
+    const TObjectEntry* entry = registry.FindObject(button);
+    ASSERT_NE(entry, nullptr);
+    const TObjectEntry kept = *entry;
+    registry.RemoveEntry(entry);
+    ExpectEachWalkToReport(*saver, expected);
+    registry.Add(button, kept.class_info, kept.key);
+    EXPECT_THAT(std::string(saver->source_editor->text.text.View()), Not(HasSubstr("ButtonOnMouseClick")));
 }
 
 // The user's emptied form text is saved as it is while its page is shown; the text is built anew only when its page

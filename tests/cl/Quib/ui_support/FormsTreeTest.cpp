@@ -127,6 +127,23 @@ TEST_F(FormsTree, EmptyingAFormLetsGoOfItsSelectionAndEditorsFirst) {
     EXPECT_TRUE(desktop.selection.IsEmpty());
 }
 
+// Without an event queue the desktop is still told, or its design selection would keep the freed controls. Without
+// the queue no control can be destroyed, and a row taken off would be lost, so the rows go while the queue is there.
+TEST_F(FormsTree, EmptyingAFormWithoutAnEventQueueEmptiesTheDesignSelectionToo) {
+    CControl& a = Make("button", "a", {0, 0, 10, 10});
+    Select({&a});
+    CControlsInfoTreeNode& controls = ControlsRow(*form);
+    controls.DestroyChildren(CControlInfoTreeNode::kClassName);
+    panel->ClearSelection();
+    Frame();
+    ASSERT_FALSE(desktop.selection.IsEmpty());
+    CEventQueue* const queue = std::exchange(g_toolkit.pEventQueue, nullptr);
+    EXPECT_EQ(Click(controls.ib_add, Button::Right | Button::Ctrl), 0);
+    g_toolkit.pEventQueue = queue;
+    EXPECT_TRUE(form->GetControls().IsEmpty());
+    EXPECT_TRUE(desktop.selection.IsEmpty());
+}
+
 TEST_F(FormsTree, OrderMovesTheRowAndTheControlEachOnePlaceInItsOwnList) {
     for (const char* name : {"a", "b", "c"}) Make("button", name, {0, 0, 10, 10});
     ASSERT_THAT(RowNames(*form), ElementsAre("c", "b", "a"));
