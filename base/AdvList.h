@@ -131,15 +131,22 @@ public:
     }
 
     /// As `Emplace`, for callers that go on without the item: an item that cannot be made is reported, nothing is
-    /// added, and the result is null.
+    /// added, and the result is null. So is an array that cannot grow, which reports only its own failure.
     template <class Made = Element, class... Args>
     Made* TryEmplace(Args&&... args) {
+        static_assert(kOwnsItems);
+        Made* item = nullptr;
         try {
-            return &Emplace<Made>(std::forward<Args>(args)...);
+            item = new Made(std::forward<Args>(args)...);
         } catch (const std::bad_alloc&) {
             ReportRuntimeError(kNoMemoryForItem);
             return nullptr;
         }
+        if (m_array.InsertAt(Count(), static_cast<Element*>(item)) < 0) {
+            delete item;
+            return nullptr;
+        }
+        return item;
     }
 
     /// Takes an item out of the list and hands it to the caller; null when there is no such item.

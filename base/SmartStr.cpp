@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstring>
 #include <functional>
+#include <new>
 #include <utility>
 
 #include "base/ErrorHook.h"
@@ -124,11 +125,11 @@ bool TSmartStr::SetBufSize(int count) {
 
     const uint64_t needed = static_cast<uint64_t>(count) + 1;
     const uint64_t capacity = std::bit_ceil(needed + 1);
-    if (capacity > kMaxCapacity) {
+    char* buffer = capacity > kMaxCapacity ? nullptr : new (std::nothrow) char[static_cast<size_t>(capacity)];
+    if (!buffer) {
         ReportRuntimeError(va("TSmartStr::SetBufSize(%d), no memory allocated", capacity));
         return false;
     }
-    char* buffer = new char[static_cast<size_t>(capacity)];
     std::memcpy(buffer, m_data, m_length + 1);
     FreeHeapBuffer();
     m_data = buffer;

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 
 #include "tests/support/ErrorRecorder.h"
+#include "tests/support/FailingHeap.h"
 
 namespace {
 
@@ -195,6 +197,72 @@ TEST(AdvList, AnItemThatCannotBeMadeIsReportedAndNotAdded) {
     ASSERT_NE(numbers.TryEmplace(7), nullptr);
     EXPECT_EQ(ValuesOf(numbers), Values{7});
     EXPECT_TRUE(errors.Take().empty());
+}
+
+TEST(AdvList, AFullArrayThatCannotGrowKeepsItsItemsAndTakesNoMore) {
+    const std::function<bool(Numbers&)> adds[] = {
+        [](Numbers& list) { return list.Add(std::make_unique<int>(99)) < 0; },
+        [](Numbers& list) { return list.TryEmplace(99) == nullptr; },
+    };
+    for (const int growStep : {0, 10}) {
+        for (const auto& add : adds) {
+            ErrorRecorder errors;
+            const int full = growStep ? growStep : 32;
+            Numbers list = CountTo(full, growStep);
+            const Values before = ValuesOf(list);
+            {
+                const auto failure = HeapFailure::FromSize(sizeof(void*) * (full + 1));
+                EXPECT_TRUE(add(list)) << growStep;
+                EXPECT_EQ(failure.Refused(), 1) << growStep;
+            }
+            EXPECT_EQ(list.Capacity(), full) << growStep;
+            EXPECT_EQ(ValuesOf(list), before) << growStep;
+            EXPECT_EQ(errors.Take(), ErrorRecorder::Messages{"CAdvList::IntAllocate-> no memory allocated"});
+        }
+    }
+}
+
+TEST(AdvList, KeepsItsLargeArrayWhenTheSmallerOneCannotBeHad) {
+    ErrorRecorder errors;
+    Numbers list = CountTo(64);
+    while (list.Count() > 32) list.RemoveAt(0);
+    {
+        const auto failure = HeapFailure::Next(1);
+        list.RemoveAt(0);
+        EXPECT_EQ(failure.Refused(), 1);
+    }
+    EXPECT_EQ(list.Capacity(), 64);
+    EXPECT_EQ(list.Count(), 31);
+    EXPECT_EQ(*list.First(), 33);
+    EXPECT_EQ(errors.Take(), ErrorRecorder::Messages{"CAdvList::IntAllocate-> no memory allocated"});
+}
+
+TEST(AdvList, ACopyThatCannotBeMadeLeavesItsSlotNull) {
+    struct Large {
+        std::array<char, 4096> bytes{};
+    };
+    using LargeItems = CAdvList<std::unique_ptr<Large>>;
+    ErrorRecorder errors;
+    LargeItems source;
+    source.Emplace();
+    source.Emplace();
+    auto* slot = new Large;
+    LargeItems copy;
+    {
+        const auto failure = HeapFailure::FromSize(sizeof(Large));
+        copy = source;
+        copy.CopyItem(slot, source.First());
+        EXPECT_EQ(failure.Refused(), 3);
+    }
+    // A null copy is added as any item, so the second one is a duplicate of the first.
+    ASSERT_EQ(copy.Count(), 1);
+    EXPECT_EQ(copy.First(), nullptr);
+    EXPECT_EQ(slot, nullptr);
+    EXPECT_EQ(errors.Take(),
+              (ErrorRecorder::Messages{"CAdvList::AllocateItem, no memory allocated",
+                                       "CAdvList::AllocateItem, no memory allocated", "Item Inserted Twice",
+                                       "CAdvList::CopyItem, destination item not in list...will be destroyed.",
+                                       "CAdvList::AllocateItem, no memory allocated"}));
 }
 
 TEST(AdvList, ABackwardLoopMayRemoveItems) {

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <new>
+
+#include "tests/support/FailingHeap.h"
+
 namespace {
 
 TEST(StringHashTable, ALaterEntryHidesAnEarlierOne) {
@@ -30,6 +34,20 @@ TEST(StringHashTable, ListsBucketByBucketLatestFirst) {
     table.Clear();
     EXPECT_TRUE(table.ListEntries().empty());
     EXPECT_EQ(table.FindNode("x"), nullptr);
+}
+
+// The table reports nothing of its own: a node that cannot be had throws, and the table stays as it was.
+TEST(StringHashTable, AnEntryWithoutMemoryLeavesTheTableAsItWas) {
+    StringHashTable table;
+    table.Insert("kept", 1);
+    {
+        const auto failure = HeapFailure::Next(1);
+        EXPECT_THROW(table.Insert("lost", 2), std::bad_alloc);
+        EXPECT_EQ(failure.Refused(), 1);
+    }
+    EXPECT_EQ(table.Count(), 1);
+    EXPECT_EQ(table.LookupIndex("lost"), -1);
+    EXPECT_EQ(table.LookupIndex("kept"), 1);
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "base/FixedString.h"
 #include "base/SmartStr.h"
 #include "tests/support/ErrorRecorder.h"
+#include "tests/support/FailingHeap.h"
 
 namespace {
 
@@ -114,6 +116,27 @@ TEST(SmartStr, ReportsASizeItCannotHave) {
     EXPECT_FALSE(text.SetBufSize(1 << 30));
     EXPECT_EQ(errors.Take(), ErrorRecorder::Messages{"TSmartStr::SetBufSize(2147483648), no memory allocated"});
     EXPECT_EQ(text, "kept");
+}
+
+// 300 characters and the zero need a buffer of 512, the smallest power of two above 301.
+TEST(SmartStr, ReportsABufferItCannotHaveAndKeepsItsText) {
+    const std::string longer(300, 'x');
+    const std::function<void(TSmartStr&)> growths[] = {
+        [&](TSmartStr& text) { text.Assign(longer.c_str()); },
+        [&](TSmartStr& text) { text.Append(longer.c_str()); },
+        [&](TSmartStr& text) { text.Insert(0, longer.c_str(), 300); },
+    };
+    for (const auto& grow : growths) {
+        ErrorRecorder errors;
+        TSmartStr text = "kept";
+        {
+            const auto failure = HeapFailure::Next(1);
+            grow(text);
+            EXPECT_EQ(failure.Refused(), 1);
+        }
+        EXPECT_EQ(errors.Take(), ErrorRecorder::Messages{"TSmartStr::SetBufSize(512), no memory allocated"});
+        EXPECT_EQ(text, "kept");
+    }
 }
 
 }  // namespace
