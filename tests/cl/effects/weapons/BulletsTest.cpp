@@ -1,5 +1,3 @@
-#include <algorithm>
-
 #include "tests/cl/effects/weapons/WeaponRig.h"
 #include "tests/support/EngineCallRecorder.h"
 
@@ -286,25 +284,25 @@ TEST_F(BulletsTest, ASparkFallsAndFadesInTheSecondHalfOfItsLife) {
     EXPECT_EQ(scene.frame.batches.at(0).vertices[0].color, 0x7F7F7F7Fu);
 }
 
-// A channel x fades as x 0.003921569 k 255, truncated, with the float nearest 1/255: at k = 1 that keeps 255, and at
-// 0.79999995 (age 0.6 of 1) and 0.39999998 (age 0.8) it truncates 15, 25 and 30 to one more than x k would.
+// A channel x fades as trunc(x 0.003921569 k 255), 0.003921569 being the float nearest 1/255, which lies above it:
+// 255 stays 255 at k = 1, and at k = 0.79999995 (age 0.6 of 1) and 0.39999998 (age 0.8) 15, 25 and 30 give one more
+// than x k truncated (11, 19, 23 and 5, 9, 11).
 TEST_F(BulletsTest, ASparkFadesEachChannelThroughTheFloatNearestOneIn255) {
-    const uint32_t full = PackColor(255, 15, 25, 30);
-    EffectNode& spark = Spawn(
-        EffectId::Spark, {.m_vDir = {0, 0, 1000}, .m_vAux = {0.05f, 0, 1}, .m_nParam = static_cast<int32_t>(full)});
+    EffectNode& spark = Spawn(EffectId::Spark, {.m_vDir = {0, 0, 1000},
+                                                .m_vAux = {0.05f, 0, 1},
+                                                .m_nParam = static_cast<int32_t>(PackColor(255, 15, 25, 30))});
     spark.m_fLifetime = 1.0f;
-    const auto faded = [](int channel, float k) {
-        return Truncate(static_cast<float>(channel) * 0.003921569f * k * 255.0f);
+    const struct {
+        float age;
+        uint32_t color;
+    } rows[] = {
+        {0.0f, PackColor(255, 15, 25, 30)},
+        {0.6f, PackColor(203, 12, 20, 24)},
+        {0.8f, PackColor(101, 6, 10, 12)},
     };
-    for (const float age : {0.0f, 0.6f, 0.8f}) {
-        const float k = std::min(2.0f * (1.0f - age / 1.0f), 1.0f);
-        UpdateAtAge(spark, age);
-        EXPECT_EQ(scene.frame.batches.at(0).vertices[0].color,
-                  PackColor(faded(255, k), faded(15, k), faded(25, k), faded(30, k)))
-            << age;
-        if (age == 0.0f) {
-            EXPECT_EQ(scene.frame.batches.at(0).vertices[0].color, full);
-        }
+    for (const auto& row : rows) {
+        UpdateAtAge(spark, row.age);
+        EXPECT_EQ(scene.frame.batches.at(0).vertices[0].color, row.color) << row.age;
     }
 }
 

@@ -152,9 +152,9 @@ TEST_F(WeatherTest, EachStreakFallsFasterThanTheOneBeforeByAStepOfItsSpeed) {
     ASSERT_GT(streaks.size(), 100u);
 
     const float box = cl_rain_range->floatValue / 2.0f;
+    // A negative offset gives the box minus the remainder of its opposite.
     const auto wrap = [box](float offset) {
-        const float rest = std::fmod(offset, box);
-        return (rest < 0.0f ? rest + box : rest) - box / 2.0f;
+        return (offset < 0.0f ? box - std::fmod(-offset, box) : std::fmod(offset, box)) - box / 2.0f;
     };
     const NoiseField& noise = g_pCLFX->GetNoise();
     const XVec3 eye = world.GetViewer().origin;
