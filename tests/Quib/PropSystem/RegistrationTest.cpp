@@ -3,6 +3,7 @@
 #include "Quib/PropSystem/VarEditorControlsDB.h"
 #include "platform/AnsiLiteral.h"
 #include "tests/Quib/PropSystem/SampleTypes.h"
+#include "tests/support/FailingHeap.h"
 
 namespace {
 
@@ -140,6 +141,19 @@ TEST_F(Registration, ChoosesAnEditorByNameBeforeKind) {
     for (int index = 0; index < 100; ++index) editors.Add(TypeKind::Float, "Later");
     EXPECT_EQ(file, editors.Find(TypeKind::String, "file_name"));
     EXPECT_EQ(file->editor_class, "File");
+}
+
+TEST_F(Registration, AnEditorRowWithoutMemoryIsReportedAndNotAdded) {
+    CVarEditorControlsDB& editors = *g_toolkit.pVarEditors;
+    editors.Add(TypeKind::String, "Plain");
+    {
+        const auto failure = HeapFailure::FromSize(sizeof(TVarEditorControlInfo));
+        editors.Add(TypeKind::Int, "Check", "bool");
+        EXPECT_EQ(failure.Refused(), 1);
+    }
+    EXPECT_EQ(editors.Find(TypeKind::Int, "bool"), nullptr);
+    EXPECT_EQ(editors.Find(TypeKind::String)->editor_class, "Plain");
+    EXPECT_THAT(TakeErrors(), ElementsAre("CAdvList::AllocateItem, no memory allocated"));
 }
 
 TEST(TypeText, IsOneWordWithStarsAndANumberedSuffix) {
