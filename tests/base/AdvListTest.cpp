@@ -199,15 +199,15 @@ TEST(AdvList, AnItemThatCannotBeMadeIsReportedAndNotAdded) {
     EXPECT_TRUE(errors.Take().empty());
 }
 
+// The arrays are large enough that nothing else which the test allocates is refused with them.
 TEST(AdvList, AFullArrayThatCannotGrowKeepsItsItemsAndTakesNoMore) {
     const std::function<bool(Numbers&)> adds[] = {
         [](Numbers& list) { return list.Add(std::make_unique<int>(99)) < 0; },
         [](Numbers& list) { return list.TryEmplace(99) == nullptr; },
     };
-    for (const int growStep : {0, 10}) {
+    for (const auto& [growStep, full] : {std::pair{0, 256}, {300, 300}}) {
         for (const auto& add : adds) {
             ErrorRecorder errors;
-            const int full = growStep ? growStep : 32;
             Numbers list = CountTo(full, growStep);
             const Values before = ValuesOf(list);
             {

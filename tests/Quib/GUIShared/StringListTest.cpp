@@ -12,10 +12,14 @@ TEST(StringList, AnEntryThatCannotBeMadeIsReportedAndNotAdded) {
     CStringList list;
     list.AddString("kept");
     {
-        const auto failure = HeapFailure::FromSize(sizeof(TSmartStr));
+        const auto failure = HeapFailure::Next(1);
         EXPECT_EQ(list.AddString("lost"), -1);
+        EXPECT_EQ(failure.Refused(), 1);
+    }
+    {
+        const auto failure = HeapFailure::Next(1);
         list.SetString(3, "lost");
-        EXPECT_EQ(failure.Refused(), 2);
+        EXPECT_EQ(failure.Refused(), 1);
     }
     ASSERT_EQ(list.Count(), 1);
     EXPECT_EQ(*list.First(), "kept");

@@ -147,7 +147,7 @@ TEST_F(Registration, AnEditorRowWithoutMemoryIsReportedAndNotAdded) {
     CVarEditorControlsDB& editors = *g_toolkit.pVarEditors;
     editors.Add(TypeKind::String, "Plain");
     {
-        const auto failure = HeapFailure::FromSize(sizeof(TVarEditorControlInfo));
+        const auto failure = HeapFailure::Next(1);
         editors.Add(TypeKind::Int, "Check", "bool");
         EXPECT_EQ(failure.Refused(), 1);
     }
