@@ -25,6 +25,6 @@ bool EffectSlot_UpdateWhileInstanceRuns(EffectNode& node) {
     return IsRunning(node.m_hHandles[0]);
 }
 
-bool EffectSlot_UpdateWhileEitherInstanceRuns(EffectNode& node) {
+bool EffectSlot_UpdateWhileFirstElseSecondInstanceRuns(EffectNode& node) {
     return IsRunning(node.m_hHandles[0]) || IsRunning(node.m_hHandles[1]);
 }

@@ -18,8 +18,8 @@ void EffectSlot_FreeTwoInstances(EffectNode& node);
 void EffectSlot_FreeInstanceIfSet(EffectNode& node);
 /// True while the instance of handle 0 exists and shows something.
 bool EffectSlot_UpdateWhileInstanceRuns(EffectNode& node);
-/// The same for either of handles 0 and 1.
-bool EffectSlot_UpdateWhileEitherInstanceRuns(EffectNode& node);
+/// True while either of handles 0 and 1 runs. Handle 1 is looked up and asked only when handle 0 does not run.
+bool EffectSlot_UpdateWhileFirstElseSecondInstanceRuns(EffectNode& node);
 
 /// The behaviour of one type of effect: a row of the EffectTable. The manager owns one object for each type, whose
 /// members are what all effects of the type share (models, textures, a budget); each effect's own state is its node.

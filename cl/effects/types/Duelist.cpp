@@ -20,19 +20,32 @@ class EyeAndKnifeGlow final : public HolderEffect {
         node.Texture() = m_Glow;
     }
 
+    // Both eyes and the body's model are looked up before anything is placed, and the eyes are asked whether they run
+    // only after the glow is drawn.
     bool UpdateOnOwner(EffectNode& node, CClEnt& owner) override {
-        PlaceEye(node.m_hHandles[0], FindRenderedTag(owner, "eye_left"));
-        PlaceEye(node.m_hHandles[1], FindRenderedTag(owner, "eye_right"));
-        if (const auto knife = FindRenderedTag(owner, "knifeglow")) DrawKnifeGlow(node, *knife);
-        return EffectSlot_UpdateWhileEitherInstanceRuns(node);
+        ISceneInstance* leftEye = FindInstance(node.m_hHandles[0]);
+        ISceneInstance* rightEye = FindInstance(node.m_hHandles[1]);
+        if (ISceneInstance* model = FindRenderEntity(owner)) {
+            PlaceEye(*model, "eye_left", leftEye);
+            PlaceEye(*model, "eye_right", rightEye);
+            if (const auto knife = FindTagMatrix(model, "knifeglow")) DrawKnifeGlow(node, *knife);
+        }
+        return IsRunning(leftEye) || IsRunning(rightEye);
     }
 
     void Free(EffectNode& node) override { EffectSlot_FreeTwoInstances(node); }
 
-    static void PlaceEye(InstanceHandle eye, const std::optional<XMatrix>& tag) {
+    /// The tag is looked for even when the eye is gone.
+    static void PlaceEye(ISceneInstance& model, const char* tagName, ISceneInstance* eye) {
         constexpr XVec3 kRed{1.0f, 0.2f, 0.1f};
-        if (!tag || !PlaceInstance(eye, *tag)) return;
-        AddFlashLight(tag->GetTranslation() + XEuler::FromMatrix(*tag).ToForward() * 50.0f, kRed, 150.0f);
+        const int32_t tag = model.FindTag(tagName);
+        if (tag == kNoTag || !eye) return;
+
+        const XMatrix frame = TagMatrixOf(model, tag);
+        const XVec3 position = frame.GetTranslation();
+        const XEuler angles = XEuler::FromMatrix(frame);
+        eye->Place(position, angles);
+        AddFlashLight(position + angles.ToForward() * 50.0f, kRed, 150.0f);
     }
 
     /// Three sheets on each side of the blade, each further out, narrower and shorter than the last, and each breathing

@@ -144,7 +144,7 @@ class BigWaterSplash final : public EffectType {
         if (hasJet) SpawnFoam(node, node.m_vOrigin, {5000.0f * scale, 35000.0f * scale, 25.0f * scale});
     }
 
-    bool Update(EffectNode& node) override { return EffectSlot_UpdateWhileEitherInstanceRuns(node); }
+    bool Update(EffectNode& node) override { return EffectSlot_UpdateWhileFirstElseSecondInstanceRuns(node); }
 
     void Free(EffectNode& node) override {
         DeleteInstance(node.m_hHandles[0]);

@@ -23,18 +23,22 @@ class FlamethrowerFlame final : public EffectType {
     }
 
     bool Update(EffectNode& node) override {
-        if (node.m_nUser < 0.0f) return EffectSlot_UpdateWhileEitherInstanceRuns(node);
+        if (node.m_nUser < 0.0f) return EffectSlot_UpdateWhileFirstElseSecondInstanceRuns(node);
 
         const std::optional<XMatrix> nozzle = FindNozzle(node.m_pOwner);
         if (!nozzle) {
             node.m_nUser = kDying;
             return true;
         }
-        // Neither jet moves unless both are there.
-        if (!FindInstance(node.m_hHandles[0]) || !FindInstance(node.m_hHandles[1])) return false;
-        PlaceInstance(node.m_hHandles[0], *nozzle);
-        PlaceInstance(node.m_hHandles[1], *nozzle);
-        return EffectSlot_UpdateWhileEitherInstanceRuns(node);
+        // Both jets are looked up before either moves, and neither moves unless both are there.
+        ISceneInstance* flame = FindInstance(node.m_hHandles[0]);
+        ISceneInstance* thermalFlame = FindInstance(node.m_hHandles[1]);
+        if (!flame || !thermalFlame) return false;
+        const XVec3 position = nozzle->GetTranslation();
+        const XEuler angles = XEuler::FromMatrix(*nozzle);
+        flame->Place(position, angles);
+        thermalFlame->Place(position, angles);
+        return flame->IsRunning() || thermalFlame->IsRunning();
     }
 
     void Free(EffectNode& node) override { EffectSlot_FreeTwoInstances(node); }

@@ -7,6 +7,7 @@
 #include "cl/entity/EntitySounds.h"
 #include "engine/ISceneInstance.h"
 #include "tests/cl/effects/EffectsRig.h"
+#include "tests/support/EngineCallRecorder.h"
 
 using testing::SizeIs;
 
@@ -91,6 +92,53 @@ TEST_F(Duelist, TheKnifeGlowsInSixSheetsReachingAlongItsTag) {
         EXPECT_EQ(batches[sheet].mode, BatchMode::Plain) << sheet;
         ExpectVertices(batches[sheet].vertices, expected[sheet], "sheet " + std::to_string(sheet));
     }
+}
+
+// The glow looks up both eyes and then the body's model before it places anything, and asks the eyes whether they
+// still run only at the end: the left one first, and the right one only when the left one has stopped or is gone.
+TEST_F(Duelist, TheEyesAreLookedUpFirstAndAskedLast) {
+    using Calls = std::vector<std::string>;
+    EffectNode& glow = Spawn(EffectId::EyeAndKnifeGlow, {.m_pOwner = &body});
+    const std::string left = "GetInstance(" + std::to_string(glow.m_hHandles[0]) + ")";
+    const std::string right = "GetInstance(" + std::to_string(glow.m_hHandles[1]) + ")";
+    const std::string model = "GetRenderEntity(" + std::to_string(body.renderHandle) + ")";
+    const auto place = [](const std::string& eye) {
+        return Calls{"GetTagMatrix", "SetTransform(" + eye + ")", "AddLight"};
+    };
+    const auto findTag = [](const std::string& in, const char* tag) { return "FindTag(" + in + ", \"" + tag + "\")"; };
+    const auto ask = [](const std::string& eye) { return "Command(" + eye + ", 6, false, false, false)"; };
+    const auto calls = [&](const std::string& in, const Calls& leftEye, const Calls& rightEye, const Calls& asked) {
+        Calls all{left, right, model, findTag(in, "eye_left")};
+        all.insert(all.end(), leftEye.begin(), leftEye.end());
+        all.push_back(findTag(in, "eye_right"));
+        all.insert(all.end(), rightEye.begin(), rightEye.end());
+        all.insert(all.end(), {findTag(in, "knifeglow"), "GetTagMatrix"});
+        all.insert(all.end(), 6, "DrawSpriteBatch");
+        all.insert(all.end(), asked.begin(), asked.end());
+        return all;
+    };
+    const auto update = [&] {
+        EngineCallRecorder recorder(*gm);
+        g_pCLFX->GetTypes()[EffectId::EyeAndKnifeGlow].Update(glow);
+        Calls seen = recorder.Take();
+        for (std::string& call : seen) {
+            for (const char* name : {"GetTagMatrix", "AddLight", "DrawSpriteBatch"}) {
+                if (call.starts_with(std::string(name) + "(")) call = name;
+            }
+            if (call.starts_with("SetTransform(")) call = call.substr(0, call.find(',')) + ")";
+        }
+        return seen;
+    };
+
+    // The recorder names the instances in the order in which they were first looked up.
+    EXPECT_EQ(update(), calls("instance#2", place("instance#0"), place("instance#1"), {ask("instance#0")}))
+        << "both run";
+    scene.GetInstance(glow.m_hHandles[0])->particles.reset();
+    EXPECT_EQ(update(),
+              calls("instance#2", place("instance#0"), place("instance#1"), {ask("instance#0"), ask("instance#1")}))
+        << "the left one has stopped";
+    scene.DeleteInstance(glow.m_hHandles[0]);
+    EXPECT_EQ(update(), calls("instance#1", {}, place("instance#0"), {ask("instance#0")})) << "the left one is gone";
 }
 
 // The trail runs from the dart back to where it was thrown, at most 10000 long, and 100 to each side across the

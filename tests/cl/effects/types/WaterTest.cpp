@@ -231,7 +231,7 @@ TEST_F(Water, ATorpedoHitFlashesAndHasOneSecondStage) {
     EXPECT_THAT(second[0]->position, IsNear({3000, 0, 0}));
 }
 
-/// The calls of one Update of a blast, in order; a light, a trace or a placing by its name alone.
+/// The calls of one Update of a blast or a splash, in order; a light, a trace or a placing by its name alone.
 std::vector<std::string> BlastCalls(EffectNode& node) {
     EngineCallRecorder recorder(*gm);
     g_pCLFX->GetTypes()[node.m_nType].Update(node);
@@ -294,6 +294,35 @@ TEST_F(Water, AShipExplosionLooksUpTheSmokeOnlyOfAColumn) {
             if (call == "smoke") call = LookUp(blast.m_hHandles[1]);
         }
         EXPECT_EQ(BlastCalls(blast), expected) << row.variant << " " << row.age;
+        g_pCLFX->ClearPools();
+    }
+}
+
+// A big splash with its jet looks up its first splash and asks it whether it runs, and only when that one does not
+// looks up and asks the jet.
+TEST_F(Water, ABigSplashAsksForItsJetOnlyWhenItsFirstSplashHasEnded) {
+    enum class First { Runs, Stopped, Gone };
+    const std::string askSecond = "Command(instance#1, 6, false, false, false)";
+    const struct {
+        First first;
+        std::vector<std::string> calls;
+    } rows[] = {
+        {First::Runs, {"first", kAskIfRunning}},
+        {First::Stopped, {"first", kAskIfRunning, "second", askSecond}},
+        // The recorder names the instances in the order in which it meets them.
+        {First::Gone, {"first", "second", kAskIfRunning}},
+    };
+    for (const auto& row : rows) {
+        EffectNode& splash =
+            Spawn(EffectId::BigWaterSplash, {.m_vDir = kWorldUp, .m_nVariant = 1, .m_fParam = 6000.0f});
+        if (row.first == First::Stopped) scene.GetInstance(splash.m_hHandles[0])->particles.reset();
+        if (row.first == First::Gone) scene.DeleteInstance(splash.m_hHandles[0]);
+        std::vector<std::string> expected = row.calls;
+        for (std::string& call : expected) {
+            if (call == "first") call = LookUp(splash.m_hHandles[0]);
+            if (call == "second") call = LookUp(splash.m_hHandles[1]);
+        }
+        EXPECT_EQ(BlastCalls(splash), expected) << static_cast<int>(row.first);
         g_pCLFX->ClearPools();
     }
 }

@@ -1,6 +1,7 @@
 #include "cl/effects/kit/Instances.h"
 #include "cl/effects/weapons/WeaponTags.h"
 #include "tests/cl/effects/weapons/WeaponRig.h"
+#include "tests/support/EngineCallRecorder.h"
 
 namespace {
 
@@ -179,6 +180,55 @@ TEST_F(MuzzleTest, AFlameThatHasLostOneOfItsJetsEndsWithoutMovingTheOther) {
     g_pCLFX->Update(EffectPass::BeforeScene);
     EXPECT_EQ(jet.position, (XVec3{-1.0f, -1.0f, -1.0f}));
     EXPECT_FALSE(flame.IsAlive());
+}
+
+// A burning flame looks up both jets before it moves either, and asks them whether they run once both are placed; one
+// that is dying looks up and asks each in turn. Either way the second is asked only when the first does not run.
+TEST_F(MuzzleTest, AFlameLooksUpAndAsksItsJetsInTheirOrder) {
+    using Calls = std::vector<std::string>;
+    constexpr float kBurning = 1.0f;
+    constexpr float kDying = -1.0f;
+    enum class Jet { Runs, Stopped, Gone };
+    const auto lookUp = [](InstanceHandle handle) { return "GetInstance(" + std::to_string(handle) + ")"; };
+    const auto ask = [](int instance) {
+        return "Command(instance#" + std::to_string(instance) + ", 6, false, false, false)";
+    };
+    const auto place = [](int instance) { return "SetTransform(instance#" + std::to_string(instance) + ")"; };
+    // "first" and "second" stand for the look-ups of the handles. The recorder names the instances in the order in
+    // which it first meets them: a burning flame's nozzle meets the guard's model and weapon first.
+    const struct {
+        float state;
+        Jet first;
+        Calls calls;
+    } rows[] = {
+        {kBurning, Jet::Runs, {"first", "second", place(2), place(3), ask(2)}},
+        {kBurning, Jet::Stopped, {"first", "second", place(2), place(3), ask(2), ask(3)}},
+        {kBurning, Jet::Gone, {"first", "second"}},
+        {kDying, Jet::Runs, {"first", ask(0)}},
+        {kDying, Jet::Stopped, {"first", ask(0), "second", ask(1)}},
+        {kDying, Jet::Gone, {"first", "second", ask(0)}},
+    };
+    for (const auto& row : rows) {
+        EffectNode& flame = Spawn(EffectId::FlamethrowerFlame, {.m_pOwner = &guard});
+        flame.m_nUser = row.state;
+        if (row.first == Jet::Stopped) scene.GetInstance(flame.m_hHandles[0])->particles.reset();
+        if (row.first == Jet::Gone) scene.DeleteInstance(flame.m_hHandles[0]);
+        Calls expected = row.calls;
+        for (std::string& call : expected) {
+            if (call == "first") call = lookUp(flame.m_hHandles[0]);
+            if (call == "second") call = lookUp(flame.m_hHandles[1]);
+        }
+
+        EngineCallRecorder recorder(*gm);
+        flame.m_pType->Update(flame);
+        Calls seen;
+        for (const std::string& call : recorder.Take()) {
+            if (call.starts_with("GetInstance(") || call.starts_with("Command(")) seen.push_back(call);
+            if (call.starts_with("SetTransform(")) seen.push_back(call.substr(0, call.find(',')) + ")");
+        }
+        EXPECT_EQ(seen, expected) << row.state << " " << static_cast<int>(row.first);
+        g_pCLFX->ClearPools();
+    }
 }
 
 TEST_F(MuzzleTest, TheFuseBurnsOnlyInFirstPersonAndForOneFrame) {
