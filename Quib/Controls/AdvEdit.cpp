@@ -187,7 +187,7 @@ int CAdvEdit::GetCaretOffset() const {
 // between the CR and the LF of a CR LF, where typing would break the line end in two, nor steps back over lines that
 // end in a lone CR onto an earlier line.
 void CAdvEdit::MoveCaretToPoint(TPoint2D point) {
-    // A line end is as high as a space, as in the edit.
+    // A line end or a tab is as high as a space, as in the edit.
     TextLayoutWalk walk(text);
     int previous = 0;
     do {

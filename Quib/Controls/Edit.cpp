@@ -87,8 +87,9 @@ int CEdit::OnMouseDblClick(CMouseEvent* event) {
 }
 
 void CEdit::MoveCaretToPoint(TPoint2D point) {
-    // A line end is as high as a space here: the fonts have no glyph for it, and at no height it would not take a
-    // click on its line's last character, which would land on the next line.
+    // A line end or a tab is as high as a space here: the fonts have no glyph for either. At no height a line end
+    // would not take a click on its line's last character, which would land on the next line, nor a tab one on the
+    // character before it, which would put the caret after that character.
     TextLayoutWalk walk(text);
     do {
         const TPoint2D pen = walk.GetPen();

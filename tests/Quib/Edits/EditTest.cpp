@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -162,19 +164,27 @@ TEST_F(EditTest, AClickPlacesTheCaretAndADoubleClickSelectsAll) {
 }
 
 // A line end that measures nothing would not take a click on the line's last character, which would then land on the
-// next line.
-TEST_F(EditTest, AClickOnALinesLastCharacterPutsTheCaretBeforeItWhereALineEndHasNoGlyph) {
+// next line; a tab that measures nothing would not take one on the character before it, which would put the caret
+// after that character.
+TEST_F(EditTest, AClickOnTheCharacterBeforeALineEndOrATabPutsTheCaretBeforeItWhereTheyHaveNoGlyph) {
     GetToolkitStartupInfo()->pfnCreateFontFace = [] {
         return std::unique_ptr<CBaseFont>(std::make_unique<PrintableOnlyFace>());
     };
     g_toolkit.pFontList->AddFontFile("font/printable");
     ASSERT_NE(edit->text.font.SetName("printable"), nullptr);
     ASSERT_EQ(edit->text.font.GetCharPixels('\n'), TPoint2D());
+    ASSERT_EQ(edit->text.font.GetCharPixels('\t'), TPoint2D());
     edit->SetSize(84, 40);
-    Reset("ab\ncd", 0);
-    for (const auto& [point, caret] : {std::pair{TPoint2D(12, 5), 1}, {TPoint2D(4, 17), 3}, {TPoint2D(12, 17), 4}}) {
+    const std::tuple<const char*, TPoint2D, int> kClicks[] = {
+        {"ab\ncd", {12, 5}, 1},
+        {"ab\ncd", {4, 17}, 3},
+        {"ab\ncd", {12, 17}, 4},
+        {"a\tb", {4, 5}, 0},
+    };
+    for (const auto& [text, point, caret] : kClicks) {
+        Reset(text, static_cast<int>(std::string_view(text).size()));
         Click(kTextCorner + point);
-        EXPECT_EQ(edit->GetCaret(), caret) << point.x << ", " << point.y;
+        EXPECT_EQ(edit->GetCaret(), caret) << text << " " << point.x << ", " << point.y;
     }
 }
 
