@@ -123,7 +123,7 @@ TEST(SmartStr, ReportsABufferItCannotHaveAndKeepsItsText) {
     const std::string longer(300, 'x');
     const std::function<void(TSmartStr&)> growths[] = {
         [&](TSmartStr& text) { text.Assign(longer.c_str()); },
-        [&](TSmartStr& text) { text.Append(longer.c_str()); },
+        [&](TSmartStr& text) { text.Append(longer); },
         [&](TSmartStr& text) { text.Insert(0, longer.c_str(), 300); },
     };
     for (const auto& grow : growths) {

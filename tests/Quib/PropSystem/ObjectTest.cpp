@@ -6,6 +6,13 @@
 #include "Quib/GUIShared/ScopedStream.h"
 #include "tests/Quib/PropSystem/SampleTypes.h"
 
+/// Never registered, so that its instances have no class information. It stands outside the unnamed namespace,
+/// since nothing reads its class name.
+class CUnlisted : public CObjWithProps {
+    OBJ_WITH_PROPS_DECL(CUnlisted);
+};
+OBJ_WITH_PROPS_CPP_DECL(CUnlisted);
+
 namespace {
 
 using testing::ElementsAre;
@@ -20,12 +27,6 @@ public:
     int* count = nullptr;
 };
 OBJ_WITH_PROPS_CPP_DECL(CCounter);
-
-/// Never registered, so that its instances have no class information.
-class CUnlisted : public CObjWithProps {
-    OBJ_WITH_PROPS_DECL(CUnlisted);
-};
-OBJ_WITH_PROPS_CPP_DECL(CUnlisted);
 
 struct Listener {
     void OnNothing() { ++calls; }
