@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <new>
 #include <optional>
 #include <source_location>
 #include <string_view>
@@ -154,14 +155,22 @@ public:
     /// The operations by which the class information makes and disposes of a `T`.
     static constexpr InstanceCallbacks Callbacks() {
         if constexpr (std::is_default_constructible_v<T>) {
-            return {[]() -> void* { return new (MemoryTag::Quib) T(); }, &Init,
-                    [](void* instance) { delete static_cast<T*>(instance); }};
+            return {&Create, &Init, [](void* instance) { delete static_cast<T*>(instance); }};
         } else {
             return {.init = &Init};
         }
     }
 
 private:
+    /// Null when there is no memory for the object.
+    static void* Create() {
+        try {
+            return new (MemoryTag::Quib) T();
+        } catch (const std::bad_alloc&) {
+            return nullptr;
+        }
+    }
+
     template <class Member>
     static constexpr std::string_view TypeNameOf() {
         constexpr std::string_view name = field_traits::kTypeName<typename field_traits::Field<Member>::Value>;

@@ -156,6 +156,18 @@ TEST_F(Registration, AnEditorRowWithoutMemoryIsReportedAndNotAdded) {
     EXPECT_THAT(TakeErrors(), ElementsAre("CAdvList::AllocateItem, no memory allocated"));
 }
 
+TEST_F(Registration, AClassMakesNoInstanceWithoutMemory) {
+    const CClassInfo& gauge = *Types().FindClassInfo("CGauge**");
+    {
+        const auto failure = HeapFailure::Next(1);
+        EXPECT_EQ(gauge.CreateInstance(), nullptr);
+        EXPECT_EQ(failure.Refused(), 1);
+    }
+    void* const made = gauge.CreateInstance();
+    EXPECT_NE(made, nullptr);
+    gauge.DestroyInstance(made);
+}
+
 TEST(TypeText, IsOneWordWithStarsAndANumberedSuffix) {
     const struct {
         const char* text;
