@@ -96,14 +96,14 @@ void CClEnt::UpdateMarks(bool submit) {
 
     // A model of this frame needs its marks each time; a static instance keeps them.
     ISceneInstance* target = gm->pScene->GetModel(GetNumber());
-    if (!target && changed) target = GetInstance();
+    if (!target && changed) target = gm->pScene->GetInstance(current.instance);
     if (target) SubmitMarks(*m_pMarks, *target, m_pMarkRenderObject);
 }
 
 void CClEnt::ReleaseMarks() {
     if (m_pMarkRenderObject) {
         std::exchange(m_pMarkRenderObject, nullptr)->Release();
-        if (ISceneInstance* instance = GetInstance()) instance->ResetMarks();
+        if (ISceneInstance* instance = gm->pScene->GetInstance(current.instance)) instance->ResetMarks();
     }
     if (std::exchange(m_pMarks, nullptr)) --g_livePools;
 }

@@ -82,7 +82,7 @@ void CClEnt::AttachItems() {
 }
 
 void CClEnt::AttachItem(int32_t slot) {
-    ISceneInstance* instance = GetInstance();
+    ISceneInstance* instance = gm->pScene->GetInstance(current.instance);
     if (!instance) return;
     const char* slotName = GetItemSlotName(slot);
     const char* item = instance->GetItemInSlot(slotName);

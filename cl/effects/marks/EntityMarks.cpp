@@ -66,7 +66,7 @@ void FillNode(EntityMarkNode& node, const Mark& mark, const MarkMesh& mesh, cons
 
 void Project(const Mark& mark, CClEnt& entity) {
     ISceneInstance* model = FindEntityModel(entity);
-    if (!model) model = entity.GetInstance();
+    if (!model) model = FindInstance(entity.current.instance);
     if (!model) return;
 
     const MarkSearch search = AimAtMesh(mark, entity, *model);

@@ -42,7 +42,7 @@ void ArchiveModel(CMedia& archive, AttachedModel& model) {
 
 void AttachedModels::AttachModel(CClEnt& entity, const char* modelName, const char* tagName, float lifetime,
                                  float fadeTime, int32_t id) {
-    ISceneInstance* carrier = entity.GetInstance();
+    ISceneInstance* carrier = FindInstance(entity.current.instance);
     const int32_t tag = carrier ? carrier->FindTag(tagName) : kNoTag;
     const float now = gm->pTimer->GetTime();
 

@@ -90,7 +90,7 @@ TagTrail* TagTrails::StartTagTrail(CClEnt* entity, const char* texture, const ch
     trail->m_hTexture = texture ? LoadEffectTexture(texture) : kNoHandle;
     trail->m_nColor = color;
     trail->m_bModeTwo = id > kLastPlainId;
-    if (ISceneInstance* instance = entity && tagA && tagB ? entity->GetInstance() : nullptr) {
+    if (ISceneInstance* instance = entity && tagA && tagB ? FindInstance(entity->current.instance) : nullptr) {
         trail->m_nTagA = instance->FindTag(tagA);
         trail->m_nTagB = instance->FindTag(tagB);
     }

@@ -11,6 +11,7 @@
 #include "cl/game/CClEntManager.h"
 #include "engine/CSysTimer.h"
 #include "engine/EngineInterface.h"
+#include "engine/IEngineScene.h"
 #include "engine/ISceneInstance.h"
 #include "engine/ISurfaceManager.h"
 #include "engine/ServerEventRecord.h"
@@ -192,7 +193,7 @@ void BulletImpacts::AddMark(Material material, const ServerEventRecord& event) {
 
 void BulletImpacts::GlassHit(const ServerEventRecord& event) {
     const CClEnt* glass = m_Game.GetEntity(event.entity);
-    ISceneInstance* pane = glass ? glass->GetInstance() : nullptr;
+    ISceneInstance* pane = glass ? gm->pScene->GetInstance(glass->current.instance) : nullptr;
     if (!pane) return;
 
     // Here `start` is the point on the pane.

@@ -3,9 +3,11 @@
 #include "cl/effects/EffectKit.h"
 #include "cl/effects/marks/MarkSelection.h"
 #include "tests/cl/effects/EffectsRig.h"
+#include "tests/support/EngineCallRecorder.h"
 
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -185,6 +187,16 @@ TEST_F(MarksTest, ATagAimsTheMarkOnASkin) {
     astray.tag = FindEntityModel(guard)->FindTag("tag_blood_shot0");
     g_pCLFX->AddMark(astray);
     EXPECT_EQ(MarksOn(guard).size(), 1u);
+}
+
+TEST_F(MarksTest, AnEntityWithoutAModelInTheFrameHasTheSceneAskedForItsInstanceEvenWithoutAHandle) {
+    AddEntity(1, {3000, 0, 0}).current.instance = kNoHandle;
+    // The model that the entity showed was of this frame, and the next shows none.
+    scene.EndFrame();
+    g_pCLFX->AddMark({.texture = 1, .ray = kDown, .size = 100.0f, .event = &kHitOnEntity});
+    EngineCallRecorder recorder(*gm);
+    RunEffects(10);
+    EXPECT_THAT(recorder.Take(), Contains("GetInstance(-1)"));
 }
 
 TEST_F(MarksTest, TrianglesAreSelectedByAngleDistanceAndEdges) {

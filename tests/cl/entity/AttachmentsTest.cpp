@@ -7,6 +7,7 @@
 #include "engine/ItemDatabase.h"
 #include "platform/Environment.h"
 #include "tests/cl/entity/EntityFixture.h"
+#include "tests/support/EngineCallRecorder.h"
 
 namespace {
 
@@ -71,6 +72,15 @@ TEST_F(Attachments, ItemsAreAddedUnlessHiddenOrMissing) {
     EXPECT_EQ(side.scene.added[0].handle, 55);
     EXPECT_EQ(side.scene.added[0].flags.Bits(), 0xC0u);
     EXPECT_THAT(TakeLog(), ElementsAre("WARNING: Model 'mifs/test' has item attached to missing slot 'itemslot31'"));
+}
+
+TEST_F(Attachments, ItemsAskTheSceneForTheEntitysInstanceEvenWithoutAHandle) {
+    entity.current.itemMask = 1u << 1;
+    entity.current.instance = kNoHandle;
+    EngineCallRecorder recorder(*gm);
+    entity.AttachItems();
+    EXPECT_THAT(recorder.Take(), ElementsAre("GetInstance(-1)"));
+    EXPECT_THAT(side.scene.added, IsEmpty());
 }
 
 TEST_F(Attachments, SlotsAndModesAreFoundByName) {
@@ -195,6 +205,26 @@ TEST_F(Marks, ACountTypedIsHeldToWhatThePoolsThatThereAreGiveBack) {
     EXPECT_EQ(gm->pCvars->GetInt("cl_maxentitymarks"), taken);
     EXPECT_THAT(TakeLog(), ElementsAre(AllOf(StartsWith(Format("cl_maxentitymarks can't be %d: ", tooMany)),
                                              EndsWith(Format(" here, and it stays %d", taken)))));
+}
+
+// Without a model in the frame, the marks go to what the scene answers for the instance handle, and so does their
+// release; the scene is asked even when there is no handle.
+TEST_F(Marks, TheSceneIsAskedForTheEntitysInstanceEvenWithoutAHandle) {
+    struct : IMarkRenderObject {
+        void AddRef() override {}
+        void Release() override {}
+    } renderObject;
+    ON_CALL(instance, BeginMarks).WillByDefault([&](IMarkRenderObject*& object) { object = &renderObject; });
+    Add(1, 1);
+    entity.UpdateMarks(true);
+
+    entity.current.instance = kNoHandle;
+    Add(2, 1);
+    EngineCallRecorder recorder(*gm);
+    entity.UpdateMarks(true);
+    EXPECT_THAT(recorder.Take(), ElementsAre("GetModel(7)", "GetInstance(-1)"));
+    entity.ReleaseMarks();
+    EXPECT_THAT(recorder.Take(), ElementsAre("GetInstance(-1)"));
 }
 
 TEST_F(Marks, CanBeTurnedOff) {

@@ -6,8 +6,11 @@
 
 #include "cl/effects/EffectKit.h"
 #include "tests/cl/effects/EffectsRig.h"
+#include "tests/support/EngineCallRecorder.h"
 
 namespace {
+
+using testing::Contains;
 
 class SidePoolsTest : public EffectsTest {
 protected:
@@ -98,6 +101,17 @@ TEST_F(SidePoolsTest, AnAttachedModelIsRenewedAndEndsWithItsLifetimeOrItsCarrier
     EXPECT_EQ(scene.CountInstances("torch"), 1u);
     RemoveEntity(entity);
     EXPECT_EQ(scene.CountInstances("torch"), 0u);
+}
+
+TEST_F(SidePoolsTest, AnAttachedModelAndATagTrailAskTheSceneForTheirCarriersInstanceEvenWithoutAHandle) {
+    entity.current.instance = kNoHandle;
+    EngineCallRecorder recorder(*gm);
+    g_pCLFX->AttachModel(&entity, "mifs/torch.mif", tagA, 1.0f, 1.0f, 0);
+    const Lines attached = recorder.Take();
+    ASSERT_FALSE(attached.empty());
+    EXPECT_EQ(attached.front(), "GetInstance(-1)");
+    g_pCLFX->StartTagTrail(&entity, "textures/sfx/trail", tagA, tagB, 1.0f, 1, kColorWhite);
+    EXPECT_THAT(recorder.Take(), Contains("GetInstance(-1)"));
 }
 
 TEST_F(SidePoolsTest, AnAttachedModelAgesByTheEnginesTimeWhileTheClientsTimerStands) {

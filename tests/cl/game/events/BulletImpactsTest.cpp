@@ -2,9 +2,11 @@
 
 #include "engine/ServerEventRecord.h"
 #include "tests/cl/game/StageFixture.h"
+#include "tests/support/EngineCallRecorder.h"
 
 namespace {
 
+using testing::ElementsAre;
 using Impacts = StageTest;
 
 TEST_F(Impacts, GlassIsHeardAtMostOnceIn02SecondsCountedFromTheClientsStart) {
@@ -32,6 +34,19 @@ TEST_F(Impacts, GlassIsHeardAtMostOnceIn02SecondsCountedFromTheClientsStart) {
         EXPECT_EQ(count("MakeHole("), 1) << g_pTimer->GetTime();
         EXPECT_EQ(count(R"(Play3D("waves/items/hole_glass")"), hit.heard ? 1 : 0) << g_pTimer->GetTime();
     }
+}
+
+TEST_F(Impacts, GlassWithoutAnInstanceHandleHasTheSceneAskedAndIsLeftAlone) {
+    constexpr int32_t kPane = 20;
+    Spawn(kPane).current.instance = kNoHandle;
+    ServerEventRecord event{.entity = kPane,
+                            .code = EventCode::GlassHit,
+                            .param = 1,
+                            .origin = {0.0f, 100.0f, 0.0f},
+                            .start = {500.0f, 100.0f, 0.0f}};
+    EngineCallRecorder recorder(*gm);
+    game.HandleServerEvent(&event);
+    EXPECT_THAT(recorder.Take(), ElementsAre("GetInstance(-1)"));
 }
 
 }  // namespace
