@@ -3,6 +3,7 @@
 
 #include "cl/effects/EffectKit.h"
 #include "tests/cl/effects/EffectsRig.h"
+#include "tests/support/EngineCallRecorder.h"
 
 using testing::ElementsAreArray;
 using testing::IsEmpty;
@@ -161,7 +162,7 @@ TEST_F(StandardSlots, SomeStartFromTheirOwnerOrAFewFieldsOfTheirRequest) {
     }
 }
 
-// Whatever the node holds stays, and the engine hears nothing.
+// Whatever the node holds stays, and the engine hears nothing: neither its services nor its scene and renderer.
 TEST_F(StandardSlots, SomeFreeNothing) {
     const EffectId types[] = {
         WeaponTagEditor, FuseSparks,        WhiteFlash,         ColorFlash,     ElectricDischarge,
@@ -191,7 +192,11 @@ TEST_F(StandardSlots, SomeFreeNothing) {
         }
         const EffectNode before = node;
         TakeCalls();
-        TypeOf(type).Free(node);
+        {
+            EngineCallRecorder recorder(*gm);
+            TypeOf(type).Free(node);
+            EXPECT_THAT(recorder.Take(), IsEmpty());
+        }
         EXPECT_THAT(TakeCalls(), IsEmpty());
         EXPECT_EQ(node.m_hHandles, before.m_hHandles);
         EXPECT_EQ(node.m_pOwner, &owner);
