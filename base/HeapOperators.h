@@ -1,10 +1,10 @@
 #pragma once
 
-// The allocation operators of a heap of one's own: the module's engine heap (cl/EngineHeap.cpp) and the benchmarks'
-// counting one (bench/Measure.cpp). Every form that the standard library uses is replaced: one left out could be
-// taken from another library, whose blocks would then come back through our delete. The operators are defined only
-// where the file that makes the heap uses the macro, so nothing here enters the layers that the module and the
-// programs share.
+// The allocation operators of a heap of one's own: the module's engine heap (cl/EngineHeap.cpp), the benchmarks'
+// counting one (bench/Measure.cpp) and the failing one of some test programs (tests/support/FailingHeap.cpp). Every
+// form that the standard library uses is replaced: one left out could be taken from another library, whose blocks would
+// then come back through our delete. The operators are defined only where the file that makes the heap uses the macro,
+// so nothing here enters the layers that the module and the programs share.
 
 #include <cstddef>
 #include <new>
