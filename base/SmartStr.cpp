@@ -10,6 +10,7 @@
 #include "base/ErrorHook.h"
 #include "base/FixedString.h"
 #include "base/Format.h"
+#include "base/Memory.h"
 #include "base/Text.h"
 
 namespace {
@@ -19,6 +20,15 @@ constexpr int kMaxHexDigits = 16;
 
 int LengthOf(std::string_view text) {
     return static_cast<int>(std::min<size_t>(text.size(), kMaxCapacity - 1));
+}
+
+/// A heap buffer under the default tag, or null when there is no memory for it.
+char* NewBuffer(size_t capacity) {
+    try {
+        return new (MemoryTag::Default) char[capacity];
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
 }
 
 }  // namespace
@@ -125,7 +135,7 @@ bool TSmartStr::SetBufSize(int count) {
 
     const uint64_t needed = static_cast<uint64_t>(count) + 1;
     const uint64_t capacity = std::bit_ceil(needed + 1);
-    char* buffer = capacity > kMaxCapacity ? nullptr : new (std::nothrow) char[static_cast<size_t>(capacity)];
+    char* buffer = capacity > kMaxCapacity ? nullptr : NewBuffer(static_cast<size_t>(capacity));
     if (!buffer) {
         ReportRuntimeError(va("TSmartStr::SetBufSize(%d), no memory allocated", capacity));
         return false;

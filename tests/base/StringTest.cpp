@@ -118,7 +118,8 @@ TEST(SmartStr, ReportsASizeItCannotHave) {
     EXPECT_EQ(text, "kept");
 }
 
-// 300 characters and the zero need a buffer of 512, the smallest power of two above 301.
+// 300 characters and the zero need a buffer of 512, the smallest power of two above 301, which the
+// string asks for under the default tag.
 TEST(SmartStr, ReportsABufferItCannotHaveAndKeepsItsText) {
     const std::string longer(300, 'x');
     const std::function<void(TSmartStr&)> growths[] = {
@@ -130,7 +131,7 @@ TEST(SmartStr, ReportsABufferItCannotHaveAndKeepsItsText) {
         ErrorRecorder errors;
         TSmartStr text = "kept";
         {
-            const auto failure = HeapFailure::Next(1);
+            const auto failure = HeapFailure::OfTag(MemoryTag::Default);
             grow(text);
             EXPECT_EQ(failure.Refused(), 1);
         }

@@ -8,26 +8,39 @@
 
 namespace {
 
-/// At most one failure is armed at a time; a count of -1 means that the size decides.
+/// At most one failure is armed at a time.
 struct Refusal {
     bool armed = false;
+    HeapFailure::Rule rule{};
     int remaining = 0;
     std::size_t minimumSize = 0;
+    MemoryTag tag{};
     int refused = 0;
 };
 
 constinit Refusal g_refusal;
 
-bool Refuses(std::size_t size) noexcept {
+bool Refuses(std::size_t size, MemoryTag tag) noexcept {
     if (!g_refusal.armed) return false;
-    const bool refuse = g_refusal.remaining < 0 ? size >= g_refusal.minimumSize : g_refusal.remaining > 0;
-    if (g_refusal.remaining > 0) --g_refusal.remaining;
+    bool refuse = false;
+    switch (g_refusal.rule) {
+        case HeapFailure::Rule::Next:
+            refuse = g_refusal.remaining > 0;
+            if (refuse) --g_refusal.remaining;
+            break;
+        case HeapFailure::Rule::FromSize:
+            refuse = size >= g_refusal.minimumSize;
+            break;
+        case HeapFailure::Rule::OfTag:
+            refuse = tag == g_refusal.tag;
+            break;
+    }
     if (refuse) ++g_refusal.refused;
     return refuse;
 }
 
-void* TryAllocate(std::size_t size, MemoryTag) noexcept {
-    if (Refuses(size)) return nullptr;
+void* TryAllocate(std::size_t size, MemoryTag tag) noexcept {
+    if (Refuses(size, tag)) return nullptr;
     // Even an empty block must have an address of its own.
     return std::malloc(size > 0 ? size : 1);
 }
@@ -38,8 +51,8 @@ void Release(void* block) noexcept {
 
 }  // namespace
 
-HeapFailure::HeapFailure(int count, std::size_t bytes) {
-    g_refusal = {.armed = true, .remaining = count, .minimumSize = bytes};
+HeapFailure::HeapFailure(Rule rule, int count, std::size_t bytes, MemoryTag tag) {
+    g_refusal = {.armed = true, .rule = rule, .remaining = count, .minimumSize = bytes, .tag = tag};
 }
 
 HeapFailure::~HeapFailure() {

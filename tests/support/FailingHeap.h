@@ -7,11 +7,18 @@
 
 #include <cstddef>
 
-/// While it lives, the heap refuses the next `count` requests, or every request of at least `bytes` bytes.
+#include "base/Memory.h"
+
+/// While it lives, the heap refuses the next `count` requests, every request of at least `bytes` bytes, or every
+/// request under `tag`.
 class HeapFailure {
 public:
-    [[nodiscard]] static HeapFailure Next(int count) { return HeapFailure(count, 0); }
-    [[nodiscard]] static HeapFailure FromSize(std::size_t bytes) { return HeapFailure(-1, bytes); }
+    /// Which of the three a failure is.
+    enum class Rule { Next, FromSize, OfTag };
+
+    [[nodiscard]] static HeapFailure Next(int count) { return HeapFailure(Rule::Next, count, 0, {}); }
+    [[nodiscard]] static HeapFailure FromSize(std::size_t bytes) { return HeapFailure(Rule::FromSize, 0, bytes, {}); }
+    [[nodiscard]] static HeapFailure OfTag(MemoryTag tag) { return HeapFailure(Rule::OfTag, 0, 0, tag); }
     HeapFailure(const HeapFailure&) = delete;
     HeapFailure& operator=(const HeapFailure&) = delete;
     ~HeapFailure();
@@ -20,5 +27,5 @@ public:
     int Refused() const;
 
 private:
-    HeapFailure(int count, std::size_t bytes);
+    HeapFailure(Rule rule, int count, std::size_t bytes, MemoryTag tag);
 };
