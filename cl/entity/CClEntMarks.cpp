@@ -94,9 +94,12 @@ void CClEnt::UpdateMarks(bool submit) {
     const bool changed = std::exchange(m_bMarksChanged, !submit);
     if (!submit) return;
 
-    // A model of this frame needs its marks each time; a static instance keeps them.
+    // A model of this frame needs its marks each time; a static instance keeps them, and is still looked up.
     ISceneInstance* target = gm->pScene->GetModel(GetNumber());
-    if (!target && changed) target = gm->pScene->GetInstance(current.instance);
+    if (!target) {
+        ISceneInstance* instance = gm->pScene->GetInstance(current.instance);
+        target = changed ? instance : nullptr;
+    }
     if (target) SubmitMarks(*m_pMarks, *target, m_pMarkRenderObject);
 }
 

@@ -135,6 +135,14 @@ TEST_F(Marks, TheOldestGivesWayAndAStaticInstanceGetsThemOnlyAfterAChange) {
     entity.UpdateMarks(true);
 }
 
+TEST_F(Marks, AStaticInstanceIsLookedUpAtEachSubmitThoughNothingChanged) {
+    Add(1, 1);
+    entity.UpdateMarks(true);
+    EngineCallRecorder recorder(*gm);
+    entity.UpdateMarks(true);
+    EXPECT_THAT(recorder.Take(), ElementsAre("GetModel(7)", "GetInstance(40)"));
+}
+
 TEST_F(Marks, AreDroppedWhenTheEntityIsIdleFarAndInNoNearRoom) {
     Add(1, 1);
     entity.current.origin = {10000.0f, 0.0f, 0.0f};
