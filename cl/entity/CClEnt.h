@@ -49,8 +49,8 @@ public:
 
     int32_t GetNumber() const { return current.number; }
     bool IsLocalPlayer() const { return current.flags.Has(EntityFlag::LocalPlayer); }
-    /// The instance of the current state, or null. Without a handle the scene is not asked; where the scene is to be
-    /// asked whatever the handle, call it with `current.instance`.
+    /// The instance of the current state, or null. Without a handle the scene is not asked; code that asks it whatever
+    /// the handle calls `gm->pScene->GetInstance(current.instance)` itself.
     ISceneInstance* GetInstance() const;
 
     /// The box relative to the origin.
