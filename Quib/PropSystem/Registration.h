@@ -152,10 +152,11 @@ public:
         return *this;
     }
 
-    /// The operations by which the class information makes and disposes of a `T`.
+    /// The operations by which the class information makes, under `kTag`, and disposes of a `T`.
+    template <MemoryTag kTag = MemoryTag::Quib>
     static constexpr InstanceCallbacks Callbacks() {
         if constexpr (std::is_default_constructible_v<T>) {
-            return {&Create, &Init, [](void* instance) { delete static_cast<T*>(instance); }};
+            return {&Create<kTag>, &Init, [](void* instance) { delete static_cast<T*>(instance); }};
         } else {
             return {.init = &Init};
         }
@@ -163,9 +164,10 @@ public:
 
 private:
     /// Null when there is no memory for the object.
+    template <MemoryTag kTag>
     static void* Create() {
         try {
-            return new (MemoryTag::Quib) T();
+            return new (kTag) T();
         } catch (const std::bad_alloc&) {
             return nullptr;
         }
@@ -225,8 +227,9 @@ enum class TakenName {
 };
 
 /// A parent that is not registered is reported, and the class stays unregistered. A name in use is reported too, and
-/// `taken` says what follows. The reports name `where`, or else the registry.
-template <class T, class Parent>
+/// `taken` says what follows. The reports name `where`, or else the registry. Instances made by class name are booked
+/// under `kInstanceTag`: the toolkit's own, unless the class belongs to the application.
+template <class T, class Parent, MemoryTag kInstanceTag = MemoryTag::Quib>
 ClassBuilder<T> RegisterClass(uint32_t flags, TakenName taken = TakenName::Shadow,
                               std::optional<std::source_location> where = std::nullopt) {
     static_assert(std::is_same_v<typename T::DeclaredClass, T>, "the class lacks OBJ_WITH_PROPS_DECL");
@@ -236,9 +239,9 @@ ClassBuilder<T> RegisterClass(uint32_t flags, TakenName taken = TakenName::Shado
         static_assert(std::is_default_constructible_v<T> || std::is_abstract_v<T>, "needs a public constructor");
         parentName = Parent::kClassName;
     }
-    ClassBuilder<T> builder(
-        ClassBuilderBase::AddClass({T::kClassName, parentName, flags, sizeof(T), ClassBuilder<T>::Callbacks(),
-                                    &T::SetClassInfo, taken == TakenName::Refuse, where}));
+    ClassBuilder<T> builder(ClassBuilderBase::AddClass({T::kClassName, parentName, flags, sizeof(T),
+                                                        ClassBuilder<T>::template Callbacks<kInstanceTag>(),
+                                                        &T::SetClassInfo, taken == TakenName::Refuse, where}));
     if (CClassInfo* info = builder.GetClassInfo()) DescribeClass(static_cast<T*>(nullptr), *info);
     return builder;
 }

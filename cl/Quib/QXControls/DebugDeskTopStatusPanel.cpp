@@ -60,7 +60,7 @@ void DrawClipTest(CDeskTop& desktop, CRendererWrapper& renderer) {
 }  // namespace
 
 void CDebugDeskTopStatusPanel::Register() {
-    WithInstancesUnderClientTag(REGISTER_CLASS_INTERNAL(CDebugDeskTopStatusPanel, CPanel, ECIF_GUI_TOOL));
+    REGISTER_CLIENT_CLASS(CDebugDeskTopStatusPanel, CPanel, ECIF_GUI_TOOL);
 }
 
 CDebugDeskTopStatusPanel::CDebugDeskTopStatusPanel() {

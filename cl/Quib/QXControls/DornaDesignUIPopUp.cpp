@@ -42,7 +42,7 @@ CMenuItem* AddControlEntry(CMenuItem& parent, const char* caption, CControl* con
 }  // namespace
 
 void CDornaDesignUIPopUp::Register() {
-    WithInstancesUnderClientTag(REGISTER_CLASS_INTERNAL(CDornaDesignUIPopUp, CPopUpMenu, ECIF_GUI_TOOL))
+    REGISTER_CLIENT_CLASS(CDornaDesignUIPopUp, CPopUpMenu, ECIF_GUI_TOOL)
         .Property("", &CDornaDesignUIPopUp::mi_create_control)
         .Property("", &CDornaDesignUIPopUp::mi_select)
         .Property("", &CDornaDesignUIPopUp::mi_destroy)

@@ -33,7 +33,7 @@ CDornaDeskTop* GetDornaDeskTop() {
 }
 
 void CDornaDeskTop::Register() {
-    WithInstancesUnderClientTag(REGISTER_CLASS_INTERNAL(CDornaDeskTop, CDeskTop, ECIF_GUI_TOOL));
+    REGISTER_CLIENT_CLASS(CDornaDeskTop, CDeskTop, ECIF_GUI_TOOL);
 }
 
 int CDornaDeskTop::InitInstance() {

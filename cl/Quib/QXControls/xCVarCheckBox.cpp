@@ -8,8 +8,7 @@
 OBJ_WITH_PROPS_CPP_DECL(CCvarCheckBox);
 
 void CCvarCheckBox::Register() {
-    WithInstancesUnderClientTag(REGISTER_CLASS_INTERNAL(CCvarCheckBox, CCheckBox, ECIF_GUI_TOOL))
-        .Property("cvar", &CCvarCheckBox::cvar);
+    REGISTER_CLIENT_CLASS(CCvarCheckBox, CCheckBox, ECIF_GUI_TOOL).Property("cvar", &CCvarCheckBox::cvar);
 }
 
 void CCvarCheckBox::Update() {
