@@ -10,7 +10,7 @@
 namespace {
 
 std::unique_ptr<CClassInfo> MakeClassInfo(const ClassBuilderBase::Description& description, CClassInfo* parent) {
-    auto info = MakeTagged<CClassInfo>(MemoryTag::Quib, description.name, description.flags, description.callbacks);
+    auto info = MakeTagged<CClassInfo>(description.tag, description.name, description.flags, description.callbacks);
     info->SetParent(parent);
     info->Publish(description.publisher);
     return info;

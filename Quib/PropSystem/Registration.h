@@ -43,6 +43,8 @@ public:
         bool refuseTakenName = false;
         /// The place that its registration errors name, when not the registry's own.
         std::optional<std::source_location> where;
+        /// Where the class information is booked.
+        MemoryTag tag = MemoryTag::Quib;
     };
 
     static ClassBuilderBase AddClass(const Description& description);
@@ -227,9 +229,9 @@ enum class TakenName {
 };
 
 /// A parent that is not registered is reported, and the class stays unregistered. A name in use is reported too, and
-/// `taken` says what follows. The reports name `where`, or else the registry. Instances made by class name are booked
-/// under `kInstanceTag`: the toolkit's own, unless the class belongs to the application.
-template <class T, class Parent, MemoryTag kInstanceTag = MemoryTag::Quib>
+/// `taken` says what follows. The reports name `where`, or else the registry. The class information and the instances
+/// made by class name are booked under `kTag`: the toolkit's own, unless the class belongs to the application.
+template <class T, class Parent, MemoryTag kTag = MemoryTag::Quib>
 ClassBuilder<T> RegisterClass(uint32_t flags, TakenName taken = TakenName::Shadow,
                               std::optional<std::source_location> where = std::nullopt) {
     static_assert(std::is_same_v<typename T::DeclaredClass, T>, "the class lacks OBJ_WITH_PROPS_DECL");
@@ -240,8 +242,8 @@ ClassBuilder<T> RegisterClass(uint32_t flags, TakenName taken = TakenName::Shado
         parentName = Parent::kClassName;
     }
     ClassBuilder<T> builder(ClassBuilderBase::AddClass({T::kClassName, parentName, flags, sizeof(T),
-                                                        ClassBuilder<T>::template Callbacks<kInstanceTag>(),
-                                                        &T::SetClassInfo, taken == TakenName::Refuse, where}));
+                                                        ClassBuilder<T>::template Callbacks<kTag>(), &T::SetClassInfo,
+                                                        taken == TakenName::Refuse, where, kTag}));
     if (CClassInfo* info = builder.GetClassInfo()) DescribeClass(static_cast<T*>(nullptr), *info);
     return builder;
 }
