@@ -36,8 +36,10 @@ constexpr int32_t kSelecting = 0x1;  ///< of the busy flags
 OBJ_WITH_PROPS_CPP_DECL(CRoomsInspectorForm);
 
 void CRoomsInspectorForm::Register() {
-    // Its registration errors name the game editor's file, not the registry's.
-    RegisterClass<CRoomsInspectorForm, CBaseForm>(ECIF_GUI_DEFAULT, TakenName::Shadow, std::source_location::current())
+    // Its registration errors name the game editor's file, not the registry's; as a class of the client's own, its
+    // information and instances lie under the default tag.
+    RegisterClass<CRoomsInspectorForm, CBaseForm, MemoryTag::Default>(ECIF_GUI_DEFAULT, TakenName::Shadow,
+                                                                      std::source_location::current())
         .Handler(EV_MAP_LOADING, &CRoomsInspectorForm::OnLevelLoading);
 }
 

@@ -54,15 +54,11 @@ TEST_F(ClientClasses, AreMadeUnderTheDefaultTagAndTheToolkitsUnderItsOwn) {
         const char* name;
         bool isClients;
     } classes[] = {
-        {"CCvarCheckBox", true},
-        {"CDornaDeskTop", true},
-        {"CDornaDesignUIPopUp", true},
-        {"CDebugDeskTopStatusPanel", true},
-        {"CDefaultVarTreeNode", true},
-        {"CUIEditorForm", true},
-        {"CEntDebugPanelEx", true},
-        {"CCheckBox", false},
-        {"CPanel", false},
+        {"CCvarCheckBox", true},        {"CDornaDeskTop", true},
+        {"CDornaDesignUIPopUp", true},  {"CDebugDeskTopStatusPanel", true},
+        {"CDefaultVarTreeNode", true},  {"CUIEditorForm", true},
+        {"CEntDebugPanelEx", true},     {"CRoomsInspectorForm", true},
+        {"CCheckBox", false},           {"CPanel", false},
         {"CGameEditorMainForm", false},
     };
     for (const auto& [name, isClients] : classes) {
